@@ -29,11 +29,33 @@ class StorPortDriver : public DeviceFile {
         return machine_.Read([&](const Json& m) { return StorageDescriptors::QueryAdapterProperty(m, node_, r); });
       case IOCTL_SCSI_GET_INQUIRY_DATA:
         return machine_.Read([&](const Json& m) { return InquiryData(m, r); });
+      // ---- the adapter's own address
+      case IOCTL_SCSI_GET_ADDRESS:
+        return machine_.Read([&](const Json& m) { return AdapterAddress(m, r); });
+      // ---- end the adapter's own address
       default: return ERROR_INVALID_FUNCTION;
     }
   }
 
  private:
+  // ---- the adapter's own address
+  // Windows 10 1809 (build 17763) and later give an adapter's port number to a request on
+  // the adapter itself; earlier versions refuse it.
+  uint32_t AdapterAddress(const Json& m, IoRequest& r) {
+    const Json& d = m["devices"][node_];
+    if (!d.contains("scsiPort")) return ERROR_INVALID_FUNCTION;
+    if (m.contains("os") && (m["os"].value("major", 10) < 10 || m["os"].value("build", 19045) < 17763))
+      return ERROR_INVALID_FUNCTION;
+    if (!r.out || r.outLength < sizeof(SCSI_ADDRESS)) return ERROR_INSUFFICIENT_BUFFER;
+    SCSI_ADDRESS a{};
+    a.Length = sizeof a;
+    a.PortNumber = static_cast<UCHAR>(d["scsiPort"].get<int>());
+    std::memcpy(r.out, &a, sizeof a);
+    r.returned = sizeof a;
+    return ERROR_SUCCESS;
+  }
+  // ---- end the adapter's own address
+
   // SCSI_ADAPTER_BUS_INFO, one bus per path id up to the highest, then one SCSI_INQUIRY_DATA
   // per present child disk, chained by NextInquiryDataOffset within its bus.
   uint32_t InquiryData(const Json& m, IoRequest& r) {

@@ -29,8 +29,8 @@
 #include "AtaDrive.h"
 #include "AtaSecurity.h"
 #include "AtaSmart.h"
-#include "DeviceTree.h"
 #include "DrivePower.h"
+#include "DeviceTree.h"
 #include "Journal.h"
 #include "Machine.h"
 #include "NvmeControllerEntry.h"
@@ -49,16 +49,16 @@ int Usage() {
                "  generation                    the machine's change counter\n"
                "  post-event PATH GUID          a custom device event for handles open on PATH\n"
                "  create DIR DESCRIPTION.json   make a machine folder from a description\n"
-               "  nvme-reset DRIVE [conventional|subsystem]   reset an NVMe controller (default: a power cycle)\n"
-               "  nvme-identify DRIVE           what an NVMe controller's Identify data says\n"
-               "  power-event EVENT             broadcast suspend, resume, resume-automatic,\n"
-               "                                status-change or a PBT_ number to the programs\n"
                "  identify DRIVE [--words]      a drive's IDENTIFY DEVICE fields\n"
                "  power-cycle DRIVE             switch a drive off and on\n"
                "  fault DRIVE JSON              arm an injected fault\n"
                "  journal DRIVE | journal-clear DRIVE\n"
                "  smart-set DRIVE ID RAW [VALUE]\n"
-               "  set-password DRIVE [--maximum]  user password from standard input\n");
+               "  set-password DRIVE [--maximum]  user password from standard input\n"
+               "  nvme-reset DRIVE [conventional|subsystem]   reset an NVMe controller (default: a power cycle)\n"
+               "  nvme-identify DRIVE           what an NVMe controller's Identify data says\n"
+               "  power-event EVENT             broadcast suspend, resume, resume-automatic,\n"
+               "                                status-change or a PBT_ number to the programs\n");
   std::fputs(simctl::kVolumeUsage, stderr);
   return 2;
 }
@@ -142,64 +142,6 @@ int RegistryGet(sim::Machine& m, const std::string& key, const std::string& name
   });
 }
 
-// ---- NVMe controllers
-std::string Text(const std::vector<uint8_t>& d, size_t at, size_t n) {
-  std::string s(d.begin() + at, d.begin() + at + n);
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-uint64_t Le(const std::vector<uint8_t>& d, size_t at, size_t n) {
-  uint64_t v = 0;
-  for (size_t i = 0; i < n; ++i) v |= uint64_t(d[at + i]) << (8 * i);
-  return v;
-}
-
-int NvmeIdentify(sim::Machine& m, const std::string& drive) {
-  uint32_t cdw[16] = {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  std::vector<uint8_t> d(4096);
-  auto o = sim::ExecuteNvmeCommand(m, drive, sim::NvmeQueue::Admin, cdw, d.data(), 4096, sim::Json{{"driver", "simctl"}});
-  if (o.windowsError || o.completion.Status()) {
-    std::fprintf(stderr, "simctl: \"%s\" is not an NVMe controller\n", drive.c_str());
-    return 1;
-  }
-  std::printf("vid 0x%04llx serial \"%s\" model \"%s\" firmware \"%s\" cntlid %llu\n",
-              static_cast<unsigned long long>(Le(d, 0, 2)), Text(d, 4, 20).c_str(), Text(d, 24, 40).c_str(),
-              Text(d, 64, 8).c_str(), static_cast<unsigned long long>(Le(d, 78, 2)));
-  std::printf("oacs 0x%llx frmw 0x%llx lpa 0x%llx fna 0x%llx nn %llu tnvmcap %llu unvmcap %llu\n",
-              static_cast<unsigned long long>(Le(d, 256, 2)), static_cast<unsigned long long>(Le(d, 260, 1)),
-              static_cast<unsigned long long>(Le(d, 261, 1)), static_cast<unsigned long long>(Le(d, 524, 1)),
-              static_cast<unsigned long long>(Le(d, 516, 4)), static_cast<unsigned long long>(Le(d, 280, 8)),
-              static_cast<unsigned long long>(Le(d, 296, 8)));
-  return 0;
-}
-
-int NvmeReset(sim::Machine& m, const std::string& drive, const std::string& kind) {
-  if (kind != "conventional" && kind != "subsystem") return Usage();
-  sim::ResetNvmeController(m, drive, kind == "subsystem");
-  return 0;
-}
-
-// ---- power broadcasts
-int PowerEvent(sim::Machine& m, const std::string& name) {
-  static const struct {
-    const char* name;
-    uint32_t event;
-  } kEvents[] = {{"suspend", 0x4}, {"resume", 0x7}, {"resume-automatic", 0x12}, {"status-change", 0xA}};
-  for (const auto& e : kEvents)
-    if (name == e.name) {
-      sim::PostPowerEvent(m, e.event);
-      return 0;
-    }
-  char* end = nullptr;
-  unsigned long number = std::strtoul(name.c_str(), &end, 0);
-  if (name.empty() || *end || number > 0xFFFFFFFFul) {
-    std::fprintf(stderr, "simctl: unknown power event \"%s\"\n", name.c_str());
-    return 2;
-  }
-  sim::PostPowerEvent(m, static_cast<uint32_t>(number));
-  return 0;
-}
 
 // ---- emulated drives
 
@@ -312,6 +254,65 @@ int SetPassword(sim::Machine& m, const std::string& id, bool maximum) {
   return 0;
 }
 
+// ---- NVMe controllers
+std::string Text(const std::vector<uint8_t>& d, size_t at, size_t n) {
+  std::string s(d.begin() + at, d.begin() + at + n);
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+uint64_t Le(const std::vector<uint8_t>& d, size_t at, size_t n) {
+  uint64_t v = 0;
+  for (size_t i = 0; i < n; ++i) v |= uint64_t(d[at + i]) << (8 * i);
+  return v;
+}
+
+int NvmeIdentify(sim::Machine& m, const std::string& drive) {
+  uint32_t cdw[16] = {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+  std::vector<uint8_t> d(4096);
+  auto o = sim::ExecuteNvmeCommand(m, drive, sim::NvmeQueue::Admin, cdw, d.data(), 4096, sim::Json{{"driver", "simctl"}});
+  if (o.windowsError || o.completion.Status()) {
+    std::fprintf(stderr, "simctl: \"%s\" is not an NVMe controller\n", drive.c_str());
+    return 1;
+  }
+  std::printf("vid 0x%04llx serial \"%s\" model \"%s\" firmware \"%s\" cntlid %llu\n",
+              static_cast<unsigned long long>(Le(d, 0, 2)), Text(d, 4, 20).c_str(), Text(d, 24, 40).c_str(),
+              Text(d, 64, 8).c_str(), static_cast<unsigned long long>(Le(d, 78, 2)));
+  std::printf("oacs 0x%llx frmw 0x%llx lpa 0x%llx fna 0x%llx nn %llu tnvmcap %llu unvmcap %llu\n",
+              static_cast<unsigned long long>(Le(d, 256, 2)), static_cast<unsigned long long>(Le(d, 260, 1)),
+              static_cast<unsigned long long>(Le(d, 261, 1)), static_cast<unsigned long long>(Le(d, 524, 1)),
+              static_cast<unsigned long long>(Le(d, 516, 4)), static_cast<unsigned long long>(Le(d, 280, 8)),
+              static_cast<unsigned long long>(Le(d, 296, 8)));
+  return 0;
+}
+
+int NvmeReset(sim::Machine& m, const std::string& drive, const std::string& kind) {
+  if (kind != "conventional" && kind != "subsystem") return Usage();
+  sim::ResetNvmeController(m, drive, kind == "subsystem");
+  return 0;
+}
+
+// ---- power broadcasts
+int PowerEvent(sim::Machine& m, const std::string& name) {
+  static const struct {
+    const char* name;
+    uint32_t event;
+  } kEvents[] = {{"suspend", 0x4}, {"resume", 0x7}, {"resume-automatic", 0x12}, {"status-change", 0xA}};
+  for (const auto& e : kEvents)
+    if (name == e.name) {
+      sim::PostPowerEvent(m, e.event);
+      return 0;
+    }
+  char* end = nullptr;
+  unsigned long number = std::strtoul(name.c_str(), &end, 0);
+  if (name.empty() || *end || number > 0xFFFFFFFFul) {
+    std::fprintf(stderr, "simctl: unknown power event \"%s\"\n", name.c_str());
+    return 2;
+  }
+  sim::PostPowerEvent(m, static_cast<uint32_t>(number));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -336,7 +337,6 @@ int main(int argc, char** argv) {
       m.Modify([&](sim::Json& j) { sim::PostCustomEvent(j, args[1], args[2]); });
       return 0;
     }
-    if (cmd == "power-event" && args.size() == 2) return PowerEvent(m, args[1]);
     if (cmd == "identify" && (args.size() == 2 || (args.size() == 3 && args[2] == "--words")))
       return Identify(m, args[1], args.size() == 3);
     if (cmd == "power-cycle" && args.size() == 2) return PowerCycle(m, args[1]);
@@ -350,15 +350,16 @@ int main(int argc, char** argv) {
       return SmartSet(m, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (cmd == "set-password" && (args.size() == 2 || (args.size() == 3 && args[2] == "--maximum")))
       return SetPassword(m, args[1], args.size() == 3);
+    if (cmd == "power-event" && args.size() == 2) return PowerEvent(m, args[1]);
+    if (cmd == "nvme-reset" && (args.size() == 2 || args.size() == 3))
+      return NvmeReset(m, args[1], args.size() == 3 ? args[2] : "subsystem");
+    if (cmd == "nvme-identify" && args.size() == 2) return NvmeIdentify(m, args[1]);
     // disks and volumes
     if (int rc = simctl::RunVolumeCommand(m, args); rc >= 0) return rc;
     if (cmd == "generation" && args.size() == 1) {
       std::printf("%llu\n", static_cast<unsigned long long>(m.Generation()));
       return 0;
     }
-    if (cmd == "nvme-reset" && (args.size() == 2 || args.size() == 3))
-      return NvmeReset(m, args[1], args.size() == 3 ? args[2] : "subsystem");
-    if (cmd == "nvme-identify" && args.size() == 2) return NvmeIdentify(m, args[1]);
     return Usage();
   } catch (const sim::MachineError& e) {
     std::fprintf(stderr, "simctl: %s\n", e.what());

@@ -1,4 +1,4 @@
-// The local wall-clock time and the system version.
+// The local wall-clock time.
 #pragma once
 #include "windef.h"
 
@@ -15,4 +15,5 @@ typedef struct _SYSTEMTIME {
 
 void GetLocalTime(LPSYSTEMTIME lpSystemTime);
 void GetSystemTime(LPSYSTEMTIME lpSystemTime);
-
+// The system version (OSVERSIONINFOA, GetVersionExA) is declared with the token and
+// privilege calls in windows.h.

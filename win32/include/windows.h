@@ -153,12 +153,6 @@ LONG RegGetValueA(HKEY hkey, LPCSTR lpSubKey, LPCSTR lpValue, DWORD dwFlags, LPD
                   LPDWORD pcbData);
 LONG RegCloseKey(HKEY hKey);
 
-// ---- processes, modules, structured exceptions, local time
-#include "errhandlingapi.h"
-#include "libloaderapi.h"
-#include "processthreadsapi.h"
-#include "sysinfoapi.h"
-
 // ==== volumes, drive types, mount points and free space
 typedef WCHAR* LPWCH;
 typedef CHAR* LPCH;
@@ -321,3 +315,9 @@ typedef const GUID& REFGUID;
 // when cchMax is smaller.
 int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 // ==== end of the storage, token and version additions
+
+// ---- processes, modules, structured exceptions, local time
+#include "errhandlingapi.h"
+#include "libloaderapi.h"
+#include "processthreadsapi.h"
+#include "sysinfoapi.h"

@@ -154,6 +154,7 @@ BOOL LookupPrivilege(const std::string& system, const std::string& name, PLUID l
 
 using namespace win32impl;
 
+
 BOOL OpenProcessToken(HANDLE process, DWORD access, PHANDLE token) {
   if (auto fault = sim::TakeApiFault(sim::Machine::Current(), "OpenProcessToken")) return Fail(*fault, FALSE);
   if (process != GetCurrentProcess()) return Fail(ERROR_INVALID_HANDLE, FALSE);

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "AtaIdentify.h"
-#include "PlatformCommands.h"
+#include "PlatformDevicePath.h"
 #include "Status.h"
 
 namespace qel::zazorucore::AtaUtil {
