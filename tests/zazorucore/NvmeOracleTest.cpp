@@ -232,11 +232,9 @@ TEST(NvmeOracle, IdentifyNamespaceAccessorsAgreeWithLibnvmeLayout) {
   EXPECT_EQ(format.dataSize, 4096u);
   EXPECT_EQ(format.metadataSize, 8u);
   EXPECT_EQ(NvmeIdentifyNamespace::GetEui64(page.data()), 0xA0A1A2A3A4A5A6A7u);
-  uint64_t low, high;
-  std::memcpy(&low, ns.nguid, 8);
-  std::memcpy(&high, ns.nguid + 8, 8);
-  EXPECT_EQ(NvmeIdentifyNamespace::GetNguidLow(page.data()), low);
-  EXPECT_EQ(NvmeIdentifyNamespace::GetNguidHigh(page.data()), high);
+  // The NGUID reads as the identifier is written, most significant byte first.
+  EXPECT_EQ(NvmeIdentifyNamespace::GetNguidHigh(page.data()), 0x0102030405060708u);
+  EXPECT_EQ(NvmeIdentifyNamespace::GetNguidLow(page.data()), 0x090A0B0C0D0E0F10u);
 }
 
 namespace {

@@ -11,6 +11,12 @@ uint64_t LittleEndian(const uint8_t* bytes, int count) {
   return value;
 }
 
+uint64_t BigEndian(const uint8_t* bytes, int count) {
+  uint64_t value = 0;
+  for (int i = 0; i < count; ++i) value = (value << 8) | bytes[i];
+  return value;
+}
+
 constexpr int kNlbaf = 25;
 constexpr int kFlbas = 26;
 constexpr int kFormats = 128;
@@ -32,13 +38,11 @@ int GetLbaFormat(const uint8_t* identify, int index, LbaFormat* out) {
   return STATUS_SUCCESS;
 }
 
-uint64_t GetEui64(const uint8_t* identify) {
-  uint64_t value = 0;
-  for (int i = 120; i < 128; ++i) value = (value << 8) | identify[i];
-  return value;
-}
+uint64_t GetEui64(const uint8_t* identify) { return BigEndian(identify + 120, 8); }
 
-uint64_t GetNguidHigh(const uint8_t* identify) { return LittleEndian(identify + 112, 8); }
-uint64_t GetNguidLow(const uint8_t* identify) { return LittleEndian(identify + 104, 8); }
+// The NGUID is one 128-bit big-endian identifier, like the EUI64: its first eight bytes
+// are the high half.
+uint64_t GetNguidHigh(const uint8_t* identify) { return BigEndian(identify + 104, 8); }
+uint64_t GetNguidLow(const uint8_t* identify) { return BigEndian(identify + 112, 8); }
 
 }  // namespace qel::zazorucore::NvmeIdentifyNamespace

@@ -13,6 +13,7 @@ uint32_t GetCurrentLbaFormat(const uint8_t* identify);
 // -31 for an index outside 0..15 or past NLBAF, or an entry without a data size.
 int GetLbaFormat(const uint8_t* identify, int index, LbaFormat* out);
 uint64_t GetEui64(const uint8_t* identify);
+// The NGUID read big-endian: bytes 104-111, then bytes 112-119.
 uint64_t GetNguidHigh(const uint8_t* identify);
 uint64_t GetNguidLow(const uint8_t* identify);
 

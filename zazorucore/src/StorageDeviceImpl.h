@@ -74,6 +74,9 @@ class StorageDeviceImpl : public StorageDevice {
   int GetHostControllerId() override;
   void SetHostControllerId(int id) override;
 
+  // The transport, for the objects that live inside the drive (native access, spaces).
+  DevicePath* GetDevicePath() const { return path.get(); }
+
  protected:
   std::shared_ptr<DevicePath> path;  // the transport every command goes through
   // PCI device id of an Intel host controller the drive is reached through, else 0.
