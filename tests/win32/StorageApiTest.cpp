@@ -315,7 +315,9 @@ TEST_F(StorageApiTest, VolumeInformationByRoot) {
     DWORD serial = 0;
     BOOL ok = GetVolumeInformationW(W(c.root).c_str(), label, 64, &serial, nullptr, nullptr, fs, 16);
     EXPECT_EQ(ok ? 0u : GetLastError(), c.error) << c.root;
-    if (ok && c.label) EXPECT_EQ(label, W(c.label)) << c.root;
+    if (ok && c.label) {
+      EXPECT_EQ(label, W(c.label)) << c.root;
+    }
   }
   char label[8], fs[8];
   DWORD serial = 0;

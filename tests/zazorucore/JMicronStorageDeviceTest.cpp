@@ -71,7 +71,7 @@ class PortableDrive : public ::testing::Test {
   }
 
   void SetRevision(const std::string& revision) {
-    tm.machine().Modify([&](sim::Json& m) { m["drives"]["portable"]["firmwareRevision"] = revision; });
+    tm.machine().Modify([&](sim::Json& m) { m["drives"]["portable"]["firmware"] = revision; });
   }
 
   testing_support::TestMachine tm{"spaces"};
