@@ -6,7 +6,11 @@
 
 #include "AddressableSpace.h"
 #include "DefaultControllerSpecific.h"
+#include "AtaIdentify.h"
+#include "CreateControllerSpecific.h"
 #include "Journal.h"
+#include "NativeAccess.h"
+#include "MachinePaths.h"
 #include "SataFamilies.h"
 #include "StandardFirmwareDownloadControl.h"
 #include "Status.h"
@@ -223,6 +227,78 @@ TEST(SataDownloadSegments, FromTheDrivesWords) {
     identify[471] = static_cast<uint8_t>(row.maximum >> 8);
     EXPECT_EQ(control.GetSegmentBlocks(identify), row.blocks) << row.minimum << "/" << row.maximum;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SataLink, CapacityAndLinkSpeedFollowTheTransport) {
+  TestMachine tm("transports");
+  struct Row {
+    const char* node;
+    const char* tag;
+    bool usb;
+  };
+  const Row rows[] = {{"sata-ahci", "ATA", false}, {"usb-p2-disk", "ATA_SCSI", true}};
+  for (const Row& row : rows) {
+    Family family = {"", 0, false, true, false, ""};
+    auto device = sata_families::MakeDevice(family, machine_paths::DiskPath(row.tag, row.node));
+    uint64_t bytes = 0;
+    ASSERT_EQ(device->GetTotalCapacity(&bytes, SilentLog), STATUS_SUCCESS) << row.node;
+    // What the disk shows is what the drive's IDENTIFY says it holds.
+    std::vector<uint8_t> identify;
+    ASSERT_EQ(device->GetNativeAccess()->GetIdentifyData(&identify, SilentLog), STATUS_SUCCESS);
+    EXPECT_EQ(bytes, AtaIdentify::GetUserCapacity48(identify.data()) * AtaIdentify::GetLogicalSectorSize(identify.data()))
+        << row.node;
+    const int speed = device->GetLinkSpeed(SilentLog);
+    if (row.usb) {
+      EXPECT_GT(speed >> 8, 0) << "USB speeds carry their maximum in the high byte";
+    } else {
+      EXPECT_EQ(speed, 3) << "the SATA generation the drive runs at";
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The family tag from the revision, without a drive: IDENTIFY blocks with just the
+// firmware revision and the world wide name.
+TEST(SataFamilyTag, ByRevisionAndCompany) {
+  struct Row {
+    int type;
+    const char* revision;
+    bool makersCompany;
+    const char* tag;
+  };
+  const Row rows[] = {
+      {8, "ABCDEFGH", true, "QJ3_ABCD"},   {8, "ABCDE6GH", true, "ZB0je_ABCD"}, {8, "ABCDE2GH", true, "ZB3_ABCD"},
+      {7, "ABCDE7GH", true, "ZB0j_ABCD"},  {7, "ABCDEaGH", true, "ZBE_ABCD"},  {7, "ABCDE2GH", true, "ZB0q_ABCD"},
+      {7, "ABCDE7GH", false, "ZB3_ABCD"},  {9, "ABCD20GH", true, "FB8N_ABCD"}, {9, "ABCD21GH", true, "QN6S_ABCD"},
+      {4, "ABCDEFGH", true, "WL2_ABCDE"},  {5, "ABCDEFGH", true, "WB4_ABCDE"}, {6, "ABCDEFGH", true, "ZB7_ABCD"},
+      {2, "ABCDEFGH", true, "GJW_ABCD"},
+  };
+  for (const Row& row : rows) {
+    uint8_t identify[512] = {};
+    for (int i = 0; i < 8; ++i) identify[46 + (i ^ 1)] = static_cast<uint8_t>(row.revision[i]);
+    // NAA 5 and a company id in words 108-111.
+    const uint16_t words[4] = {static_cast<uint16_t>(row.makersCompany ? 0x50AE : 0x5001),
+                               static_cast<uint16_t>(row.makersCompany ? 0x0C50 : 0xB440), 0, 1};
+    for (int i = 0; i < 4; ++i) {
+      identify[2 * (108 + i)] = static_cast<uint8_t>(words[i]);
+      identify[2 * (108 + i) + 1] = static_cast<uint8_t>(words[i] >> 8);
+    }
+    auto controller = CreateControllerSpecific(nullptr, identify, row.type, SilentLog);
+    std::string tag;
+    ASSERT_EQ(controller->GetConfigId(nullptr, identify, &tag, SilentLog), STATUS_SUCCESS) << row.revision;
+    EXPECT_EQ(tag, row.tag) << row.type << " " << row.revision;
+  }
+  std::string untouched = "kept";
+  EXPECT_EQ(CreateControllerSpecific(nullptr, nullptr, 0, SilentLog)->GetConfigId(nullptr, nullptr, &untouched, SilentLog),
+            STATUS_DEVICE_NOT_SUPPORTED);
+  EXPECT_EQ(untouched, "kept");
 }
 
 }  // namespace

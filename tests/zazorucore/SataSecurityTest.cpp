@@ -161,11 +161,23 @@ TEST_P(SataSecurity, LockedDriveErasedWithTheUserPassword) {
   }
 }
 
+INSTANTIATE_TEST_SUITE_P(Families, SataSecurity, ::testing::ValuesIn(sata_families::kFamilies),
+                         [](const auto& info) { return std::string(info.param.drive); });
+
+// The families that erase with the master identifier.
+std::vector<Family> MasterFamilies() {
+  std::vector<Family> out;
+  for (const Family& f : sata_families::kFamilies)
+    if (f.masterIdentifier) out.push_back(f);
+  return out;
+}
+
+class SataMasterErase : public ::testing::TestWithParam<Family> {};
+
 // At level Maximum the master password cannot unlock, but it still erases.
-TEST_P(SataSecurity, MasterPasswordErasesADriveLockedAtMaximum) {
+TEST_P(SataMasterErase, MasterPasswordErasesADriveLockedAtMaximum) {
   TestMachine tm("sata-families");
   const Family& f = GetParam();
-  if (!f.masterIdentifier) GTEST_SKIP() << "this family erases with the user identifier only";
   auto device = sata_families::MakeDevice(f);
   ASSERT_EQ(device->SetPassword(kPassword, nullptr, SilentLog), STATUS_SUCCESS);
   sata_families::PowerCycle(f.drive);
@@ -177,7 +189,7 @@ TEST_P(SataSecurity, MasterPasswordErasesADriveLockedAtMaximum) {
   EXPECT_FALSE(Locked(f));
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, SataSecurity, ::testing::ValuesIn(sata_families::kFamilies),
+INSTANTIATE_TEST_SUITE_P(Families, SataMasterErase, ::testing::ValuesIn(MasterFamilies()),
                          [](const auto& info) { return std::string(info.param.drive); });
 
 // The hint: one sector with its terminating zero, and only for a password that was set.

@@ -10,6 +10,7 @@
 #include "AtaUtil.h"
 #include "IdentifyText.h"
 #include "IdentityFields.h"
+#include "OSUtils.h"
 #include "PlatformDevicePath.h"
 #include "ScsiCommand.h"
 #include "ScsiCommandBlock.h"
@@ -393,18 +394,9 @@ int AtaBasedStorageDevice::GetSmartThresholds(std::vector<SmartThreshold>* out, 
 }
 
 int AtaBasedStorageDevice::GetTotalCapacity(uint64_t* bytes, LogCallback log) {
-  uint64_t total = 0;
-  AddressableSpace* first = GetAddressableSpaceCount() > 0 ? GetAddressableSpace(0, log) : nullptr;
-  if (first) {
-    uint64_t blocks = 0;
-    uint32_t blockSize = 0;
-    int status = first->GetBlockCount(&blocks, log);
-    if (status == STATUS_SUCCESS) status = first->GetBlockSize(&blockSize, log);
-    if (status != STATUS_SUCCESS) return status;
-    total = blocks * blockSize;
-  }
-  *bytes = total;
-  return STATUS_SUCCESS;
+  AddressableSpaceIterator first = AddressableSpaceIterator::End(this);
+  if (GetAddressableSpaceCount() > 0 && GetAddressableSpace(0, log) != nullptr) first = AddressableSpaceIterator(this, 0);
+  return qel::zazorucore::GetTotalCapacity(first, AddressableSpaceIterator::End(this), bytes, log);
 }
 
 int AtaBasedStorageDevice::GetLinkSpeed(LogCallback log) {
