@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "AddressableSpace.h"
 #include "DefaultControllerSpecific.h"
@@ -299,6 +301,34 @@ TEST(SataFamilyTag, ByRevisionAndCompany) {
   EXPECT_EQ(CreateControllerSpecific(nullptr, nullptr, 0, SilentLog)->GetConfigId(nullptr, nullptr, &untouched, SilentLog),
             STATUS_DEVICE_NOT_SUPPORTED);
   EXPECT_EQ(untouched, "kept");
+}
+
+}  // namespace
+
+namespace {
+
+std::string DefaultMachine() {
+  std::ifstream in(std::string(TRESTAN_SOURCE_ROOT) + "/sim/machines/default.json");
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The default machine carries one drive of every family, so that the program shows them.
+TEST(SataDefaultMachine, EveryFamilyIsThere) {
+  TestMachine tm(DefaultMachine());
+  for (const Family& f : sata_families::kFamilies) {
+    const std::string node = std::string("sata-families-") + f.drive;
+    auto path = machine_paths::DiskPath(f.controllerType == 9 ? "ATA_SCSI" : "ATA", node);
+    ASSERT_TRUE(path) << node;
+    auto device = sata_families::MakeDevice(f, path);
+    PropertyMap map;
+    const int status = device->GetProperties(&map, SilentLog);
+    if (f.vendorDrive && f.controllerType == 0) {
+      EXPECT_EQ(status, STATUS_DEVICE_NOT_SUPPORTED) << node;
+      continue;
+    }
+    ASSERT_EQ(status, STATUS_SUCCESS) << node;
+    EXPECT_EQ(map.count(PROPERTY_CONFIG_ID) ? map[PROPERTY_CONFIG_ID] : std::string(), f.configId) << node;
+  }
 }
 
 }  // namespace
