@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -9,11 +11,28 @@ namespace qel::zazorucore {
 class DevicePath;
 
 // Common base of the diagnostic classes: every operation a family does not implement
-// answers -7 ("Operation not supported by device").
+// answers -7 ("Operation not supported by device"). It carries the SCT transport of the
+// SATA families: a 512-byte command block written to SMART log E0h, data through SMART
+// log E1h in pieces, completion read from the SCT status.
 class DiagnosticInterfaceImpl : public DiagnosticInterface {
  public:
+  using Sleeper = void (*)(uint32_t milliseconds);
+
   // The drive owns the path and outlives its diagnostic object.
   explicit DiagnosticInterfaceImpl(DevicePath* path) : devicePath_(path) {}
+
+  // How the object waits between status polls and after a dump request (tests wait less).
+  void SetSleeper(Sleeper sleeper) { sleep_ = sleeper; }
+  // The most one read or write moves (kMaxTransferBytes unless lowered): a drive's page
+  // counts and open-ended transfers stop here.
+  void SetTransferLimit(size_t bytes) { transferLimit_ = std::min(bytes, kMaxTransferBytes); }
+  size_t TransferLimit() const { return transferLimit_; }
+
+  static constexpr size_t kMaxTransferBytes = size_t(65536) * 512;
+  static constexpr size_t kSectorSize = 512;
+  static constexpr size_t kSctPieceBytes = 8192;
+  static constexpr int kStatusPolls = 61;
+  static constexpr uint32_t kStatusPollMilliseconds = 500;
 
   int GetDiagnosticType(LogCallback log) override;
   int readMNTDataDeviceProperty(std::vector<uint8_t>& out, LogCallback log) override;
@@ -70,7 +89,33 @@ class DiagnosticInterfaceImpl : public DiagnosticInterface {
   int readDebugMiniDump(std::vector<uint8_t>& out, LogCallback log) override;
 
  protected:
+  int sctReadData(uint8_t* buffer, size_t length, LogCallback log);
+  int sctWriteData(const std::vector<uint8_t>& data, LogCallback log);
+  int issueSctCheckStatus(LogCallback log);
+  // The status loop on the caller's vector, made exactly 512 bytes.
+  int sctStatusInto(std::vector<uint8_t>& out, LogCallback log);
+  int issueSctWriteCmd(std::vector<uint8_t>& buffer, size_t bufferLength, const std::vector<uint16_t>& words,
+                       LogCallback log);
+  int sctReadGeneral(std::vector<uint8_t>& out, std::vector<uint8_t>& buffer, size_t length, LogCallback log);
+  int readMNTGeneral(std::vector<uint8_t>& out, const std::vector<uint16_t>& words, size_t length, bool read,
+                     LogCallback log);
+  int sctReadGeneralWithRecord(std::vector<uint8_t>& out, const std::vector<uint8_t>& record, size_t length,
+                               LogCallback log);
+  int sctWriteGeneral2(const std::vector<uint8_t>& data, const std::vector<uint16_t>& words, LogCallback log);
+  int sctWriteGeneral1(const std::vector<uint8_t>& data, const std::vector<uint8_t>& record, LogCallback log);
+  int readCmdCommonHeaderPage(std::vector<uint8_t>& out, const std::vector<uint16_t>& words, LogCallback log);
+  // ATA SMART RETURN STATUS.
+  int sendSmartReturnStatus(LogCallback log);
+  void Sleep(uint32_t milliseconds) const { sleep_(milliseconds); }
+
   DevicePath* devicePath_;
+
+ private:
+  int statusLoop(uint8_t* buffer, const char* failure, LogCallback log);
+
+  Sleeper sleep_ = DefaultSleep;
+  size_t transferLimit_ = kMaxTransferBytes;
+  static void DefaultSleep(uint32_t milliseconds);
 };
 
 }  // namespace qel::zazorucore
