@@ -332,3 +332,31 @@ TEST(SataDefaultMachine, EveryFamilyIsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// The families with a vendor diagnostic hand it out through the drive; the rest have none.
+TEST(SataDiagnostics, ObjectPerFamily) {
+  TestMachine tm("sata-families");
+  for (const Family& f : sata_families::kFamilies) {
+    auto device = sata_families::MakeDevice(f);
+    DiagnosticInterface* diagnostic = device->GetDiagnosticObj(SilentLog);
+    const bool expected = f.vendorDrive && (f.controllerType == 3 || f.controllerType == 4);
+    EXPECT_EQ(diagnostic != nullptr, expected) << f.drive;
+    if (diagnostic) EXPECT_EQ(diagnostic, device->GetControllerSpecific()->GetDiagnosticInterface());
+  }
+  // The UQ6J family's system test control goes to its diagnostic as one SCT command.
+  const Family& uq6j = FamilyOf("uq6j");
+  auto device = sata_families::MakeDevice(uq6j);
+  sim::Journal::Clear(sim::Machine::Current(), uq6j.drive);
+  device->SystemTestControl(1, 2, 3, 4, SilentLog);
+  const auto commands = Commands(uq6j.drive);
+  EXPECT_GE(CountOf(commands, "b0d6"), 1) << "an SCT command written to the SMART log";
+  // Without a diagnostic the operation is refused without a command.
+  auto other = sata_families::MakeDevice(FamilyOf("zq755"));
+  sim::Journal::Clear(sim::Machine::Current(), "zq755");
+  EXPECT_EQ(other->SystemTestControl(1, 2, 3, 4, SilentLog), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_TRUE(Commands("zq755").empty());
+}
+
+}  // namespace

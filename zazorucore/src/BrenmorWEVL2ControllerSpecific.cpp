@@ -6,7 +6,7 @@
 namespace qel::zazorucore {
 
 BrenmorWEVL2ControllerSpecific::BrenmorWEVL2ControllerSpecific(std::shared_ptr<DevicePath> path)
-    : path(std::move(path)) {}
+    : path(std::move(path)), diagnostic(this->path.get()) {}
 
 int BrenmorWEVL2ControllerSpecific::GetConfigId(DevicePath*, const uint8_t* identify, std::string* out, LogCallback) {
   *out = Tag("WL2_%.5s", FirmwareRevision(identify));
@@ -39,5 +39,7 @@ int BrenmorWEVL2ControllerSpecific::SctCheckStatus(DevicePath* path, LogCallback
 
 bool BrenmorWEVL2ControllerSpecific::UseMasterIdentifier() { return false; }
 bool BrenmorWEVL2ControllerSpecific::UseEnhancedErase() { return true; }
+
+DiagnosticInterface* BrenmorWEVL2ControllerSpecific::GetDiagnosticInterface() { return &diagnostic; }
 
 }  // namespace qel::zazorucore

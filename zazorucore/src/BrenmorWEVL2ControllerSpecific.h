@@ -1,5 +1,6 @@
 #pragma once
 #include "BrenmorControllerSpecific.h"
+#include "WL2DiagnosticImpl.h"
 
 namespace qel::zazorucore {
 
@@ -21,9 +22,11 @@ class BrenmorWEVL2ControllerSpecific : public BrenmorControllerSpecific {
   int SctCheckStatus(DevicePath* path, LogCallback log) override;
   bool UseMasterIdentifier() override;
   bool UseEnhancedErase() override;
+  DiagnosticInterface* GetDiagnosticInterface() override;
 
  private:
-  std::shared_ptr<DevicePath> path;
+  std::shared_ptr<DevicePath> path;  // kept alive for the diagnostic object
+  WL2DiagnosticImpl diagnostic;
 };
 
 }  // namespace qel::zazorucore

@@ -9,7 +9,8 @@ namespace {
 constexpr int kVendorTextWord = 129, kVendorTextWords = 31;
 }  // namespace
 
-UQ6JControllerSpecific::UQ6JControllerSpecific(std::shared_ptr<DevicePath> path) : path(std::move(path)) {}
+UQ6JControllerSpecific::UQ6JControllerSpecific(std::shared_ptr<DevicePath> path)
+    : path(std::move(path)), diagnostic(this->path.get()) {}
 
 int UQ6JControllerSpecific::GetResetKind() { return 0; }
 
@@ -42,8 +43,9 @@ int UQ6JControllerSpecific::WriteLog(DevicePath* path, uint8_t logAddress, uint1
   return WriteLogExt(path, logAddress, page, sectors, data, log);
 }
 
-int UQ6JControllerSpecific::SystemTestControl(DevicePath*, uint16_t, uint16_t, uint16_t, uint16_t, LogCallback) {
-  return STATUS_OPERATION_NOT_SUPPORTED;
+int UQ6JControllerSpecific::SystemTestControl(DevicePath*, uint16_t a, uint16_t b, uint16_t c, uint16_t d,
+                                              LogCallback log) {
+  return diagnostic.systemTestControl({a, b, c, d}, log);
 }
 
 int UQ6JControllerSpecific::StandbyImmediate(DevicePath* path, LogCallback log) {
@@ -70,6 +72,6 @@ int UQ6JControllerSpecific::SctWriteData(DevicePath* path, const void* buffer, u
 int UQ6JControllerSpecific::SctCheckStatus(DevicePath* path, LogCallback log) {
   return AtaUtil::SctCheckStatus(path, log);
 }
-DiagnosticInterface* UQ6JControllerSpecific::GetDiagnosticInterface() { return nullptr; }
+DiagnosticInterface* UQ6JControllerSpecific::GetDiagnosticInterface() { return &diagnostic; }
 
 }  // namespace qel::zazorucore

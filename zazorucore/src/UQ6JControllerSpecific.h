@@ -1,5 +1,6 @@
 #pragma once
 #include "DefaultControllerSpecific.h"
+#include "WL7DiagnosticImpl.h"
 
 namespace qel::zazorucore {
 
@@ -29,7 +30,8 @@ class UQ6JControllerSpecific : public DefaultControllerSpecific {
   DiagnosticInterface* GetDiagnosticInterface() override;
 
  private:
-  std::shared_ptr<DevicePath> path;
+  std::shared_ptr<DevicePath> path;  // kept alive for the diagnostic object
+  WL7DiagnosticImpl diagnostic;
 };
 
 }  // namespace qel::zazorucore
