@@ -360,3 +360,30 @@ TEST(SataDiagnostics, ObjectPerFamily) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SataFormatUnit, FormatsThroughTheTranslationAndPollsReadiness) {
+  TestMachine tm("sata-families");
+  const Family& f = FamilyOf("zq755");
+  auto device = sata_families::MakeDevice(f);
+  StopAt progress(0);
+  EXPECT_EQ(device->FormatUnit(&progress, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(progress.values, (std::vector<float>{2.5f, 7.5f}));
+}
+
+TEST(SataRaidMember, SecurityAndErasesRefusedBehindTheRaidController) {
+  TestMachine tm("transports");
+  auto path = machine_paths::PathOf({"CSMI", std::to_string(machine_paths::DevInstOf("csmi")), "\\\\.\\Scsi6:",
+                                     "\\\\.\\PhysicalDrive11", "none", std::to_string(0x30000), "11,Volume0,196608,"});
+  ASSERT_TRUE(path);
+  Family family = {"", 5, true, false, false, ""};
+  auto device = sata_families::MakeDevice(family, path);
+  bool usable = true;
+  EXPECT_EQ(device->CanUseSecurity(&usable, SilentLog), STATUS_RAID_MEMBER);
+  EXPECT_EQ(device->SecureErase(nullptr, nullptr, SilentLog), STATUS_RAID_MEMBER);
+  EXPECT_EQ(device->SanitizeCryptoScramble(nullptr, SilentLog), STATUS_RAID_MEMBER);
+  EXPECT_EQ(device->SanitizeBlockErase(nullptr, SilentLog), STATUS_RAID_MEMBER);
+}
+
+}  // namespace

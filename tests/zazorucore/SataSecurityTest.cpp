@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "CapturedLog.h"
+#include "Journal.h"
 #include "SataFamilies.h"
 #include "Status.h"
 #include "TestMachine.h"
@@ -221,6 +222,71 @@ TEST(SataPasswordHint, RefusedPasswordKeepsTheOldHint) {
   EXPECT_EQ(HintText(sector), "old hint");
   // No password reaches the log.
   for (const std::string& line : CapturedLog::Lines()) EXPECT_EQ(line.find("Other-2"), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> SecurityCommands(const std::string& drive) {
+  std::vector<std::string> out;
+  for (const sim::Json& e : sim::Journal::Read(sim::Machine::Current(), drive)) {
+    const std::string command = e.value("in", "").substr(0, 2);
+    if (command >= "f1" && command <= "f6") out.push_back(command);
+  }
+  return out;
+}
+
+TEST(SataSecurityEdges, FrozenDriveIsToldFrozenAndNothingIsSent) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[4];
+  sata_families::ModifyDrive(f.drive, [](sim::Json& d) { d["security"]["frozen"] = true; });
+  auto device = sata_families::MakeDevice(f);
+  sim::Journal::Clear(sim::Machine::Current(), f.drive);
+  bool usable = true;
+  ASSERT_EQ(device->CanUseSecurity(&usable, SilentLog), STATUS_SUCCESS);
+  EXPECT_FALSE(usable);
+  EXPECT_EQ(device->SecureUnlock(kPassword, 0, true, SilentLog), STATUS_DRIVE_FROZEN);
+  EXPECT_EQ(device->SecureErase(nullptr, nullptr, SilentLog), STATUS_DRIVE_FROZEN);
+  EXPECT_TRUE(SecurityCommands(f.drive).empty());
+}
+
+TEST(SataSecurityEdges, UnlockOfAnUnlockedDriveSendsNothing) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[3];
+  auto device = sata_families::MakeDevice(f);
+  sim::Journal::Clear(sim::Machine::Current(), f.drive);
+  EXPECT_EQ(device->SecureUnlock(kPassword, 0, false, SilentLog), STATUS_SUCCESS);
+  EXPECT_TRUE(SecurityCommands(f.drive).empty());
+}
+
+TEST(SataSecurityEdges, DriveWithoutSecurityFeatureSet) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[5];
+  sata_families::ModifyDrive(f.drive, [](sim::Json& d) { d["security"]["supported"] = false; });
+  auto device = sata_families::MakeDevice(f);
+  bool usable = false;
+  EXPECT_EQ(device->CanUseSecurity(&usable, SilentLog), STATUS_SUCCESS);
+  EXPECT_TRUE(usable);
+  EXPECT_EQ(device->IsSecurityLocked(SilentLog), STATUS_NO_SECURITY_FEATURE);
+  EXPECT_EQ(device->SecureUnlock(kPassword, 0, false, SilentLog), STATUS_NO_SECURITY_FEATURE);
+  EXPECT_EQ(device->SecureErase(nullptr, nullptr, SilentLog), STATUS_NO_SECURITY_FEATURE);
+}
+
+// The journal and the log never see a password in the clear.
+TEST(SataSecurityEdges, PasswordsStayOutOfLogAndJournal) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[2];
+  auto device = sata_families::MakeDevice(f);
+  CapturedLog::Lines().clear();
+  ASSERT_EQ(device->SetPassword("Hidden-Word-77", "hint", CapturedLog::Callback), STATUS_SUCCESS);
+  sata_families::PowerCycle(f.drive);
+  EXPECT_EQ(device->SecureUnlock("Hidden-Word-78", 0, false, CapturedLog::Callback), STATUS_DRIVE_LOCKED);
+  EXPECT_EQ(device->SecureUnlock("Hidden-Word-77", 0, true, CapturedLog::Callback), STATUS_SUCCESS);
+  for (const std::string& line : CapturedLog::Lines()) EXPECT_EQ(line.find("Hidden-Word"), std::string::npos) << line;
+  const std::string journal = sim::Json(sim::Journal::Read(sim::Machine::Current(), f.drive)).dump();
+  // "Hidden-Word-77" in hexadecimal.
+  EXPECT_EQ(journal.find("48696464656e2d576f72642d3737"), std::string::npos);
 }
 
 }  // namespace
