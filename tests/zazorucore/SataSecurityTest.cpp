@@ -290,3 +290,41 @@ TEST(SataSecurityEdges, PasswordsStayOutOfLogAndJournal) {
 }
 
 }  // namespace
+
+namespace {
+
+// The erase mode each family asks for, and the identifier of the temporary password.
+TEST(SataSecurityEdges, EraseModeFollowsTheFamily) {
+  for (const Family& f : sata_families::kFamilies) {
+    TestMachine tm("sata-families");
+    auto device = sata_families::MakeDevice(f);
+    ASSERT_EQ(device->SecureErase(nullptr, nullptr, SilentLog), STATUS_SUCCESS) << f.drive;
+    const int type = f.vendorDrive ? f.controllerType : 0;
+    const bool enhanced = type == 4 || type == 5 || type == 7 || type == 8 || type == 9;
+    int erases = 0;
+    for (const sim::Json& e : sim::Journal::Read(sim::Machine::Current(), f.drive)) {
+      const std::string in = e.value("in", "");
+      if (in.substr(0, 2) != "f4" && in.substr(0, 2) != "f1") continue;
+      const unsigned word0 = std::stoul(e.value("data", "0000").substr(0, 2), nullptr, 16);
+      EXPECT_EQ(word0 & 0x01, 0u) << f.drive << ": the temporary password is a user password";
+      if (in.substr(0, 2) == "f4") {
+        ++erases;
+        EXPECT_EQ((word0 & 0x02) != 0, enhanced) << f.drive;
+      }
+    }
+    EXPECT_EQ(erases, 1) << f.drive;
+  }
+}
+
+TEST(SataSecurityEdges, PasswordIsCutAtThirtyTwoBytes) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[3];
+  auto device = sata_families::MakeDevice(f);
+  const std::string longer = "0123456789abcdef0123456789ABCDEF-and-more";
+  ASSERT_EQ(device->SetPassword(longer.c_str(), nullptr, SilentLog), STATUS_SUCCESS);
+  sata_families::PowerCycle(f.drive);
+  EXPECT_EQ(device->SecureUnlock(longer.substr(0, 32).c_str(), 0, false, SilentLog), STATUS_SUCCESS);
+  EXPECT_FALSE(Locked(f));
+}
+
+}  // namespace
