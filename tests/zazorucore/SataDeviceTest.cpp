@@ -343,7 +343,9 @@ TEST(SataDiagnostics, ObjectPerFamily) {
     DiagnosticInterface* diagnostic = device->GetDiagnosticObj(SilentLog);
     const bool expected = f.vendorDrive && (f.controllerType == 3 || f.controllerType == 4);
     EXPECT_EQ(diagnostic != nullptr, expected) << f.drive;
-    if (diagnostic) EXPECT_EQ(diagnostic, device->GetControllerSpecific()->GetDiagnosticInterface());
+    if (diagnostic) {
+      EXPECT_EQ(diagnostic, device->GetControllerSpecific()->GetDiagnosticInterface());
+    }
   }
   // The UQ6J family's system test control goes to its diagnostic as one SCT command.
   const Family& uq6j = FamilyOf("uq6j");

@@ -68,11 +68,6 @@ std::vector<std::string> Segments(const char* mode, unsigned total, unsigned seg
   return lines;
 }
 
-std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 struct Progress : QELProgress {
   std::vector<float> values;
   bool SetProgress(float percent) override {
