@@ -4,7 +4,9 @@
 // configuration and the physical NAND operations.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "CapturedLog.h"
 #include "Journal.h"
@@ -396,6 +398,27 @@ TEST_F(NvmeDiagnosticUnconfiguredTest, WithoutConfiguredKeysNothingIsSent) {
   EXPECT_EQ(inbox.setModeLevel1048({}, SilentLog), STATUS_NOT_AVAILABLE);
   EXPECT_TRUE(Sent().empty());
   EXPECT_TRUE(Sent("nvme1").empty());
+}
+
+TEST(ModeLevelGuardsTest, KeysComeFromTheMachinesConfigurationAsExactly32Bytes) {
+  std::ifstream in(std::string(TRESTAN_SOURCE_ROOT) + "/sim/machines/default.json");
+  sim::Json m = sim::Json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+  const std::string key = std::string("HKLM\\") + ModeLevelGuards::kRegistryKey;
+  m["registry"][key]["QN7ModeLevel1048"] = {{"type", "REG_BINARY"}, {"data", "0102"}};
+  m["registry"][key]["QN4ModeLevel1"] = {{"type", "REG_SZ"}, {"data", "not bytes"}};
+  testing_support::TestMachine tm(m.dump());
+  struct Row {
+    const char* family;
+    uint16_t level;
+    int result;
+    uint8_t first;
+  } rows[] = {{"QN7", 1, 0, 0x5a}, {"QN4", 1048, 0, 0x29}, {"QN7", 1048, STATUS_NOT_AVAILABLE, 0},
+              {"QN4", 1, STATUS_NOT_AVAILABLE, 0}, {"QN9", 1, STATUS_NOT_AVAILABLE, 0}};
+  for (auto r : rows) {
+    ModeLevelGuards::Key k{};
+    EXPECT_EQ(ModeLevelGuards::Load(r.family, r.level, k, SilentLog), r.result) << r.family << r.level;
+    EXPECT_EQ(k[0], r.first) << r.family << r.level;
+  }
 }
 
 // ---- QN4 physical NAND access
