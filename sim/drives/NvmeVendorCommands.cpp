@@ -38,6 +38,24 @@ void FillDiagnostic(const Json& sel, uint64_t offset, Bytes& out) {
   for (uint64_t i = 0; i < out.size(); ++i) out[i] = VendorPatternByte(action, function, page, offset + i);
 }
 
+// How much data each diagnostic read selects (the larger of the two families' sizes); a
+// transfer past it is refused.
+struct Extent {
+  uint16_t action, function;
+  uint64_t bytes;
+};
+const Extent kExtents[] = {
+    {0xD003, 0x0001, 4096},    {0xD003, 0x0002, 28672},  {0xD003, 0x0003, 2359296}, {0xD003, 0x1001, 10240},
+    {0xD003, 0x1003, 12288},   {0xD003, 0x1004, 16384},  {0xD003, 0x2001, 2392064}, {0xD004, 0x0001, 512},
+    {0xD004, 0x0002, 512},     {0xD005, 0x0002, 20480},  {0xD009, 0x0001, 512},     {0xF001, 0x0001, 4096},
+    {0xF001, 0x0002, 18432},   {0xF001, 0x0006, 18432},  {0xF001, 0x0007, 4096},
+};
+
+void SetExtent(Json& sel, uint16_t action, uint16_t function) {
+  for (const Extent& e : kExtents)
+    if (e.action == action && e.function == function) sel["bytes"] = e.bytes;
+}
+
 void Count(Json& v, uint16_t action, uint16_t function) {
   char name[16];
   std::snprintf(name, sizeof name, "%04X/%04X", action, function);
@@ -96,6 +114,7 @@ uint16_t Select(NvmeContext& ctx, Json& v) {
     default:
       return kInvalidField;
   }
+  if (sel.value("kind", "") == "read") SetExtent(sel, action, function);
   v["selection"] = sel;
   return kSuccess;
 }
@@ -168,7 +187,9 @@ uint16_t NvmeVendorCommands::Data(NvmeContext& ctx) {
     v["mfgInfo"] = ToHex(info.data(), info.size());
     return kSuccess;
   }
-  ctx.out.assign(std::min<uint64_t>(length, ctx.outLength), 0);
+  const uint64_t moved = std::min<uint64_t>(length, ctx.outLength);
+  if (sel.contains("bytes") && offset + moved > NvmeState::Number(sel, "bytes", 0)) return kInvalidField;
+  ctx.out.assign(moved, 0);
   FillDiagnostic(sel, offset, ctx.out);
   return kSuccess;
 }

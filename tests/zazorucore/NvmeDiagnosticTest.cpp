@@ -150,8 +150,8 @@ TEST_F(NvmeDiagnosticTest, MultiBlockReadsCarryEachBlocksOffsetAndComeBackInOrde
       {"QN7", [&] { return qn7_->readMNTDataLogicalToPhysicalMappingTable(record, out, SilentLog); }, 0xD003, 0x2001,
        1101824, {0x000007FF, 0x08000067}},
       // Each block carries its own offset: the same dwords twice would bring the first block back twice.
-      {"QN4", [&] { return qn4_->VendorSpecificCommandRead({0xD003, 0x1001, 0, 0x5A00}, out, 2049, SilentLog); },
-       0xD003, 0x1001, 2049 * 512, {0x000007FF, 0x08000000}},
+      {"QN4", [&] { return qn4_->VendorSpecificCommandRead({0xD003, 0x2001, 0, 0x5A00}, out, 2049, SilentLog); },
+       0xD003, 0x2001, 2049 * 512, {0x000007FF, 0x08000000}},
   };
   for (auto& r : rows) {
     Clear();
@@ -344,6 +344,8 @@ TEST_F(NvmeDiagnosticTest, VendorSpecificReadOfSectorsAndWrite) {
   std::vector<uint8_t> out;
   ASSERT_EQ(qn7_->VendorSpecificCommandRead({0xD003, 0x1004}, out, 3, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(out, Pattern(0xD003, 0x1004, 0, 1536));
+  EXPECT_EQ(unsigned(qn7_->VendorSpecificCommandRead({0xD003, 0x1004}, out, 33, SilentLog)) & 0x7FF, kInvalidField)
+      << "the work load log holds 16384 bytes";
   std::vector<uint8_t> mfg(512, 0x3C);
   ASSERT_EQ(qn7_->writeMFGDataUniqueInformation(mfg, SilentLog), STATUS_SUCCESS);
   std::string hex;
