@@ -423,6 +423,20 @@ TEST(ModeLevelGuardsTest, KeysComeFromTheMachinesConfigurationAsExactly32Bytes) 
   }
 }
 
+TEST(ModeLevelGuardsTest, TheDefaultMachinesQn7DriveTakesTheConfiguredKeys) {
+  std::ifstream in(std::string(TRESTAN_SOURCE_ROOT) + "/sim/machines/default.json");
+  testing_support::TestMachine tm(std::string(std::istreambuf_iterator<char>(in), {}));
+  using namespace machine_paths;
+  auto path = PathOf({"QELNVMe", std::to_string(DevInstOf("qel")), InterfacePathOf("qel"), "\\\\.\\Scsi4:", "variable"});
+  ASSERT_TRUE(path);
+  QN7DiagnosticImpl qn7(path.get());
+  EXPECT_EQ(qn7.setModeLevel1({}, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(qn7.setModeLevel1048({}, SilentLog), STATUS_SUCCESS);
+  std::vector<uint8_t> status;
+  ASSERT_EQ(qn7.readSctStatus(status, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(status[496], 2) << "vendor mode level 1048";
+}
+
 // ---- QN4 physical NAND access
 
 std::vector<uint8_t> NandRecord(uint16_t mode) {
