@@ -213,6 +213,30 @@ TEST_F(NvmeDiagnosticTest, Qn7ManufacturingDataFollowsItsFirstBlockWithoutNewCom
   EXPECT_EQ(data.back().cdw10, (4584u << 16) | 23);
 }
 
+// Slot 56 seen from inside: where each block of a long write starts and what it holds.
+class RecordingQN7 : public QN7DiagnosticImpl {
+ public:
+  using QN7DiagnosticImpl::QN7DiagnosticImpl;
+  int issueNvmeWriteData(DevicePath*, const uint8_t* buffer, uint32_t length, uint64_t offset, LogCallback) override {
+    offsets.push_back(offset);
+    received.resize(std::max<size_t>(received.size(), offset + length));
+    std::copy(buffer, buffer + length, received.begin() + offset);
+    return STATUS_SUCCESS;
+  }
+  std::vector<uint64_t> offsets;
+  std::vector<uint8_t> received;
+};
+
+TEST_F(NvmeDiagnosticTest, MultiBlockWritesArePutBackTogetherExactly) {
+  RecordingQN7 qn7(maker_.get());
+  std::vector<uint8_t> data((5u << 19) + 100);  // 2.5 MiB and a bit
+  for (size_t i = 0; i < data.size(); ++i) data[i] = uint8_t(i ^ (i >> 11));
+  ASSERT_EQ(qn7.VendorSpecificCommandWrite({0xD003, 0x0001}, data, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(qn7.offsets, (std::vector<uint64_t>{0, 1u << 20, 2u << 20}));
+  EXPECT_EQ(qn7.received, data);
+  EXPECT_EQ(Sent(0xE3).size(), 1u) << "one command block for all of it";
+}
+
 // ---- the debug report
 
 TEST_F(NvmeDiagnosticTest, DebugReportEndsAtInvalidFieldButNotAtAnUnreadablePage) {
