@@ -9,6 +9,7 @@
 
 #include "FirmwareFileParsers.h"
 #include "IdentityFields.h"
+#include "NVMeModelTags.h"
 #include "NvmeCommand.h"
 #include "NvmeFormatter.h"
 #include "NvmeHealthLog.h"
@@ -567,10 +568,7 @@ int NVMeStorageDeviceImpl::AddModelTag(PropertyMap* out, const std::string& tag)
   const char* revision = nullptr;
   const int status = GetFirmwareRevision(*out, &revision);
   if (status != STATUS_SUCCESS) return status;
-  const std::string text = revision;
-  const std::string id = IdentityFields::FileNameSafe(tag + text.substr(0, 4));
-  (*out)[PROPERTY_CONFIG_ID] = id;
-  (*out)[PROPERTY_FIRMWARE_FILENAME] = id;
+  NVMeModelTags::SetConfigId(out, tag, revision);
   return STATUS_SUCCESS;
 }
 
