@@ -58,13 +58,15 @@ TEST_F(StorNVMeDevice, ARefusedIdentifyGivesTheDriversAnswerOrAFailure) {
       {1, STATUS_SUCCESS, false},                 // the SCSI identity instead
       {55, STATUS_NAMESPACE_NOT_VISIBLE, false},  // gone: no made-up identity
       {1117, STATUS_COMMAND_REJECTED, true},
-      {31, STATUS_SUCCESS, true},                 // any other refusal: the SCSI identity too
+      {31, STATUS_SUCCESS, true},  // any other refusal: the SCSI identity too
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.windowsError);
     wrapper_test::Lines().clear();
     // The port layer above the driver hands a query it cannot answer down once more.
-    wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", c.windowsError},
+    wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"},
+                                     {"action", "windows-error"},
+                                     {"error", c.windowsError},
                                      {"count", c.windowsError == 1 ? 2 : 1}});
     PropertyMap map;
     EXPECT_EQ(Drive()->GetProperties(&map, wrapper_test::CaptureLog), c.status);
@@ -325,8 +327,10 @@ TEST_F(StorNVMeDevice, AFirmwareUpdateTheDriveRefusesIsAFailure) {
     int status;
     size_t commits;
   } cases[] = {
-      {"image invalid at activation", {{"on", "nvme:0x10"}, {"action", "status"}, {"status", 0x107}},
-       STATUS_FIRMWARE_INVALID, 1},
+      {"image invalid at activation",
+       {{"on", "nvme:0x10"}, {"action", "status"}, {"status", 0x107}},
+       STATUS_FIRMWARE_INVALID,
+       1},
       {"activation fails", {{"on", "nvme:0x10"}, {"action", "status"}, {"status", 0x106}}, STATUS_UNSPECIFIED, 1},
       {"chunk refused", {{"on", "nvme:0x11"}, {"action", "status"}, {"status", 0x114}}, STATUS_UNSPECIFIED, 0},
       {"request fails", {{"on", "miniport:FIRMWARE"}, {"error", 1117}}, STATUS_UNSPECIFIED, 0},

@@ -15,9 +15,8 @@ namespace stornvme_test {
 // The "MSNVMe" path of the adapter node `code` and its namespace disk `code`-ns1 (the
 // adapter alone when it has no disk).
 inline std::shared_ptr<qel::zazorucore::DevicePath> PathOf(const std::string& code, bool withDisk = true) {
-  const int port = sim::Machine::Current().Read([&](const sim::Json& m) {
-    return m["devices"][*sim::DeviceTree::IndexOfId(m, code)]["scsiPort"].get<int>();
-  });
+  const int port = sim::Machine::Current().Read(
+      [&](const sim::Json& m) { return m["devices"][*sim::DeviceTree::IndexOfId(m, code)]["scsiPort"].get<int>(); });
   return machine_paths::PathOf({"MSNVMe", std::to_string(machine_paths::DevInstOf(code)),
                                 machine_paths::InterfacePathOf(code), "\\\\.\\Scsi" + std::to_string(port) + ":",
                                 withDisk ? machine_paths::InterfacePathOf(code + "-ns1") : std::string("variable")});

@@ -7,6 +7,7 @@
 #include "FirmwareFileParsers.h"
 #include "FirmwareImage.h"
 #include "IdentityFields.h"
+#include "NVMeModelTags.h"
 #include "NvmeFormatter.h"
 #include "NvmeHealthLog.h"
 #include "NvmeIdentify.h"
@@ -168,6 +169,18 @@ int StorNVMeStorageDeviceImpl::GetPlainProperties(PropertyMap* out, LogCallback 
 }
 
 int StorNVMeStorageDeviceImpl::GetProperties(PropertyMap* out, LogCallback log) { return GetPlainProperties(out, log); }
+
+std::string StorNVMeStorageDeviceImpl::Revision(const PropertyMap& map) {
+  const char* revision = nullptr;
+  return GetFirmwareRevision(map, &revision) == STATUS_SUCCESS ? std::string(revision) : std::string();
+}
+
+int StorNVMeStorageDeviceImpl::ApplyModelTag(PropertyMap* map, const std::string& tag) {
+  const char* revision = nullptr;
+  if (GetFirmwareRevision(*map, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;
+  NVMeModelTags::SetConfigId(map, tag, revision);
+  return STATUS_SUCCESS;
+}
 
 // ---- what the driver does not carry
 

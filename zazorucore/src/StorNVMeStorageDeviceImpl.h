@@ -83,6 +83,11 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
  protected:
   // The identity of the plain class; the models add their keys to it.
   int GetPlainProperties(PropertyMap* out, LogCallback log);
+  // The map's "FW_REVISION", empty when absent.
+  static std::string Revision(const PropertyMap& map);
+  // "CONFIG_ID" and "FIRMWARE_FILENAME" of the model tag: -27, nothing written, without a
+  // revision (an identity from the SCSI fallback may have none).
+  static int ApplyModelTag(PropertyMap* map, const std::string& tag);
   // The SMART / Health log decoded with every field, as the maker's newer families show it.
   int GetExtendedSmartAttributes(std::vector<SmartAttributeRecord>* out, LogCallback log);
   int DownloadFirmwareWith(const FirmwareDownloadParameters& parameters, const uint8_t* image, uint32_t size,
