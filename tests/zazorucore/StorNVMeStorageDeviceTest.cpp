@@ -174,6 +174,21 @@ TEST_F(StorNVMeDevice, HealthComesFromTheSmartLogOrTheScsiTemperature) {
   EXPECT_TRUE(records.empty());
 }
 
+TEST_F(StorNVMeDevice, WithoutNamespaceManagementTheNamespaceIsTheCapacity) {
+  SetDriveField("hs755", "oacs", 0x06);
+  auto drive = Drive();
+  uint64_t total = 0, unallocated = 7;
+  ASSERT_EQ(drive->GetTotalCapacity(&total, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(total, 33554432u);
+  EXPECT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(unallocated, 0u);
+  // A drive that shows no namespace has none to add up.
+  StorNVMeStorageDeviceImpl adapterOnly(PathOf("blank", false), FactoryInfo(), SilentLog);
+  SetDriveField("blank", "oacs", 0x06);
+  EXPECT_EQ(adapterOnly.GetTotalCapacity(&total, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(total, 0u);
+}
+
 TEST_F(StorNVMeDevice, CapacityAboveSixtyFourBitsIsTooMuch) {
   SetDriveField("hs755", "tnvmcapHigh", 1);
   uint64_t total = 0;

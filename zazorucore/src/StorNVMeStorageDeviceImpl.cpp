@@ -8,6 +8,7 @@
 #include "FirmwareImage.h"
 #include "IdentityFields.h"
 #include "NVMeModelTags.h"
+#include "OSUtils.h"
 #include "NvmeFormatter.h"
 #include "NvmeHealthLog.h"
 #include "NvmeIdentify.h"
@@ -247,19 +248,9 @@ int StorNVMeStorageDeviceImpl::GetTotalCapacity(uint64_t* bytes, LogCallback log
     *bytes = NvmeIdentify::GetTotalNvmCapacity(identify.data(), &high);
     return high ? STATUS_TOO_MUCH_DATA : STATUS_SUCCESS;
   }
-  uint64_t total = 0;
-  for (int index = 0; index < GetAddressableSpaceCount(); ++index) {
-    AddressableSpace* ns = GetAddressableSpace(index, log);
-    if (!ns) return STATUS_UNKNOWN_NAMESPACE;
-    uint64_t blocks = 0;
-    uint32_t blockSize = 0;
-    int spaceStatus = ns->GetBlockCount(&blocks, log);
-    if (spaceStatus == STATUS_SUCCESS) spaceStatus = ns->GetBlockSize(&blockSize, log);
-    if (spaceStatus != STATUS_SUCCESS) return spaceStatus;
-    total += blocks * blockSize;
-  }
-  *bytes = total;
-  return STATUS_SUCCESS;
+  // Without namespace management the drive's namespaces are its capacity.
+  return ::qel::zazorucore::GetTotalCapacity(AddressableSpaceIterator(this), AddressableSpaceIterator::End(this), bytes,
+                                             log);
 }
 
 int StorNVMeStorageDeviceImpl::GetUnallocatedCapacity(uint64_t* bytes, LogCallback log) {
