@@ -30,7 +30,10 @@ constexpr Rule kHS755Rules[] = {
 constexpr Rule kHN755Rules[] = {
     {"TSAE85", "KB8_"},  {"TSAE88", "KB8w_"}, {"TSAE89", "KB6w_"}, {"TOAE85", "KB2_"},
     {"TZAEGH", "ZS9S_"}, {"TZAEVH", "ZS92_"}, {"E8HE", "JY8S_"},   {"EMHE", "ZT6S_"},
-    {"EMME", "ZT6S_"},   {"EUHE2", "QB3_"},   {"ELHE2", nullptr},  // by capacity
+    {"EMME", "ZT6S_"},   {"EUHE2", "QB3_"},
+    // A TZAEU8 revision is the VB4 firmware line, whichever model id the drive carries: it
+    // is named as the VB4 names it, so that the same drive gets the same files on every driver.
+    {"TZAEU8", "VB4_"},  {"ELHE2", nullptr},  // by capacity
 };
 
 }  // namespace
