@@ -15,6 +15,7 @@
 #include "NvmeHealthLog.h"
 #include "NvmeIdentify.h"
 #include "NvmeIdentifyNamespace.h"
+#include "OSUtils.h"
 #include "PciInfo.h"
 #include "PlatformDevicePath.h"
 #include "PlatformDisks.h"
@@ -234,18 +235,8 @@ int NVMeStorageDeviceImpl::GetTotalCapacity(uint64_t* bytes, LogCallback log) {
     return high ? STATUS_TOO_MUCH_DATA : STATUS_SUCCESS;
   }
   // Without namespace management the namespaces are the whole capacity.
-  *bytes = 0;
-  for (int index = 0; index < GetAddressableSpaceCount(); ++index) {
-    AddressableSpace* space = GetAddressableSpace(index, SilentLog);
-    if (!space) break;
-    uint64_t blocks = 0;
-    uint32_t blockSize = 0;
-    status = space->GetBlockCount(&blocks, log);
-    if (status == STATUS_SUCCESS) status = space->GetBlockSize(&blockSize, log);
-    if (status != STATUS_SUCCESS) return status;
-    *bytes += blocks * blockSize;
-  }
-  return STATUS_SUCCESS;
+  return qel::zazorucore::GetTotalCapacity(AddressableSpaceIterator(this), AddressableSpaceIterator::End(this), bytes,
+                                           log);
 }
 
 int NVMeStorageDeviceImpl::GetUnallocatedCapacity(uint64_t* bytes, LogCallback log) {
