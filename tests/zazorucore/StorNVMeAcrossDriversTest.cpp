@@ -18,6 +18,8 @@
 #include "QB85hStorageDeviceImpl.h"
 #include "QB9StorageDeviceImpl.h"
 #include "QN2StorageDeviceImpl.h"
+#include "QN4StorageDeviceImpl.h"
+#include "QN7StorageDeviceImpl.h"
 #include "RB8StorageDeviceImpl.h"
 #include "Status.h"
 #include "StorNVMeStorageDeviceImpl_HN755.h"
@@ -29,6 +31,8 @@
 #include "StorNVMeStorageDeviceImpl_QB85h.h"
 #include "StorNVMeStorageDeviceImpl_QB9.h"
 #include "StorNVMeStorageDeviceImpl_QN2.h"
+#include "StorNVMeStorageDeviceImpl_QN4.h"
+#include "StorNVMeStorageDeviceImpl_QN7.h"
 #include "StorNVMeStorageDeviceImpl_RB8.h"
 #include "StorNVMeStorageDeviceImpl_TB3h.h"
 #include "StorNVMeStorageDeviceImpl_VB2.h"
@@ -85,6 +89,9 @@ const Case kCases[] = {
     {"qb85h", nullptr, InBox<StorNVMeStorageDeviceImpl_QB85h>(), OnMakersDriver<QB85hStorageDeviceImpl>(), 0},
     // Only the maker's driver reads the vendor health log 0xCA.
     {"qn2", nullptr, InBox<StorNVMeStorageDeviceImpl_QN2>(), OnMakersDriver<QN2StorageDeviceImpl>(), 22},
+    // ... and the vendor log 0xC0.
+    {"qn7", nullptr, InBox<StorNVMeStorageDeviceImpl_QN7>(), OnMakersDriver<QN7StorageDeviceImpl>(), 1},
+    {"qn4", nullptr, InBox<StorNVMeStorageDeviceImpl_QN4>(), OnMakersDriver<QN4StorageDeviceImpl>(), 1},
     // A drive of the maker outside the known models.
     {"blank", nullptr, InBox<StorNVMeStorageDeviceImpl>(), OnMakersDriver<NVMeStorageDeviceImpl>(), 0},
 };

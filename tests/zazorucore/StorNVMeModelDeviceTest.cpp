@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "DiagnosticInterface.h"
 #include "FirmwareFileParsers.h"
 #include "FirmwareImageGenerator.h"
 #include "NativeAccess.h"
@@ -301,6 +302,30 @@ TEST_F(StorNVMeModels, EachModelSendsItsImageItsWay) {
     EXPECT_EQ(Commands(m.drive, 0x10).back()["cdw"][10].get<uint32_t>() & 7, c.slot);
     EXPECT_FLOAT_EQ(progress.values.back(), 100.0f);
   }
+}
+
+TEST_F(StorNVMeModels, TheQN7AndQN4CarryTheirDiagnostics) {
+  const struct {
+    const char* name;
+    int type;
+  } cases[] = {{"QN7", 3}, {"QN4", 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    wrapper_test::Lines().clear();
+    auto drive = Make(c.name);
+    DiagnosticInterface* diagnostic = drive->GetDiagnosticObj(wrapper_test::CaptureLog);
+    ASSERT_NE(diagnostic, nullptr);
+    EXPECT_EQ(drive->GetDiagnosticObj(SilentLog), diagnostic);  // one object, the drive's
+    EXPECT_TRUE(wrapper_test::Logged(std::string("DiagnosticInterface *StorNVMeStorageDeviceImpl_") + c.name +
+                                     "::GetDiagnosticObj"));
+    EXPECT_EQ(diagnostic->GetDiagnosticType(SilentLog), c.type);
+    // It works on the drive's own path (whatever that path's driver lets through).
+    std::vector<uint8_t> table;
+    diagnostic->readMNTDataDeviceProperty(table, wrapper_test::CaptureLog);
+    EXPECT_TRUE(
+        wrapper_test::Logged("devicePath_.getPath() = " + machine_paths::InterfacePathOf(ModelNamed(c.name).drive)));
+  }
+  for (const char* name : {"QN2", "HS755"}) EXPECT_EQ(Make(name)->GetDiagnosticObj(SilentLog), nullptr) << name;
 }
 
 TEST_F(StorNVMeModels, TheHS855PrintsItsIdentifyWithTheExtendedTable) {

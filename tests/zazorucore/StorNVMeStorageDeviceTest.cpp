@@ -6,10 +6,13 @@
 
 #include "AddressableSpace.h"
 #include "FirmwareImageGenerator.h"
+#include "IdentityFields.h"
+#include "NativeAccess.h"
 #include "NVMeNativeAccessImpl.h"
 #include "NvmeControllerEntry.h"
 #include "NvmeHealthLog.h"
 #include "Status.h"
+#include "StorNVMeCommands.h"
 #include "StorNVMeStorageDeviceImpl.h"
 #include "StorNVMeTestSupport.h"
 #include "TestMachine.h"
@@ -46,6 +49,12 @@ TEST_F(StorNVMeDevice, IdentityComesFromIdentifyControllerThroughTheProtocolQuer
   ASSERT_EQ(identify.size(), 1u);
   EXPECT_EQ(identify[0]["cdw"][10], 1);
   EXPECT_EQ(identify[0]["via"]["request"], "query");
+  // What the factory reads before any drive object exists is the same block.
+  std::vector<uint8_t> before(4096, 0), native;
+  ASSERT_EQ(IdentifyStorNVMeController(PathOf("hs755").get(), before.data(), SilentLog), STATUS_SUCCESS);
+  ASSERT_EQ(drive->GetNativeAccess()->GetIdentifyData(&native, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(before, native);
+  EXPECT_EQ(IdentityFields::Text(&before[24], 13), "QEL HS755 1TB");
 }
 
 // What the driver's refusal of the NVMe query makes of the identity.
@@ -411,7 +420,7 @@ TEST_F(StorNVMeDevice, LbaFormatsAndApstComeFromIdentify) {
   std::list<std::string> lines;
   EXPECT_EQ(drive->ParseIdentifyControllerData(identify.data(), 4096, &lines, SilentLog), STATUS_SUCCESS);
   EXPECT_FALSE(lines.empty());
-  EXPECT_EQ(drive->ParseIdentifyControllerData(identify.data(), 100, &lines, SilentLog), STATUS_INVALID_SIZE);
+  EXPECT_EQ(drive->ParseIdentifyControllerData(identify.data(), 100, &lines, SilentLog), STATUS_BAD_ARGUMENT);
 }
 
 }  // namespace

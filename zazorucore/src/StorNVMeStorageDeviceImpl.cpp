@@ -8,11 +8,11 @@
 #include "FirmwareImage.h"
 #include "IdentityFields.h"
 #include "NVMeModelTags.h"
-#include "OSUtils.h"
 #include "NvmeFormatter.h"
 #include "NvmeHealthLog.h"
 #include "NvmeIdentify.h"
 #include "NvmeIdentifyNamespace.h"
+#include "OSUtils.h"
 #include "OpenDeviceHandle.h"
 #include "PciInfo.h"
 #include "PlatformDevicePath.h"
@@ -522,7 +522,7 @@ int StorNVMeStorageDeviceImpl::GetHMBState(HmbInfo* out, LogCallback log) {
 int StorNVMeStorageDeviceImpl::ParseIdentifyControllerData(const uint8_t* data, uint32_t size,
                                                            std::list<std::string>* out, LogCallback log) {
   log(LOG_LEVEL_DEBUG, "ParseIdentifyControllerData for StorNVMe storage device\n");
-  if (!data || size < kIdentifySize) return STATUS_INVALID_SIZE;
+  if (!data || size < kIdentifySize) return STATUS_BAD_ARGUMENT;
   return FormatIdentifyController(data, *out, log, NVME_FORMAT_EXTENDED_1_2);
 }
 

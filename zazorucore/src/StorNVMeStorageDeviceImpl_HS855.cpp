@@ -32,7 +32,7 @@ FirmwareFileParser* StorNVMeStorageDeviceImpl_HS855::GetFirmwareFileParser() {
 int StorNVMeStorageDeviceImpl_HS855::ParseIdentifyControllerData(const uint8_t* data, uint32_t size,
                                                                  std::list<std::string>* out, LogCallback log) {
   log(LOG_LEVEL_DEBUG, "ParseIdentifyControllerData for HS855 StorNVMe storage device\n");
-  if (!data || size < NVME_IDENTIFY_SIZE) return STATUS_INVALID_SIZE;
+  if (!data || size < NVME_IDENTIFY_SIZE) return STATUS_BAD_ARGUMENT;
   return FormatIdentifyController(data, *out, log, NVME_FORMAT_EXTENDED_1_2);
 }
 

@@ -5,6 +5,16 @@
 
 namespace qel::zazorucore {
 
+StorNVMeStorageDeviceImpl_QN4::StorNVMeStorageDeviceImpl_QN4(std::shared_ptr<DevicePath> path, const DeviceInfo& info,
+                                                             LogCallback log)
+    : StorNVMeStorageDeviceImpl(std::move(path), info, log),
+      diagnostic(std::make_unique<QN4DiagnosticImpl>(GetDevicePath())) {}
+
+DiagnosticInterface* StorNVMeStorageDeviceImpl_QN4::GetDiagnosticObj(LogCallback log) {
+  log(LOG_LEVEL_WARNING, "DiagnosticInterface *StorNVMeStorageDeviceImpl_QN4::GetDiagnosticObj\n");
+  return diagnostic.get();
+}
+
 int StorNVMeStorageDeviceImpl_QN4::GetProperties(PropertyMap* out, LogCallback log) {
   const int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;

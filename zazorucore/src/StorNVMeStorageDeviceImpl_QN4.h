@@ -1,4 +1,7 @@
 #pragma once
+#include <memory>
+
+#include "QN4DiagnosticImpl.h"
 #include "StorNVMeStorageDeviceImpl.h"
 
 namespace qel::zazorucore {
@@ -6,12 +9,17 @@ namespace qel::zazorucore {
 // The QN4 on the in-box driver.
 class StorNVMeStorageDeviceImpl_QN4 : public StorNVMeStorageDeviceImpl {
  public:
-  using StorNVMeStorageDeviceImpl::StorNVMeStorageDeviceImpl;
+  StorNVMeStorageDeviceImpl_QN4(std::shared_ptr<DevicePath> path, const DeviceInfo& info, LogCallback log);
 
   int GetProperties(PropertyMap* out, LogCallback log) override;
+  // The drive's own diagnostic object; it lives as long as the drive.
+  DiagnosticInterface* GetDiagnosticObj(LogCallback log) override;
   FirmwareFileParser* GetFirmwareFileParser() override;
   int DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, QELProgress* progress,
                        LogCallback log) override;
+
+ private:
+  std::unique_ptr<QN4DiagnosticImpl> diagnostic;
 };
 
 }  // namespace qel::zazorucore

@@ -5,6 +5,16 @@
 
 namespace qel::zazorucore {
 
+StorNVMeStorageDeviceImpl_QN7::StorNVMeStorageDeviceImpl_QN7(std::shared_ptr<DevicePath> path, const DeviceInfo& info,
+                                                             LogCallback log)
+    : StorNVMeStorageDeviceImpl(std::move(path), info, log),
+      diagnostic(std::make_unique<QN7DiagnosticImpl>(GetDevicePath())) {}
+
+DiagnosticInterface* StorNVMeStorageDeviceImpl_QN7::GetDiagnosticObj(LogCallback log) {
+  log(LOG_LEVEL_WARNING, "DiagnosticInterface *StorNVMeStorageDeviceImpl_QN7::GetDiagnosticObj\n");
+  return diagnostic.get();
+}
+
 int StorNVMeStorageDeviceImpl_QN7::GetProperties(PropertyMap* out, LogCallback log) {
   const int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;
