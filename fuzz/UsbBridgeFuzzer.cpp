@@ -1,5 +1,5 @@
 // The USB-to-NVMe bridge's answers to the tunnelled NVMe admin commands (Identify,
-// SMART / Health log, firmware slot log) and its SCSI identity, read by the portable
+// SMART / Health log, firmware slot log, firmware download and commit) and its SCSI identity, read by the portable
 // drive class as the program does.
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,11 @@ void Run() {
     drive.ParseIdentifyControllerData(identify.data(), static_cast<uint32_t>(identify.size()), &lines,
                                       fuzzing::FormattingLog);
   }
+  // A firmware update reads the slot log and the commit's completion status.
+  const std::vector<uint8_t> image(64, 0x5A);
+  int resetAction = 0;
+  drive.DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &resetAction, nullptr,
+                         fuzzing::FormattingLog);
 }
 
 }  // namespace
