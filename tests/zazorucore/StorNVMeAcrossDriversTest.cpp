@@ -173,9 +173,13 @@ TEST(StorNVMeAcrossDrivers, TheSameDriveLooksTheSameOnBothDrivers) {
       makers.identity.erase(PROPERTY_MODEL_NUMBER);
     }
     EXPECT_EQ(inBox.identity, makers.identity);
-    if (c.revision) EXPECT_EQ(makers.identity[PROPERTY_CONFIG_ID], "VB4_TZAE");
+    if (c.revision) {
+      EXPECT_EQ(makers.identity[PROPERTY_CONFIG_ID], "VB4_TZAE");
+    }
     EXPECT_NE(inBox.identity[PROPERTY_SERIAL_NUMBER], "");
-    if (std::string(c.drive) != "blank") EXPECT_NE(inBox.identity[PROPERTY_CONFIG_ID], "");
+    if (std::string(c.drive) != "blank") {
+      EXPECT_NE(inBox.identity[PROPERTY_CONFIG_ID], "");
+    }
 
     ASSERT_EQ(inBox.health.size() + c.vendorHealthRecords, makers.health.size());
     for (size_t i = 0; i < inBox.health.size(); ++i) {

@@ -203,7 +203,9 @@ TEST_F(StorNVMeModels, TheQNModelsReportTheirNames) {
     EXPECT_EQ(map[PROPERTY_MODEL_NUMBER], c.model);
     EXPECT_EQ(map[PROPERTY_PRODUCT_ID_ABSTRACTED], c.model);
     EXPECT_EQ(map.count(PROPERTY_FIRMWARE_VERSION_SPECIAL), c.special ? 1u : 0u);
-    if (c.special) EXPECT_EQ(map[PROPERTY_FIRMWARE_VERSION_SPECIAL], map[PROPERTY_FW_REVISION]);
+    if (c.special) {
+      EXPECT_EQ(map[PROPERTY_FIRMWARE_VERSION_SPECIAL], map[PROPERTY_FW_REVISION]);
+    }
   }
 }
 
