@@ -85,13 +85,14 @@ TEST_F(HotplugThreadTest, ListenerHearsEveryChangeAnotherProcessMakesInOrder) {
   Simctl("nvme-ns-delete nvme-ns 2");
   EXPECT_EQ(listener.Take(1), (Calls{"NamespaceRemoved " + ns2 + " " + kQel + " 2"}));
 
-  // A removable disk is taken as the start-up scan would take it.
+  // A removable disk is taken as the start-up scan would take it; its volume is not.
   Simctl("plug stick");
   EXPECT_EQ(listener.Take(1), (Calls{"DeviceAdded " + kStick}));
 
   // Children go first: the namespace's disk, then the controller's port.
   Simctl("unplug qel0");
   EXPECT_EQ(listener.Take(2), (Calls{"NamespaceRemoved " + kNs1 + " " + kQel + " 1", "DeviceRemoved " + kQel}));
+  EXPECT_TRUE(log.Contains("3:Ignoring \\\\?\\Volume{b0000000-0000-4000-8000-000000000002}\\ type 2\n"));
   Simctl("plug qel0");
   EXPECT_EQ(listener.Take(2), (Calls{"DeviceAdded " + kQel, "NamespaceAdded " + kNs1 + " " + kQel + " 1"}));
 
