@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AddressableSpaceIterator.h"
 #include "Status.h"
 
 namespace qel::zazorucore {
@@ -73,12 +74,8 @@ HotplugChange HotplugThreadState::AddDevice(StorageDevice& device) {
   HotplugChange change = AddStorageDevice(device);
   HotplugDeviceRecord* record = FindDevice(device.GetPlatformPath());
   if (!record) return change;
-  const int count = device.GetAddressableSpaceCount();
-  for (int i = 0; i < count; ++i) {
-    AddressableSpace* space = device.GetAddressableSpace(i, SilentLog);
-    if (!space) break;
-    AddNamespace(*record, *space);  // only the drive itself is reported
-  }
+  const auto end = AddressableSpaceIterator::End(&device);
+  for (AddressableSpaceIterator it(&device); it != end; ++it) AddNamespace(*record, **it);  // only the drive is reported
   return change;
 }
 
