@@ -72,10 +72,12 @@ TEST_F(HotplugThreadTest, ListenerHearsEveryChangeAnotherProcessMakesInOrder) {
   EXPECT_NE(mounted, kVolume + " [D:\\] Archive");
   EXPECT_EQ(listener.Take(1), (Calls{"VolumeChanged " + mounted}));
   Simctl("volume-set D: usedBytes 4096");  // the description stays the same: nothing to report
+  Simctl("post-event '\\\\.\\Volume{b0000000-0000-4000-8000-000000000001}' '{12345678-0000-4000-8000-00000000abcd}'");
   Simctl("volume-set D: present false");
   EXPECT_EQ(listener.Take(1), (Calls{"VolumeRemoved " + kVolume}));
   Simctl("volume-set D: present true");
   EXPECT_EQ(listener.Take(1), (Calls{"VolumeAdded " + mounted}));
+  EXPECT_TRUE(log.Contains("3:Unhandled IO Hotplug GUID: {12345678-0000-4000-8000-00000000ABCD}\n"));
 
   Simctl("nvme-ns-create nvme-ns 8192");
   Calls created = listener.Take(1);
