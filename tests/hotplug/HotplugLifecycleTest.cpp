@@ -105,6 +105,24 @@ TEST_F(HotplugLifecycleTest, ListenersMayRemoveListenersFromInsideACall) {
   EXPECT_EQ(thread.RemoveListener(&other), 0);
 }
 
+// Registering during the start-up scan does not wait for it; the newcomer hears none of
+// the scan's drives (its owner scans for itself), only the end of the scan.
+TEST_F(HotplugLifecycleTest, ListenerAddedDuringTheScanIsNotKeptWaitingAndHearsOnlyItsEnd) {
+  auto source = std::make_shared<ScriptedSource>(Drives(10));
+  source->delayPerDrive = std::chrono::milliseconds(100);
+  zc::HotplugThread thread(CapturedLog::Log, source);
+  RecordingListener early, late;
+  ASSERT_EQ(thread.AddListener(&early), 0);
+  thread.Start();
+  while (source->visited < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto start = Clock::now();
+  ASSERT_EQ(thread.AddListener(&late), 0);
+  EXPECT_LT(MsSince(start), 500);
+  EXPECT_EQ(early.WaitFor(11).size(), 11u);
+  EXPECT_EQ(late.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
+  thread.Stop();
+}
+
 TEST_F(HotplugLifecycleTest, PlatformMakesOneThreadAndDestroysItWithTheLastListener) {
   auto source = std::make_shared<ScriptedSource>(Drives(1));
   zc::Platform::SetHotplugDeviceSource(source);
