@@ -86,6 +86,8 @@ AtaIdentity::Block AtaIdentity::Build() const {
   PutString(b, 10, 10, drive_.value("serial", std::string()));
   PutString(b, 23, 4, FirmwareRevision(drive_));
   PutString(b, 27, 20, drive_.value("model", std::string()));
+  // The vendor-specific words some families fill with text of their own.
+  if (drive_.contains("vendorText")) PutString(b, 129, 31, drive_["vendorText"].get<std::string>());
 
   const uint64_t user = capacity.UserSectors();
   Put(b, 59, static_cast<uint16_t>(0x0110 | sanitize.IdentifyWord59Bits()));
@@ -126,8 +128,8 @@ AtaIdentity::Block AtaIdentity::Build() const {
     const auto id = FromHex(drive_["wwn"].get<std::string>());
     for (int i = 0; i < 4; ++i) Put(b, 108 + i, static_cast<uint16_t>(id[2 * i] << 8 | id[2 * i + 1]));
   }
-  Put(b, 119, static_cast<uint16_t>(0x4000 | (microcode.Supported() ? 0x0010 : 0)));  // segmented download
-  Put(b, 120, static_cast<uint16_t>(0x4000 | (microcode.Supported() ? 0x0010 : 0)));
+  Put(b, 119, static_cast<uint16_t>(0x4000 | (microcode.Segmented() ? 0x0010 : 0)));  // segmented download
+  Put(b, 120, static_cast<uint16_t>(0x4000 | (microcode.Segmented() ? 0x0010 : 0)));
   Put(b, 128, security.IdentifyWord128());
   Put(b, 169, trim ? 0x0001 : 0);
   Put(b, 206, 0x0039);  // SCT: error recovery control, feature control, data tables

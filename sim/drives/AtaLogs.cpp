@@ -105,6 +105,7 @@ uint16_t AtaLogs::PageCount(const Json& drive, uint8_t a, Interface via) {
 }
 
 void AtaLogs::Read(AtaRequest& r, uint8_t address, uint16_t page, uint16_t pages, Interface via) {
+  if (address == 0xE1) return AtaSct::ReadData(r, pages);
   const uint16_t available = PageCount(r.Drive(), address, via);
   if (pages == 0 || uint32_t(page) + pages > available) return r.Abort();
   if (!r.NeedBytes(uint32_t(pages) * 512)) return;
@@ -118,6 +119,7 @@ void AtaLogs::Read(AtaRequest& r, uint8_t address, uint16_t page, uint16_t pages
 
 void AtaLogs::Write(AtaRequest& r, uint8_t address, uint16_t page, uint16_t pages, Interface via) {
   if (pages == 0 || !r.NeedBytes(uint32_t(pages) * 512)) return r.Abort();
+  if (address == 0xE1) return AtaSct::WriteData(r, pages);
   if (IsSctLog(address)) {
     if (page != 0 || pages != 1) return r.Abort();
     r.SetTransferred(512);

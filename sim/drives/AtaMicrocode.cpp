@@ -86,6 +86,7 @@ const Json& AtaMicrocode::Config() const {
 }
 
 bool AtaMicrocode::Supported() const { return Config().value("supported", true); }
+bool AtaMicrocode::Segmented() const { return Supported() && Config().value("segmented", true); }
 uint16_t AtaMicrocode::MinBlocks() const { return static_cast<uint16_t>(Config().value("minBlocks", 1)); }
 uint16_t AtaMicrocode::MaxBlocks() const { return static_cast<uint16_t>(Config().value("maxBlocks", 256)); }
 
@@ -109,7 +110,10 @@ void AtaMicrocode::Execute(AtaRequest& r) {
   // The block count: COUNT 7:0 and, above it, LBA 7:0.
   const uint16_t blocks = static_cast<uint16_t>(c.lbaLow << 8 | c.count);
   if (!r.NeedBytes(uint32_t(blocks) * 512)) return;
-  if (mode != kWhole) return Segment(r, blocks, mode == kOffsetsDeferred);
+  if (mode != kWhole) {
+    if (!AtaMicrocode(r.Drive()).Segmented()) return r.Abort();
+    return Segment(r, blocks, mode == kOffsetsDeferred);
+  }
   if (blocks == 0) return r.Abort();
   Discard(r);
   std::vector<uint8_t> image(r.Data(), r.Data() + size_t(blocks) * 512);

@@ -17,6 +17,8 @@ class AtaMicrocode {
  public:
   explicit AtaMicrocode(const Json& drive) : drive_(drive) {}
   bool Supported() const;
+  // Takes segments (subcommand 03h); "segmented": false leaves only whole images.
+  bool Segmented() const;
   uint16_t MinBlocks() const;
   uint16_t MaxBlocks() const;
 

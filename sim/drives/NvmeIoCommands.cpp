@@ -40,6 +40,11 @@ uint16_t DatasetManagement(NvmeContext& ctx, Json& ns) {
   for (uint32_t r = 0; r < ranges; ++r) {
     const uint64_t length = ctx.InNumber(16 * r + 4, 4), slba = ctx.InNumber(16 * r + 8, 8);
     NvmeMedia::Clear(ctx.machine, ctx.drive, ns, slba * footprint, length * footprint);
+    // ---- the deallocated ranges, for tests that compare them with a volume's free space
+    Json& trimmed = ns["trimmed"];
+    if (!trimmed.is_array()) trimmed = Json::array();
+    trimmed.push_back(Json::array({slba, length}));
+    while (trimmed.size() > 1024) trimmed.erase(0);
   }
   return kSuccess;
 }

@@ -4,6 +4,7 @@
 
 #include "NvmeState.h"
 #include "NvmeStatus.h"
+#include "VendorPattern.h"
 
 namespace sim::nvme {
 namespace {
@@ -31,9 +32,8 @@ uint16_t StatusRead(NvmeContext& ctx, Json& v) {
 // Reads the maker's diagnostic areas: what they hold is the firmware's; the emulator
 // gives each selection its own repeatable bytes.
 uint8_t DiagnosticByte(const Json& sel, uint64_t position) {
-  const uint64_t seed = NvmeState::Number(sel, "action", 0) * 131 + NvmeState::Number(sel, "function", 0) * 31 +
-                        NvmeState::Number(sel, "page", 0) * 7;
-  return static_cast<uint8_t>((position * 13 + seed + (position >> 9)) & 0xFF);
+  return VendorPatternByte(NvmeState::Number(sel, "action", 0), NvmeState::Number(sel, "function", 0),
+                           NvmeState::Number(sel, "page", 0), position);
 }
 
 uint16_t Select(NvmeContext& ctx, Json& v) {

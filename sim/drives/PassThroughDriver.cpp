@@ -191,10 +191,32 @@ uint32_t PassThroughDriver::ScsiPassThrough(IoRequest& r) {
 
 uint64_t PassThroughDriver::Size() { return target_ ? target_->CapacityBytes() : 0; }
 
+namespace {
+
+// The target's logical block size from READ CAPACITY (16): reads and writes of the disk
+// come in whole blocks, 4 KiB on a 4Kn drive.
+uint32_t LogicalBlockBytes(ScsiTarget& target) {
+  uint8_t answer[32] = {};
+  ScsiExchange x;
+  x.cdb[0] = 0x9E;
+  x.cdb[1] = 0x10;
+  x.cdb[13] = sizeof answer;
+  x.cdbLength = 16;
+  x.direction = ScsiDirection::In;
+  x.data = answer;
+  x.length = sizeof answer;
+  target.Execute(x);
+  if (x.windowsError || x.status != 0) return 512;
+  const uint32_t bytes = uint32_t{answer[8]} << 24 | uint32_t{answer[9]} << 16 | uint32_t{answer[10]} << 8 | answer[11];
+  return bytes >= 512 && bytes <= 65536 && (bytes & (bytes - 1)) == 0 ? bytes : 512;
+}
+
+}  // namespace
+
 uint32_t PassThroughDriver::Transfer(bool write, uint64_t offset, uint8_t* buffer, uint32_t length, uint32_t* done) {
   if (done) *done = 0;
   if (!target_) return ERROR_INVALID_FUNCTION;
-  const uint32_t block = 512;
+  const uint32_t block = LogicalBlockBytes(*target_);
   if (offset % block || length % block) return ERROR_INVALID_PARAMETER;
   const uint64_t size = Size();
   if (offset >= size) return write ? ERROR_SECTOR_NOT_FOUND : ERROR_HANDLE_EOF;

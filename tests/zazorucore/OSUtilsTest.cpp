@@ -238,7 +238,9 @@ TEST_F(OSUtilsMachine, EachNamespaceFindsTheDiskThatShowsIt) {
     EXPECT_EQ(count, c.count);
     std::shared_ptr<BlockDevice> disk;
     EXPECT_EQ(OSUtils::GetBlockDevice(space, disk, CaptureLog), c.status) << c.space;
-    if (c.status == 0) EXPECT_EQ(disk->GetOpenPath(), c.openPath);
+    if (c.status == 0) {
+      EXPECT_EQ(disk->GetOpenPath(), c.openPath);
+    }
     std::shared_ptr<BlockDevice> second;
     EXPECT_EQ(OSUtils::GetBlockDevice(space, 1, second, SilentLog), STATUS_NAMESPACE_NOT_VISIBLE);
   }
@@ -282,6 +284,19 @@ TEST_F(OSUtilsMachine, VolumesOfNamespacesAndOfTheWholeDrive) {
   bool used = false;
   EXPECT_EQ(OSUtils::GetMountedVolumes(&empty, volumes, SilentLog), STATUS_UNSPECIFIED);
   EXPECT_EQ(OSUtils::IsVolumeUsedBy(&empty, all.front(), &used, SilentLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(OSUtils::TrimDevice(&empty, nullptr, SilentLog), STATUS_OPERATION_NOT_SUPPORTED);
+}
+
+TEST_F(OSUtilsMachine, ANamespaceWindowsDoesNotTrimIsNotTrimmed) {
+  tm.machine().Modify([](sim::Json& m) {
+    m["drives"]["nvme"]["oncs"] = 0;  // no Dataset Management
+  });
+  NamespaceDrive drive(nvmePath, false);
+  bool supported = true;
+  EXPECT_EQ(OSUtils::IsTrimSupported(drive.GetAddressableSpace(0, SilentLog), &supported, SilentLog), 0);
+  EXPECT_FALSE(supported);
+  EXPECT_EQ(OSUtils::TrimDevice(&drive, nullptr, CaptureLog), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_TRUE(Logged(2, "not trimmable"));
 }
 
 TEST_F(OSUtilsMachine, OnlyADiskKnownToBeOutOfUseIsSafeToErase) {

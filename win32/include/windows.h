@@ -321,3 +321,11 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 #include "libloaderapi.h"
 #include "processthreadsapi.h"
 #include "sysinfoapi.h"
+
+// ==== free-space trim: sizing files without writing them, and deleting them by name
+BOOL SetEndOfFile(HANDLE hFile);
+// Needs SeManageVolumePrivilege enabled and a handle opened for writing.
+BOOL SetFileValidData(HANDLE hFile, LONGLONG ValidDataLength);
+BOOL DeleteFileA(LPCSTR lpFileName);
+BOOL DeleteFileW(LPCWSTR lpFileName);
+// ==== end of the free-space trim additions

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "CrashPath.h"
+#include "FileAllocation.h"
 #include "Machine.h"
 #include "StorageModel.h"
 #include "Text.h"
@@ -92,7 +93,7 @@ HostTarget ResolveHostTarget(const std::string& windowsPath) {
 
 FileObject::~FileObject() {
   if (fd >= 0) ::close(fd);
-  if (deleteOnClose && !hostPath.empty()) ::unlink(hostPath.c_str());
+  if (deleteOnClose && !hostPath.empty() && ::unlink(hostPath.c_str()) == 0) ReleaseFileClusters(hostPath);
   if (onVolume) {
     std::lock_guard<std::mutex> g(g_openMutex);
     auto it = g_openOnVolumes.find(hostPath);
@@ -349,7 +350,8 @@ BOOL DeviceIoControl(HANDLE h, DWORD code, LPVOID in, DWORD inLength, LPVOID out
   auto d = LookupAs<DeviceObject>(h);
   if (!d) {
     // Files and folders answer only the file-system controls, which their own code adds.
-    SetLastError(LookupAs<FileObject>(h) ? ERROR_INVALID_FUNCTION : ERROR_INVALID_HANDLE);
+    if (auto f = LookupAs<FileObject>(h)) return FileSystemControl(*f, code, in, inLength, out, outLength, returned);
+    SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
   // The control code says what access the handle must have been opened with.

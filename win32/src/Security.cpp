@@ -301,3 +301,8 @@ void WideServicePack(OSVERSIONINFOW* info, const std::string& text) {
 
 BOOL GetVersionExA(LPOSVERSIONINFOA info) { return Version(info, "GetVersionExA", &NarrowServicePack); }
 BOOL GetVersionExW(LPOSVERSIONINFOW info) { return Version(info, "GetVersionExW", &WideServicePack); }
+
+// ==== the privilege test the file functions make
+namespace win32impl {
+bool IsPrivilegeEnabled(const std::string& name) { return IsEnabled(name); }
+}  // namespace win32impl

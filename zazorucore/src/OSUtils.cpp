@@ -8,6 +8,7 @@
 #include "DevicePath.h"
 #include "PlatformDisks.h"
 #include "PlatformSystem.h"
+#include "PlatformTrim.h"
 #include "PlatformVolumes.h"
 #include "Status.h"
 #include "StorageDevice.h"
@@ -320,6 +321,43 @@ int GetMountedVolumes(StorageDevice* device, std::list<VolumeInfo>& out, LogCall
     if (status == STATUS_NAMESPACE_NOT_VISIBLE) continue;
     if (status != STATUS_SUCCESS) return status;
   }
+  return STATUS_SUCCESS;
+}
+
+int IsBlockDeviceTrimmable(BlockDevice& device, StorageDevice*, bool* trimmable, LogCallback log) {
+  return Platform::IsTrimmable(device.GetOpenPath().c_str(), *trimmable, log);
+}
+
+int TrimBlockDevice(BlockDevice& device, StorageDevice* drive, uint32_t nsid, QELProgress* progress, LogCallback log) {
+  bool trimmable = false;
+  if (int status = IsBlockDeviceTrimmable(device, drive, &trimmable, log)) return status;
+  if (!trimmable) {
+    log(LOG_LEVEL_INFO, "Drive %s not trimmable\n", device.GetUniqueId().c_str());
+    return STATUS_OPERATION_NOT_SUPPORTED;
+  }
+  auto* impl = dynamic_cast<StorageDeviceImpl*>(drive);
+  if (impl == nullptr) return STATUS_INVALID_DEVICE;
+  return Platform::TrimDisk(impl->GetDevicePath(), device.GetOpenPath().c_str(), nsid, progress, log);
+}
+
+int IsTrimSupported(AddressableSpace* space, bool* supported, LogCallback log) {
+  std::shared_ptr<BlockDevice> device;
+  if (int status = GetBlockDevice(space, device, log)) return status;
+  return IsBlockDeviceTrimmable(*device, space->GetStorageDevice(), supported, log);
+}
+
+int TrimNamespace(AddressableSpace* space, QELProgress* progress, LogCallback log) {
+  std::shared_ptr<BlockDevice> device;
+  if (int status = GetBlockDevice(space, device, log)) return status;
+  return TrimBlockDevice(*device, space->GetStorageDevice(), space->GetId(), progress, log);
+}
+
+int TrimDevice(StorageDevice* device, QELProgress* progress, LogCallback log) {
+  if (SpaceCount(device) <= 0) return STATUS_OPERATION_NOT_SUPPORTED;
+  const auto last = AddressableSpaceIterator::End(device);
+  if (AddressableSpaceIterator(device) == last) return STATUS_OPERATION_NOT_SUPPORTED;
+  for (auto it = AddressableSpaceIterator(device); it != last; ++it)
+    if (int status = TrimNamespace(*it, progress, log)) return status;
   return STATUS_SUCCESS;
 }
 

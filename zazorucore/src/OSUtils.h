@@ -11,6 +11,7 @@
 #include "AddressableSpaceIterator.h"
 #include "BlockDevice.h"
 #include "LogCallback.h"
+#include "QELProgress.h"
 #include "VolumeInfo.h"
 
 namespace qel::zazorucore {
@@ -66,6 +67,15 @@ int IsVolumeUsedBy(AddressableSpace* space, const VolumeInfo& volume, bool* used
 int IsVolumeUsedBy(StorageDevice* device, const VolumeInfo& volume, bool* used, LogCallback log);
 int GetMountedVolumes(AddressableSpace* space, std::list<VolumeInfo>& out, LogCallback log);
 int GetMountedVolumes(StorageDevice* device, std::list<VolumeInfo>& out, LogCallback log);
+
+// Free-space trim of a namespace's disk (the volumes on it), and the test that Windows
+// sends TRIM to it.
+int IsBlockDeviceTrimmable(BlockDevice& device, StorageDevice* drive, bool* trimmable, LogCallback log);
+int TrimBlockDevice(BlockDevice& device, StorageDevice* drive, uint32_t nsid, QELProgress* progress, LogCallback log);
+int IsTrimSupported(AddressableSpace* space, bool* supported, LogCallback log);
+int TrimNamespace(AddressableSpace* space, QELProgress* progress, LogCallback log);
+// Every namespace in turn; -7 for a drive without namespaces.
+int TrimDevice(StorageDevice* device, QELProgress* progress, LogCallback log);
 
 // Asks Windows to let the physical disks of the namespaces go; -38 for a RAID member.
 int QueryRemove(AddressableSpaceIterator first, AddressableSpaceIterator last, LogCallback log);

@@ -1,0 +1,11 @@
+#include "QB85hStorageDeviceImpl.h"
+
+#include "FirmwareFileParsers.h"
+
+namespace qel::zazorucore {
+
+FirmwareFileParser* QB85hStorageDeviceImpl::GetFirmwareFileParser() {
+  return GetQelNVMeFirmwareFileParsers().qb85h_EMHE;
+}
+
+}  // namespace qel::zazorucore

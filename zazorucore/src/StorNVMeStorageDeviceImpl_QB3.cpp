@@ -1,0 +1,30 @@
+#include "StorNVMeStorageDeviceImpl_QB3.h"
+
+#include "FirmwareFileParsers.h"
+#include "Status.h"
+
+namespace qel::zazorucore {
+
+StorNVMeStorageDeviceImpl_QB3::StorNVMeStorageDeviceImpl_QB3(std::shared_ptr<DevicePath> path, const DeviceInfo& info,
+                                                             LogCallback log)
+    : StorNVMeStorageDeviceImpl_HN755(std::move(path), info, log) {
+  deviceInfo.maxInterfaceGeneration = 4;
+  deviceInfo.warningTemperature = 78;
+  deviceInfo.criticalTemperature = 83;
+}
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_QB3::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().qb3_EUHE;
+}
+
+int StorNVMeStorageDeviceImpl_QB3::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
+                                                    QELProgress* progress, LogCallback log) {
+  FirmwareDownloadParameters parameters;
+  parameters.chunk = 4096;
+  parameters.slot = 0;
+  parameters.stripFooter = true;
+  parameters.statusReportsReset = false;
+  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+}
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,12 @@
+#include "StorNVMeStorageDeviceImpl_QB9.h"
+
+#include "FirmwareFileParsers.h"
+#include "Status.h"
+
+namespace qel::zazorucore {
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_QB9::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().htzi255_73BE;
+}
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,32 @@
+#include "StorNVMeStorageDeviceImpl_QN7.h"
+
+#include "FirmwareFileParsers.h"
+#include "Status.h"
+
+namespace qel::zazorucore {
+
+int StorNVMeStorageDeviceImpl_QN7::GetProperties(PropertyMap* out, LogCallback log) {
+  const int status = GetPlainProperties(out, log);
+  if (status != STATUS_SUCCESS) return status;
+  if (out->count(PROPERTY_MODEL_NUMBER)) {
+    (*out)[PROPERTY_MODEL_NUMBER] = "Brenmor QN7";
+    (*out)[PROPERTY_PRODUCT_ID_ABSTRACTED] = "Brenmor QN7";
+  }
+  const char* revision = nullptr;
+  if (GetFirmwareRevision(*out, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;
+  (*out)[PROPERTY_FIRMWARE_VERSION_SPECIAL] = revision;
+  return ApplyModelTag(out, "QN7_");
+}
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_QN7::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().qn7;
+}
+
+int StorNVMeStorageDeviceImpl_QN7::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
+                                                    QELProgress* progress, LogCallback log) {
+  FirmwareDownloadParameters parameters;
+  parameters.slot = 1;
+  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+}
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,28 @@
+#include "StorNVMeStorageDeviceImpl_RB8.h"
+
+#include "FirmwareFileParsers.h"
+#include "Status.h"
+
+namespace qel::zazorucore {
+
+StorNVMeStorageDeviceImpl_RB8::StorNVMeStorageDeviceImpl_RB8(std::shared_ptr<DevicePath> path, const DeviceInfo& info,
+                                                             LogCallback log)
+    : StorNVMeStorageDeviceImpl_VB2(std::move(path), info, log) {
+  deviceInfo.maxInterfaceGeneration = 5;
+}
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_RB8::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().rb8_TZAE;
+}
+
+int StorNVMeStorageDeviceImpl_RB8::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
+                                                    QELProgress* progress, LogCallback log) {
+  FirmwareDownloadParameters parameters;
+  parameters.chunk = 16384;
+  parameters.slot = 0;
+  parameters.stripFooter = true;
+  parameters.statusReportsReset = false;
+  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+}
+
+}  // namespace qel::zazorucore

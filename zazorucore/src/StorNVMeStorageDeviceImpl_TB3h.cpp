@@ -1,0 +1,22 @@
+#include "StorNVMeStorageDeviceImpl_TB3h.h"
+
+#include "FirmwareFileParsers.h"
+#include "Status.h"
+
+namespace qel::zazorucore {
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_TB3h::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().tb3h_E8HE;
+}
+
+int StorNVMeStorageDeviceImpl_TB3h::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
+                                                     QELProgress* progress, LogCallback log) {
+  FirmwareDownloadParameters parameters;
+  parameters.chunk = 16384;
+  parameters.slot = 0;
+  parameters.stripFooter = true;
+  parameters.statusReportsReset = false;
+  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+}
+
+}  // namespace qel::zazorucore
