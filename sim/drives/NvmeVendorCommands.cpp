@@ -1,6 +1,7 @@
 #include "NvmeVendorCommands.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "NvmeState.h"
 #include "NvmeStatus.h"
@@ -31,15 +32,24 @@ uint16_t StatusRead(NvmeContext& ctx, Json& v) {
 
 // Reads the maker's diagnostic areas: what they hold is the firmware's; the emulator
 // gives each selection its own repeatable bytes.
-uint8_t DiagnosticByte(const Json& sel, uint64_t position) {
-  return VendorPatternByte(NvmeState::Number(sel, "action", 0), NvmeState::Number(sel, "function", 0),
-                           NvmeState::Number(sel, "page", 0), position);
+void FillDiagnostic(const Json& sel, uint64_t offset, Bytes& out) {
+  const uint64_t action = NvmeState::Number(sel, "action", 0), function = NvmeState::Number(sel, "function", 0),
+                 page = NvmeState::Number(sel, "page", 0);
+  for (uint64_t i = 0; i < out.size(); ++i) out[i] = VendorPatternByte(action, function, page, offset + i);
+}
+
+void Count(Json& v, uint16_t action, uint16_t function) {
+  char name[16];
+  std::snprintf(name, sizeof name, "%04X/%04X", action, function);
+  if (!v.contains("counts") || !v["counts"].is_object()) v["counts"] = Json::object();
+  v["counts"][name] = v["counts"].value(name, 0) + 1;
 }
 
 uint16_t Select(NvmeContext& ctx, Json& v) {
   const uint16_t action = static_cast<uint16_t>(ctx.InNumber(0, 2));
   const uint16_t function = static_cast<uint16_t>(ctx.InNumber(2, 2));
   Json sel = {{"action", action}, {"function", function}};
+  Count(v, action, function);
   switch (action) {
     case 0xFFFB: {  // vendor dump of the given kind
       const Json dumps = v.contains("dumps") ? v["dumps"] : Json::object();
@@ -70,10 +80,17 @@ uint16_t Select(NvmeContext& ctx, Json& v) {
       }
       sel["kind"] = "read";
       break;
-    case 0xD004:
     case 0xD005:
-    case 0xD009:
+      // The drive's block diagnosis has one size; a read of another is refused.
+      if (function == 0x0001) sel["expect"] = NvmeState::Number(v, "blockDiagnosisBytes", 217 * 512);
+      sel["kind"] = "read";
+      break;
     case 0xF001:
+      if (function == 0x0004) return kSuccess;  // erase: no data
+      sel["kind"] = function == 0x0003 ? "nandWrite" : "read";
+      break;
+    case 0xD004:
+    case 0xD009:
       sel["kind"] = "read";
       break;
     default:
@@ -87,7 +104,7 @@ uint16_t DumpRead(NvmeContext& ctx, const Json& sel, uint64_t offset, uint64_t l
   const uint64_t bytes = NvmeState::Number(sel, "bytes", 0);
   if (offset >= bytes) return kInvalidField;
   ctx.out.assign(std::min<uint64_t>(length, ctx.outLength), 0);
-  for (uint64_t i = 0; i < ctx.out.size(); ++i) ctx.out[i] = DiagnosticByte(sel, offset + i);
+  FillDiagnostic(sel, offset, ctx.out);
   if (offset == 0)
     for (size_t at : {8, 12, 16})
       if (ctx.out.size() >= at + 4) Put32(ctx.out, at, bytes / 512);
@@ -136,6 +153,15 @@ uint16_t NvmeVendorCommands::Data(NvmeContext& ctx) {
   const std::string kind = NvmeState::Text(sel, "kind", "");
   if (kind == "dump") return DumpRead(ctx, sel, offset, length);
   if (kind == "guard") return GuardWrite(ctx, v, sel);
+  if (kind == "nandWrite") {
+    v["nandWrite"] = {{"cdw10", ctx.Cdw(10)}, {"hex", ToHex(ctx.in, ctx.inLength)}};
+    return kSuccess;
+  }
+  if (sel.contains("expect") && length != NvmeState::Number(sel, "expect", 0)) return kInvalidField;
+  // A debug report page the media no longer gives back.
+  if (sel.contains("page") && v.contains("unreadableReportPage") &&
+      NvmeState::Number(sel, "page", 0) == NvmeState::Number(v, "unreadableReportPage", 0))
+    return kUnrecoveredReadError;
   if (kind == "mfg") {
     Bytes info(512);
     for (size_t i = 0; i < info.size(); ++i) info[i] = ctx.In(i);
@@ -143,7 +169,7 @@ uint16_t NvmeVendorCommands::Data(NvmeContext& ctx) {
     return kSuccess;
   }
   ctx.out.assign(std::min<uint64_t>(length, ctx.outLength), 0);
-  for (uint64_t i = 0; i < ctx.out.size(); ++i) ctx.out[i] = DiagnosticByte(sel, offset + i);
+  FillDiagnostic(sel, offset, ctx.out);
   return kSuccess;
 }
 

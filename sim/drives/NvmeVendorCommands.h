@@ -6,8 +6,10 @@
 // units. Both opcodes carry data either way, so the selected command decides.
 //
 // Drive field "vendor": {"status": {"version", "revision", "boot", "throttle", "value"},
-// "guardKeys": {"1": hex, "1048": hex}, "debugPages", "dumps": {"1": blocks, "2": blocks}},
-// and the state the commands leave there ("modeLevel", "bePaused", "selection", "mfgInfo").
+// "guardKeys": {"1": hex, "1048": hex}, "debugPages", "unreadableReportPage",
+// "blockDiagnosisBytes" (the one length its NAND block diagnosis reads), "dumps": {"1": blocks,
+// "2": blocks}}, and the state the commands leave there ("modeLevel", "bePaused", "selection",
+// "mfgInfo", "nandWrite", "counts" of each command code).
 #include <cstdint>
 
 #include "NvmeContext.h"

@@ -22,6 +22,8 @@
 #include "QB85hStorageDeviceImpl.h"
 #include "QB9StorageDeviceImpl.h"
 #include "QN2StorageDeviceImpl.h"
+#include "QN4StorageDeviceImpl.h"
+#include "QN7StorageDeviceImpl.h"
 #include "RB8StorageDeviceImpl.h"
 #include "TB3hStorageDeviceImpl.h"
 #include "TestMachine.h"
@@ -62,6 +64,8 @@ const std::vector<Model>& Models() {
       {"QB3", "qb3", As<QB3StorageDeviceImpl>()},
       {"QB85h", "qb85h", As<QB85hStorageDeviceImpl>()},
       {"QN2", "qn2", As<QN2StorageDeviceImpl>()},
+      {"QN7", "qn7", As<QN7StorageDeviceImpl>()},
+      {"QN4", "qn4", As<QN4StorageDeviceImpl>()},
   };
   return models;
 }
@@ -98,7 +102,7 @@ TEST_F(ModelDrives, EveryModelTagsItsFirmware) {
       {"Htzi255", "QB9_73SM"}, {"QB9", "QB9_73BE"}, {"HS855", "HS8_ENHE"}, {"HS755", "VB8_TSAE"},
       {"VB2", "VB2_TPAE"},     {"VB4", "VB4_TZAE"}, {"RB8", "ZS9S_TZAE"},  {"TB3h", "JY8S_E8HE"},
       {"HN755", "KB8_TSAE"},   {"KB2", "KB2_TOAE"}, {"QB3", "QB3_EUHE"},   {"QB85h", "ZT6S_EMHE"},
-      {"QN2", "QN2_8EME"},
+      {"QN2", "QN2_8EME"},     {"QN7", "QN7_8SME"}, {"QN4", "QN4_8TME"},
   };
   for (const auto& [name, id] : expected) {
     SCOPED_TRACE(name);
@@ -195,7 +199,7 @@ TEST_F(ModelDrives, ThresholdsAndFeaturesOfEachModel) {
       {"HS755", 72, 78, -1, 1, 0},   {"VB2", 81, 83, 4, 1, 1},  {"VB4", 81, 83, 4, 1, 1},
       {"RB8", 81, 83, 4, 1, 1},      {"TB3h", 81, 83, 4, 1, 1}, {"HN755", 72, 78, -1, 1, 0},
       {"KB2", 72, 78, -1, 1, 0},     {"QB3", 72, 78, -1, 1, 0}, {"QB85h", 72, 78, -1, 1, 0},
-      {"QN2", 73, 83, -1, 0, 0},
+      {"QN2", 73, 83, -1, 0, 0},     {"QN7", 73, 83, -1, 0, 0}, {"QN4", 73, 83, -1, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model);
@@ -205,7 +209,7 @@ TEST_F(ModelDrives, ThresholdsAndFeaturesOfEachModel) {
     EXPECT_EQ(info.maxInterfaceGeneration, c.generation);
     EXPECT_EQ(info.imageVersionMayBeUnknown, c.imageVersionMayBeUnknown);
     EXPECT_EQ(info.hmbSupported, c.hmb);
-    EXPECT_EQ(info.cryptoEraseSupported, 0);
+    EXPECT_EQ(info.cryptoEraseSupported, std::string(c.model) == "QN7" || std::string(c.model) == "QN4");
   }
 }
 
@@ -225,6 +229,8 @@ TEST_F(ModelDrives, ParserOfEachModel) {
       {"QB3", p.qb3_EUHE},
       {"QB85h", p.qb85h_EMHE},
       {"QN2", p.qn2},
+      {"QN7", p.qn7},
+      {"QN4", p.qn4},
   };
   for (const auto& [model, parser] : cases) {
     SCOPED_TRACE(model);
@@ -243,27 +249,32 @@ TEST_F(ModelDrives, ParserOfEachModel) {
 TEST_F(ModelDrives, SmartDecodingOfEachModel) {
   for (const Model& m : Models()) {
     SCOPED_TRACE(m.name);
-    SetDrive(m.drive, "vendorLogs", {{"0xCA", std::string(248, '1')}});
+    SetDrive(m.drive, "vendorLogs", {{"0xCA", std::string(248, '1')}, {"0xC0", std::string(32, '2')}});
     auto drive = m.make(m.drive);
     std::vector<uint8_t> page;
     ASSERT_EQ(drive->GetNativeAccess()->GetSmartData(&page, SilentLog), 0);
-    std::vector<SmartAttributeRecord> standard, extended, vendor, records;
+    std::vector<SmartAttributeRecord> standard, extended, vendorCA, vendorC0, records;
     DecodeSmartHealthStandard(standard, page.data());
     DecodeSmartHealthExtended(extended, page.data());
-    DecodeVendorLogCA(vendor, sim::FromHex(std::string(248, '1')).data());
+    DecodeVendorLogCA(vendorCA, sim::FromHex(std::string(248, '1')).data());
+    DecodeVendorLogC0(vendorC0, sim::FromHex(std::string(32, '2')).data());
     ClearCommands(m.drive);
     ASSERT_EQ(drive->GetSmartAttributes(&records, SilentLog), 0);
     const std::string name = m.name;
     const bool standardOnly = name == "Htzi255" || name == "QB9";
-    const size_t expected = name == "QN2"  ? standard.size() + vendor.size()
-                            : standardOnly ? standard.size()
-                                           : extended.size();
+    const bool withC0 = name == "QN7" || name == "QN4";
+    size_t expected = standardOnly ? standard.size() : extended.size();
+    if (name == "QN2") expected = standard.size() + vendorCA.size();
+    if (withC0) expected = standard.size() + vendorC0.size();
     EXPECT_EQ(records.size(), expected);
     const std::vector<Sent> sent = Commands(m.drive);
     EXPECT_EQ(sent.at(0).cdw[10], 0x007F0002u);
     EXPECT_EQ(sent.at(0).nsid, 0xFFFFFFFFu);
     if (name == "QN2") {
       EXPECT_EQ(sent.at(1).cdw[10], 0x001E00CAu);  // 124 bytes of log 0xCA
+    }
+    if (withC0) {
+      EXPECT_EQ(sent.at(1).cdw[10], 0x000300C0u);  // 16 bytes of log 0xC0
     }
   }
   // The vendor log's failure is reported, the standard records stay.
@@ -338,6 +349,9 @@ TEST_F(ModelDrives, FirmwareUpdateTable) {
       // The QN models keep the plain download: an image activated at once needs no reset.
       {"QN2", 8192, false, "8EME1002", "immediate", nullptr, 0, 0, {4096, 4096}},
       {"QN2", 8192, false, "8EME1002", "conventional", nullptr, 0, 1, {4096, 4096}},
+      {"QN7", 4096, false, "8SME1235", "subsystem", nullptr, 0, 2, {4096}},
+      {"QN7", 4096, false, "", "immediate", nullptr, STATUS_FIRMWARE_INVALID, -1, {4096}},
+      {"QN4", 12000, false, "8TME1002", "immediate", nullptr, 0, 0, {4096, 4096, 3808}},
   };
   for (const auto& c : cases) {
     const std::string drive = ModelNamed(c.model).drive;
