@@ -68,7 +68,6 @@ std::list<std::u16string> CurrentVolumeNames() {
 
 HotplugThread::HotplugThread(LogCallback log, std::shared_ptr<HotplugDeviceSource> source)
     : Thread(kStackSize, log), source(source), state(source, log) {
-  if (!this->source) throw std::runtime_error("HotplugThread: no device source");
   if (!GetModuleHandleExA(0, nullptr, &module)) throw OSException("GetModuleHandleEx failed");
   try {
     InitWindow();
