@@ -52,6 +52,42 @@ uint64_t LastSeq(const Json& m) {
   return m["eventLog"].back().value("seq", uint64_t{0});
 }
 
+// The volume events Windows sends to handles open on a volume whose description changed,
+// whoever changed it (simctl, a stand-in program, the program itself).
+struct VolumeField {
+  const char* field;
+  const char* event;
+};
+constexpr VolumeField kVolumeEvents[] = {
+    {"label", "{7373654a-812a-11d0-bec7-08002be2092f}"},       {"fileSystem", "{7373654a-812a-11d0-bec7-08002be2092f}"},
+    {"serial", "{7373654a-812a-11d0-bec7-08002be2092f}"},      {"mountPoints", "{2de97f83-4c06-11d2-a532-00609713055a}"},
+    {"totalBytes", "{3a1625be-ad03-49f1-8ef8-6bbac182d1fd}"}, {"extents", "{3a1625be-ad03-49f1-8ef8-6bbac182d1fd}"},
+};
+constexpr const char* kMounted = "{b5804878-1a96-11d2-8ffd-00a0c9a06d32}";
+constexpr const char* kDismounted = "{d16a55e8-1059-11d2-8ffd-00a0c9a06d32}";
+
+void AddOnce(std::vector<DeviceEvent>& events, const std::string& target, const std::string& guid) {
+  for (const auto& e : events)
+    if (e.kind == DeviceEvent::Custom && EqualsNoCase(e.target, target) && EqualsNoCase(e.eventGuid, guid)) return;
+  events.push_back({DeviceEvent::Custom, {}, {}, target, guid});
+}
+
+void AddVolumeEvents(const Json& before, const Json& after, std::vector<DeviceEvent>& events) {
+  const Json none;
+  for (size_t i = 0; i < Storage::VolumeCount(after); ++i) {
+    const Json& now = Storage::VolumeAt(after, i);
+    auto was = Storage::VolumeByGuid(before, Storage::VolumeGuid(now));
+    if (!was || !Storage::IsVolumePresent(before, *was) || !Storage::IsVolumePresent(after, i)) continue;
+    const Json& old = Storage::VolumeAt(before, *was);
+    const std::string target = "\\\\.\\Volume" + Storage::VolumeGuid(now);
+    for (const VolumeField& f : kVolumeEvents)
+      if (old.value(f.field, none) != now.value(f.field, none)) AddOnce(events, target, f.event);
+    const std::string state = now.value("state", std::string("online"));
+    if (state != old.value("state", std::string("online")))
+      AddOnce(events, target, state == "online" ? kMounted : kDismounted);
+  }
+}
+
 }  // namespace
 
 std::vector<DeviceEvent> DiffMachines(const Json& before, const Json& after) {
@@ -66,6 +102,7 @@ std::vector<DeviceEvent> DiffMachines(const Json& before, const Json& after) {
     for (const auto& e : after["eventLog"])
       if (e.value("seq", uint64_t{0}) > seen)
         events.push_back({DeviceEvent::Custom, {}, {}, e.value("target", std::string()), e.value("guid", std::string())});
+  AddVolumeEvents(before, after, events);
   if (PresentNodes(before) != PresentNodes(after)) events.push_back({DeviceEvent::DevNodesChanged, {}, {}, {}, {}});
   return events;
 }

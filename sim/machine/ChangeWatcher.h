@@ -23,7 +23,9 @@ struct DeviceEvent {
 
 // The events that lead from one machine state to another, in the order Windows sends
 // them: removals (children before parents), arrivals (parents before children), custom
-// events, then one "device nodes changed" when any node came or went.
+// events (those posted, then one per kind of change of a volume that stayed: renamed,
+// relabelled, resized, mounted, dismounted), then one "device nodes changed" when any
+// node came or went.
 std::vector<DeviceEvent> DiffMachines(const Json& before, const Json& after);
 
 // Queues a custom event for every process watching the machine (a stand-in program or

@@ -1,12 +1,24 @@
 // Prints the simulated machine's device tree and the drives the device core finds on it:
-// each drive's platform path (its fields separated by '|') and the transport that reaches it.
-#include <cstdio>
-#include <cstring>
-#include <string>
+// each drive's platform path (its fields separated by '|'), the transport that reaches it,
+// and what the drive object the factory builds for it reports: its class, DeviceInfo,
+// properties, capacity and namespaces, SMART attributes and volumes.
+#include <cxxabi.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <list>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "AddressableSpace.h"
 #include "DeviceTree.h"
 #include "Machine.h"
+#include "OSUtils.h"
 #include "PlatformDiscovery.h"
+#include "Status.h"
+#include "StorageDeviceFactory.h"
 #include "UsbBusSpeed.h"
 
 namespace {
@@ -60,6 +72,106 @@ void PrintDeviceTree(sim::Machine& m) {
   });
 }
 
+// The drive's class without its namespace.
+std::string ClassOf(StorageDevice& device) {
+  int status = 0;
+  char* name = abi::__cxa_demangle(typeid(device).name(), nullptr, nullptr, &status);
+  std::string text = status == 0 && name ? name : typeid(device).name();
+  std::free(name);
+  const size_t colon = text.rfind("::");
+  return colon == std::string::npos ? text : text.substr(colon + 2);
+}
+
+void PrintDeviceInfo(const DeviceInfo& d) {
+  std::printf("     device info: solid state %d, trim %d, maker's drive %d, interface generation %d, SATA generation %d,\n"
+              "       secure erase %d s, sanitize %d, crypto erase %d, block erase %d, namespace management %d,\n"
+              "       alternate erase options %d, image version may be unknown %d, USB-SATA bridge %d,\n"
+              "       USB-NVMe bridge %d, HMB %d, temperatures warning %d / critical %d C, %zu power states\n",
+              d.isSolidState, d.trimSupported, d.isVendorDrive, d.maxInterfaceGeneration, d.sataGenerationSupported,
+              d.secureEraseSeconds, d.sanitizeSupported, d.cryptoEraseSupported, d.blockEraseSupported,
+              d.namespaceManagementSupported, d.alternateEraseOptions, d.imageVersionMayBeUnknown, d.isUsbSataBridge,
+              d.isUsbNvmeBridge, d.hmbSupported, d.warningTemperature, d.criticalTemperature, d.powerStates.size());
+}
+
+std::string Bytes(uint64_t bytes) {
+  char text[64];
+  if (bytes >= (1ull << 30))
+    std::snprintf(text, sizeof text, "%llu bytes (%.1f GiB)", static_cast<unsigned long long>(bytes), bytes / 1073741824.0);
+  else
+    std::snprintf(text, sizeof text, "%llu bytes (%.1f MiB)", static_cast<unsigned long long>(bytes), bytes / 1048576.0);
+  return text;
+}
+
+void PrintSpaces(StorageDevice& device) {
+  uint64_t total = 0;
+  const int status = device.GetTotalCapacity(&total, SilentLog);
+  if (status == STATUS_SUCCESS)
+    std::printf("     capacity: %s\n", Bytes(total).c_str());
+  else
+    std::printf("     capacity: (%d %s)\n", status, StatusToString(status));
+  const auto last = AddressableSpaceIterator::End(&device);
+  for (auto it = AddressableSpaceIterator(&device); it != last; ++it) {
+    AddressableSpace* space = *it;
+    uint64_t blocks = 0;
+    uint32_t size = 0;
+    const bool known = space->GetBlockCount(&blocks, SilentLog) == 0 && space->GetBlockSize(&size, SilentLog) == 0;
+    std::printf("     namespace %u: %s, %s\n", space->GetId(), space->GetOSDeviceName().c_str(),
+                known ? (std::to_string(blocks) + " blocks of " + std::to_string(size) + " bytes").c_str()
+                      : "size unknown");
+  }
+}
+
+void PrintSmart(StorageDevice& device) {
+  std::vector<SmartAttributeRecord> records;
+  const int status = device.GetSmartAttributes(&records, SilentLog);
+  if (status != STATUS_SUCCESS) {
+    std::printf("     SMART: (%d %s)\n", status, StatusToString(status));
+    return;
+  }
+  std::printf("     SMART:\n");
+  const int width = static_cast<int>(GetLongestAttributeNameLength(records));
+  for (const SmartAttributeRecord& r : records) {
+    if (r.id >= 0)
+      std::printf("       %3d %-*s  %s\n", r.id, width, r.name.c_str(), r.valueText.c_str());
+    else
+      std::printf("           %-*s  %s\n", width, r.name.c_str(), r.valueText.c_str());
+  }
+}
+
+void PrintVolumes(StorageDevice& device) {
+  std::list<VolumeInfo> volumes;
+  const int status = OSUtils::GetMountedVolumes(&device, volumes, SilentLog);
+  if (status != STATUS_SUCCESS) {
+    std::printf("     volumes: (%d %s)\n", status, StatusToString(status));
+    return;
+  }
+  if (volumes.empty()) std::printf("     volumes: none\n");
+  for (const VolumeInfo& v : volumes) {
+    uint64_t free = 0, total = 0;
+    v.GetSpace(free, total, SilentLog);
+    std::printf("     volume %s %s %s, %s free of %s\n", v.mountPoint.empty() ? "(no mount point)" : v.mountPoint.c_str(),
+                v.fileSystem.c_str(), v.volumeName.c_str(), Bytes(free).c_str(), Bytes(total).c_str());
+  }
+}
+
+void PrintDrive(const std::shared_ptr<DevicePath>& path) {
+  std::shared_ptr<StorageDevice> device;
+  const int status = StorageDeviceFactory::GetDeviceImpl(path, device, SilentLog);
+  if (status != STATUS_SUCCESS) {
+    std::printf("     drive: not built (%d %s)\n", status, StatusToString(status));
+    return;
+  }
+  std::printf("     class: %s\n", ClassOf(*device).c_str());
+  PrintDeviceInfo(device->GetDeviceInfo());
+  PropertyMap properties;
+  const int got = device->GetProperties(&properties, SilentLog);
+  if (got != STATUS_SUCCESS) std::printf("     properties: (%d %s)\n", got, StatusToString(got));
+  for (const auto& [key, value] : properties) std::printf("     %s: %s\n", key.c_str(), value.c_str());
+  PrintSpaces(*device);
+  PrintSmart(*device);
+  PrintVolumes(*device);
+}
+
 void PrintDrives() {
   std::shared_ptr<PlatformSpecificDiscoveryContext> context;
   Platform::CreateDiscoveryContext(context, SilentLog);
@@ -73,11 +185,12 @@ void PrintDrives() {
     std::shared_ptr<DevicePath> path;
     if (context->GetPath(path, SilentLog) != 0 || !path) continue;
     const std::string platformPath = path->GetPlatformPath();
-    std::printf("  %d. %s\n     transport: %s\n     platform path: %s\n", ++n, path->GetOSPath(),
+    std::printf("\n  %d. %s\n     transport: %s\n     platform path: %s\n", ++n, path->GetOSPath(),
                 TransportOf(TagOf(platformPath)), Printable(platformPath).c_str());
     UsbSpeed speed;
     if (Platform::GetUSBBusSpeed(path.get(), speed, SilentLog) == 0)
       std::printf("     USB: %s (the device can do %s)\n", kUsbSpeeds[speed.currentSpeed], kUsbSpeeds[speed.maxSpeed]);
+    PrintDrive(path);
   }
   if (n == 0) std::printf("  (none)\n");
 }

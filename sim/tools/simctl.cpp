@@ -9,6 +9,7 @@
 //   simctl create DIR DESCRIPTION.json
 //   simctl [--machine DIR] nvme-reset DRIVE [conventional|subsystem]
 //   simctl [--machine DIR] nvme-identify DRIVE
+//   simctl [--machine DIR] nvme-ns-create DRIVE BLOCKS | nvme-ns-delete DRIVE NSID   (as a host's admin commands)
 //   simctl [--machine DIR] power-event suspend|resume|resume-automatic|status-change|NUMBER
 //   simctl [--machine DIR] identify DRIVE [--words]    IDENTIFY DEVICE fields (or the words, as hdparm --Istdin reads them)
 //   simctl [--machine DIR] power-cycle DRIVE
@@ -57,6 +58,8 @@ int Usage() {
                "  set-password DRIVE [--maximum]  user password from standard input\n"
                "  nvme-reset DRIVE [conventional|subsystem]   reset an NVMe controller (default: a power cycle)\n"
                "  nvme-identify DRIVE           what an NVMe controller's Identify data says\n"
+               "  nvme-ns-create DRIVE BLOCKS   create a namespace and attach it to the controller\n"
+               "  nvme-ns-delete DRIVE NSID     detach and delete a namespace\n"
                "  power-event EVENT             broadcast suspend, resume, resume-automatic,\n"
                "                                status-change or a PBT_ number to the programs\n");
   std::fputs(simctl::kVolumeUsage, stderr);
@@ -292,6 +295,52 @@ int NvmeReset(sim::Machine& m, const std::string& drive, const std::string& kind
   return 0;
 }
 
+// ---- NVMe namespaces, made and removed the way a host does it
+sim::NvmeOutcome Admin(sim::Machine& m, const std::string& drive, uint32_t opcode, uint32_t nsid, uint32_t cdw10,
+                       std::vector<uint8_t>& data) {
+  uint32_t cdw[16] = {opcode, nsid, 0, 0, 0, 0, 0, 0, 0, 0, cdw10};
+  return sim::ExecuteNvmeCommand(m, drive, sim::NvmeQueue::Admin, cdw, data.data(), static_cast<uint32_t>(data.size()),
+                                 sim::Json{{"driver", "simctl"}});
+}
+
+bool Refused(const sim::NvmeOutcome& o, const char* what) {
+  if (!o.windowsError && o.executed && !o.completion.Status()) return false;
+  std::fprintf(stderr, "simctl: %s failed (status 0x%x, error %u)\n", what, o.completion.Status(), o.windowsError);
+  return true;
+}
+
+std::vector<uint8_t> ThisController(sim::Machine& m, const std::string& drive) {
+  const uint16_t id = m.Read([&](const sim::Json& j) { return j["drives"][drive].value("controllerId", uint16_t{1}); });
+  std::vector<uint8_t> list(4096, 0);
+  list[0] = 1;
+  list[2] = static_cast<uint8_t>(id);
+  list[3] = static_cast<uint8_t>(id >> 8);
+  return list;
+}
+
+int NvmeNamespaceCreate(sim::Machine& m, const std::string& drive, const std::string& blocksText) {
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive);
+  const uint64_t blocks = std::strtoull(blocksText.c_str(), nullptr, 0);
+  std::vector<uint8_t> data(4096, 0);
+  for (int i = 0; i < 8; ++i) data[i] = data[8 + i] = static_cast<uint8_t>(blocks >> (8 * i));  // NSZE, NCAP
+  auto created = Admin(m, drive, 0x0D, 0, 0, data);  // Namespace Management, create
+  if (Refused(created, "namespace create")) return 1;
+  const uint32_t nsid = created.completion.Result();
+  std::vector<uint8_t> controllers = ThisController(m, drive);
+  if (Refused(Admin(m, drive, 0x15, nsid, 0, controllers), "namespace attach")) return 1;  // Namespace Attachment
+  std::printf("%u\n", nsid);
+  return 0;
+}
+
+int NvmeNamespaceDelete(sim::Machine& m, const std::string& drive, const std::string& nsidText) {
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive);
+  const uint32_t nsid = static_cast<uint32_t>(std::strtoul(nsidText.c_str(), nullptr, 0));
+  std::vector<uint8_t> controllers = ThisController(m, drive);
+  if (Refused(Admin(m, drive, 0x15, nsid, 1, controllers), "namespace detach")) return 1;
+  std::vector<uint8_t> none;
+  return Refused(Admin(m, drive, 0x0D, nsid, 1, none), "namespace delete") ? 1 : 0;
+}
+
 // ---- power broadcasts
 int PowerEvent(sim::Machine& m, const std::string& name) {
   static const struct {
@@ -354,6 +403,8 @@ int main(int argc, char** argv) {
     if (cmd == "nvme-reset" && (args.size() == 2 || args.size() == 3))
       return NvmeReset(m, args[1], args.size() == 3 ? args[2] : "subsystem");
     if (cmd == "nvme-identify" && args.size() == 2) return NvmeIdentify(m, args[1]);
+    if (cmd == "nvme-ns-create" && args.size() == 3) return NvmeNamespaceCreate(m, args[1], args[2]);
+    if (cmd == "nvme-ns-delete" && args.size() == 3) return NvmeNamespaceDelete(m, args[1], args[2]);
     // disks and volumes
     if (int rc = simctl::RunVolumeCommand(m, args); rc >= 0) return rc;
     if (cmd == "generation" && args.size() == 1) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "ApiFaults.h"
@@ -451,8 +452,31 @@ BOOL GetDiskFreeSpaceA(LPCSTR root, LPDWORD sectorsPerCluster, LPDWORD bytesPerS
   return FreeSpace(root, sectorsPerCluster, bytesPerSector, freeClusters, totalClusters);
 }
 
+namespace win32impl {
+namespace {
+
+// A disk's device interface path with a trailing backslash ("\\?\scsi#disk&...#{guid}\")
+// names the disk itself, which is removable media or a fixed disk.
+std::optional<UINT> DiskInterfaceDriveType(const sim::Json& m, const char* root) {
+  std::string p = root ? root : "";
+  if (p.size() < 5 || p.compare(0, 4, "\\\\?\\") != 0 || p.back() != '\\') return std::nullopt;
+  p.pop_back();
+  for (size_t i = 0; i < sim::DeviceTree::Count(m); ++i) {
+    const sim::Json& d = m["devices"][i];
+    if (!d.contains("interfaces") || !d.contains("diskNumber") || !sim::DeviceTree::IsPresent(m, i)) continue;
+    for (const auto& itf : d["interfaces"])
+      if (sim::EqualsNoCase(itf.value("path", std::string()), p))
+        return St::DiskOf(m, i).removable ? DRIVE_REMOVABLE : DRIVE_FIXED;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+}  // namespace win32impl
+
 UINT GetDriveTypeA(LPCSTR root) {
   return sim::Machine::Current().Read([&](const sim::Json& m) -> UINT {
+    if (auto disk = DiskInterfaceDriveType(m, root)) return *disk;
     Root r = ResolveRoot(m, root, true);
     if (r.kind != RootKind::Volume) return DRIVE_NO_ROOT_DIR;
     return St::DriveTypeOf(m, St::VolumeAt(m, r.volume));

@@ -12,6 +12,7 @@
 #include "DeviceTree.h"
 #include "Files.h"
 #include "Guid.h"
+#include "StorageModel.h"
 #include "dbt.h"
 #include "winuser.h"
 
@@ -137,9 +138,29 @@ std::shared_ptr<std::vector<uint8_t>> HandleBroadcast(const Registration& r, HDE
   return buffer;
 }
 
+// The device path a handle registration names when a volume's interface goes away:
+// "\\?\STORAGE#Volume#{GUID}#{class}" belongs to "\\.\Volume{GUID}".
+std::string VolumeDeviceOfInterface(const sim::DeviceEvent& e) {
+  if (!sim::EqualsNoCase(e.interfaceClass, sim::Storage::kVolumeInterfaceClass)) return {};
+  const std::string prefix = "\\\\?\\STORAGE#Volume#";
+  if (e.path.size() < prefix.size() + 38 || !sim::EqualsNoCase(e.path.substr(0, prefix.size()), prefix)) return {};
+  return "\\\\.\\Volume" + e.path.substr(prefix.size(), 38);
+}
+
+// Windows tells the handles open on a device that it is gone before it announces the
+// removal of the device's interfaces.
+void DeliverHandleRemovals(const sim::DeviceEvent& e) {
+  const std::string target = VolumeDeviceOfInterface(e);
+  if (target.empty()) return;
+  for (auto& [notify, r] : g_registrations)
+    if (r.handleType && sim::EqualsNoCase(r.targetPath, target))
+      Post(r.window, WM_DEVICECHANGE, DBT_DEVICEREMOVECOMPLETE, HandleBroadcast(r, notify, GUID{}));
+}
+
 void Deliver(const std::vector<sim::DeviceEvent>& events) {
   std::lock_guard<std::mutex> g(g_mutex);
   for (const auto& e : events) {
+    if (e.kind == sim::DeviceEvent::InterfaceRemoval) DeliverHandleRemovals(e);
     for (auto& [notify, r] : g_registrations) {
       switch (e.kind) {
         case sim::DeviceEvent::InterfaceArrival:
@@ -234,9 +255,13 @@ BOOL DestroyWindow(HWND hwnd) {
   }
   CallProc(hwnd, WM_DESTROY, 0, 0);
   std::lock_guard<std::mutex> g(g_mutex);
+  const DWORD owner = g_windows[hwnd].thread;
   g_windows.erase(hwnd);
-  for (auto it = g_registrations.begin(); it != g_registrations.end();)
-    it = it->second.window == hwnd ? g_registrations.erase(it) : std::next(it);
+  // Messages still queued for the window go with it. Its device notifications stay
+  // registered, as on Windows, until the program unregisters them; nothing reaches them.
+  auto& posted = QueueOf(owner)->posted;
+  posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const PostedMessage& p) { return p.msg.hwnd == hwnd; }),
+               posted.end());
   g_sentDone.notify_all();  // senders waiting on this window give up
   return TRUE;
 }

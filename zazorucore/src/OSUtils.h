@@ -17,6 +17,7 @@
 namespace qel::zazorucore {
 
 class AddressableSpace;
+class HotplugListener;
 class StorageDevice;
 
 // Searches over a range of a drive's spaces.
@@ -96,6 +97,11 @@ int UpdateBlockDeviceProperties(BlockDevice& device, LogCallback log);
 int QueryRemoveBlockDevice(BlockDevice& device, LogCallback log);
 int GetAllVolumes(std::list<VolumeInfo>& out, LogCallback log);
 bool IsHmbDisabledByPolicy(LogCallback log);
+
+// ---- the hotplug thread (forwarders to the platform layer)
+int StartHotplugThread(LogCallback log);
+int AddHotplugListener(HotplugListener* listener, LogCallback log);
+int RemoveHotplugListener(HotplugListener* listener);
 
 }  // namespace OSUtils
 }  // namespace qel::zazorucore

@@ -28,6 +28,8 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
   int GetProtocol() override;
   int GetProperties(PropertyMap* out, LogCallback log) override;
   DeviceInfo GetDeviceInfo() override;
+  // ---- the factory's adjustments, made once on the drive's own copy after construction
+  DeviceInfo& MutableDeviceInfo() { return deviceInfo; }
   int CanUseSecurity(bool* out, LogCallback log) override;
   int SecureErase(const char* password, QELProgress* progress, LogCallback log) override;
   int FormatNVM(uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, LogCallback log) override;

@@ -1,0 +1,62 @@
+// The hotplug thread as the program runs it: drives built by the storage device factory
+// and related to disks by the OS utilities, on the simulated machine that another
+// process changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "HotplugFakes.h"
+#include "PlatformHotplug.h"
+#include "StorageDeviceFactory.h"
+#include "TestMachine.h"
+
+namespace {
+using namespace hotplug_test;
+namespace zc = qel::zazorucore;
+using Calls = std::vector<std::string>;
+
+class HotplugFactoryTest : public ::testing::Test {
+ protected:
+  void Simctl(const std::string& args) {
+    const std::string cmd = testing_support::BuiltProgram("sim/tools/simctl").string() + " --machine " +
+                            tm.folder().string() + " " + args + " >/dev/null";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  }
+  // The platform paths of the drives the factory finds, in discovery order.
+  static std::vector<std::string> FactoryPaths() {
+    std::vector<std::string> out;
+    for (zc::StorageDeviceIterator it = zc::StorageDeviceFactory::GetIterator(zc::SilentLog); it.IsValid(); it.Next()) {
+      std::string path;
+      if (it.CurrentPlatformPath(&path, zc::SilentLog) == 0) out.push_back(path);
+    }
+    return out;
+  }
+
+  testing_support::TestMachine tm{"hotplug"};
+  CapturedLog log;
+};
+
+TEST_F(HotplugFactoryTest, DrivesAndVolumesComeAndGoAsAnotherProcessChangesThem) {
+  const std::vector<std::string> paths = FactoryPaths();
+  ASSERT_EQ(paths.size(), 2u);
+  const std::string sata = paths[0], qel = paths[1];
+  const std::string volume = "\\\\?\\Volume{b0000000-0000-4000-8000-000000000001}\\ [D:\\] Data";
+  RecordingListener listener;
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, CapturedLog::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  EXPECT_EQ(listener.Take(4), (Calls{"DeviceAdded " + sata, "DeviceAdded " + qel, "VolumeAdded " + volume,
+                                     "InitialScanDone"}));
+
+  Simctl("unplug sata0");
+  EXPECT_EQ(listener.Take(2), (Calls{"VolumeRemoved \\\\?\\Volume{b0000000-0000-4000-8000-000000000001}\\",
+                                     "DeviceRemoved " + sata}));
+  Simctl("plug sata0");
+  EXPECT_EQ(listener.Take(2), (Calls{"DeviceAdded " + sata, "VolumeAdded " + volume}));
+
+  Simctl("volume-set D: label Archive");
+  EXPECT_EQ(listener.Take(1), (Calls{"VolumeChanged \\\\?\\Volume{b0000000-0000-4000-8000-000000000001}\\ [D:\\] Archive"}));
+
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&listener), 0);
+}
+
+}  // namespace

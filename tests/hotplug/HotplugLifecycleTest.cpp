@@ -1,0 +1,171 @@
+// Starting and stopping the hotplug thread, and registering listeners, at any moment.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "HotplugFakes.h"
+#include "HotplugThread.h"
+#include "PlatformHotplug.h"
+#include "TestMachine.h"
+
+namespace {
+using namespace hotplug_test;
+namespace zc = qel::zazorucore;
+using Clock = std::chrono::steady_clock;
+
+std::vector<DriveFacts> Drives(int count) {
+  std::vector<DriveFacts> out;
+  for (int i = 0; i < count; ++i)
+    out.push_back({"ATA\x19" "drive" + std::to_string(i) + "\x19", "\\\\?\\disk#" + std::to_string(i), "", 0, {}});
+  return out;
+}
+
+long long MsSince(Clock::time_point start) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+}
+
+class HotplugLifecycleTest : public ::testing::Test {
+ protected:
+  void TearDown() override { zc::Platform::SetHotplugDeviceSource(nullptr); }
+  // No volumes: the listeners hear only of the scripted drives.
+  testing_support::TestMachine tm{R"({"devices": [{"id": "root", "instanceId": "HTREE\\ROOT\\0", "parent": null}]})"};
+  CapturedLog log;
+};
+
+// A stop never waits for the message loop: not before the window exists, not during the
+// start-up scan, not while the loop runs. The object is gone only after the thread is.
+TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
+  enum Moment { NotStarted, JustStarted, Scanning, Pumping };
+  for (Moment moment : {NotStarted, JustStarted, Scanning, Pumping}) {
+    SCOPED_TRACE(moment);
+    auto source = std::make_shared<ScriptedSource>(Drives(moment == Scanning ? 40 : 2));
+    source->delayPerDrive = std::chrono::milliseconds(moment == Scanning ? 100 : 0);  // a 4 s scan
+    RecordingListener listener;
+    auto thread = std::make_unique<zc::HotplugThread>(CapturedLog::Log, source);
+    ASSERT_EQ(thread->AddListener(&listener), 0);
+    if (moment != NotStarted) thread->Start();
+    if (moment == Scanning)
+      while (source->visited < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (moment == Pumping) ASSERT_EQ(listener.WaitFor(3).size(), 3u);
+    const auto start = Clock::now();
+    thread->Stop();
+    EXPECT_LT(MsSince(start), 2500);  // the scan alone takes 4 s
+    const size_t heard = listener.Seen().size();
+    thread.reset();
+    EXPECT_EQ(listener.Seen().size(), heard);
+    if (moment == Scanning) {
+      EXPECT_LT(source->visited.load(), 40);
+      EXPECT_EQ(listener.Seen().back(), "DeviceAdded " + source->drives[source->visited - 1].platformPath);
+    }
+  }
+}
+
+TEST_F(HotplugLifecycleTest, StartingAndStoppingRightAwayRepeatedlyNeitherHangsNorLeaks) {
+  auto source = std::make_shared<ScriptedSource>(Drives(3));
+  zc::HotplugThread thread(CapturedLog::Log, source);
+  for (int i = 0; i < 25; ++i) {
+    thread.Start();
+    if (i % 2) std::this_thread::yield();
+    thread.Stop();
+  }
+  EXPECT_THROW({ thread.Start(); thread.Start(); }, std::runtime_error);
+}
+
+// One listener takes itself off inside its first call, another takes a third off: each
+// hears exactly what came before its removal, the rest carry on.
+TEST_F(HotplugLifecycleTest, ListenersMayRemoveListenersFromInsideACall) {
+  auto source = std::make_shared<ScriptedSource>(Drives(2));
+  zc::HotplugThread thread(CapturedLog::Log, source);
+  struct Remover : RecordingListener {
+    zc::HotplugThread* thread = nullptr;
+    zc::HotplugListener* victim = nullptr;
+    void Add(const std::string& line) override {
+      RecordingListener::Add(line);
+      if (victim) thread->RemoveListener(std::exchange(victim, nullptr));
+    }
+  };
+  Remover self, other;
+  RecordingListener last;
+  self.thread = other.thread = &thread;
+  self.victim = &self;
+  other.victim = &last;
+  ASSERT_EQ(thread.AddListener(&self), 0);
+  ASSERT_EQ(thread.AddListener(&other), 0);
+  ASSERT_EQ(thread.AddListener(&last), 0);
+  EXPECT_EQ(thread.AddListener(&last), -1);
+  thread.Start();
+  EXPECT_EQ(other.WaitFor(3).size(), 3u);
+  thread.Stop();
+  EXPECT_EQ(self.Seen(), (std::vector<std::string>{"DeviceAdded " + source->drives[0].platformPath}));
+  EXPECT_EQ(other.Seen().back(), "InitialScanDone");
+  EXPECT_TRUE(last.Seen().empty());
+  EXPECT_EQ(thread.RemoveListener(&last), -1);
+  EXPECT_EQ(thread.RemoveListener(&other), 0);
+}
+
+// Registering during the start-up scan does not wait for it; the newcomer hears none of
+// the scan's drives (its owner scans for itself), only the end of the scan.
+TEST_F(HotplugLifecycleTest, ListenerAddedDuringTheScanIsNotKeptWaitingAndHearsOnlyItsEnd) {
+  auto source = std::make_shared<ScriptedSource>(Drives(10));
+  source->delayPerDrive = std::chrono::milliseconds(100);
+  zc::HotplugThread thread(CapturedLog::Log, source);
+  RecordingListener early, late;
+  ASSERT_EQ(thread.AddListener(&early), 0);
+  thread.Start();
+  while (source->visited < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto start = Clock::now();
+  ASSERT_EQ(thread.AddListener(&late), 0);
+  EXPECT_LT(MsSince(start), 500);
+  EXPECT_EQ(early.WaitFor(11).size(), 11u);
+  EXPECT_EQ(late.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
+  thread.Stop();
+}
+
+TEST_F(HotplugLifecycleTest, PlatformMakesOneThreadAndDestroysItWithTheLastListener) {
+  auto source = std::make_shared<ScriptedSource>(Drives(1));
+  zc::Platform::SetHotplugDeviceSource(source);
+  RecordingListener a, b, stranger;
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&a), -7);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, CapturedLog::Log), 0);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, CapturedLog::Log), -1);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&b, CapturedLog::Log), 0);
+  EXPECT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  EXPECT_THROW(zc::Platform::StartHotplugThread(CapturedLog::Log), std::runtime_error);
+  EXPECT_EQ(b.WaitFor(2).size(), 2u);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&stranger), 0);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&a), 0);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&b), 0);  // the last: stopped and destroyed
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&b), -7);
+  // A new thread starts from scratch and scans again.
+  RecordingListener c;
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&c, CapturedLog::Log), 0);
+  EXPECT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  EXPECT_EQ(c.WaitFor(2), (std::vector<std::string>{"DeviceAdded " + source->drives[0].platformPath, "InitialScanDone"}));
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&c), 0);
+}
+
+// The last listener leaves from inside its own call: nothing waits for itself, and the
+// thread serves the next listener.
+TEST_F(HotplugLifecycleTest, LastListenerLeavingFromInsideItsCallDoesNotDeadlock) {
+  auto source = std::make_shared<ScriptedSource>(Drives(1));
+  zc::Platform::SetHotplugDeviceSource(source);
+  struct Leaver : RecordingListener {
+    std::atomic<int> result{1};
+    void InitialScanDone() override {
+      result = zc::Platform::RemoveHotplugListener(this);
+      RecordingListener::InitialScanDone();
+    }
+  } leaver;
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&leaver, CapturedLog::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  ASSERT_EQ(leaver.WaitFor(2).size(), 2u);
+  EXPECT_EQ(leaver.result.load(), 0);
+  RecordingListener next;
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&next, CapturedLog::Log), 0);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), 0);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), -7);
+}
+
+}  // namespace
