@@ -48,7 +48,9 @@ TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
     if (moment != NotStarted) thread->Start();
     if (moment == Scanning)
       while (source->visited < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    if (moment == Pumping) ASSERT_EQ(listener.WaitFor(3).size(), 3u);
+    if (moment == Pumping) {
+      ASSERT_EQ(listener.WaitFor(3).size(), 3u);
+    }
     const auto start = Clock::now();
     thread->Stop();
     EXPECT_LT(MsSince(start), 2500);  // the scan alone takes 4 s
