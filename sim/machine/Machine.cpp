@@ -124,6 +124,11 @@ void Machine::Use(const fs::path& folder) {
   g_current = std::move(next);
 }
 
+void Machine::Release() {
+  std::lock_guard<std::mutex> g(g_currentMutex);
+  g_current.reset();
+}
+
 Json Machine::Parse(const std::string& text, const std::string& source) {
   Json j;
   try {

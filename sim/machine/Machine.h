@@ -33,6 +33,9 @@ class Machine {
   static Machine& Current();
   // Points this process at another machine folder (tests, tools).
   static void Use(const std::filesystem::path& folder);
+  // Forgets the current machine: the next Current() finds one afresh (a test's machine
+  // folder is gone once the test ends).
+  static void Release();
   // The folder the default machine is copied to when SIMULATED_MACHINE is not set.
   static std::filesystem::path DefaultFolder();
   // The description compiled into the program (sim/machines/default.json).

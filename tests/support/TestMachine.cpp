@@ -40,6 +40,7 @@ TestMachine::TestMachine(const std::string& fixture) : folder_(MakeTempFolder("m
 
 TestMachine::~TestMachine() {
   ::unsetenv("SIMULATED_MACHINE");
+  sim::Machine::Release();
   std::error_code ec;
   fs::remove_all(folder_, ec);
 }
