@@ -30,12 +30,21 @@ enum class Start { Sec1, Sec2, Sec4, Sec5, Sec6, Sec4Maximum, Sec5Maximum, Sec4E
 
 void Reach(AtaTestDrive& d, Start s) {
   const bool maximum = s == Start::Sec4Maximum || s == Start::Sec5Maximum;
-  if (maximum) ASSERT_TRUE(d.SetPassword(kMaster, true).ok());
-  if (s != Start::Sec1 && s != Start::Sec2) ASSERT_TRUE(d.SetPassword(kUser, false, maximum).ok());
+  if (maximum) {
+    ASSERT_TRUE(d.SetPassword(kMaster, true).ok());
+  }
+  if (s != Start::Sec1 && s != Start::Sec2) {
+    ASSERT_TRUE(d.SetPassword(kUser, false, maximum).ok());
+  }
   if (s == Start::Sec4 || s == Start::Sec4Maximum || s == Start::Sec4Expired) d.PowerCycle();
-  if (s == Start::Sec4Expired)
-    for (int i = 0; i < 5; ++i) ASSERT_TRUE(d.Unlock("wrong").aborted());
-  if (s == Start::Sec2 || s == Start::Sec6) ASSERT_TRUE(d.FreezeLock().ok());
+  if (s == Start::Sec4Expired) {
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(d.Unlock("wrong").aborted());
+    }
+  }
+  if (s == Start::Sec2 || s == Start::Sec6) {
+    ASSERT_TRUE(d.FreezeLock().ok());
+  }
 }
 
 struct Row {

@@ -98,8 +98,9 @@ TEST_P(HdparmIdentifyTest, PeerReadsTheSameIdentity) {
   EXPECT_EQ(Flag(text, "locked"), row.expect.locked);
   EXPECT_EQ(Flag(text, "frozen"), row.expect.frozen);
   EXPECT_EQ(Flag(text, "expired: security count"), row.expect.expired);
-  if (!row.expect.level.empty())
+  if (!row.expect.level.empty()) {
     EXPECT_NE(text.find("Security level " + row.expect.level), std::string::npos) << text;
+  }
   EXPECT_NE(text.find("Checksum: correct"), std::string::npos);
 }
 

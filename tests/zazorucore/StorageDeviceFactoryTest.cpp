@@ -147,11 +147,21 @@ TEST_F(Factory, EveryDriveGetsItsClassControllerTypeTemperaturesAndDeviceInfo) {
       EXPECT_EQ(info.trimSupported, 1);
     }
     EXPECT_EQ(info.isVendorDrive, e.isVendorDrive);
-    if (e.warning >= 0) EXPECT_EQ(info.warningTemperature, e.warning);
-    if (e.critical >= 0) EXPECT_EQ(info.criticalTemperature, e.critical);
-    if (e.maxInterfaceGeneration != -2) EXPECT_EQ(info.maxInterfaceGeneration, e.maxInterfaceGeneration);
-    if (e.hmbSupported >= 0) EXPECT_EQ(info.hmbSupported, e.hmbSupported);
-    if (e.imageVersionMayBeUnknown >= 0) EXPECT_EQ(info.imageVersionMayBeUnknown, e.imageVersionMayBeUnknown);
+    if (e.warning >= 0) {
+      EXPECT_EQ(info.warningTemperature, e.warning);
+    }
+    if (e.critical >= 0) {
+      EXPECT_EQ(info.criticalTemperature, e.critical);
+    }
+    if (e.maxInterfaceGeneration != -2) {
+      EXPECT_EQ(info.maxInterfaceGeneration, e.maxInterfaceGeneration);
+    }
+    if (e.hmbSupported >= 0) {
+      EXPECT_EQ(info.hmbSupported, e.hmbSupported);
+    }
+    if (e.imageVersionMayBeUnknown >= 0) {
+      EXPECT_EQ(info.imageVersionMayBeUnknown, e.imageVersionMayBeUnknown);
+    }
     EXPECT_EQ(info.alternateEraseOptions, e.alternateErase);
     EXPECT_EQ(info.isUsbSataBridge, e.usbSataBridge);
     EXPECT_EQ(info.isUsbNvmeBridge, e.usbNvmeBridge);
