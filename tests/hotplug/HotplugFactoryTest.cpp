@@ -59,4 +59,24 @@ TEST_F(HotplugFactoryTest, DrivesAndVolumesComeAndGoAsAnotherProcessChangesThem)
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&listener), 0);
 }
 
+// The namespace disk of a drive on the maker's NVMe driver goes and comes back: the thread
+// relates the disk to the drive through the namespace's texts.
+TEST_F(HotplugFactoryTest, MakerDriverNamespaceDiskComesAndGoes) {
+  const std::vector<std::string> paths = FactoryPaths();
+  ASSERT_EQ(paths.size(), 2u);
+  const std::string qel = paths[1];
+  const std::string disk = "\\\\?\\scsi#disk&ven_nvme&prod_qel_ns#5&1&0&000000#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
+  RecordingListener listener;
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, CapturedLog::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  ASSERT_EQ(listener.Take(4).back(), "InitialScanDone");
+
+  Simctl("unplug qel0-ns1");
+  EXPECT_EQ(listener.Take(1), (Calls{"NamespaceRemoved " + disk + " " + qel + " 1"}));
+  Simctl("plug qel0-ns1");
+  EXPECT_EQ(listener.Take(1), (Calls{"NamespaceAdded " + disk + " " + qel + " 1"}));
+
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&listener), 0);
+}
+
 }  // namespace
