@@ -50,10 +50,10 @@ const std::vector<std::pair<std::string, uint16_t>>& RevisionPrefixes() {
         {"TSAE87", 0x09}, {"TSAE83", 0x09}, {"TPAE58", 0x2A}, {"TZAEU8", 0x33},
     };
     std::vector<std::pair<std::string, uint16_t>> out;
-    for (const auto& [prefix, id] : rows) {
+    for (const auto& row : rows) {
       // A second row for a prefix adds nothing.
-      if (std::none_of(out.begin(), out.end(), [&](const auto& r) { return r.first == prefix; }))
-        out.emplace_back(prefix, id);
+      if (std::none_of(out.begin(), out.end(), [&](const auto& r) { return r.first == row.first; }))
+        out.emplace_back(row.first, row.second);
     }
     return out;
   }();
