@@ -344,20 +344,18 @@ int AtaBasedStorageDevice::ReadHint(std::vector<uint8_t>* out, LogCallback log) 
   return status;
 }
 
-int AtaBasedStorageDevice::IsSecurityLocked(LogCallback log) {
+int AtaBasedStorageDevice::SecurityBit(bool (*bit)(const uint8_t* identify), LogCallback log) {
   uint8_t identify[kIdentifySize] = {};
   const int status = Identify(identify, log);
   if (status != STATUS_SUCCESS) return status;
   if (!AtaIdentify::IsSecuritySupported(identify)) return STATUS_NO_SECURITY_FEATURE;
-  return AtaIdentify::IsSecurityLocked(identify) ? 1 : 0;
+  return bit(identify) ? 1 : 0;
 }
 
+int AtaBasedStorageDevice::IsSecurityLocked(LogCallback log) { return SecurityBit(&AtaIdentify::IsSecurityLocked, log); }
+
 int AtaBasedStorageDevice::IsSecurityEnabled(LogCallback log) {
-  uint8_t identify[kIdentifySize] = {};
-  const int status = Identify(identify, log);
-  if (status != STATUS_SUCCESS) return status;
-  if (!AtaIdentify::IsSecuritySupported(identify)) return STATUS_NO_SECURITY_FEATURE;
-  return AtaIdentify::IsSecurityEnabled(identify) ? 1 : 0;
+  return SecurityBit(&AtaIdentify::IsSecurityEnabled, log);
 }
 
 int AtaBasedStorageDevice::GetSecurityStatus(LogCallback log) {

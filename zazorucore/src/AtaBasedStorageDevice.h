@@ -108,6 +108,9 @@ class AtaBasedStorageDevice : public StorageDeviceImpl {
   int SecureEraseWithTemporaryPassword(const uint8_t* identify, bool enhanced, QELProgress* progress,
                                        LogCallback log);
   int FinishErase(LogCallback log);
+  // 1 or 0 from one security bit of IDENTIFY, or the failure; drives without the feature set
+  // answer that they have none.
+  int SecurityBit(bool (*bit)(const uint8_t* identify), LogCallback log);
 
   std::unique_ptr<AtaAddressableSpaceImpl> space;
   std::shared_ptr<ControllerSpecific> controller;
