@@ -19,12 +19,8 @@ FirmwareFileParser* StorNVMeStorageDeviceImpl_QB85h::GetFirmwareFileParser() {
 
 int StorNVMeStorageDeviceImpl_QB85h::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
                                                       QELProgress* progress, LogCallback log) {
-  FirmwareDownloadParameters parameters;
-  parameters.chunk = 16384;
-  parameters.slot = 0;
-  parameters.stripFooter = true;
-  parameters.statusReportsReset = false;
-  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+  return DownloadFirmwareWith({.chunk = 16384, .slot = 0, .stripFooter = true, .statusReportsReset = false},
+                              image, size, resetAction, progress, log);
 }
 
 }  // namespace qel::zazorucore

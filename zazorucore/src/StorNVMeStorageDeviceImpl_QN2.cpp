@@ -21,12 +21,8 @@ FirmwareFileParser* StorNVMeStorageDeviceImpl_QN2::GetFirmwareFileParser() {
 
 int StorNVMeStorageDeviceImpl_QN2::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
                                                     QELProgress* progress, LogCallback log) {
-  FirmwareDownloadParameters parameters;
-  parameters.chunk = 4096;
-  parameters.slot = 1;
-  parameters.stripFooter = false;
-  parameters.statusReportsReset = false;
-  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+  return DownloadFirmwareWith({.chunk = 4096, .slot = 1, .stripFooter = false, .statusReportsReset = false},
+                              image, size, resetAction, progress, log);
 }
 
 }  // namespace qel::zazorucore

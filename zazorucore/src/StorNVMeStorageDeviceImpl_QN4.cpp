@@ -34,9 +34,7 @@ FirmwareFileParser* StorNVMeStorageDeviceImpl_QN4::GetFirmwareFileParser() {
 
 int StorNVMeStorageDeviceImpl_QN4::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
                                                     QELProgress* progress, LogCallback log) {
-  FirmwareDownloadParameters parameters;
-  parameters.slot = 1;
-  return DownloadFirmwareWith(parameters, image, size, resetAction, progress, log);
+  return DownloadFirmwareWith({.slot = 1}, image, size, resetAction, progress, log);
 }
 
 }  // namespace qel::zazorucore
