@@ -94,6 +94,7 @@ class DiskClassDriver : public DeviceFile {
     if (!Lower()) return ERROR_INVALID_FUNCTION;
     uint32_t error = Lower()->Ioctl(r);
     if (error == ERROR_INVALID_FUNCTION) r.returned = 0;
+    r.answeredBelow = true;
     return error;
   }
 

@@ -25,6 +25,7 @@ class StorPortDriver : public DeviceFile {
         if (Lower()) {
           if (uint32_t e = Lower()->Ioctl(r); e != ERROR_INVALID_FUNCTION) return e;
           r.returned = 0;
+          r.answeredBelow = true;
         }
         return machine_.Read([&](const Json& m) { return StorageDescriptors::QueryAdapterProperty(m, node_, r); });
       case IOCTL_SCSI_GET_INQUIRY_DATA:

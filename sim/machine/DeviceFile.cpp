@@ -51,7 +51,7 @@ class DriverStack : public DeviceFile {
     for (size_t i = from_; i < layers_->size(); ++i) {
       r.returned = 0;
       error = (*layers_)[i]->Ioctl(r);
-      if (error != kInvalidFunction) break;
+      if (error != kInvalidFunction || r.answeredBelow) break;
     }
     return error;
   }

@@ -19,6 +19,9 @@ struct IoRequest {
   void* out = nullptr;
   uint32_t outLength = 0;
   uint32_t returned = 0;  // bytes the driver wrote to `out`
+  // Set by a layer that has already passed the request to the layers below it: its answer is
+  // final, so the stack does not hand the request down a second time.
+  bool answeredBelow = false;
 };
 
 class DeviceFile {

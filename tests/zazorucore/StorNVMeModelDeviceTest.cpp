@@ -215,7 +215,7 @@ TEST_F(StorNVMeModels, TheHtziNameIsWholeAfterTheScsiFallback) {
     SCOPED_TRACE(name);
     SetDriveField(ModelNamed(name).drive, "model", "QEL-HtziNhozt 255");
     wrapper_test::AddFault(ModelNamed(name).drive,
-                           {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 2}});
+                           {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
     PropertyMap map;
     ASSERT_EQ(Make(name)->GetProperties(&map, SilentLog), STATUS_SUCCESS);
     EXPECT_EQ(map[PROPERTY_MODEL_NUMBER], "QEL-HtziNhozt 255");
@@ -227,7 +227,7 @@ TEST_F(StorNVMeModels, TheHtziNameIsWholeAfterTheScsiFallback) {
 TEST_F(StorNVMeModels, WithoutARevisionNoTagIsWritten) {
   // The SCSI fallback finds no slot that is the active one.
   SetDriveField("hs755", "firmwareSlots", sim::Json::array());
-  wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 2}});
+  wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
   PropertyMap map;
   const int status = Make("HS755")->GetProperties(&map, SilentLog);
   ASSERT_EQ(map.count(PROPERTY_FW_REVISION), 0u);
@@ -248,7 +248,7 @@ TEST_F(StorNVMeModels, TheNewerFamiliesShowEveryHealthField) {
     EXPECT_EQ(records.size(), c.records);
   }
   // The newer families have no SCSI fallback: a refused query is their answer.
-  wrapper_test::AddFault("hs855", {{"on", "nvme:0x02"}, {"action", "windows-error"}, {"error", 1}, {"count", 2}});
+  wrapper_test::AddFault("hs855", {{"on", "nvme:0x02"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
   std::vector<SmartAttributeRecord> records;
   EXPECT_EQ(Make("HS855")->GetSmartAttributes(&records, SilentLog), STATUS_UNSUPPORTED_DRIVER);
   EXPECT_TRUE(records.empty());

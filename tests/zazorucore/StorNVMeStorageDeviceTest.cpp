@@ -72,11 +72,8 @@ TEST_F(StorNVMeDevice, ARefusedIdentifyGivesTheDriversAnswerOrAFailure) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.windowsError);
     wrapper_test::Lines().clear();
-    // The port layer above the driver hands a query it cannot answer down once more.
-    wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"},
-                                     {"action", "windows-error"},
-                                     {"error", c.windowsError},
-                                     {"count", c.windowsError == 1 ? 2 : 1}});
+    wrapper_test::AddFault("hs755",
+                           {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", c.windowsError}, {"count", 1}});
     PropertyMap map;
     EXPECT_EQ(Drive()->GetProperties(&map, wrapper_test::CaptureLog), c.status);
     EXPECT_EQ(wrapper_test::Logged("IOCTL_STORAGE_QUERY_PROPERTY (NVMe 1:1:0 len:4096) failed, nterr:" +
@@ -169,7 +166,7 @@ TEST_F(StorNVMeDevice, HealthComesFromTheSmartLogOrTheScsiTemperature) {
   EXPECT_EQ(records[15].name, "Power on hours");
   EXPECT_EQ(records[15].raw, 400u);
 
-  wrapper_test::AddFault("hs755", {{"on", "nvme:0x02"}, {"action", "windows-error"}, {"error", 1}, {"count", 2}});
+  wrapper_test::AddFault("hs755", {{"on", "nvme:0x02"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
   records.clear();
   ASSERT_EQ(drive->GetSmartAttributes(&records, SilentLog), STATUS_SUCCESS);
   ASSERT_EQ(records.size(), 1u);
