@@ -10,8 +10,8 @@
 #include <unistd.h>
 
 #include "Machine.h"
-#include "Status.h"
-#include "StorageDeviceFactory.h"
+#include "common/Status.h"
+#include "factory/StorageDeviceFactory.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "AtaIdentify.h"
+#include "ata/AtaIdentify.h"
 #include "AtaPaths.h"
-#include "AtaUtil.h"
+#include "ata/AtaUtil.h"
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "IdentifyText.h"
-#include "IdentityFields.h"
+#include "device/IdentifyText.h"
+#include "device/IdentityFields.h"
 
 using namespace qel::zazorucore;
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "AtaPaths.h"
-#include "AtaSmartTable.h"
-#include "AtaUtil.h"
+#include "smart/AtaSmartTable.h"
+#include "ata/AtaUtil.h"
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "SmartAttributeList.h"
+#include "smart/SmartAttributeList.h"
 
 using namespace qel::zazorucore;
 

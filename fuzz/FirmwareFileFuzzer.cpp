@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "FirmwareFileParsers.h"
-#include "FirmwareImageGenerator.h"
-#include "FirmwareVersion.h"
+#include "firmware/FirmwareFileParsers.h"
+#include "firmware/FirmwareImageGenerator.h"
+#include "firmware/FirmwareVersion.h"
 #include "FuzzedDrive.h"
 #include "Harness.h"
 

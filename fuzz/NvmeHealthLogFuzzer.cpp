@@ -7,8 +7,8 @@
 
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "NvmeHealthLog.h"
-#include "SmartAttributeList.h"
+#include "nvme/NvmeHealthLog.h"
+#include "smart/SmartAttributeList.h"
 
 using namespace qel::zazorucore;
 

@@ -9,10 +9,10 @@
 
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "LbaFormat.h"
-#include "NvmeFormatter.h"
-#include "NvmeIdentify.h"
-#include "NvmeIdentifyNamespace.h"
+#include "device/LbaFormat.h"
+#include "nvme/NvmeFormatter.h"
+#include "nvme/NvmeIdentify.h"
+#include "nvme/NvmeIdentifyNamespace.h"
 
 using namespace qel::zazorucore;
 

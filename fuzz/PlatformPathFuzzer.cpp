@@ -7,9 +7,9 @@
 
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "PlatformDevicePath.h"
-#include "PlatformDiscovery.h"
-#include "PlatformPathWriter.h"
+#include "paths/PlatformDevicePath.h"
+#include "discovery/PlatformDiscovery.h"
+#include "paths/PlatformPathWriter.h"
 
 using namespace qel::zazorucore;
 

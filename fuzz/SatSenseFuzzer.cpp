@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "AtaPaths.h"
-#include "AtaUtil.h"
-#include "AtaViaSat.h"
+#include "ata/AtaUtil.h"
+#include "passthrough/AtaViaSat.h"
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "ScsiPassThroughDirect.h"
+#include "passthrough/ScsiPassThroughDirect.h"
 
 using namespace qel::zazorucore;
 

@@ -6,10 +6,10 @@
 
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "PropertyMap.h"
-#include "ScsiCommand.h"
-#include "ScsiStorageDeviceImpl.h"
-#include "WindowsScsiDevicePathImpl.h"
+#include "device/PropertyMap.h"
+#include "scsi/ScsiCommand.h"
+#include "scsi/ScsiStorageDeviceImpl.h"
+#include "paths/WindowsScsiDevicePathImpl.h"
 
 using namespace qel::zazorucore;
 

@@ -10,9 +10,9 @@
 
 #include "FuzzedDrive.h"
 #include "Harness.h"
-#include "JMicronStorageDeviceImpl.h"
-#include "PropertyMap.h"
-#include "WindowsScsiDevicePathImpl.h"
+#include "usb/JMicronStorageDeviceImpl.h"
+#include "device/PropertyMap.h"
+#include "paths/WindowsScsiDevicePathImpl.h"
 
 using namespace qel::zazorucore;
 

@@ -6,8 +6,8 @@
 #include <QTranslator>
 #include <QtDebug>
 
-#include "ApplicationProperties.h"
-#include "GlobalSettings.h"
+#include "app/ApplicationProperties.h"
+#include "app/GlobalSettings.h"
 
 namespace qel::trestan {
 

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "FuzzedDrive.h"
-#include "WindowsAta12ViaScsiDevicePathImpl.h"
-#include "WindowsAtaViaScsiDevicePathImpl.h"
-#include "WindowsNativeAtaDevicePathImpl.h"
+#include "paths/WindowsAta12ViaScsiDevicePathImpl.h"
+#include "paths/WindowsAtaViaScsiDevicePathImpl.h"
+#include "paths/WindowsNativeAtaDevicePathImpl.h"
 
 namespace fuzzing {
 namespace {

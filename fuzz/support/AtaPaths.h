@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "DevicePath.h"
+#include "paths/DevicePath.h"
 #include "Machine.h"
 
 namespace fuzzing {

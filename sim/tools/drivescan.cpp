@@ -12,14 +12,14 @@
 #include <typeinfo>
 #include <vector>
 
-#include "AddressableSpace.h"
+#include "device/AddressableSpace.h"
 #include "DeviceTree.h"
 #include "Machine.h"
-#include "OSUtils.h"
-#include "PlatformDiscovery.h"
-#include "Status.h"
-#include "StorageDeviceFactory.h"
-#include "UsbBusSpeed.h"
+#include "os/OSUtils.h"
+#include "discovery/PlatformDiscovery.h"
+#include "common/Status.h"
+#include "factory/StorageDeviceFactory.h"
+#include "discovery/UsbBusSpeed.h"
 
 namespace {
 

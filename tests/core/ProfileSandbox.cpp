@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QSettings>
 
-#include "ApplicationProperties.h"
-#include "Logger.h"
-#include "LoggingSetup.h"
+#include "app/ApplicationProperties.h"
+#include "app/Logger.h"
+#include "app/LoggingSetup.h"
 
 using namespace qel::trestan;
 

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "LoggerSet.h"
+#include "app/LoggerSet.h"
 
 class ProfileSandbox : public testing::Test {
  public:

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "WorkItem.h"
+#include "app/WorkItem.h"
 
 // Lines that several threads add to, read back in order.
 class EventLog {

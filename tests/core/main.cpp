@@ -6,7 +6,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "ApplicationProperties.h"
+#include "app/ApplicationProperties.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir home;

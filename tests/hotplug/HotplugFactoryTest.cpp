@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "HotplugFakes.h"
-#include "PlatformHotplug.h"
-#include "StorageDeviceFactory.h"
+#include "hotplug/PlatformHotplug.h"
+#include "factory/StorageDeviceFactory.h"
 #include "TestMachine.h"
 
 namespace {

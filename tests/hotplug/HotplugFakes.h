@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "HotplugDeviceSource.h"
-#include "HotplugListener.h"
-#include "StorageDeviceImpl.h"
+#include "hotplug/HotplugDeviceSource.h"
+#include "hotplug/HotplugListener.h"
+#include "device/StorageDeviceImpl.h"
 
 namespace hotplug_test {
 

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "HotplugFakes.h"
-#include "HotplugThread.h"
-#include "PlatformHotplug.h"
+#include "hotplug/HotplugThread.h"
+#include "hotplug/PlatformHotplug.h"
 #include "TestMachine.h"
 
 namespace {

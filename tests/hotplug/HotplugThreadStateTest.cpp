@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "HotplugFakes.h"
-#include "HotplugThreadState.h"
+#include "hotplug/HotplugThreadState.h"
 
 namespace {
 using namespace hotplug_test;

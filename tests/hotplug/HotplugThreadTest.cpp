@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "HotplugFakes.h"
-#include "HotplugThread.h"
-#include "PlatformHotplug.h"
+#include "hotplug/HotplugThread.h"
+#include "hotplug/PlatformHotplug.h"
 #include "TestMachine.h"
-#include "WindowsHelpersVolumes.h"
+#include "volumes/WindowsHelpersVolumes.h"
 
 namespace {
 using namespace hotplug_test;

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "AddressableSpace.h"
-#include "StorageDeviceFactory.h"
+#include "device/AddressableSpace.h"
+#include "factory/StorageDeviceFactory.h"
 #include "TestMachine.h"
 
 namespace {

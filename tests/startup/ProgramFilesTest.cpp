@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "GlobalSettings.h"
+#include "app/GlobalSettings.h"
 #include "TestMachine.h"
 
 using qel::trestan::GlobalSettings;

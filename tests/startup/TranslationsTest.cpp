@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "ApplicationProperties.h"
+#include "app/ApplicationProperties.h"
 #include "Translations.h"
 
 using namespace qel::trestan;

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include "ApplicationProperties.h"
+#include "app/ApplicationProperties.h"
 
 int main(int argc, char** argv) {
   QTemporaryDir home;

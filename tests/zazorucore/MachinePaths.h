@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "DevicePath.h"
+#include "paths/DevicePath.h"
 #include "DeviceTree.h"
 #include "Machine.h"
-#include "PlatformDevicePath.h"
+#include "paths/PlatformDevicePath.h"
 
 namespace machine_paths {
 

@@ -4,11 +4,11 @@
 #include <list>
 #include <string>
 
-#include "AtaPassThroughDirect.h"
-#include "AtaViaSat.h"
-#include "DevicePath.h"
-#include "ScsiPassThroughDirect.h"
-#include "Status.h"
+#include "passthrough/AtaPassThroughDirect.h"
+#include "passthrough/AtaViaSat.h"
+#include "paths/DevicePath.h"
+#include "passthrough/ScsiPassThroughDirect.h"
+#include "common/Status.h"
 
 namespace testing_support {
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <thread>
 
-#include "ApplicationProperties.h"
+#include "app/ApplicationProperties.h"
 #include "CrashHandler.h"
-#include "LogStream.h"
-#include "Logger.h"
-#include "LoggerSet.h"
-#include "LoggingSetup.h"
+#include "app/LogStream.h"
+#include "app/Logger.h"
+#include "app/LoggerSet.h"
+#include "app/LoggingSetup.h"
 
 namespace {
 

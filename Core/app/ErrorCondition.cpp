@@ -1,0 +1,13 @@
+#include "app/ErrorCondition.h"
+
+#include "app/ErrorCategories.h"
+
+namespace qel::trestan {
+
+ErrorCondition::ErrorCondition() : code(0), category(&TrestanCategory()) {}
+
+ErrorCondition::ErrorCondition(int32_t code, const ErrorCategory& category) : code(code), category(&category) {}
+
+ErrorCondition noError() { return ErrorCondition(); }
+
+}  // namespace qel::trestan

@@ -1,0 +1,29 @@
+#include "app/LibnetCategoryImpl.h"
+
+#include <QCoreApplication>
+#include <atomic>
+
+#include "app/ErrorCategories.h"
+
+namespace qel::trestan {
+
+namespace {
+constinit const LibnetCategoryImpl kInstance;
+constinit std::atomic<LibnetErrorText> g_errorText{nullptr};
+}  // namespace
+
+const ErrorCategory& LibnetCategory() { return kInstance; }
+
+void setLibnetErrorText(LibnetErrorText function) { g_errorText.store(function); }
+
+const char* LibnetCategoryImpl::name() const { return "libnet"; }
+
+QString LibnetCategoryImpl::message(int code) const {
+  const LibnetErrorText errorText = g_errorText.load();
+  const char* text = errorText ? errorText(code) : nullptr;
+  // The client has no text for codes it does not know: an empty message, not a crash.
+  if (text == nullptr || *text == '\0') return QString();
+  return QCoreApplication::translate("qel::libnet", text);
+}
+
+}  // namespace qel::trestan

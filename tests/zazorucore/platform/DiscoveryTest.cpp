@@ -1,0 +1,171 @@
+// Device discovery over simulated machines.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "MachinePaths.h"
+#include "discovery/PlatformDiscovery.h"
+#include "common/Status.h"
+#include "TestMachine.h"
+#include "WrapperTestSupport.h"
+
+using namespace qel::zazorucore;
+
+namespace {
+
+struct Found {
+  std::string tag, osPath, platformPath;
+};
+
+// Walks a discovery context the way the storage device core does, keeping every path.
+std::vector<Found> Walk(LogCallback log = SilentLog, int* failures = nullptr) {
+  std::shared_ptr<PlatformSpecificDiscoveryContext> context;
+  Platform::CreateDiscoveryContext(context, log);
+  std::vector<Found> found;
+  if (!context) return found;
+  for (; context->IsValid(); ++*context) {
+    std::shared_ptr<DevicePath> path;
+    if (context->GetPath(path, log) != STATUS_SUCCESS) {
+      if (failures) ++*failures;
+      continue;
+    }
+    const std::string text = path->GetPlatformPath();
+    found.push_back({text.substr(0, text.find(kPlatformPathSeparator)), path->GetOSPath(), text});
+  }
+  return found;
+}
+
+std::vector<std::string> Tags(const std::vector<Found>& found) {
+  std::vector<std::string> tags;
+  for (const Found& f : found) tags.push_back(f.tag);
+  return tags;
+}
+
+TEST(DiscoveryScenarioTest, EveryTransportOfTheMachineInEnumerationOrder) {
+  testing_support::TestMachine tm("transports");
+  wrapper_test::Lines().clear();
+  int failures = 0;
+  const std::vector<Found> found = Walk(wrapper_test::CaptureLog, &failures);
+  EXPECT_EQ(failures, 0);
+  // Disks in enumeration order, the three-namespace drive once, the blank adapter last.
+  const std::vector<std::string> expected = {"ATA",     "SCSI",     "MSNVMe",     "MSNVMe",   "QELNVMe",
+                                             "IntelRST", "ATA12_SCSI", "ATA_SCSI", "SCSI",     "MSNVMe"};
+  EXPECT_EQ(Tags(found), expected);
+  ASSERT_EQ(found.size(), expected.size());
+  EXPECT_EQ(found[3].osPath, "\\\\.\\Scsi3:");
+  EXPECT_NE(found[3].platformPath.find("5&3&0&000000"), std::string::npos);  // built on the first namespace disk
+  EXPECT_EQ(found[8].osPath, "\\\\.\\PhysicalDrive10");                      // NVMe behind the USB bridge
+  EXPECT_EQ(found[9].osPath, "\\\\.\\Scsi10:");
+  EXPECT_EQ(found[9].platformPath.substr(found[9].platformPath.size() - 9), "variable" + machine_paths::Sep());
+  int skipped = 0;
+  for (const auto& l : wrapper_test::Lines())
+    skipped += l.text == "operator++ skipping nvme path \\\\.\\Scsi3:\n";
+  EXPECT_EQ(skipped, 2);
+
+  // Every path comes back byte for byte, as the same class.
+  for (const Found& f : found) {
+    std::shared_ptr<DevicePath> path;
+    ASSERT_EQ(Platform::GetPath(f.platformPath.c_str(), path, SilentLog), STATUS_SUCCESS) << f.platformPath;
+    EXPECT_EQ(std::string(path->GetPlatformPath()), f.platformPath);
+    EXPECT_EQ(path->GetOSPath(), f.osPath);
+  }
+}
+
+TEST(DiscoveryTest, AMachineWithoutDisksYieldsOnlyBlankAdapters) {
+  testing_support::TestMachine tm("transports");
+  // Take every disk away: the blank adapter is the first position.
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    for (auto& d : m["devices"])
+      if (d.contains("diskNumber")) d["present"] = false;
+  });
+  std::shared_ptr<PlatformSpecificDiscoveryContext> context;
+  Platform::CreateDiscoveryContext(context, SilentLog);
+  ASSERT_TRUE(context);
+  wrapper_test::Lines().clear();
+  context->Dump(wrapper_test::CaptureLog);
+  EXPECT_TRUE(wrapper_test::Logged("WindowsDiscoveryContext: doneDisks:1"));
+  // Adapters whose disks are gone have no child left either: all the NVMe ones are blank now.
+  EXPECT_EQ(Tags(Walk()), (std::vector<std::string>{"MSNVMe", "MSNVMe", "QELNVMe", "MSNVMe"}));
+}
+
+TEST(DiscoveryTest, BlankAdaptersEachKeepTheirOwnPort) {
+  testing_support::TestMachine tm("transports");
+  // A second blank stornvme adapter; both answer alike to an inquiry.
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    sim::Json second = m["devices"][*sim::DeviceTree::IndexOfId(m, "nvme-blank")];
+    second["id"] = "nvme-blank2";
+    second["instanceId"] = "PCI\\VEN_1F9B&DEV_000A&SUBSYS_000A1F9B&REV_00\\4&88&0&0100";
+    second["interfaces"][0]["path"] = "\\\\?\\pci#ven_1f9b&dev_000a#4&88&0&0100#{2accfe60-c130-11d2-b082-00a0c91efb8b}";
+    second["scsiPort"] = 11;
+    m["devices"].push_back(second);
+  });
+  std::vector<Found> found = Walk();
+  ASSERT_GE(found.size(), 2u);
+  EXPECT_EQ(found[found.size() - 2].osPath, "\\\\.\\Scsi10:");
+  EXPECT_EQ(found[found.size() - 1].osPath, "\\\\.\\Scsi11:");
+}
+
+TEST(DiscoveryTest, ASatProbeThatMovesNoDataDoesNotCount) {
+  testing_support::TestMachine tm("transports");
+  // A bridge that answers ATA PASS-THROUGH GOOD without running it.
+  machine_paths::SetNodeField("usb-p2-disk", "upperDrivers", {"disk", "lax-bridge"});
+  std::vector<Found> found = Walk();
+  ASSERT_EQ(found.size(), 10u);
+  EXPECT_EQ(found[7].osPath, "\\\\.\\PhysicalDrive9");
+  EXPECT_EQ(found[7].tag, "SCSI");
+}
+
+TEST(DiscoveryTest, AnUnreadableMachineIsReportedWithItsTextAsText) {
+  // A folder name that reads as a format, and a machine file that cannot be read.
+  auto folder = testing_support::MakeTempFolder("disc%s%n");
+  sim::Machine::Create(folder, R"({"devices": []})");
+  sim::Machine::Use(folder);
+  std::ofstream(folder / "machine.json", std::ios::trunc) << "{ not json, and longer than before";
+  wrapper_test::Lines().clear();
+  std::shared_ptr<PlatformSpecificDiscoveryContext> context;
+  Platform::CreateDiscoveryContext(context, wrapper_test::CaptureLog);
+  EXPECT_FALSE(context);
+  ASSERT_EQ(wrapper_test::Lines().size(), 1u);
+  EXPECT_EQ(wrapper_test::Lines()[0].level, LOG_LEVEL_ERROR);
+  EXPECT_EQ(wrapper_test::Lines()[0].format, "%s\n");
+  EXPECT_NE(wrapper_test::Lines()[0].text.find("disc%s%n"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(DiscoveryTest, ADiskThatAnswersNoProbeYieldsNoPath) {
+  testing_support::TestMachine tm("transports");
+  machine_paths::SetNodeField("scsi-disk", "driver", "none");
+  wrapper_test::Lines().clear();
+  int failures = 0;
+  std::vector<Found> found = Walk(wrapper_test::CaptureLog, &failures);
+  EXPECT_EQ(failures, 1);
+  EXPECT_EQ(found.size(), 9u);
+  EXPECT_TRUE(wrapper_test::Logged("GetPath() failed on \\\\?\\scsi#disk&ven_qel&prod_sas_ssd"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DrivescanTest, PrintsEveryDrivesPlatformPathAndTransport) {
+  testing_support::TestMachine tm("transports");
+  const std::string program = testing_support::BuiltProgram("drivescan").string();
+  FILE* out = ::popen(program.c_str(), "r");
+  ASSERT_NE(out, nullptr);
+  std::string text;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+  ASSERT_EQ(::pclose(out), 0);
+  size_t paths = 0;
+  for (size_t at = text.find("platform path: "); at != std::string::npos; at = text.find("platform path: ", at + 1))
+    ++paths;
+  EXPECT_EQ(paths, 10u);
+  for (const char* line : {"transport: SATA, ATA pass-through", "transport: SATA, SCSI/ATA translation (12-byte)",
+                           "transport: NVMe, behind Intel RST", "platform path: ATA12_SCSI|",
+                           "platform path: MSNVMe|26|", "USB: high speed (the device can do SuperSpeed)"})
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+}  // namespace

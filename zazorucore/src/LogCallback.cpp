@@ -1,7 +1,0 @@
-#include "LogCallback.h"
-
-namespace qel::zazorucore {
-
-void SilentLog(int, const char*, ...) {}
-
-}  // namespace qel::zazorucore

@@ -1,9 +1,0 @@
-#include "QB3StorageDeviceImpl.h"
-
-#include "FirmwareFileParsers.h"
-
-namespace qel::zazorucore {
-
-FirmwareFileParser* QB3StorageDeviceImpl::GetFirmwareFileParser() { return GetQelNVMeFirmwareFileParsers().qb3_EUHE; }
-
-}  // namespace qel::zazorucore

@@ -1,9 +1,0 @@
-#include "RB8StorageDeviceImpl.h"
-
-#include "FirmwareFileParsers.h"
-
-namespace qel::zazorucore {
-
-FirmwareFileParser* RB8StorageDeviceImpl::GetFirmwareFileParser() { return GetQelNVMeFirmwareFileParsers().rb8_TZAE; }
-
-}  // namespace qel::zazorucore

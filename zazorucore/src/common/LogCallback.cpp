@@ -1,0 +1,7 @@
+#include "common/LogCallback.h"
+
+namespace qel::zazorucore {
+
+void SilentLog(int, const char*, ...) {}
+
+}  // namespace qel::zazorucore

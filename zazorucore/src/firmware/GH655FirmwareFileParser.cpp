@@ -1,0 +1,20 @@
+#include "firmware/GH655FirmwareFileParser.h"
+
+#include "firmware/FirmwareImage.h"
+#include "common/Status.h"
+
+namespace qel::zazorucore {
+namespace {
+constexpr int kHeaderBytes = 29;  // the highest byte read is 28
+}  // namespace
+
+int GH655FirmwareFileParser::GetVersion(const uint8_t* image, int size, std::string* version, LogCallback log) {
+  if (image == nullptr || size < kHeaderBytes) return STATUS_FIRMWARE_INVALID;
+  const char chars[8] = {static_cast<char>(image[21]), static_cast<char>(image[22]), 'F',
+                         static_cast<char>(image[4]),  static_cast<char>(image[5]),  static_cast<char>(image[6]),
+                         '.',                          static_cast<char>(image[28])};
+  *version = FirmwareImage::TextOf(chars, sizeof chars);
+  return STATUS_SUCCESS;
+}
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "firmware/NVMeFirmwareFileParser.h"
+
+namespace qel::zazorucore {
+
+// Images spread the version over fixed bytes of their header.
+class HS755FirmwareFileParser : public NVMeFirmwareFileParser {
+ public:
+  explicit HS755FirmwareFileParser(std::string prefix) : prefix(std::move(prefix)) {}
+  int GetVersion(const uint8_t* image, int size, std::string* version, LogCallback log) override;
+
+  // The header layout, shared with a SATA family that uses it too.
+  static int ReadHeaderVersion(const uint8_t* image, int size, std::string* version);
+
+  const std::string& GetPrefix() const { return prefix; }
+
+ private:
+  std::string prefix;  // firmware revision prefix of the drive family
+};
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "firmware/NVMeFirmwareFileParser.h"
+
+namespace qel::zazorucore {
+
+// Images end in the footer, whose version is shown short (V.12); padding goes before the footer.
+class HS855FirmwareFileParser : public NVMeFirmwareFileParser {
+ public:
+  explicit HS855FirmwareFileParser(std::string prefix) : prefix(std::move(prefix)) {}
+  int GetVersion(const uint8_t* image, int size, std::string* version, LogCallback log) override;
+  int PreProcess(uint8_t** image, uint32_t* size, void* reserved, LogCallback log) override;
+  int PreProcess(std::vector<uint8_t>& image, void* reserved, LogCallback log) override;
+  const std::string& GetPrefix() const { return prefix; }
+
+ private:
+  std::string prefix;  // firmware revision prefix of the drive family
+};
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,14 @@
+#pragma once
+#include "models/BrenmorControllerSpecific.h"
+
+namespace qel::zazorucore {
+
+// The ZQ755 family: user identifier, enhanced erase.
+class BrenmorZQ755ControllerSpecific : public BrenmorControllerSpecific {
+ public:
+  int GetConfigId(DevicePath* path, const uint8_t* identify, std::string* out, LogCallback log) override;
+  bool UseMasterIdentifier() override;
+  bool UseEnhancedErase() override;
+};
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,40 @@
+#include "models/StorNVMeStorageDeviceImpl_QN4.h"
+
+#include "firmware/FirmwareFileParsers.h"
+#include "common/Status.h"
+
+namespace qel::zazorucore {
+
+StorNVMeStorageDeviceImpl_QN4::StorNVMeStorageDeviceImpl_QN4(std::shared_ptr<DevicePath> path, const DeviceInfo& info,
+                                                             LogCallback log)
+    : StorNVMeStorageDeviceImpl(std::move(path), info, log),
+      diagnostic(std::make_unique<QN4DiagnosticImpl>(GetDevicePath())) {}
+
+DiagnosticInterface* StorNVMeStorageDeviceImpl_QN4::GetDiagnosticObj(LogCallback log) {
+  log(LOG_LEVEL_WARNING, "DiagnosticInterface *StorNVMeStorageDeviceImpl_QN4::GetDiagnosticObj\n");
+  return diagnostic.get();
+}
+
+int StorNVMeStorageDeviceImpl_QN4::GetProperties(PropertyMap* out, LogCallback log) {
+  const int status = GetPlainProperties(out, log);
+  if (status != STATUS_SUCCESS) return status;
+  if (out->count(PROPERTY_MODEL_NUMBER)) {
+    (*out)[PROPERTY_MODEL_NUMBER] = "Vedrix QN4";
+    (*out)[PROPERTY_PRODUCT_ID_ABSTRACTED] = "Vedrix QN4";
+  }
+  const char* revision = nullptr;
+  if (GetFirmwareRevision(*out, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;
+  (*out)[PROPERTY_FIRMWARE_VERSION_SPECIAL] = revision;
+  return ApplyModelTag(out, "QN4_");
+}
+
+FirmwareFileParser* StorNVMeStorageDeviceImpl_QN4::GetFirmwareFileParser() {
+  return GetStorNVMeFirmwareFileParsers().qn4;
+}
+
+int StorNVMeStorageDeviceImpl_QN4::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
+                                                    QELProgress* progress, LogCallback log) {
+  return DownloadFirmwareWith({.slot = 1}, image, size, resetAction, progress, log);
+}
+
+}  // namespace qel::zazorucore

@@ -1,0 +1,70 @@
+#include "nvme/NVMeModelTags.h"
+
+#include <iterator>
+
+#include "device/IdentityFields.h"
+#include "common/Status.h"
+
+namespace qel::zazorucore::NVMeModelTags {
+namespace {
+
+struct Rule {
+  const char* marker;
+  const char* tag;
+};
+
+// Rules are tried in order; the first whose marker occurs anywhere in the revision wins.
+const char* FirstMatch(const std::string& revision, const Rule* rules, size_t count, const char* fallback) {
+  for (size_t i = 0; i < count; ++i)
+    if (revision.find(rules[i].marker) != std::string::npos) return rules[i].tag;
+  return fallback;
+}
+
+bool Contains(const std::string& text, const char* marker) { return text.find(marker) != std::string::npos; }
+
+constexpr Rule kHS755Rules[] = {
+    {"TSAE86", "VB8_"}, {"TSAE87", "VB6_"},  {"TSAE83", "VB9_"},  {"TPAE58", "VB2_"},
+    {"TZAEU8", "VB4_"}, {"TZAEGH", "ZS9S_"}, {"TZAEVH", "ZS92_"}, {"E8HE", "JY8S_"},
+};
+
+constexpr Rule kHN755Rules[] = {
+    {"TSAE85", "KB8_"},  {"TSAE88", "KB8w_"}, {"TSAE89", "KB6w_"}, {"TOAE85", "KB2_"},
+    {"TZAEGH", "ZS9S_"}, {"TZAEVH", "ZS92_"}, {"E8HE", "JY8S_"},   {"EMHE", "ZT6S_"},
+    {"EMME", "ZT6S_"},   {"EUHE2", "QB3_"},
+    // A TZAEU8 revision is the VB4 firmware line, whichever model id the drive carries: it
+    // is named as the VB4 names it, so that the same drive gets the same files on every driver.
+    {"TZAEU8", "VB4_"},  {"ELHE2", nullptr},  // by capacity
+};
+
+}  // namespace
+
+std::string HS755Family(const std::string& revision) {
+  const std::string tag = FirstMatch(revision, kHS755Rules, std::size(kHS755Rules), "VB8q_");
+  if (tag == "VB4_" && Contains(revision, "TZAEU8Fb")) return "VB4ipn_";
+  return tag;
+}
+
+int HN755Family(const std::string& revision, const std::function<int(uint64_t*)>& totalCapacity, std::string* tag) {
+  for (const Rule& rule : kHN755Rules) {
+    if (!Contains(revision, rule.marker)) continue;
+    if (rule.tag) {
+      *tag = rule.tag;
+      return STATUS_SUCCESS;
+    }
+    uint64_t capacity = 0;
+    const int status = totalCapacity(&capacity);
+    if (status != STATUS_SUCCESS) return status;
+    *tag = capacity > kLargeELHE2Capacity ? "QB3f2_" : "QB3f6_";
+    return STATUS_SUCCESS;
+  }
+  *tag = "KB8q_";
+  return STATUS_SUCCESS;
+}
+
+void SetConfigId(PropertyMap* map, const std::string& tag, const std::string& revision) {
+  const std::string id = IdentityFields::FileNameSafe(tag + revision.substr(0, 4));
+  (*map)[PROPERTY_CONFIG_ID] = id;
+  (*map)[PROPERTY_FIRMWARE_FILENAME] = id;
+}
+
+}  // namespace qel::zazorucore::NVMeModelTags

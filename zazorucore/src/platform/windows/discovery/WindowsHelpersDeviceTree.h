@@ -1,0 +1,37 @@
+#pragma once
+// A disk's and a controller's place in the device tree: ids, PCI ancestors, children,
+// interface paths, friendly names, SCSI and NVMe ports, and the disks below a controller.
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "discovery/ChildDiskInfo.h"
+#include "discovery/DeviceInfoEntry.h"
+#include "common/LogCallback.h"
+#include "cfgmgr32.h"
+#include "ntddscsi.h"
+
+namespace qel::zazorucore {
+
+int GetDeviceId(DEVINST device, std::string& id, LogCallback log);
+
+namespace WindowsHelpers {
+
+// The nearest ancestor whose device id begins with "PCI\VEN_".
+int FindPciParent(DEVINST start, DEVINST* pciDevice, LogCallback log);
+int CountChildren(DEVINST device, uint32_t* count);
+// The present disk whose interface path opens to that device number; -23 when none.
+int FindDiskInterfaceByNumber(int32_t deviceNumber, std::string& interfacePath);
+int GetInterfacePathOfDevInst(DEVINST device, const GUID* interfaceClass, std::string& path);
+int GetParentStoragePortPath(DEVINST disk, std::string& path, DEVINST* parent);
+int GetFriendlyName(DEVINST device, const GUID* interfaceClass, std::string& name);
+int GetDiskInterfacePath(DeviceInfoEntry& disk, std::string& path);
+int GetStoragePortInterfacePath(DeviceInfoEntry& device, std::string& path);
+int GetScsiPortOfDisk(DeviceInfoEntry& disk, SCSI_ADDRESS& address, std::string& portName, LogCallback log);
+int FindNVMePortOfDisk(DeviceInfoEntry& disk, std::string& portName, int32_t* lun, LogCallback log);
+// 0 for an adapter of the maker's NVMe driver or of stornvme.
+int IsNVMeCapablePort(DeviceInfoEntry& device, LogCallback log);
+int EnumerateChildDisks(DEVINST controller, std::list<ChildDiskInfo>& out, LogCallback log);
+
+}  // namespace WindowsHelpers
+}  // namespace qel::zazorucore

@@ -1,0 +1,76 @@
+#pragma once
+#include <atomic>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "hotplug/HotplugDeviceSource.h"
+#include "hotplug/HotplugListener.h"
+#include "hotplug/HotplugRecords.h"
+#include "hotplug/HotplugThreadState.h"
+#include "system/Mutex.h"
+#include "system/Thread.h"
+#include "dbt.h"
+#include "winuser.h"
+
+namespace qel::zazorucore {
+
+// Watches the machine for drives, namespaces and volumes that come and go, through a
+// message-only window that Windows notifies, and tells every registered listener.
+class HotplugThread : public Thread {
+ public:
+  static constexpr uint32_t kStackSize = 104857600;
+
+  explicit HotplugThread(LogCallback log, std::shared_ptr<HotplugDeviceSource> source = FactoryHotplugDeviceSource());
+  ~HotplugThread() override;
+
+  // -1 when the listener is registered already, else 0.
+  int AddListener(HotplugListener* listener);
+  // -1 when it is not registered, else the number of listeners left. Once this returns
+  // the listener gets no further calls.
+  int RemoveListener(HotplugListener* listener);
+  // Never waits for the thread's message loop, so it may be called at any moment.
+  void Stop() override;
+
+ protected:
+  void Main(std::atomic<bool>* stopRequested) override;
+
+ private:
+  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void InitWindow();
+  void OnDeviceChange(WPARAM event, LPARAM data);
+  void OnInterfaceEvent(WPARAM event, const DEV_BROADCAST_DEVICEINTERFACE_A& broadcast);
+  void OnCustomEvent(const DEV_BROADCAST_HANDLE& broadcast);
+
+  void InitDisks();
+  void OnDiskAdded(const std::string& name);
+  void OnPortAdded(const std::string& name);
+  void OnPortRemoved(const std::string& name);
+  void OnDiskRemoved(const std::string& name);
+  void AddVolumes();
+  void AddVolume(const std::u16string& name);
+  void RemoveVanishedVolumes();
+  void RemoveVolume(const std::u16string& name, bool notify);
+  void RefreshVolume(HDEVNOTIFY handle);
+
+  // Listener calls, with the mutex held. A listener may add or remove listeners from
+  // inside a call; one removed meanwhile is not called again.
+  std::list<HotplugListener*> Snapshot() const { return listeners; }
+  bool IsRegistered(HotplugListener* listener) const;
+  void ReportDeviceAdded(HotplugListener* listener, const std::string& platformPath);
+  void NotifyAdditions(const HotplugChange& change);
+  void NotifyRemovals(const HotplugChange& change);
+  template <class F>
+  void ForEachListener(F call);
+
+  std::list<HotplugListener*> listeners;
+  HMODULE module = nullptr;
+  std::atomic<HWND> window{nullptr};
+  std::shared_ptr<HotplugDeviceSource> source;
+  HotplugThreadState state;
+  std::map<std::u16string, std::unique_ptr<HotplugVolumeNotifier>> notifiers;
+  Mutex mutex;
+};
+
+}  // namespace qel::zazorucore

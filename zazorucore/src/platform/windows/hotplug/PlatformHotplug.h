@@ -1,0 +1,23 @@
+#pragma once
+// The process's one hotplug thread, made on demand.
+#include <memory>
+
+#include "hotplug/HotplugDeviceSource.h"
+#include "hotplug/HotplugListener.h"
+#include "common/LogCallback.h"
+
+namespace qel::zazorucore::Platform {
+
+// Creates the thread when there is none and starts it; a second start throws
+// std::runtime_error. Returns 0.
+int StartHotplugThread(LogCallback log);
+// 0 when added, -1 when registered already; creates the thread (unstarted) when needed.
+int AddHotplugListener(HotplugListener* listener, LogCallback log);
+// -7 when there is no thread, else 0. Removing the last listener stops and destroys the
+// thread; once this returns the listener gets no further calls.
+int RemoveHotplugListener(HotplugListener* listener);
+
+// Where threads made from now on get their drives (tests); null restores the factory.
+void SetHotplugDeviceSource(std::shared_ptr<HotplugDeviceSource> source);
+
+}  // namespace qel::zazorucore::Platform
