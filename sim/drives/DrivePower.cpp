@@ -5,6 +5,7 @@
 
 #include "AtaDrive.h"
 #include "Journal.h"
+#include "OpalState.h"
 #include "ScsiDisk.h"
 
 namespace sim {
@@ -33,11 +34,14 @@ bool PowerCycleDrive(Machine& machine, const std::string& driveId) {
   const bool done = machine.Modify([&](Json& m) {
     if (!m.contains("drives") || !m["drives"].contains(driveId)) return false;
     Json& drive = m["drives"][driveId];
+    // An Opal drive relocks on power-on whatever its command set.
+    const bool opal = OpalState::IsOpal(drive);
+    if (opal) OpalState(drive, driveId).PowerCycle();
     PowerCycleHandler handler;
     {
       std::lock_guard<std::mutex> g(HandlersMutex());
       auto it = Handlers().find(drive.value("type", ""));
-      if (it == Handlers().end()) return false;
+      if (it == Handlers().end()) return opal;
       handler = it->second;
     }
     handler(drive, driveId);
