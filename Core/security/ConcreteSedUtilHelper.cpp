@@ -33,7 +33,10 @@ void ConcreteSedUtilHelper::stop() {
 }
 
 int ConcreteSedUtilHelper::exitCode() const {
-  if (!process || process->error() != QProcess::UnknownError || process->exitStatus() != QProcess::NormalExit)
+  // A slice that timed out leaves Timedout as the process's error: only a failed start
+  // or a crash says the code means nothing.
+  if (!process || process->state() != QProcess::NotRunning || process->error() == QProcess::FailedToStart ||
+      process->exitStatus() != QProcess::NormalExit)
     return -1;
   return process->exitCode();
 }
