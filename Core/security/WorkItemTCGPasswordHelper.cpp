@@ -74,8 +74,7 @@ int WorkItemTCGPasswordHelper::queryState() {
   QString output;
   int code = 0;
   {
-    // The query's own output is read whole; its slices are not streamed to the page.
-    const QSignalBlocker quiet(this);
+    // The query's output is read whole, not streamed to the page.
     sedUtilHelper->start(this, withDevice({QStringLiteral("--query")}));
     QElapsedTimer clock;
     clock.start();
