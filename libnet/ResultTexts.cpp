@@ -3,6 +3,12 @@
 
 #include "LibNet.h"
 
+// The application shows these texts translated in the context "qel::libnet"; the marker lets
+// the translation tools find them without this library depending on Qt.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace {
 
 struct CodeText {
@@ -11,16 +17,16 @@ struct CodeText {
 };
 
 constexpr CodeText kLibnetTexts[] = {
-    {LIBNET_OK, "Success"},
-    {LIBNET_PROXY_NOT_RESOLVED, "Could not resolve proxy server"},
-    {LIBNET_HOST_NOT_FOUND, "Network connection error"},
-    {LIBNET_CONNECTION_REFUSED, "Network connection error"},
-    {LIBNET_TIMED_OUT, "Connection timed out"},
-    {37, "Invalid server response"},
-    {56, "Invalid server response"},
-    {67, "Access Denied"},
-    {LIBNET_NOT_FOUND, "No additional updates available"},
-    {LIBNET_BAD_REPLY, "Invalid server response"},
+    {LIBNET_OK, QT_TRANSLATE_NOOP("qel::libnet", "Success")},
+    {LIBNET_PROXY_NOT_RESOLVED, QT_TRANSLATE_NOOP("qel::libnet", "Could not resolve proxy server")},
+    {LIBNET_HOST_NOT_FOUND, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
+    {LIBNET_CONNECTION_REFUSED, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
+    {LIBNET_TIMED_OUT, QT_TRANSLATE_NOOP("qel::libnet", "Connection timed out")},
+    {37, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
+    {56, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
+    {67, QT_TRANSLATE_NOOP("qel::libnet", "Access Denied")},
+    {LIBNET_NOT_FOUND, QT_TRANSLATE_NOOP("qel::libnet", "No additional updates available")},
+    {LIBNET_BAD_REPLY, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
 };
 
 constexpr CodeText kPackageTexts[] = {
