@@ -24,4 +24,35 @@
         <translation>Weitere Hilfe ist online verfügbar</translation>
     </message>
 </context>
+<context>
+    <name>qel::libnet</name>
+    <message>
+        <source>Success</source>
+        <translation>Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Could not resolve proxy server</source>
+        <translation>Proxyserver konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>Network connection error</source>
+        <translation>Netzwerkverbindungsfehler</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
+        <translation>Ungültige Serverantwort</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>No additional updates available</source>
+        <translation>Keine weiteren Updates verfügbar</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,35 @@
         <translation>Hay más ayuda disponible en línea</translation>
     </message>
 </context>
+<context>
+    <name>qel::libnet</name>
+    <message>
+        <source>Success</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Could not resolve proxy server</source>
+        <translation>No se pudo resolver el servidor proxy</translation>
+    </message>
+    <message>
+        <source>Network connection error</source>
+        <translation>Error de conexión de red</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de espera de la conexión</translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
+        <translation>Respuesta del servidor no válida</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <source>No additional updates available</source>
+        <translation>No hay más actualizaciones disponibles</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,35 @@
         <translation>Une aide supplémentaire est disponible en ligne</translation>
     </message>
 </context>
+<context>
+    <name>qel::libnet</name>
+    <message>
+        <source>Success</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Could not resolve proxy server</source>
+        <translation>Impossible de résoudre le serveur proxy</translation>
+    </message>
+    <message>
+        <source>Network connection error</source>
+        <translation>Erreur de connexion réseau</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
+        <translation>Réponse du serveur non valide</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <source>No additional updates available</source>
+        <translation>Aucune mise à jour supplémentaire disponible</translation>
+    </message>
+</context>
 </TS>

@@ -24,4 +24,35 @@
         <translation>詳しいヘルプはオンラインで利用できます</translation>
     </message>
 </context>
+<context>
+    <name>qel::libnet</name>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Could not resolve proxy server</source>
+        <translation>プロキシサーバーを解決できませんでした</translation>
+    </message>
+    <message>
+        <source>Network connection error</source>
+        <translation>ネットワーク接続エラー</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
+        <translation>サーバーの応答が無効です</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>No additional updates available</source>
+        <translation>追加の更新はありません</translation>
+    </message>
+</context>
 </TS>

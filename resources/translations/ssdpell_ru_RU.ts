@@ -24,4 +24,35 @@
         <translation>Дополнительная справка доступна в Интернете</translation>
     </message>
 </context>
+<context>
+    <name>qel::libnet</name>
+    <message>
+        <source>Success</source>
+        <translation>Успешно</translation>
+    </message>
+    <message>
+        <source>Could not resolve proxy server</source>
+        <translation>Не удалось разрешить прокси-сервер</translation>
+    </message>
+    <message>
+        <source>Network connection error</source>
+        <translation>Ошибка сетевого подключения</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Время ожидания соединения истекло</translation>
+    </message>
+    <message>
+        <source>Invalid server response</source>
+        <translation>Недопустимый ответ сервера</translation>
+    </message>
+    <message>
+        <source>Access Denied</source>
+        <translation>Доступ запрещён</translation>
+    </message>
+    <message>
+        <source>No additional updates available</source>
+        <translation>Дополнительные обновления отсутствуют</translation>
+    </message>
+</context>
 </TS>
