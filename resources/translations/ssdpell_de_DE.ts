@@ -24,4 +24,30 @@
         <translation>Weitere Hilfe ist online verfügbar</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::WorkItemSetRunAtStartup</name>
+    <message>
+        <source>Setting run at startup</source>
+        <translation>Autostart wird eingerichtet</translation>
+    </message>
+    <message>
+        <source>Clearing run at startup function</source>
+        <translation>Autostart wird entfernt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>NICHT OK</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+    <message>
+        <source>Detecting existing run at startup setting</source>
+        <translation>Vorhandene Autostart-Einstellung wird ermittelt</translation>
+    </message>
+</context>
 </TS>

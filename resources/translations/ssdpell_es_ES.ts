@@ -24,4 +24,30 @@
         <translation>Hay más ayuda disponible en línea</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::WorkItemSetRunAtStartup</name>
+    <message>
+        <source>Setting run at startup</source>
+        <translation>Configurando el inicio automático</translation>
+    </message>
+    <message>
+        <source>Clearing run at startup function</source>
+        <translation>Quitando el inicio automático</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>NO CORRECTO</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+    <message>
+        <source>Detecting existing run at startup setting</source>
+        <translation>Detectando la configuración de inicio automático existente</translation>
+    </message>
+</context>
 </TS>

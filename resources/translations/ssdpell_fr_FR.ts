@@ -24,4 +24,30 @@
         <translation>Une aide supplémentaire est disponible en ligne</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::WorkItemSetRunAtStartup</name>
+    <message>
+        <source>Setting run at startup</source>
+        <translation>Configuration du démarrage automatique</translation>
+    </message>
+    <message>
+        <source>Clearing run at startup function</source>
+        <translation>Suppression du démarrage automatique</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>ÉCHEC</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+    <message>
+        <source>Detecting existing run at startup setting</source>
+        <translation>Détection du paramètre de démarrage automatique existant</translation>
+    </message>
+</context>
 </TS>

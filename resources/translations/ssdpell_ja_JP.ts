@@ -24,4 +24,30 @@
         <translation>詳しいヘルプはオンラインで利用できます</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::WorkItemSetRunAtStartup</name>
+    <message>
+        <source>Setting run at startup</source>
+        <translation>スタートアップ時の自動実行を設定しています</translation>
+    </message>
+    <message>
+        <source>Clearing run at startup function</source>
+        <translation>スタートアップ時の自動実行を解除しています</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>失敗</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+    <message>
+        <source>Detecting existing run at startup setting</source>
+        <translation>既存のスタートアップ設定を確認しています</translation>
+    </message>
+</context>
 </TS>

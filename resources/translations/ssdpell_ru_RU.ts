@@ -24,4 +24,30 @@
         <translation>Дополнительная справка доступна в Интернете</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::WorkItemSetRunAtStartup</name>
+    <message>
+        <source>Setting run at startup</source>
+        <translation>Настройка автозапуска</translation>
+    </message>
+    <message>
+        <source>Clearing run at startup function</source>
+        <translation>Отключение автозапуска</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>NOT OK</source>
+        <translation>ОШИБКА</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+    <message>
+        <source>Detecting existing run at startup setting</source>
+        <translation>Определение текущей настройки автозапуска</translation>
+    </message>
+</context>
 </TS>
