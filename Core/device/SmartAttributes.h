@@ -1,0 +1,46 @@
+#pragma once
+#include <QAbstractTableModel>
+#include <QList>
+#include <vector>
+
+#include "device/SmartAttributeRow.h"
+#include "smart/SmartAttributeRecord.h"
+#include "smart/SmartThreshold.h"
+
+namespace qel::trestan {
+
+// The SMART table of one drive. It lives on the GUI thread with the views that show it:
+// a refresh on another thread hands its records over with update(), which applies them
+// on the model's own thread.
+class SmartAttributes : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit SmartAttributes(QObject* parent = nullptr);
+
+  // Rows for the records, each with its threshold when the list has one; rows are kept
+  // in the order attributes were first seen and never removed.
+  void update(const std::vector<zazorucore::SmartAttributeRecord>& attributes,
+              const std::vector<zazorucore::SmartThreshold>& thresholds);
+  void setRow(const zazorucore::SmartAttributeRecord& record, uint8_t threshold, bool hasThreshold);
+  // The row of an attribute: by name for attributes without id, else by id; -1 for none.
+  int rowOf(const zazorucore::SmartAttributeRecord& record) const;
+  const SmartAttributeRow& row(int index) const { return m_rows.at(index); }
+  bool isHexDisplay() const { return m_hex; }
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+ public slots:
+  void hexDisplay(bool useHex);
+
+ private:
+  QString formatNumber(int value, int width) const;
+
+  QList<SmartAttributeRow> m_rows;
+  bool m_hex = false;
+  QList<int> m_changedRoles{Qt::DisplayRole};
+};
+
+}  // namespace qel::trestan

@@ -1,0 +1,183 @@
+// What the drive object reads when a drive arrives, for one drive of each family of the
+// default machine: identity, capacity, interface and link texts, disk numbers, health.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include "DeviceMachine.h"
+#include "common/Status.h"
+#include "device/Device.h"
+#include "device/DeviceImpl.h"
+#include "device/DiskKey.h"
+
+using namespace qel::trestan;
+
+namespace {
+
+struct IdentityRow {
+  const char* name;
+  DeviceMachine::Drive drive;
+  const char* model;
+  bool supported;
+  const char* interfaceName;
+  const char* linkSpeedText;
+  const char* maxLinkSpeedText;
+  bool nvme;
+  uint64_t totalCapacity;
+  const char* diskNumbers;
+};
+
+class DeviceIdentity : public DeviceMachine, public testing::WithParamInterface<IdentityRow> {};
+
+TEST_P(DeviceIdentity, ReadsWhatThePagesShow) {
+  const IdentityRow& row = GetParam();
+  const MutableDevice device = open(row.drive);
+  ASSERT_FALSE(device.isNull());
+  const sim::Json state = driveState(row.drive);
+
+  EXPECT_TRUE(device->isValid());
+  EXPECT_EQ(device->uniqueId().toStdString(), platformPath(row.drive));
+  if (row.model) EXPECT_EQ(device->model(), QString::fromUtf8(row.model));
+  EXPECT_EQ(device->isSupported(), row.supported);
+  EXPECT_EQ(device->firmwareRevision().toStdString(), state.value("firmware", std::string()));
+  // Serial numbers and the update-server texts are read for supported drives only.
+  EXPECT_EQ(device->serialNumber(), row.supported ? QString::fromUtf8(row.drive.serial) : QString());
+  EXPECT_EQ(device->interfaceName(), QString::fromUtf8(row.interfaceName));
+  EXPECT_EQ(device->linkSpeedText(), QString::fromUtf8(row.linkSpeedText));
+  EXPECT_EQ(device->maxLinkSpeedText(), QString::fromUtf8(row.maxLinkSpeedText));
+  EXPECT_EQ(device->isNVMe(), row.nvme);
+  EXPECT_EQ(device->totalCapacity(), row.totalCapacity);
+  EXPECT_EQ(device->diskNumbers(), QString::fromUtf8(row.diskNumbers));
+  EXPECT_EQ(device->configId().isEmpty(), !row.supported);
+}
+
+constexpr uint64_t kSector = 512;
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, DeviceIdentity,
+    testing::Values(
+        IdentityRow{"SataOnAhci", DeviceMachine::kSata, "BRENMOR-GH655", true, "SATA", "SATA 6 Gbit/s",
+                    "SATA 6 Gbit/s", false, 262144 * kSector, "12"},
+        IdentityRow{"NvmeOnTheMakersDriver", DeviceMachine::kMakerNvme, "Brenmor QN7", false, "PCIe\u00AE ",
+                    "PCIe\u00AE ", "PCIe\u00AE ", true, 33554432, "6"},
+        IdentityRow{"NvmeOnTheInboxDriver", DeviceMachine::kInboxNvme, "VEDRIX-VANDERA HS855",
+                    true, "PCIe\u00AE ", "PCIe\u00AE ", "PCIe\u00AE ", true, 50331648, "3"},
+        IdentityRow{"NvmeBehindRst", DeviceMachine::kRstNvme, "QEL KB2 256GB", false, "PCIe\u00AE ", "PCIe\u00AE ",
+                    "PCIe\u00AE ", true, 16777216, "7"},
+        IdentityRow{"SataInAUsbEnclosure", DeviceMachine::kUsbSata, "QEL SATA SSD 250GB", false, "SATA", "SATA", "SATA",
+                    false, 16777216, "8"},
+        IdentityRow{"NvmeBehindTheUsbBridge", DeviceMachine::kUsbNvme, "VEDRIX Portable", false, "USB", "USB",
+                    "USB", false, 16777216, "10"},
+        IdentityRow{"Sas", DeviceMachine::kSas, nullptr, false, "SAS", "SAS", "SAS", false, 16777216, "2"}),
+    [](const testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.name); });
+
+// Every health value of a drive, or -1 where the drive has no such value.
+struct HealthRow {
+  const char* name;
+  DeviceMachine::Drive drive;
+  int lifeLeft, temperature, outOfWarranty, crcErrorCount, unsafePowerLossCount, spareBelowThreshold,
+      temperatureCritical, reliabilityDegraded, readOnly;
+};
+
+class DeviceHealth : public DeviceMachine, public testing::WithParamInterface<HealthRow> {};
+
+TEST_P(DeviceHealth, DerivesEveryValueFromSmart) {
+  const HealthRow& row = GetParam();
+  const MutableDevice device = open(row.drive);
+  ASSERT_FALSE(device.isNull());
+  EXPECT_EQ(device->lifeLeft(), row.lifeLeft);
+  EXPECT_EQ(device->temperature(), row.temperature);
+  EXPECT_EQ(device->hasTemperature(), row.temperature != -1);
+  EXPECT_EQ(device->outOfWarranty(), row.outOfWarranty);
+  EXPECT_EQ(device->crcErrorCount(), row.crcErrorCount);
+  EXPECT_EQ(device->unsafePowerLossCount(), row.unsafePowerLossCount);
+  EXPECT_EQ(device->spareBelowThreshold(), row.spareBelowThreshold);
+  EXPECT_EQ(device->temperatureCritical(), row.temperatureCritical);
+  EXPECT_EQ(device->reliabilityDegraded(), row.reliabilityDegraded);
+  EXPECT_EQ(device->readOnly(), row.readOnly);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, DeviceHealth,
+    testing::Values(HealthRow{"Sata", DeviceMachine::kSata, -1, 42, -1, -1, -1, -1, -1, -1, -1},
+                    HealthRow{"NvmeOnTheInboxDriver", DeviceMachine::kStorQn7, 100, 50, -1, -1, 0, 0, 0, 0, 0},
+                    HealthRow{"SasHasNoSmart", DeviceMachine::kSas, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
+    [](const testing::TestParamInfo<HealthRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceMachine, TestOverridesReplaceWhatTheDriveReports) {
+  QSettings().setValue(QStringLiteral("Test__OverrideTemperature"), 77);
+  const MutableDevice device = open(kSata);
+  EXPECT_EQ(device->temperature(), 77);
+}
+
+TEST_F(DeviceMachine, PowerStatesAreReadAfreshEachTime) {
+  const MutableDevice device = open(kStorQn7);
+  ASSERT_EQ(device->powerStates().size(), 3);
+  EXPECT_EQ(device->powerStates().front().text, QStringLiteral("0 :  Power (8.25W )"));
+  EXPECT_EQ(device->powerState(), 0);
+  EXPECT_EQ(device->powerStateText(), QStringLiteral("0 :  Power (8.25W )"));
+  ASSERT_EQ(device->readPowerStates(), 0);
+  ASSERT_EQ(device->readPowerStates(), 0);
+  EXPECT_EQ(device->powerStates().size(), 3);
+}
+
+TEST_F(DeviceMachine, AnEmptyHandleShowsNothingAvailable) {
+  const Device empty;
+  EXPECT_TRUE(empty->uniqueId().isEmpty());
+  EXPECT_TRUE(empty->model().isEmpty());
+  EXPECT_EQ(empty->totalCapacity(), 0u);
+  EXPECT_EQ(empty->lifeLeft(), -1);
+  EXPECT_EQ(empty->temperature(), -1);
+  EXPECT_FALSE(empty->hasTemperature());
+  EXPECT_EQ(empty->powerState(), -1);
+  EXPECT_EQ(empty->controllerId(), -1);
+  EXPECT_EQ(empty->nvmeSecurityState(), 7);
+  EXPECT_EQ(empty->tcgSecurityState(), 7);
+  EXPECT_FALSE(empty->isSupported());
+}
+
+TEST_F(DeviceMachine, TwoObjectsOfOneDriveAreEqualHandles) {
+  const MutableDevice first = open(kSata);
+  const MutableDevice second = open(kSata);
+  EXPECT_NE(first.data(), second.data());
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(Device(first), Device(second));
+  EXPECT_NE(Device(first), Device(open(kMakerNvme)));
+  // The read-only handle and a writable one made from it share the object.
+  const Device view(first);
+  EXPECT_EQ(MutableDevice(view).data(), first.data());
+}
+
+TEST_F(DeviceMachine, DisksKeysNeverCollide) {
+  const MutableDevice sata = open(kSata);
+  const MutableDevice threeNamespaces = open(kInboxNvme);
+  EXPECT_EQ(sata->diskKey(), 12);
+  EXPECT_EQ(threeNamespaces->diskKey(), 3);
+  // "" and a path are not disk 0; each drive gets a key of its own, the same every time.
+  const int a = DiskKey::of(QString(), QStringLiteral("drive-a"));
+  const int b = DiskKey::of(QString(), QStringLiteral("drive-b"));
+  const int c = DiskKey::of(QStringLiteral("\\\\.\\Volume{1}"), QStringLiteral("drive-c"));
+  EXPECT_GE(a, DiskKey::kFirstUnnumbered);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  EXPECT_EQ(DiskKey::of(QString(), QStringLiteral("drive-a")), a);
+  EXPECT_EQ(DiskKey::of(QStringLiteral("0"), QStringLiteral("drive-d")), 0);
+  EXPECT_EQ(DiskKey::of(QStringLiteral("1,2"), QStringLiteral("drive-e")), 1);
+}
+
+TEST_F(DeviceMachine, AnUnopenableDriveChangesNothingAndSaysWhy) {
+  const MutableDevice device = open(kSata);
+  const int lifeLeft = device->lifeLeft();
+  unplug(kSata);
+  device->refreshSmart();
+  EXPECT_EQ(device->lifeLeft(), lifeLeft);
+  EXPECT_NE(device->readSecurityWord(), 0);
+  EXPECT_NE(device->refreshNamespaces(), 0);
+  EXPECT_FALSE(device->isTrimAvailable());
+  EXPECT_EQ(device->currentNamespaceId(), 0u);
+  bool safe = true;
+  EXPECT_FALSE(device->isSafeToErase(safe).succeeded());
+  EXPECT_TRUE(safe);
+}
+
+}  // namespace

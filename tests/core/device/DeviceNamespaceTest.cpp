@@ -1,0 +1,140 @@
+// NVMe namespaces through the drive object on the maker's driver, checked against the
+// emulated controller's own namespace list, and the drive's volumes.
+#include <gtest/gtest.h>
+
+#include <list>
+#include <map>
+
+#include "DeviceMachine.h"
+#include "common/Status.h"
+#include "device/DeviceImpl.h"
+#include "common/LogCallback.h"
+#include "os/OSUtils.h"
+
+using namespace qel::trestan;
+using namespace qel::zazorucore;
+
+namespace {
+
+// nsid to the controllers it is attached to, as the emulated drive keeps them.
+std::map<uint32_t, std::vector<uint16_t>> controllerState() {
+  const sim::Json drive =
+      sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][DeviceMachine::kMakerNvme.id]; });
+  std::map<uint32_t, std::vector<uint16_t>> state;
+  for (const sim::Json& ns : drive.value("namespaces", sim::Json::array())) {
+    std::vector<uint16_t> controllers;
+    for (const sim::Json& id : ns.value("controllers", sim::Json::array())) controllers.push_back(id.get<uint16_t>());
+    state[ns.value("nsid", 0u)] = controllers;
+  }
+  return state;
+}
+
+bool sawOpcode(const std::vector<sim::Json>& entries, int opcode) {
+  for (const sim::Json& e : entries) {
+    if (e.value("queue", "") == "admin" && e.value("opcode", -1) == opcode) return true;
+  }
+  return false;
+}
+
+class DeviceNamespaces : public DeviceMachine {
+ protected:
+  void SetUp() override {
+    DeviceMachine::SetUp();
+    device = open(kMakerNvme);
+    ASSERT_FALSE(device.isNull());
+    ASSERT_EQ(device->controllerId(), 1);
+  }
+  MutableDevice device;
+};
+
+TEST_F(DeviceNamespaces, ReadsTheListOnceAndReportsOnlyChanges) {
+  ASSERT_EQ(device->refreshNamespaces(), 1);
+  const QList<Namespace> list = device->namespaces();
+  // Every id up to the controller's namespace count; only the first is in use.
+  ASSERT_EQ(list.size(), 8);
+  for (qsizetype i = 1; i < list.size(); ++i) EXPECT_FALSE(list[i].attached) << i;
+  EXPECT_EQ(list[0].id, 1u);
+  EXPECT_TRUE(list[0].attached);
+  EXPECT_EQ(list[0].driveName, QStringLiteral("Drive 6"));
+  EXPECT_GT(list[0].blockCount, 0u);
+  EXPECT_EQ(device->refreshNamespaces(), 0);
+  EXPECT_EQ(device->diskNumbers(), QStringLiteral("6"));
+}
+
+TEST_F(DeviceNamespaces, DetachAttachDeleteCreate) {
+  const int controller = device->controllerId();
+  ASSERT_EQ(device->detachNamespace(1, controller), STATUS_SUCCESS);
+  EXPECT_TRUE(controllerState().at(1).empty());
+  ASSERT_EQ(device->refreshNamespaces(), 1);
+  ASSERT_FALSE(device->namespaces().isEmpty());
+  EXPECT_FALSE(device->namespaces()[0].attached);
+  EXPECT_EQ(device->namespaces()[0].blockCount, 0u);
+  EXPECT_TRUE(device->namespaces()[0].driveName.isEmpty());
+
+  ASSERT_EQ(device->attachNamespace(1, controller), STATUS_SUCCESS);
+  EXPECT_EQ(controllerState().at(1), std::vector<uint16_t>{1});
+
+  ASSERT_EQ(device->deleteNamespace(1, true), STATUS_SUCCESS);
+  EXPECT_TRUE(controllerState().empty());
+  uint32_t created = 0;
+  ASSERT_EQ(device->createNamespace(2048, 0, 0, 0, &created), STATUS_SUCCESS);
+  EXPECT_EQ(created, 1u);
+  // A new namespace is attached by the caller, not by create.
+  EXPECT_TRUE(controllerState().at(created).empty());
+  ASSERT_EQ(device->attachNamespace(created, controller), STATUS_SUCCESS);
+  EXPECT_EQ(controllerState().at(created), std::vector<uint16_t>{1});
+}
+
+TEST_F(DeviceNamespaces, OutOfRangeArgumentsAndUnknownIdsSendNothing) {
+  clearJournal(kMakerNvme);
+  uint32_t created = 0;
+  EXPECT_EQ(device->createNamespace(2048, 17, 0, 0, &created), STATUS_BAD_ARGUMENT);
+  EXPECT_EQ(device->createNamespace(2048, 0, 4, 0, &created), STATUS_BAD_ARGUMENT);
+  EXPECT_EQ(device->deleteNamespace(99, true), STATUS_UNKNOWN_NAMESPACE);
+  EXPECT_EQ(device->detachNamespace(99, 1), STATUS_UNKNOWN_NAMESPACE);
+  EXPECT_EQ(device->attachNamespace(99, 1), STATUS_UNKNOWN_NAMESPACE);
+  const std::vector<sim::Json> entries = journal(kMakerNvme);
+  EXPECT_FALSE(sawOpcode(entries, 0x0D));
+  EXPECT_FALSE(sawOpcode(entries, 0x15));
+  EXPECT_EQ(controllerState().size(), 1u);
+}
+
+TEST_F(DeviceMachine, NamespaceCommandsAreNvmeOnly) {
+  const MutableDevice sata = open(kSata);
+  uint32_t created = 0;
+  EXPECT_EQ(sata->createNamespace(2048, 0, 0, 0, &created), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_EQ(sata->deleteNamespace(1, false), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_EQ(sata->attachNamespace(1, 1), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_EQ(sata->detachNamespace(1, 1), STATUS_OPERATION_NOT_SUPPORTED);
+}
+
+std::list<VolumeInfo> machineVolumes() {
+  std::list<VolumeInfo> volumes;
+  EXPECT_EQ(OSUtils::GetAllVolumes(volumes, SilentLog), 0);
+  return volumes;
+}
+
+TEST_F(DeviceMachine, KeepsTheMachinesVolumesThatLieOnTheDrive) {
+  const MutableDevice device = open(kInboxNvme);
+  QList<Volume> all;
+  for (const VolumeInfo& info : machineVolumes()) all.append(Volume::fromRecord(info));
+  ASSERT_EQ(device->refreshVolumes(all), 1);
+  QStringList mounted;
+  for (const Volume& v : device->volumes()) mounted.append(v.mountPath());
+  mounted.sort();
+  // On the in-box driver each namespace disk is a drive object of its own.
+  EXPECT_EQ(mounted, (QStringList{QStringLiteral("F:\\")}));
+  EXPECT_EQ(device->refreshVolumes(all), 0);
+  EXPECT_EQ(device->refreshVolumeCapacities(), 0);
+  // Copies share the record: the capacities read through the drive are seen in the list.
+  for (const Volume& v : all) {
+    if (v.mountPath() == QStringLiteral("F:\\")) {
+      EXPECT_GT(v.totalBytes(), 0u);
+      EXPECT_EQ(v.displayName(), QStringLiteral("F:\\ Projects"));
+    }
+  }
+  EXPECT_EQ(device->refreshVolumes({}), 1);
+  EXPECT_TRUE(device->volumes().isEmpty());
+}
+
+}  // namespace
