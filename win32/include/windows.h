@@ -322,6 +322,9 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 #include "namedpipeapi.h"
 #include "processthreadsapi.h"
 #include "sysinfoapi.h"
+#include "fileapi.h"
+#include "ioapiset.h"
+#include "synchapi.h"
 
 // ==== free-space trim: sizing files without writing them, and deleting them by name
 BOOL SetEndOfFile(HANDLE hFile);

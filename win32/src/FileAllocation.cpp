@@ -1,11 +1,13 @@
 #include "FileAllocation.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
+#include "FileExtents.h"
 #include "Machine.h"
 #include "Text.h"
 #include "VolumeClusters.h"
@@ -21,6 +23,9 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
+// Clusters of host files that lie on no volume of the machine.
+constexpr uint32_t kHostClusterBytes = 4096;
+
 bool CanWrite(const FileObject& f) { return f.access & (GENERIC_WRITE | GENERIC_ALL); }
 
 // The extents of a file from `startingVcn` on, as many as fit in `outLength` bytes.
@@ -30,10 +35,16 @@ BOOL RetrievalPointers(FileObject& f, LPVOID in, DWORD inLength, LPVOID out, DWO
   const size_t entry = sizeof(RETRIEVAL_POINTERS_BUFFER::Extents[0]);
   if (!out || outLength < header + entry) return Fail(ERROR_INSUFFICIENT_BUFFER);
   sim::Machine& machine = sim::Machine::Current();
-  auto place = Vc::Locate(machine, f.hostPath);
-  if (!place) return Fail(ERROR_INVALID_FUNCTION);
-  const std::vector<Vc::Run> runs =
-      machine.Read([&](const sim::Json& m) { return Vc::FileRuns(m["volumes"][place->volume], place->name); });
+  // A file on a volume of the machine lies where the volume's cluster record says (those
+  // clusters stand for the emulated drive's blocks); any other file where the host put it.
+  std::vector<Vc::Run> runs;
+  if (auto place = Vc::Locate(machine, f.hostPath)) {
+    runs = machine.Read([&](const sim::Json& m) { return Vc::FileRuns(m["volumes"][place->volume], place->name); });
+  } else if (auto host = HostFileRuns(f.fd, kHostClusterBytes)) {
+    runs = std::move(*host);
+  } else {
+    return Fail(ERROR_INVALID_FUNCTION);
+  }
   const int64_t start = static_cast<const STARTING_VCN_INPUT_BUFFER*>(in)->StartingVcn.QuadPart;
   if (start < 0) return Fail(ERROR_INVALID_PARAMETER);
   // Skip the runs wholly before the starting VCN; the first one reported may start inside a run.
@@ -46,7 +57,8 @@ BOOL RetrievalPointers(FileObject& f, LPVOID in, DWORD inLength, LPVOID out, DWO
     const int64_t next = vcn + static_cast<int64_t>(r.count);
     if (next > start) {
       const int64_t skip = std::max<int64_t>(start - vcn, 0);
-      pieces.push_back({vcn + skip, next, static_cast<int64_t>(r.first) + skip});
+      const int64_t lcn = r.first == kUnallocatedRun ? -1 : static_cast<int64_t>(r.first) + skip;
+      pieces.push_back({vcn + skip, next, lcn});
     }
     vcn = next;
   }
@@ -112,7 +124,10 @@ BOOL SetFileValidData(HANDLE h, LONGLONG length) {
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return Fail(ERROR_GEN_FAILURE);
   if (length < 0 || length > st.st_size) return Fail(ERROR_INVALID_PARAMETER);
-  // Nothing is written: the clusters keep what they held.
+  // Nothing is written. The host gives the file its blocks as allocated but unwritten:
+  // what they held before stays unreadable (it reads as zeros), unlike on Windows.
+  if (length > 0 && ::fallocate(f->fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP)
+    return Fail(errno == ENOSPC ? ERROR_DISK_FULL : ERROR_GEN_FAILURE);
   SetLastError(ERROR_SUCCESS);
   return TRUE;
 }

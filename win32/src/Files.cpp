@@ -14,6 +14,7 @@
 #include "CrashPath.h"
 #include "FileAllocation.h"
 #include "Machine.h"
+#include "OverlappedIo.h"
 #include "StorageModel.h"
 #include "Text.h"
 #include "winioctl.h"
@@ -231,6 +232,7 @@ HANDLE CreateFileW(LPCWSTR name, DWORD access, DWORD share, LPSECURITY_ATTRIBUTE
 BOOL ReadFile(HANDLE h, LPVOID buffer, DWORD length, LPDWORD done, LPOVERLAPPED ov) {
   if (done) *done = 0;
   if (auto f = LookupAs<FileObject>(h)) {
+    if (BOOL result; TransferSpecial(*f, false, buffer, length, done, ov, &result)) return result;
     ssize_t n = ov ? ::pread(f->fd, buffer, length, static_cast<off_t>(OffsetOf(ov))) : ::read(f->fd, buffer, length);
     if (n < 0) {
       SetLastError(ErrnoToWin32(errno));
@@ -247,9 +249,11 @@ BOOL ReadFile(HANDLE h, LPVOID buffer, DWORD length, LPDWORD done, LPOVERLAPPED 
     }
     uint64_t offset = ov ? OffsetOf(ov) : d->position;
     uint32_t n = 0;
-    DWORD error = d->device->Read(offset, buffer, length, &n);
+    DWORD error = UnbufferedAlignmentError(d->flags, buffer, length, offset);
+    if (!error) error = d->device->Read(offset, buffer, length, &n);
     if (done) *done = n;
     if (!ov) d->position = offset + n;
+    if (ov && (d->flags & FILE_FLAG_OVERLAPPED)) CompleteAtOnce(ov, error, n);
     if (error) {
       SetLastError(error);
       return FALSE;
@@ -263,6 +267,7 @@ BOOL ReadFile(HANDLE h, LPVOID buffer, DWORD length, LPDWORD done, LPOVERLAPPED 
 BOOL WriteFile(HANDLE h, LPCVOID buffer, DWORD length, LPDWORD done, LPOVERLAPPED ov) {
   if (done) *done = 0;
   if (auto f = LookupAs<FileObject>(h)) {
+    if (BOOL result; TransferSpecial(*f, true, const_cast<void*>(buffer), length, done, ov, &result)) return result;
     ssize_t n = ov ? ::pwrite(f->fd, buffer, length, static_cast<off_t>(OffsetOf(ov))) : ::write(f->fd, buffer, length);
     if (n < 0) {
       SetLastError(ErrnoToWin32(errno));
@@ -279,9 +284,11 @@ BOOL WriteFile(HANDLE h, LPCVOID buffer, DWORD length, LPDWORD done, LPOVERLAPPE
     }
     uint64_t offset = ov ? OffsetOf(ov) : d->position;
     uint32_t n = 0;
-    DWORD error = d->device->Write(offset, buffer, length, &n);
+    DWORD error = UnbufferedAlignmentError(d->flags, buffer, length, offset);
+    if (!error) error = d->device->Write(offset, buffer, length, &n);
     if (done) *done = n;
     if (!ov) d->position = offset + n;
+    if (ov && (d->flags & FILE_FLAG_OVERLAPPED)) CompleteAtOnce(ov, error, n);
     if (error) {
       SetLastError(error);
       return FALSE;

@@ -1,4 +1,5 @@
-// Mutexes, semaphores, events, threads and clocks.
+// Mutexes, semaphores, events, threads and clocks (events themselves: Events.cpp; the
+// performance counter: PerformanceCounter.cpp).
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "Events.h"
 #include "HandleTable.h"
 #include "NamedMutex.h"
 #include "Text.h"
@@ -98,20 +100,6 @@ struct SemaphoreObject : Waitable {
     std::unique_lock<std::mutex> lock(m);
     if (!WaitFor(lock, cv, ms, [&] { return count > 0; })) return WAIT_TIMEOUT;
     --count;
-    return WAIT_OBJECT_0;
-  }
-};
-
-struct EventObject : Waitable {
-  std::mutex m;
-  std::condition_variable cv;
-  bool manual = false;
-  bool signalled = false;
-
-  DWORD Wait(DWORD ms) override {
-    std::unique_lock<std::mutex> lock(m);
-    if (!WaitFor(lock, cv, ms, [&] { return signalled; })) return WAIT_TIMEOUT;
-    if (!manual) signalled = false;
     return WAIT_OBJECT_0;
   }
 };
@@ -208,9 +196,7 @@ BOOL SetEvent(HANDLE h) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  std::lock_guard<std::mutex> g(e->m);
-  e->signalled = true;
-  e->cv.notify_all();
+  e->Set();
   return TRUE;
 }
 
@@ -220,8 +206,7 @@ BOOL ResetEvent(HANDLE h) {
     SetLastError(ERROR_INVALID_HANDLE);
     return FALSE;
   }
-  std::lock_guard<std::mutex> g(e->m);
-  e->signalled = false;
+  e->Reset();
   return TRUE;
 }
 
@@ -289,18 +274,6 @@ DWORD GetCurrentThreadId() {
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }
 
 void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-BOOL QueryPerformanceCounter(LARGE_INTEGER* value) {
-  if (!value) return FALSE;
-  value->QuadPart = std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-  return TRUE;
-}
-
-BOOL QueryPerformanceFrequency(LARGE_INTEGER* value) {
-  if (!value) return FALSE;
-  value->QuadPart = 1000000000;
-  return TRUE;
-}
 
 ULONGLONG GetTickCount64() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();

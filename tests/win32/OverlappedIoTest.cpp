@@ -1,0 +1,320 @@
+// Overlapped, unbuffered file I/O on io_uring: completion into events, the waits, results,
+// cancellation, the alignment rules, the performance counter and a file's real extents.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "TestMachine.h"
+#include "windows.h"
+#include "winioctl.h"
+
+namespace {
+
+constexpr DWORD kUnbuffered = FILE_FLAG_OVERLAPPED | FILE_FLAG_NO_BUFFERING;
+
+struct AlignedBlock {
+  explicit AlignedBlock(size_t size) : p(static_cast<uint8_t*>(std::aligned_alloc(4096, size))), size(size) {}
+  ~AlignedBlock() { std::free(p); }
+  uint8_t* p;
+  size_t size;
+};
+
+OVERLAPPED At(uint64_t offset, HANDLE event) {
+  OVERLAPPED ov{};
+  ov.u.s.Offset = static_cast<DWORD>(offset);
+  ov.u.s.OffsetHigh = static_cast<DWORD>(offset >> 32);
+  ov.hEvent = event;
+  return ov;
+}
+
+class OverlappedIoTest : public ::testing::Test {
+ protected:
+  OverlappedIoTest() : machine_("trim"), folder_(testing_support::MakeTempFolder("overlapped")) {}
+  ~OverlappedIoTest() override { std::filesystem::remove_all(folder_); }
+
+  HANDLE Open(const std::string& name, DWORD flags, DWORD disposition = OPEN_ALWAYS) {
+    return CreateFileA((folder_ / name).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                       nullptr, disposition, flags, nullptr);
+  }
+
+  testing_support::TestMachine machine_;
+  std::filesystem::path folder_;
+};
+
+TEST_F(OverlappedIoTest, RequestsInFlightCompleteIntoTheirEventsWithTheirData) {
+  constexpr int kDepth = 16;
+  constexpr size_t kBlock = 65536;
+  HANDLE f = Open("data", kUnbuffered);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  std::vector<std::unique_ptr<AlignedBlock>> blocks;
+  std::vector<OVERLAPPED> ovs(kDepth);
+  std::vector<HANDLE> events(kDepth);
+  for (int i = 0; i < kDepth; ++i) {
+    blocks.push_back(std::make_unique<AlignedBlock>(kBlock));
+    std::memset(blocks[i]->p, 'a' + i, kBlock);
+    events[i] = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    ovs[i] = At(i * kBlock, events[i]);
+    EXPECT_FALSE(WriteFile(f, blocks[i]->p, kBlock, nullptr, &ovs[i]));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  }
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  for (int i = 0; i < kDepth; ++i) {
+    DWORD n = 0;
+    EXPECT_TRUE(GetOverlappedResult(f, &ovs[i], &n, FALSE));
+    EXPECT_EQ(n, kBlock);
+  }
+  // Read back in the other order, waiting for any one at a time.
+  std::vector<bool> seen(kDepth, false);
+  for (int i = 0; i < kDepth; ++i) {
+    std::memset(blocks[i]->p, 0, kBlock);
+    ovs[i] = At((kDepth - 1 - i) * kBlock, events[i]);
+    EXPECT_FALSE(ReadFile(f, blocks[i]->p, kBlock, nullptr, &ovs[i]));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  }
+  for (int done = 0; done < kDepth; ++done) {
+    DWORD r = WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000);
+    ASSERT_LT(r, DWORD(kDepth));
+    EXPECT_FALSE(seen[r]) << "an auto-reset event reports its completion once";
+    seen[r] = true;
+    EXPECT_EQ(ovs[r].Internal, 0u);
+    EXPECT_EQ(ovs[r].InternalHigh, kBlock);
+    EXPECT_EQ(blocks[r]->p[0], 'a' + (kDepth - 1 - r));
+    EXPECT_EQ(blocks[r]->p[kBlock - 1], 'a' + (kDepth - 1 - r));
+  }
+  // A read past the end completes with the end-of-file error.
+  OVERLAPPED past = At(kDepth * kBlock, events[0]);
+  EXPECT_FALSE(ReadFile(f, blocks[0]->p, kBlock, nullptr, &past));
+  DWORD n = 1;
+  EXPECT_FALSE(GetOverlappedResult(f, &past, &n, TRUE));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_HANDLE_EOF));
+  EXPECT_EQ(n, 0u);
+  for (HANDLE e : events) CloseHandle(e);
+  CloseHandle(f);
+}
+
+TEST_F(OverlappedIoTest, UnbufferedTransfersKeepTheSectorAlignmentRules) {
+  HANDLE f = Open("aligned", kUnbuffered);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  AlignedBlock block(8192);
+  struct Case {
+    const char* what;
+    size_t bufferShift;
+    DWORD length;
+    uint64_t offset;
+  } cases[] = {
+      {"buffer not sector aligned", 8, 4096, 0},
+      {"length not whole sectors", 0, 1000, 0},
+      {"offset not on a sector", 0, 4096, 100},
+  };
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  for (const Case& c : cases) {
+    OVERLAPPED ov = At(c.offset, event);
+    EXPECT_FALSE(WriteFile(f, block.p + c.bufferShift, c.length, nullptr, &ov)) << c.what;
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << c.what;
+    EXPECT_FALSE(ReadFile(f, block.p + c.bufferShift, c.length, nullptr, &ov)) << c.what;
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER)) << c.what;
+  }
+  // An overlapped handle needs an OVERLAPPED.
+  EXPECT_FALSE(ReadFile(f, block.p, 4096, nullptr, nullptr));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  CloseHandle(event);
+  CloseHandle(f);
+
+  // Unbuffered without overlapped: the same rules, and aligned transfers work.
+  HANDLE plain = Open("aligned", FILE_FLAG_NO_BUFFERING, OPEN_EXISTING);
+  ASSERT_NE(plain, INVALID_HANDLE_VALUE);
+  DWORD n = 0;
+  EXPECT_FALSE(WriteFile(plain, block.p + 8, 4096, &n, nullptr));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  EXPECT_TRUE(WriteFile(plain, block.p, 4096, &n, nullptr));
+  EXPECT_EQ(n, 4096u);
+  CloseHandle(plain);
+}
+
+TEST_F(OverlappedIoTest, WaitsRefuseBadSetsAndAnswerAnyAndAll) {
+  EXPECT_EQ(WaitForMultipleObjects(0, nullptr, FALSE, 0), WAIT_FAILED);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  std::vector<HANDLE> events(MAXIMUM_WAIT_OBJECTS + 1);
+  for (HANDLE& e : events) e = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  EXPECT_EQ(WaitForMultipleObjects(MAXIMUM_WAIT_OBJECTS + 1, events.data(), FALSE, 0), WAIT_FAILED);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(WaitForMultipleObjects(MAXIMUM_WAIT_OBJECTS, events.data(), FALSE, 10), DWORD(WAIT_TIMEOUT));
+
+  SetEvent(events[5]);
+  SetEvent(events[9]);
+  EXPECT_EQ(WaitForMultipleObjects(MAXIMUM_WAIT_OBJECTS, events.data(), FALSE, 0), WAIT_OBJECT_0 + 5);
+  EXPECT_EQ(WaitForMultipleObjects(MAXIMUM_WAIT_OBJECTS, events.data(), FALSE, 0), WAIT_OBJECT_0 + 9);
+  // Wait-all takes nothing until every object is set.
+  SetEvent(events[0]);
+  EXPECT_EQ(WaitForMultipleObjects(2, events.data(), TRUE, 10), DWORD(WAIT_TIMEOUT));
+  std::thread setter([&] {
+    Sleep(20);
+    SetEvent(events[1]);
+  });
+  EXPECT_EQ(WaitForMultipleObjects(2, events.data(), TRUE, 5000), WAIT_OBJECT_0);
+  setter.join();
+  EXPECT_EQ(WaitForSingleObject(events[0], 0), DWORD(WAIT_TIMEOUT)) << "wait-all took the signal";
+  HANDLE twice[2] = {events[0], events[0]};
+  EXPECT_EQ(WaitForMultipleObjects(2, twice, TRUE, 0), WAIT_FAILED);
+  CloseHandle(events[3]);
+  EXPECT_EQ(WaitForMultipleObjects(5, events.data(), FALSE, 0), WAIT_FAILED);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+  for (size_t i = 0; i < events.size(); ++i)
+    if (i != 3) CloseHandle(events[i]);
+}
+
+// A read from a pipe stays pending until someone writes: the states of a request that has
+// not completed, its completion on another thread's write, and its cancellation.
+TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) {
+  const std::string fifo = (folder_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
+                         nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  char buffer[16] = {};
+  OVERLAPPED ov = At(0, event);
+  EXPECT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  EXPECT_FALSE(HasOverlappedIoCompleted(&ov));
+  DWORD n = 0;
+  EXPECT_FALSE(GetOverlappedResult(f, &ov, &n, FALSE));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_INCOMPLETE));
+  EXPECT_EQ(WaitForSingleObject(event, 20), DWORD(WAIT_TIMEOUT));
+
+  std::thread writer([&] {
+    Sleep(20);
+    int fd = ::open(fifo.c_str(), O_WRONLY);
+    ASSERT_EQ(::write(fd, "hello", 5), 5);
+    ::close(fd);
+  });
+  EXPECT_TRUE(GetOverlappedResult(f, &ov, &n, TRUE));
+  writer.join();
+  EXPECT_EQ(n, 5u);
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0) << "the completion set the manual-reset event";
+
+  OVERLAPPED second = At(0, event);
+  EXPECT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &second));
+  EXPECT_EQ(WaitForSingleObject(event, 0), DWORD(WAIT_TIMEOUT)) << "a request resets its event when it starts";
+  EXPECT_TRUE(CancelIoEx(f, &second));
+  EXPECT_FALSE(GetOverlappedResult(f, &second, &n, TRUE));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_OPERATION_ABORTED));
+  EXPECT_FALSE(CancelIoEx(f, nullptr));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_FOUND));
+  CloseHandle(event);
+  CloseHandle(f);
+}
+
+TEST_F(OverlappedIoTest, PerformanceCounterCountsNanosecondsOfTheRawMonotonicClock) {
+  LARGE_INTEGER f{}, a{}, b{};
+  ASSERT_TRUE(QueryPerformanceFrequency(&f));
+  EXPECT_EQ(f.QuadPart, 1000000000);
+  ASSERT_TRUE(QueryPerformanceCounter(&a));
+  struct timespec raw {};
+  clock_gettime(CLOCK_MONOTONIC_RAW, &raw);
+  Sleep(10);
+  ASSERT_TRUE(QueryPerformanceCounter(&b));
+  const int64_t rawNs = int64_t(raw.tv_sec) * 1000000000 + raw.tv_nsec;
+  EXPECT_LE(a.QuadPart, rawNs);
+  EXPECT_GE(b.QuadPart - a.QuadPart, 10000000);
+  EXPECT_FALSE(QueryPerformanceCounter(nullptr));
+}
+
+BOOL EnableManageVolume() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) return FALSE;
+  TOKEN_PRIVILEGES p{};
+  p.PrivilegeCount = 1;
+  p.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+  BOOL ok = LookupPrivilegeValueA(nullptr, "SeManageVolumePrivilege", &p.Privileges[0].Luid) &&
+            AdjustTokenPrivileges(token, FALSE, &p, 0, nullptr, nullptr);
+  CloseHandle(token);
+  return ok;
+}
+
+// Retrieval pointers of up to 8 runs: (next VCN, LCN) pairs.
+std::vector<std::pair<int64_t, int64_t>> Runs(HANDLE f) {
+  STARTING_VCN_INPUT_BUFFER start{};
+  std::vector<uint8_t> out(sizeof(RETRIEVAL_POINTERS_BUFFER) + 64 * 16);
+  DWORD n = 0;
+  if (!DeviceIoControl(f, FSCTL_GET_RETRIEVAL_POINTERS, &start, sizeof start, out.data(), DWORD(out.size()), &n,
+                       nullptr))
+    return {};
+  const auto* rp = reinterpret_cast<const RETRIEVAL_POINTERS_BUFFER*>(out.data());
+  std::vector<std::pair<int64_t, int64_t>> runs;
+  for (DWORD i = 0; i < rp->ExtentCount; ++i)
+    runs.emplace_back(rp->Extents[i].NextVcn.QuadPart, rp->Extents[i].Lcn.QuadPart);
+  return runs;
+}
+
+TEST_F(OverlappedIoTest, HostFilesReportTheirRealExtentsAndValidDataReservesThem) {
+  ASSERT_TRUE(EnableManageVolume());
+  constexpr LONGLONG kSize = 8 << 20;
+  HANDLE f = Open("extents", 0, CREATE_ALWAYS);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  LARGE_INTEGER end{};
+  end.QuadPart = kSize;
+  ASSERT_TRUE(SetFilePointerEx(f, end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(f));
+  // Sized only: a hole, which no cluster backs.
+  auto sparse = Runs(f);
+  ASSERT_EQ(sparse.size(), 1u);
+  EXPECT_EQ(sparse[0].first, kSize / 4096);
+  EXPECT_EQ(sparse[0].second, -1);
+
+  ASSERT_TRUE(SetFileValidData(f, kSize));
+  auto runs = Runs(f);
+  ASSERT_FALSE(runs.empty());
+  EXPECT_EQ(runs.back().first, kSize / 4096) << "the runs cover the whole file";
+  for (auto& r : runs) EXPECT_GE(r.second, 0) << "every cluster allocated";
+  struct stat st {};
+  ASSERT_EQ(::stat((folder_ / "extents").c_str(), &st), 0);
+  EXPECT_GE(st.st_blocks * 512, kSize);
+  EXPECT_FALSE(SetFileValidData(f, kSize + 1)) << "valid data cannot pass the end of the file";
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  CloseHandle(f);
+}
+
+TEST_F(OverlappedIoTest, RawDiskRequestsReachTheDriveImageAndFailOnABadSector) {
+  HANDLE disk = CreateFileA("\\\\.\\PhysicalDrive0", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, kUnbuffered, nullptr);
+  ASSERT_NE(disk, INVALID_HANDLE_VALUE);
+  HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  AlignedBlock block(4096);
+  std::memset(block.p, 0x5A, 4096);
+  OVERLAPPED ov = At(1 << 20, event);
+  DWORD n = 0;
+  ASSERT_TRUE(WriteFile(disk, block.p, 4096, nullptr, &ov)) << GetLastError();
+  EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0) << "a request done at once still sets its event";
+  EXPECT_TRUE(GetOverlappedResult(disk, &ov, &n, FALSE));
+  EXPECT_EQ(n, 4096u);
+  std::memset(block.p, 0, 4096);
+  ov = At(1 << 20, event);
+  ASSERT_TRUE(ReadFile(disk, block.p, 4096, nullptr, &ov));
+  EXPECT_EQ(block.p[0], 0x5A);
+  EXPECT_EQ(block.p[4095], 0x5A);
+  EXPECT_FALSE(ReadFile(disk, block.p + 16, 4096, nullptr, &ov)) << "unbuffered alignment holds for disks too";
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"]["sata"]["faults"] = sim::Json::array(
+        {{{"on", "scsi:0x88"}, {"action", "check-condition"}, {"senseKey", 3}, {"asc", 0x11}}});
+  });
+  ov = At(1 << 20, event);
+  EXPECT_FALSE(ReadFile(disk, block.p, 4096, nullptr, &ov));
+  EXPECT_NE(GetLastError(), DWORD(ERROR_IO_PENDING));
+  EXPECT_FALSE(GetOverlappedResult(disk, &ov, &n, FALSE)) << "the OVERLAPPED holds the failure";
+  CloseHandle(event);
+  CloseHandle(disk);
+}
+
+}  // namespace
