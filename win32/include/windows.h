@@ -321,6 +321,8 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 #include "libloaderapi.h"
 #include "processthreadsapi.h"
 #include "sysinfoapi.h"
+#include "winbase.h"
+#include "winnls.h"
 
 // ==== free-space trim: sizing files without writing them, and deleting them by name
 BOOL SetEndOfFile(HANDLE hFile);
