@@ -3,6 +3,7 @@
 #include <cctype>
 #include <set>
 
+#include "HostData.h"
 #include "StorageModel.h"
 
 namespace sim {
@@ -106,6 +107,8 @@ std::string ValidateMachine(const Json& m) {
       if (!values.is_object()) return "registry key \"" + key + "\" is not an object of values";
   }
   if (m.contains("process") && !m["process"].is_object()) return "\"process\" is not an object";
+  std::string host = ValidateHost(m);
+  if (!host.empty()) return host;
   // disk layouts and volumes
   std::string storage = ValidateStorage(m);
   if (!storage.empty()) return storage;

@@ -325,6 +325,8 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 #include "fileapi.h"
 #include "ioapiset.h"
 #include "synchapi.h"
+#include "winbase.h"
+#include "winnls.h"
 
 // ==== free-space trim: sizing files without writing them, and deleting them by name
 BOOL SetEndOfFile(HANDLE hFile);
