@@ -136,7 +136,9 @@ uint16_t NvmeFirmware::Commit(NvmeContext& ctx) {
     std::string revision = ImageRevision(ctx, ReadStaged(ctx));
     DropStaged(ctx);
     if (!Printable(revision)) return kInvalidFirmwareImage;
-    slots[slot - 1] = revision;
+    // Dropping the staged image erased a key of the drive's ordered object, which moves the
+    // members after it: the slot list is looked up again, not reached through the old reference.
+    Slots(ctx.drive)[slot - 1] = revision;
   } else if (slots[slot - 1].get<std::string>().empty()) {
     return kInvalidFirmwareImage;
   }

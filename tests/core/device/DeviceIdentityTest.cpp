@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include "DeviceMachine.h"
+#include "MachineSchema.h"
 #include "common/Status.h"
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
@@ -23,7 +24,6 @@ struct IdentityRow {
   const char* linkSpeedText;
   const char* maxLinkSpeedText;
   bool nvme;
-  uint64_t totalCapacity;
   const char* diskNumbers;
 };
 
@@ -46,29 +46,29 @@ TEST_P(DeviceIdentity, ReadsWhatThePagesShow) {
   EXPECT_EQ(device->linkSpeedText(), QString::fromUtf8(row.linkSpeedText));
   EXPECT_EQ(device->maxLinkSpeedText(), QString::fromUtf8(row.maxLinkSpeedText));
   EXPECT_EQ(device->isNVMe(), row.nvme);
-  EXPECT_EQ(device->totalCapacity(), row.totalCapacity);
+  // What the drive reports of itself: the controller's total for NVMe, sectors times their
+  // size otherwise.
+  EXPECT_EQ(device->totalCapacity(), sim::DriveCapacityBytes(state));
   EXPECT_EQ(device->diskNumbers(), QString::fromUtf8(row.diskNumbers));
   EXPECT_EQ(device->configId().isEmpty(), !row.supported);
 }
-
-constexpr uint64_t kSector = 512;
 
 INSTANTIATE_TEST_SUITE_P(
     Families, DeviceIdentity,
     testing::Values(
         IdentityRow{"SataOnAhci", DeviceMachine::kSata, "BRENMOR-GH655", true, "SATA", "SATA 6 Gbit/s",
-                    "SATA 6 Gbit/s", false, 262144 * kSector, "12"},
+                    "SATA 6 Gbit/s", false, "12"},
         IdentityRow{"NvmeOnTheMakersDriver", DeviceMachine::kMakerNvme, "Brenmor QN7", false, "PCIe\u00AE ",
-                    "PCIe\u00AE ", "PCIe\u00AE ", true, 33554432, "6"},
+                    "PCIe\u00AE ", "PCIe\u00AE ", true, "6"},
         IdentityRow{"NvmeOnTheInboxDriver", DeviceMachine::kInboxNvme, "VEDRIX-VANDERA HS855",
-                    true, "PCIe\u00AE ", "PCIe\u00AE ", "PCIe\u00AE ", true, 50331648, "3"},
+                    true, "PCIe\u00AE ", "PCIe\u00AE ", "PCIe\u00AE ", true, "3"},
         IdentityRow{"NvmeBehindRst", DeviceMachine::kRstNvme, "QEL KB2 256GB", false, "PCIe\u00AE ", "PCIe\u00AE ",
-                    "PCIe\u00AE ", true, 16777216, "7"},
+                    "PCIe\u00AE ", true, "7"},
         IdentityRow{"SataInAUsbEnclosure", DeviceMachine::kUsbSata, "QEL SATA SSD 250GB", false, "SATA", "SATA", "SATA",
-                    false, 16777216, "8"},
+                    false, "8"},
         IdentityRow{"NvmeBehindTheUsbBridge", DeviceMachine::kUsbNvme, "VEDRIX Portable", false, "USB", "USB",
-                    "USB", false, 16777216, "10"},
-        IdentityRow{"Sas", DeviceMachine::kSas, nullptr, false, "SAS", "SAS", "SAS", false, 16777216, "2"}),
+                    "USB", false, "10"},
+        IdentityRow{"Sas", DeviceMachine::kSas, nullptr, false, "SAS", "SAS", "SAS", false, "2"}),
     [](const testing::TestParamInfo<IdentityRow>& info) { return std::string(info.param.name); });
 
 // Every health value of a drive, or -1 where the drive has no such value.
