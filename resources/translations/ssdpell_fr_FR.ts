@@ -24,4 +24,45 @@
         <translation>Une aide supplémentaire est disponible en ligne</translation>
     </message>
 </context>
+<context>
+    <name>qel::trestan::QELMessageBox</name>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::HeaderWithHelp</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>Libellé</translation>
+    </message>
+</context>
+<context>
+    <name>qel::trestan::BarChartWidget</name>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>Value not available</source>
+        <translation>Valeur non disponible</translation>
+    </message>
+</context>
 </TS>
