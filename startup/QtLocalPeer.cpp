@@ -9,6 +9,7 @@
 #include <QtEndian>
 
 #include "GlobalLock.h"
+#include "LocalSocketNames.h"
 #include "windows.h"
 
 namespace qel::trestan {
@@ -101,6 +102,9 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId) : QObject(parent
   prefix = lettersOnly(prefix).left(6);
   const quint16 checksum = qChecksum(QByteArrayView(id.toUtf8()));
   socketName = prefix + QLatin1Char('-') + QString::number(checksum, 16) + sessionSuffix();
+  // The socket lives where the mutex does, in this machine: an instance of another machine
+  // must never take or remove it.
+  socketPath = win32qt::MachineLocalServerName(socketName);
   server = new QLocalServer(this);
   // Only processes of this user may talk to the first instance.
   server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -114,12 +118,12 @@ QString QtLocalPeer::fullServerName() const { return server->fullServerName(); }
 bool QtLocalPeer::isClient() {
   if (!globalLock->tryLock()) return true;
   if (server->isListening()) return false;
-  bool listening = server->listen(socketName);
+  bool listening = server->listen(socketPath);
   if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {
     // We hold the machine-wide mutex, so what is in the way was left by an instance that
     // died: clear it and listen again.
-    QLocalServer::removeServer(socketName);
-    listening = server->listen(socketName);
+    QLocalServer::removeServer(socketPath);
+    listening = server->listen(socketPath);
   }
   if (!listening)
     qWarning("QtSingleCoreApplication: listen on local socket failed, %s", qPrintable(server->errorString()));
@@ -133,7 +137,7 @@ bool QtLocalPeer::sendMessage(const QString& message, int timeout) {
   bool connected = false;
   for (int attempt = 0; attempt < 2 && !connected; ++attempt) {
     if (attempt) QThread::msleep(250);
-    socket.connectToServer(socketName);
+    socket.connectToServer(socketPath);
     connected = socket.waitForConnected(timeout / 2);
   }
   if (!connected) return false;

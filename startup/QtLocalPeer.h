@@ -47,6 +47,7 @@ class QtLocalPeer : public QObject {
  private:
   QString id;
   QString socketName;
+  QString socketPath;  // the socket's full name in this machine's namespace
   QLocalServer* server;
   std::unique_ptr<GlobalLock> globalLock;
 };

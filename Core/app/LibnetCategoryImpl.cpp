@@ -3,13 +3,15 @@
 #include <QCoreApplication>
 #include <atomic>
 
+#include "LibNet.h"
 #include "app/ErrorCategories.h"
 
 namespace qel::trestan {
 
 namespace {
 constinit const LibnetCategoryImpl kInstance;
-constinit std::atomic<LibnetErrorText> g_errorText{nullptr};
+// The client library's own table unless a caller installs another one.
+constinit std::atomic<LibnetErrorText> g_errorText{&LibNet_strerror};
 }  // namespace
 
 const ErrorCategory& LibnetCategory() { return kInstance; }

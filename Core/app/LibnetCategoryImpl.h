@@ -6,8 +6,7 @@ namespace qel::trestan {
 // The update-server client's text for one of its result codes, or null when it has none.
 using LibnetErrorText = const char* (*)(int code);
 
-// Result codes of the update-server client. The client library hands its text function
-// in when it is set up (LibNet_strerror), so the application core does not depend on it.
+// Result codes of the update-server client, with the texts of its LibNet_strerror.
 class LibnetCategoryImpl final : public ErrorCategory {
  public:
   constexpr LibnetCategoryImpl() = default;
@@ -15,7 +14,7 @@ class LibnetCategoryImpl final : public ErrorCategory {
   QString message(int code) const override;
 };
 
-// Installs the client's text function; null removes it. Safe to call from any thread.
+// Replaces the text function (tests); null removes it. Safe to call from any thread.
 void setLibnetErrorText(LibnetErrorText function);
 
 }  // namespace qel::trestan

@@ -98,10 +98,6 @@ const char* DirectionName(AtaDirection d) {
   return d == AtaDirection::In ? "in" : d == AtaDirection::Out ? "out" : "none";
 }
 
-bool CarriesPassword(uint8_t command) {
-  return command == 0xF1 || command == 0xF2 || command == 0xF4 || command == 0xF6;
-}
-
 Json JournalEntry(const std::string& driveId, const AtaCommand& c, const uint8_t* dataOut, uint32_t length) {
   const uint8_t in[12] = {c.command,  c.feature,    c.count,     c.lbaLow,    c.lbaMid,    c.lbaHigh,
                           c.device,   c.featureExp, c.countExp,  c.lbaLowExp, c.lbaMidExp, c.lbaHighExp};
@@ -114,12 +110,9 @@ Json JournalEntry(const std::string& driveId, const AtaCommand& c, const uint8_t
   e["dma"] = c.dma;
   e["length"] = length;
   if (c.direction == AtaDirection::Out && dataOut && length) {
-    if (CarriesPassword(c.command) && length >= 34) {
-      // The password field never reaches the journal: only its digest does.
-      std::vector<uint8_t> copy(dataOut, dataOut + std::min<uint32_t>(length, 512));
-      e["password"] = AtaSecurity::PasswordDigest(driveId, copy.data() + 2);
-      std::memset(copy.data() + 2, 0, 32);
-      e["data"] = ToHex(copy);
+    // The password field never reaches the journal: only its digest does.
+    if (AtaSecurity::CarriesPassword(c.command)) {
+      AtaSecurity::JournalPasswordBlock(e, driveId, dataOut, length);
     } else if (length <= kJournalDataBytes) {
       e["data"] = ToHex(dataOut, length);
     } else {
@@ -192,6 +185,7 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
     }
     Json& drive = m["drives"][driveId];
     uint32_t limit = length;
+    bool corrupt = false;
     if (auto fault = TakeFault(drive, FaultName(c))) {
       const std::string action = fault->value("action", "");
       entry["fault"] = action;
@@ -210,8 +204,10 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
         limit = std::min<uint32_t>(length, fault->value("bytes", 0u));
         if (out) std::memset(buffer.data() + limit, 0, length - limit);
       }
+      corrupt = action == "corrupt";
     }
     outcome.transferred = std::min(Run(machine, driveId, drive, c, buffer.data(), length), limit);
+    if (corrupt && in && outcome.transferred) buffer[outcome.transferred - 1] ^= 0xFF;
   });
   if (in && outcome.transferred) std::memcpy(data, buffer.data(), outcome.transferred);
   RecordOutcome(entry, c, outcome);

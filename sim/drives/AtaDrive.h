@@ -7,7 +7,8 @@
 // DOWNLOAD MICROCODE ("ata:0xB0:0xD5", "ata:0x92:0x03"). Actions: "ata-error" (the drive
 // fails it with "status" / "error", default 51h/04h), "windows-error" (the request fails
 // before the drive with Windows error "error", default ERROR_IO_DEVICE), "short-transfer"
-// (only "bytes" bytes of the data phase move), "delay" ("ms" before the drive answers).
+// (only "bytes" bytes of the data phase move), "corrupt" (the last byte read in comes back
+// flipped), "delay" ("ms" before the drive answers).
 #include <cstdint>
 #include <string>
 

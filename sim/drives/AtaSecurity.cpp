@@ -2,6 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include <string>
 
 #include "AtaCapacity.h"
@@ -68,6 +72,21 @@ std::string AtaSecurity::PasswordDigest(const std::string& driveId, const uint8_
   unsigned int n = 0;
   EVP_Digest(input.data(), input.size(), out, &n, EVP_sha256(), nullptr);
   return ToHex(out, n);
+}
+
+bool AtaSecurity::CarriesPassword(uint8_t command) {
+  return command == 0xF1 || command == 0xF2 || command == 0xF4 || command == 0xF6;
+}
+
+void AtaSecurity::JournalPasswordBlock(Json& entry, const std::string& driveId, const uint8_t* data, uint32_t length) {
+  // A block shorter than the field still holds part of the password: pad it, never show it.
+  const uint32_t kept = std::min<uint32_t>(length, 512);
+  std::vector<uint8_t> copy(std::max<uint32_t>(kept, 34), 0);
+  std::memcpy(copy.data(), data, kept);
+  entry["password"] = PasswordDigest(driveId, copy.data() + 2);
+  std::memset(copy.data() + 2, 0, 32);
+  copy.resize(kept);
+  entry["data"] = ToHex(copy);
 }
 
 bool AtaSecurity::Matches(const char* key, const uint8_t* password32) const {

@@ -47,6 +47,11 @@ class AtaSecurity {
   void SetUserPassword(const std::array<uint8_t, 32>& password, bool maximum);
   // How the drive, and its journal, keep a 32-byte password field: never in the clear.
   static std::string PasswordDigest(const std::string& driveId, const uint8_t* password32);
+  // The commands whose data block carries a password field (bytes 2-33).
+  static bool CarriesPassword(uint8_t command);
+  // Records such a block in a journal entry: the password as its digest ("password"), the
+  // block with the field zeroed ("data").
+  static void JournalPasswordBlock(Json& entry, const std::string& driveId, const uint8_t* data, uint32_t length);
 
  private:
   bool ReadBlock(AtaRequest& request, const uint8_t** block);

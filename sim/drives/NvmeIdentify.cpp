@@ -130,7 +130,11 @@ Bytes NvmeIdentify::Namespace(NvmeContext& ctx, const Json* ns) {
   Put64(b, 0, NvmeState::Number(*ns, "blocks", 0));
   Put64(b, 8, NvmeState::Number(*ns, "capacity", NvmeState::Number(*ns, "blocks", 0)));
   const uint32_t footprint = NvmeState::BlockFootprint(d, *ns);
-  Put64(b, 16, (NvmeMedia::UsedBytes(ctx.machine, d, *ns) + footprint - 1) / footprint);
+  // Utilisation: what the image holds, or what the machine says the host's files take
+  // ("usedBytes"), whichever is more; the images stay sparse.
+  const uint64_t used =
+      std::max<uint64_t>(NvmeMedia::UsedBytes(ctx.machine, d, *ns), NvmeState::Number(*ns, "usedBytes", 0));
+  Put64(b, 16, (used + footprint - 1) / footprint);
   Put8(b, 26, (NvmeState::Number(*ns, "format", 0) & 0x0F) | (NvmeState::Number(*ns, "extended", 0) ? 0x10 : 0));
   Put8(b, 29, NvmeState::Number(*ns, "dps", 0));
   Put8(b, 30, NvmeState::Number(*ns, "nmic", 0));

@@ -49,6 +49,7 @@ Json& NvmeState::Namespaces(Json& drive) {
     ns["blocks"] = bytes / size;
     ns["capacity"] = bytes / size;
     ns["extents"] = Json::array({Json::array({0, bytes / size * size})});
+    if (drive.contains("usedBytes")) ns["usedBytes"] = drive["usedBytes"];  // for the one namespace
     drive["namespaces"] = Json::array({ns});
   }
   return drive["namespaces"];

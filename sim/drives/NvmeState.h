@@ -9,7 +9,9 @@
 //   "powerStates": [{"maxPowerWatts", "nonOperational", "entryLatency", "exitLatency"}],
 //   "lbaFormats": [{"dataSize", "metadataSize", "relativePerformance"}], "dpc",
 //   "namespaces": [{"nsid", "blocks", "capacity", "format", "extended", "dps", "nmic",
-//                   "controllers": [ids], "extents": [[offset, bytes]], "eui64", "nguid"}],
+//                   "controllers": [ids], "extents": [[offset, bytes]], "eui64", "nguid",
+//                   "usedBytes" (what the host's files take, at least)}],
+//   "usedBytes" (the same for the one namespace of a drive that lists none),
 //   "features", "smart", "errorLog", "telemetry", "firmwareSlots", "vendorLogs", "vendor".
 #include <cstdint>
 #include <optional>

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "AtaSecurity.h"
 #include "Faults.h"
 #include "HexText.h"
 #include "Journal.h"
@@ -68,6 +69,17 @@ bool ApplyScsiFault(Json& drive, ScsiExchange& x, SenseFormat format, uint32_t* 
   return true;
 }
 
+namespace {
+
+// The ATA command that an ATA PASS-THROUGH CDB carries, or 0 for any other CDB.
+uint8_t PassedThroughAtaCommand(const ScsiExchange& x) {
+  if (x.cdb[0] == 0x85 && x.cdbLength >= 16) return x.cdb[14];
+  if (x.cdb[0] == 0xA1 && x.cdbLength >= 12) return x.cdb[9];
+  return 0;
+}
+
+}  // namespace
+
 void JournalScsi(Machine& machine, const std::string& driveId, const std::string& via, const ScsiExchange& x,
                  const std::string& fault) {
   Json e;
@@ -77,7 +89,10 @@ void JournalScsi(Machine& machine, const std::string& driveId, const std::string
   e["dir"] = DirectionName(x.direction);
   e["length"] = x.length;
   if (x.direction == ScsiDirection::Out && x.data && x.length) {
-    if (x.length <= 4096)
+    // A password tunnelled to an ATA drive is kept as the drive keeps it: as a digest.
+    if (AtaSecurity::CarriesPassword(PassedThroughAtaCommand(x)))
+      AtaSecurity::JournalPasswordBlock(e, driveId, x.data, x.length);
+    else if (x.length <= 4096)
       e["data"] = ToHex(x.data, x.length);
     else
       e["dataFnv"] = Fnv1a64Hex(x.data, x.length);

@@ -18,6 +18,7 @@
 //   simctl [--machine DIR] smart-set DRIVE ID RAW [VALUE]
 //   simctl [--machine DIR] set-password DRIVE [--maximum]  (the user password is read from standard input)
 //   simctl [--machine DIR] volumes | volume-set | volume-mount | volume-unmount | volume-fault | layout | shutdowns
+//   simctl [--machine DIR] program-hang | program-delay | program-fail | program-reset | tasks
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,7 @@
 #include "Machine.h"
 #include "NvmeControllerEntry.h"
 #include "PowerEvents.h"
+#include "SimctlPrograms.h"
 #include "SimctlVolumes.h"
 
 namespace {
@@ -63,6 +65,7 @@ int Usage() {
                "  power-event EVENT             broadcast suspend, resume, resume-automatic,\n"
                "                                status-change or a PBT_ number to the programs\n");
   std::fputs(simctl::kVolumeUsage, stderr);
+  std::fputs(simctl::kProgramUsage, stderr);
   return 2;
 }
 
@@ -407,6 +410,7 @@ int main(int argc, char** argv) {
     if (cmd == "nvme-ns-delete" && args.size() == 3) return NvmeNamespaceDelete(m, args[1], args[2]);
     // disks and volumes
     if (int rc = simctl::RunVolumeCommand(m, args); rc >= 0) return rc;
+    if (int rc = simctl::RunProgramCommand(m, args); rc >= 0) return rc;
     if (cmd == "generation" && args.size() == 1) {
       std::printf("%llu\n", static_cast<unsigned long long>(m.Generation()));
       return 0;

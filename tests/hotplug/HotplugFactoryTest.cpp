@@ -6,9 +6,12 @@
 #include <cstdlib>
 
 #include "HotplugFakes.h"
+#include "LogCapture.h"
 #include "hotplug/PlatformHotplug.h"
 #include "factory/StorageDeviceFactory.h"
 #include "TestMachine.h"
+
+using testing_support::LogCapture;
 
 namespace {
 using namespace hotplug_test;
@@ -33,7 +36,7 @@ class HotplugFactoryTest : public ::testing::Test {
   }
 
   testing_support::TestMachine tm{"hotplug"};
-  CapturedLog log;
+  LogCapture log;
 };
 
 TEST_F(HotplugFactoryTest, DrivesAndVolumesComeAndGoAsAnotherProcessChangesThem) {
@@ -42,8 +45,8 @@ TEST_F(HotplugFactoryTest, DrivesAndVolumesComeAndGoAsAnotherProcessChangesThem)
   const std::string sata = paths[0], qel = paths[1];
   const std::string volume = "\\\\?\\Volume{b0000000-0000-4000-8000-000000000001}\\ [D:\\] Data";
   RecordingListener listener;
-  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, CapturedLog::Log), 0);
-  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, LogCapture::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
   EXPECT_EQ(listener.Take(4), (Calls{"DeviceAdded " + sata, "DeviceAdded " + qel, "VolumeAdded " + volume,
                                      "InitialScanDone"}));
 
@@ -67,8 +70,8 @@ TEST_F(HotplugFactoryTest, MakerDriverNamespaceDiskComesAndGoes) {
   const std::string qel = paths[1];
   const std::string disk = "\\\\?\\scsi#disk&ven_nvme&prod_qel_ns#5&1&0&000000#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
   RecordingListener listener;
-  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, CapturedLog::Log), 0);
-  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, LogCapture::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
   ASSERT_EQ(listener.Take(4).back(), "InitialScanDone");
 
   Simctl("unplug qel0-ns1");

@@ -1,8 +1,6 @@
 #include "HotplugFakes.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <thread>
 
 #include "DeviceTree.h"
@@ -27,9 +25,6 @@ std::string InterfaceOf(const sim::Json& node, const char* cls) {
     if (Lower(i.value("class", std::string())) == cls) return i.value("path", std::string());
   return {};
 }
-
-std::mutex g_logMutex;
-std::vector<std::string> g_log;
 
 }  // namespace
 
@@ -159,31 +154,6 @@ std::vector<std::string> RecordingListener::Take(size_t count, int ms) {
 std::vector<std::string> RecordingListener::Seen() {
   std::lock_guard<std::mutex> g(m);
   return seen;
-}
-
-CapturedLog::CapturedLog() {
-  std::lock_guard<std::mutex> g(g_logMutex);
-  g_log.clear();
-}
-
-CapturedLog::~CapturedLog() {
-  std::lock_guard<std::mutex> g(g_logMutex);
-  g_log.clear();
-}
-
-void CapturedLog::Log(int level, const char* format, ...) {
-  char text[2048];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  std::lock_guard<std::mutex> g(g_logMutex);
-  g_log.push_back(std::to_string(level) + ":" + text);
-}
-
-bool CapturedLog::Contains(const std::string& text) {
-  std::lock_guard<std::mutex> g(g_logMutex);
-  return std::any_of(g_log.begin(), g_log.end(), [&](const std::string& l) { return l == text; });
 }
 
 }  // namespace hotplug_test

@@ -154,12 +154,4 @@ class RecordingListener : public qel::zazorucore::HotplugListener {
   std::vector<std::string> seen;
 };
 
-// What the library logged, from any thread.
-struct CapturedLog {
-  CapturedLog();
-  ~CapturedLog();
-  static void Log(int level, const char* format, ...);
-  bool Contains(const std::string& text);
-};
-
 }  // namespace hotplug_test

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "HotplugFakes.h"
+#include "LogCapture.h"
 #include "hotplug/HotplugThread.h"
 #include "hotplug/PlatformHotplug.h"
 #include "TestMachine.h"
+
+using testing_support::LogCapture;
 
 namespace {
 using namespace hotplug_test;
@@ -28,10 +33,10 @@ long long MsSince(Clock::time_point start) {
 
 class HotplugLifecycleTest : public ::testing::Test {
  protected:
-  void TearDown() override { zc::Platform::SetHotplugDeviceSource(nullptr); }
-  // No volumes: the listeners hear only of the scripted drives.
+  // No drives and no volumes: the listeners hear only of the scripted drives (and the
+  // platform's own thread, which builds drives with the factory, of none).
   testing_support::TestMachine tm{R"({"devices": [{"id": "root", "instanceId": "HTREE\\ROOT\\0", "parent": null}]})"};
-  CapturedLog log;
+  LogCapture log;
 };
 
 // A stop never waits for the message loop: not before the window exists, not during the
@@ -43,7 +48,7 @@ TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
     auto source = std::make_shared<ScriptedSource>(Drives(moment == Scanning ? 40 : 2));
     source->delayPerDrive = std::chrono::milliseconds(moment == Scanning ? 100 : 0);  // a 4 s scan
     RecordingListener listener;
-    auto thread = std::make_unique<zc::HotplugThread>(CapturedLog::Log, source);
+    auto thread = std::make_unique<zc::HotplugThread>(LogCapture::Log, source);
     ASSERT_EQ(thread->AddListener(&listener), 0);
     if (moment != NotStarted) thread->Start();
     if (moment == Scanning)
@@ -64,9 +69,62 @@ TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
   }
 }
 
+// A drive that does not answer: the start-up scan hangs in it until the test lets it go on.
+class HungSource : public ScriptedSource {
+ public:
+  using ScriptedSource::ScriptedSource;
+  void ForEachDevice(const Visit& visit, zc::LogCallback log) override {
+    {
+      std::unique_lock<std::mutex> lock(m);
+      entered = true;
+      cv.wait(lock, [&] { return answered; });
+    }
+    ScriptedSource::ForEachDevice(visit, log);
+  }
+  void Answer() {
+    std::lock_guard<std::mutex> lock(m);
+    answered = true;
+    cv.notify_all();
+  }
+  std::atomic<bool> entered{false};
+
+ private:
+  std::mutex m;
+  std::condition_variable cv;
+  bool answered = false;
+};
+
+// A stop waits its bounded time for a thread stuck in a drive, says so, and lets the
+// thread go: the thread keeps what it still uses, reports to no one, and takes the object
+// with it when the drive finally answers.
+TEST_F(HotplugLifecycleTest, StopLetsAThreadStuckInADriveGoAfterItsWait) {
+  auto source = std::make_shared<HungSource>(Drives(1));
+  RecordingListener listener;
+  auto thread = std::make_shared<zc::HotplugThread>(LogCapture::Log, source);
+  ASSERT_EQ(thread->AddListener(&listener), 0);
+  thread->Start();
+  while (!source->entered) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto start = Clock::now();
+  thread->Stop();
+  const long long waited = MsSince(start), limit = zc::Thread::kCompletionWaitMs;
+  EXPECT_GE(waited, limit - 100);
+  EXPECT_LT(waited, limit + 2500);
+  EXPECT_TRUE(log.Contains("0:didn't receive completion notification from thread\n"));
+  EXPECT_THROW(thread->Start(), std::runtime_error);  // never a second Main beside the stuck one
+
+  std::weak_ptr<zc::HotplugThread> alive = thread;
+  thread.reset();
+  EXPECT_FALSE(alive.expired());
+  source->Answer();
+  for (int i = 0; i < 500 && !alive.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_TRUE(alive.expired());
+  EXPECT_EQ(source->visited.load(), 1);
+  EXPECT_TRUE(listener.Seen().empty());
+}
+
 TEST_F(HotplugLifecycleTest, StartingAndStoppingRightAwayRepeatedlyNeitherHangsNorLeaks) {
   auto source = std::make_shared<ScriptedSource>(Drives(3));
-  zc::HotplugThread thread(CapturedLog::Log, source);
+  zc::HotplugThread thread(LogCapture::Log, source);
   for (int i = 0; i < 25; ++i) {
     thread.Start();
     if (i % 2) std::this_thread::yield();
@@ -79,7 +137,7 @@ TEST_F(HotplugLifecycleTest, StartingAndStoppingRightAwayRepeatedlyNeitherHangsN
 // hears exactly what came before its removal, the rest carry on.
 TEST_F(HotplugLifecycleTest, ListenersMayRemoveListenersFromInsideACall) {
   auto source = std::make_shared<ScriptedSource>(Drives(2));
-  zc::HotplugThread thread(CapturedLog::Log, source);
+  zc::HotplugThread thread(LogCapture::Log, source);
   struct Remover : RecordingListener {
     zc::HotplugThread* thread = nullptr;
     zc::HotplugListener* victim = nullptr;
@@ -112,7 +170,7 @@ TEST_F(HotplugLifecycleTest, ListenersMayRemoveListenersFromInsideACall) {
 TEST_F(HotplugLifecycleTest, ListenerAddedDuringTheScanIsNotKeptWaitingAndHearsOnlyItsEnd) {
   auto source = std::make_shared<ScriptedSource>(Drives(10));
   source->delayPerDrive = std::chrono::milliseconds(100);
-  zc::HotplugThread thread(CapturedLog::Log, source);
+  zc::HotplugThread thread(LogCapture::Log, source);
   RecordingListener early, late;
   ASSERT_EQ(thread.AddListener(&early), 0);
   thread.Start();
@@ -126,33 +184,29 @@ TEST_F(HotplugLifecycleTest, ListenerAddedDuringTheScanIsNotKeptWaitingAndHearsO
 }
 
 TEST_F(HotplugLifecycleTest, PlatformMakesOneThreadAndDestroysItWithTheLastListener) {
-  auto source = std::make_shared<ScriptedSource>(Drives(1));
-  zc::Platform::SetHotplugDeviceSource(source);
   RecordingListener a, b, stranger;
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&a), -7);
-  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, CapturedLog::Log), 0);
-  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, CapturedLog::Log), -1);
-  EXPECT_EQ(zc::Platform::AddHotplugListener(&b, CapturedLog::Log), 0);
-  EXPECT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
-  EXPECT_THROW(zc::Platform::StartHotplugThread(CapturedLog::Log), std::runtime_error);
-  EXPECT_EQ(b.WaitFor(2).size(), 2u);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, LogCapture::Log), 0);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&a, LogCapture::Log), -1);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&b, LogCapture::Log), 0);
+  EXPECT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
+  EXPECT_THROW(zc::Platform::StartHotplugThread(LogCapture::Log), std::runtime_error);
+  EXPECT_EQ(b.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&stranger), 0);
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&a), 0);
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&b), 0);  // the last: stopped and destroyed
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&b), -7);
   // A new thread starts from scratch and scans again.
   RecordingListener c;
-  EXPECT_EQ(zc::Platform::AddHotplugListener(&c, CapturedLog::Log), 0);
-  EXPECT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
-  EXPECT_EQ(c.WaitFor(2), (std::vector<std::string>{"DeviceAdded " + source->drives[0].platformPath, "InitialScanDone"}));
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&c, LogCapture::Log), 0);
+  EXPECT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
+  EXPECT_EQ(c.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&c), 0);
 }
 
 // The last listener leaves from inside its own call: nothing waits for itself, and the
 // thread serves the next listener.
 TEST_F(HotplugLifecycleTest, LastListenerLeavingFromInsideItsCallDoesNotDeadlock) {
-  auto source = std::make_shared<ScriptedSource>(Drives(1));
-  zc::Platform::SetHotplugDeviceSource(source);
   struct Leaver : RecordingListener {
     std::atomic<int> result{1};
     void InitialScanDone() override {
@@ -160,12 +214,12 @@ TEST_F(HotplugLifecycleTest, LastListenerLeavingFromInsideItsCallDoesNotDeadlock
       RecordingListener::InitialScanDone();
     }
   } leaver;
-  ASSERT_EQ(zc::Platform::AddHotplugListener(&leaver, CapturedLog::Log), 0);
-  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
-  ASSERT_EQ(leaver.WaitFor(2).size(), 2u);
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&leaver, LogCapture::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
+  ASSERT_EQ(leaver.WaitFor(1).size(), 1u);
   EXPECT_EQ(leaver.result.load(), 0);
   RecordingListener next;
-  EXPECT_EQ(zc::Platform::AddHotplugListener(&next, CapturedLog::Log), 0);
+  EXPECT_EQ(zc::Platform::AddHotplugListener(&next, LogCapture::Log), 0);
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), 0);
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), -7);
 }

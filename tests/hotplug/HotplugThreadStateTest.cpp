@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "HotplugFakes.h"
+#include "LogCapture.h"
 #include "hotplug/HotplugThreadState.h"
+
+using testing_support::LogCapture;
 
 namespace {
 using namespace hotplug_test;
@@ -19,8 +22,8 @@ DriveFacts Nvme(std::vector<FakeNamespace> namespaces) {
 
 struct StateTest : ::testing::Test {
   std::shared_ptr<ScriptedSource> source = std::make_shared<ScriptedSource>();
-  CapturedLog log;
-  zc::HotplugThreadState state{source, CapturedLog::Log};
+  LogCapture log;
+  zc::HotplugThreadState state{source, LogCapture::Log};
 };
 
 TEST_F(StateTest, DiskOfAnUnknownDeviceReportsTheDeviceOnlyAndAKnownOneTheNamespace) {

@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "HotplugFakes.h"
+#include "LogCapture.h"
 #include "hotplug/HotplugThread.h"
-#include "hotplug/PlatformHotplug.h"
 #include "TestMachine.h"
 #include "volumes/WindowsHelpersVolumes.h"
+
+using testing_support::LogCapture;
 
 namespace {
 using namespace hotplug_test;
@@ -35,9 +37,6 @@ std::string Describe(const std::string& volumeName) {
 
 class HotplugThreadTest : public ::testing::Test {
  protected:
-  void SetUp() override { zc::Platform::SetHotplugDeviceSource(source); }
-  void TearDown() override { zc::Platform::SetHotplugDeviceSource(nullptr); }
-
   void Simctl(const std::string& args) {
     const std::string cmd = testing_support::BuiltProgram("sim/tools/simctl").string() + " --machine " +
                             tm.folder().string() + " " + args + " >/dev/null";
@@ -46,15 +45,16 @@ class HotplugThreadTest : public ::testing::Test {
 
   testing_support::TestMachine tm{"hotplug"};
   std::shared_ptr<MachineSource> source = std::make_shared<MachineSource>();
-  CapturedLog log;
+  LogCapture log;
 };
 
 // Another process changes the machine step by step; the listener hears exactly what
 // each step changed, in the order Windows announces it.
 TEST_F(HotplugThreadTest, ListenerHearsEveryChangeAnotherProcessMakesInOrder) {
   RecordingListener listener;
-  ASSERT_EQ(zc::Platform::AddHotplugListener(&listener, CapturedLog::Log), 0);
-  ASSERT_EQ(zc::Platform::StartHotplugThread(CapturedLog::Log), 0);
+  auto thread = std::make_shared<zc::HotplugThread>(LogCapture::Log, source);
+  ASSERT_EQ(thread->AddListener(&listener), 0);
+  thread->Start();
   // The RAID set's drive is recorded, never reported.
   EXPECT_EQ(listener.Take(4), (Calls{"DeviceAdded " + kSata, "DeviceAdded " + kQel,
                                      "VolumeAdded " + kVolume + " [D:\\] Data", "InitialScanDone"}));
@@ -98,11 +98,11 @@ TEST_F(HotplugThreadTest, ListenerHearsEveryChangeAnotherProcessMakesInOrder) {
   Simctl("plug qel0");
   EXPECT_EQ(listener.Take(2), (Calls{"DeviceAdded " + kQel, "NamespaceAdded " + kNs1 + " " + kQel + " 1"}));
 
-  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&listener), 0);
+  EXPECT_EQ(thread->RemoveListener(&listener), 0);
   Simctl("unplug sata0");
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_TRUE(listener.Seen().empty());
-  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&listener), -7);  // the thread is gone
+  thread->Stop();
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // commands.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "AtaTestDrive.h"
 #include "SatTranslator.h"
 #include "ScsiTestHelpers.h"
@@ -208,6 +212,46 @@ TEST(SatTranslatorTest, InquiryPagesDescribeTheAtaDrive) {
   EXPECT_EQ(inquiry(1, 0x89, 96).size(), 96u) << "cut to the allocation length";
   auto pages = inquiry(1, 0x00, 255);
   EXPECT_EQ(sim::ToHex(pages), "0000000500808389b1");
+}
+
+// Every file of the machine but the drive images, as one text.
+std::string MachineFilesText(const std::filesystem::path& folder) {
+  std::string all;
+  for (const auto& f : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!f.is_regular_file() || f.path().extension() == ".img") continue;
+    std::ifstream in(f.path(), std::ios::binary);
+    all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return all;
+}
+
+// A password tunnelled through the translator is kept as the drive keeps it, as a digest:
+// neither the SCSI record nor the ATA one holds it, in the clear or in hex.
+TEST(SatTranslatorTest, TunnelledPasswordsNeverReachTheMachinesFiles) {
+  const std::vector<std::vector<uint8_t>> cdbs = {
+      {0x85, 0x0A, 0x06, 0, 0, 0, 0x01, 0, 0, 0, 0, 0, 0, 0x40, 0xF1, 0},  // SET PASSWORD
+      {0xA1, 0x0A, 0x06, 0, 0x01, 0, 0, 0, 0x40, 0xF2, 0, 0},             // UNLOCK
+  };
+  for (const auto& cdb : cdbs) {
+    testing_support::TestMachine tm("sata-ssd");
+    sim::SatTranslator satl(tm.machine(), "ssd", Options());
+    std::vector<uint8_t> block(512, 0);
+    const std::string secret = "Hidden-Word-7Q";
+    std::copy(secret.begin(), secret.end(), block.begin() + 2);
+    sim::ScsiExchange x;
+    std::copy(cdb.begin(), cdb.end(), x.cdb);
+    x.cdbLength = static_cast<uint8_t>(cdb.size());
+    x.direction = ScsiDirection::Out;
+    x.data = block.data();
+    x.length = 512;
+    satl.Execute(x);
+    const auto journal = sim::Journal::Read(tm.machine(), "ssd");
+    ASSERT_GE(journal.size(), 2u);
+    EXPECT_TRUE(journal.back().contains("password")) << journal.back().dump();
+    const std::string files = MachineFilesText(tm.folder());
+    EXPECT_EQ(files.find(secret), std::string::npos);
+    EXPECT_EQ(files.find(sim::ToHex(reinterpret_cast<const uint8_t*>(secret.data()), secret.size())), std::string::npos);
+  }
 }
 
 TEST(SatTranslatorTest, ReadCapacityAndDataRoundTrip) {

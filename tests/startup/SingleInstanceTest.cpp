@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QtEndian>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
@@ -118,6 +120,27 @@ TEST_F(SingleInstance, AnotherLogonSessionFindsTheMutexButNoOneToWake) {
   startFirst();
   EXPECT_EQ(startSecond({{"SIMULATED_SESSION", OwnSession()}}), 3);
   EXPECT_EQ(secondSaid, "second sent=0");
+}
+
+// Each simulated machine has its own local sockets, as each Windows machine has its own
+// pipes: the first instance on another machine, in a session of the same number, neither
+// removes nor takes this machine's socket.
+TEST_F(SingleInstance, AnotherMachineLeavesThisMachinesSocketAlone) {
+  const QString path = startFirst();
+  const std::filesystem::path otherFolder = testing_support::MakeTempFolder("other-machine");
+  sim::Machine::Create(otherFolder, kMachine);
+  auto otherEnv = env;
+  otherEnv["SIMULATED_MACHINE"] = otherFolder.string();
+  ChildProcess other(BuiltProgram("tests/startup/instance_probe"), {}, otherEnv);
+  const std::string line = other.ReadLineStartingWith("first ");
+  EXPECT_FALSE(line.empty()) << other.ErrorOutput();
+  EXPECT_NE(QString::fromStdString(line.substr(6)), path);
+  EXPECT_TRUE(QFileInfo::exists(path));
+  EXPECT_EQ(startSecond(), 0);
+  EXPECT_EQ(first->ReadLine(), "message wake up");
+  other.Kill();
+  other.Wait();
+  std::filesystem::remove_all(otherFolder);
 }
 
 TEST_F(SingleInstance, HostileClientsChangeNothing) {

@@ -1,41 +1,14 @@
 #pragma once
-// What the pass-through wrapper tests share: a log callback that keeps the lines it is
-// given, and the entries the emulated drives journaled.
-#include <cstdarg>
-#include <cstdio>
+// What the pass-through wrapper tests share: the entries the emulated drives journaled,
+// injected faults, and the log capture.
 #include <string>
 #include <vector>
 
 #include "Journal.h"
+#include "LogCapture.h"
 #include "Machine.h"
 
 namespace wrapper_test {
-
-struct LogLine {
-  int level;
-  std::string format;
-  std::string text;
-};
-
-inline std::vector<LogLine>& Lines() {
-  static std::vector<LogLine> lines;
-  return lines;
-}
-
-inline void CaptureLog(int level, const char* format, ...) {
-  char text[1024];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(text, sizeof text, format, args);
-  va_end(args);
-  Lines().push_back({level, format, text});
-}
-
-inline bool Logged(const std::string& text) {
-  for (const LogLine& l : Lines())
-    if (l.text.find(text) != std::string::npos) return true;
-  return false;
-}
 
 // The drive's journal entries of one kind: "opcode" for NVMe commands, "scsi" for the
 // bridge's transfers.

@@ -12,6 +12,7 @@
 #include "ContextTranslator.h"
 #include "app/ErrorCategories.h"
 #include "app/ErrorCondition.h"
+#include "LibNet.h"
 #include "app/LibnetCategoryImpl.h"
 
 using namespace qel::trestan;
@@ -33,7 +34,7 @@ const char* fakeLibnetText(int code) {
 class LibnetTexts : public testing::Test {
  protected:
   void SetUp() override { setLibnetErrorText(&fakeLibnetText); }
-  void TearDown() override { setLibnetErrorText(nullptr); }
+  void TearDown() override { setLibnetErrorText(&LibNet_strerror); }
 };
 
 struct CategoryText {
@@ -174,8 +175,15 @@ TEST_F(LibnetTexts, UnknownCodeGivesAnEmptyText) {
   EXPECT_EQ(ErrorCondition(3, LibnetCategory()).message(), QString());
 }
 
-TEST(LibnetCategory, EmptyBeforeTheClientIsSetUp) {
+TEST(LibnetCategory, EmptyWithoutATextFunction) {
   setLibnetErrorText(nullptr);
   EXPECT_EQ(ErrorCondition(6, LibnetCategory()).message(), QString());
+  setLibnetErrorText(&LibNet_strerror);
+}
+
+TEST(LibnetCategory, TextsComeFromTheClientLibrary) {
+  EXPECT_EQ(ErrorCondition(28, LibnetCategory()).message(), QStringLiteral("Connection timed out"));
+  EXPECT_EQ(ErrorCondition(90, LibnetCategory()).message(), QStringLiteral("Invalid server response"));
+  EXPECT_EQ(ErrorCondition(91, LibnetCategory()).message(), QString());
 }
 

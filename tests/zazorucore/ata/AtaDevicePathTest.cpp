@@ -10,6 +10,7 @@
 #include "TestMachine.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using machine_paths::DiskPath;
 
@@ -37,7 +38,7 @@ AtaTaskFile ReadLogExt() {
 
 class AtaDevicePathTest : public testing::Test {
  protected:
-  AtaDevicePathTest() : machine_("transports"), path_(DiskPath("ATA", "sata-ahci")) { wrapper_test::Lines().clear(); }
+  AtaDevicePathTest() : machine_("transports"), path_(DiskPath("ATA", "sata-ahci")) { LogCapture::Clear(); }
   testing_support::TestMachine machine_;
   std::shared_ptr<DevicePath> path_;
   uint8_t data_[512] = {};
@@ -46,20 +47,20 @@ class AtaDevicePathTest : public testing::Test {
 TEST_F(AtaDevicePathTest, AnAbortedCommandIsSentAgainWithTheCallersRegisters) {
   wrapper_test::AddFault("sata0", {{"on", "ata:0x2F"}, {"action", "ata-error"}, {"count", 3}});
   AtaTaskFile task = ReadLogExt();
-  EXPECT_EQ(path_->DoAtaCommand(task, true, data_, sizeof data_, 10, wrapper_test::CaptureLog), STATUS_ATA_ERROR);
+  EXPECT_EQ(path_->DoAtaCommand(task, true, data_, sizeof data_, 10, LogCapture::Log), STATUS_ATA_ERROR);
   auto sent = AtaCommands("sata0", 0x2F);
   ASSERT_EQ(sent.size(), 3u);
   EXPECT_EQ(sent[1]["in"], sent[0]["in"]);
   EXPECT_EQ(sent[2]["in"], sent[0]["in"]);
-  EXPECT_TRUE(wrapper_test::Logged("[cmd:2F feat:00] retry#3 (status:-19)"));
+  EXPECT_TRUE(LogCapture::Logged("[cmd:2F feat:00] retry#3 (status:-19)"));
 
   // Aborted twice, then done: the third attempt succeeds and the retries are logged.
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   wrapper_test::AddFault("sata0", {{"on", "ata:0x2F"}, {"action", "ata-error"}, {"count", 2}});
   task = ReadLogExt();
-  EXPECT_EQ(path_->DoAtaCommand(task, true, data_, sizeof data_, 10, wrapper_test::CaptureLog), STATUS_SUCCESS);
+  EXPECT_EQ(path_->DoAtaCommand(task, true, data_, sizeof data_, 10, LogCapture::Log), STATUS_SUCCESS);
   EXPECT_EQ(AtaCommands("sata0", 0x2F).size(), 6u);
-  EXPECT_TRUE(wrapper_test::Logged("retry#2 (status:0)"));
+  EXPECT_TRUE(LogCapture::Logged("retry#2 (status:0)"));
 }
 
 TEST_F(AtaDevicePathTest, AFirmwareDownloadIsNotSentTwice) {
@@ -69,9 +70,9 @@ TEST_F(AtaDevicePathTest, AFirmwareDownloadIsNotSentTwice) {
   task.featuresLow = 0x07;
   task.countLow = 1;
   task.protocol = PioDataOut;
-  EXPECT_EQ(path_->DoAtaCommand(task, false, data_, sizeof data_, 10, wrapper_test::CaptureLog), STATUS_ATA_ERROR);
+  EXPECT_EQ(path_->DoAtaCommand(task, false, data_, sizeof data_, 10, LogCapture::Log), STATUS_ATA_ERROR);
   EXPECT_EQ(AtaCommands("sata0", 0x92).size(), 1u);
-  EXPECT_TRUE(wrapper_test::Logged("retry#0 (status:-19)"));
+  EXPECT_TRUE(LogCapture::Logged("retry#0 (status:-19)"));
 }
 
 // A security command with a password block (the password at bytes 2..33).
@@ -162,14 +163,14 @@ TEST(SatDevicePathTest, OnAMegaRaidDriverTheRegistersAreNotAskedFor) {
   ASSERT_EQ(path->DoAtaCommand(task, true, data, sizeof data, 10, SilentLog), STATUS_SUCCESS);
   EXPECT_NE(task.status, 0);  // the drive's status came back with the sense data
   machine_paths::SetNodeField("usb-p2", "service", "megasas35");
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   AtaTaskFile again;
   again.command = 0xEC;
   again.countLow = 1;
   again.protocol = PioDataIn;
-  ASSERT_EQ(path->DoAtaCommand(again, true, data, sizeof data, 10, wrapper_test::CaptureLog), STATUS_SUCCESS);
+  ASSERT_EQ(path->DoAtaCommand(again, true, data, sizeof data, 10, LogCapture::Log), STATUS_SUCCESS);
   EXPECT_EQ(again.status, 0);
-  EXPECT_TRUE(wrapper_test::Logged("LSI megaraid detected"));
+  EXPECT_TRUE(LogCapture::Logged("LSI megaraid detected"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "ata/AtaIdentify.h"
 #include "ata/AtaUtil.h"
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "device/IdentifyText.h"
 #include "Journal.h"
 #include "common/Status.h"
@@ -18,7 +18,7 @@
 namespace {
 
 using namespace qel::zazorucore;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 using testing_support::Transport;
 using testing_support::TransportDevicePath;
 
@@ -173,9 +173,9 @@ TEST(AtaUtilTest, FailedSmartWriteLogLogsTheExtendedStatus) {
   TransportDevicePath path("\\\\.\\PhysicalDrive0", Transport::AtaPassThrough);
   std::vector<uint8_t> key(512, 0);
   key[0] = 0x99;  // no such SCT action
-  CapturedLog::Lines().clear();
-  EXPECT_EQ(AtaUtil::SctWriteCommand(&path, key.data(), 512, CapturedLog::Callback), STATUS_ATA_ERROR);
-  EXPECT_TRUE(CapturedLog::Contains("3:Extended status: = 0x1\n"));
+  LogCapture::Clear();
+  EXPECT_EQ(AtaUtil::SctWriteCommand(&path, key.data(), 512, LogCapture::Log), STATUS_ATA_ERROR);
+  EXPECT_TRUE(LogCapture::Logged("3:Extended status: = 0x1\n"));
 }
 
 // ---- secure erase time
@@ -207,10 +207,10 @@ TEST(AtaUtilTest, SecureEraseTime) {
     id[178] = static_cast<uint8_t>(r.word89);
     id[179] = static_cast<uint8_t>(r.word89 >> 8);
     uint32_t minutes = 77;
-    CapturedLog::Lines().clear();
-    EXPECT_EQ(AtaUtil::getSecureEraseTime(id, minutes, CapturedLog::Callback), r.result) << std::hex << r.word89;
+    LogCapture::Clear();
+    EXPECT_EQ(AtaUtil::getSecureEraseTime(id, minutes, LogCapture::Log), r.result) << std::hex << r.word89;
     EXPECT_EQ(minutes, r.minutes) << std::hex << r.word89;
-    EXPECT_EQ(CapturedLog::Lines(), r.log ? std::vector<std::string>{r.log} : std::vector<std::string>{});
+    EXPECT_EQ(LogCapture::Entries(), r.log ? std::vector<std::string>{r.log} : std::vector<std::string>{});
   }
 }
 
@@ -320,11 +320,11 @@ TEST(IdentifyTextTest, BadArgumentsCopyNothing) {
   for (auto r : rows) {
     char dst[64];
     std::memset(dst, 'x', sizeof dst);
-    CapturedLog::Lines().clear();
+    LogCapture::Clear();
     testing::internal::CaptureStderr();
-    getIdentifyStr(id, r.offset, dst, r.length, CapturedLog::Callback);
+    getIdentifyStr(id, r.offset, dst, r.length, LogCapture::Log);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "ASSERT FAIL zazorucore/src/AtaUtil/596\n");
-    EXPECT_EQ(CapturedLog::Lines(), std::vector<std::string>{"0:getIdentifyStr: Incorrect args."});
+    EXPECT_EQ(LogCapture::Entries(), std::vector<std::string>{"0:getIdentifyStr: Incorrect args."});
     EXPECT_EQ(dst[0], 'x') << r.offset << "/" << r.length;
   }
   char one[1] = {'x'};

@@ -8,7 +8,7 @@
 
 #include "passthrough/AtaPassThroughDirect.h"
 #include "passthrough/AtaViaSat.h"
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "HexText.h"
 #include "Journal.h"
 #include "passthrough/ScsiPassThroughDirect.h"
@@ -19,7 +19,7 @@
 namespace {
 
 using namespace qel::zazorucore;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 
 // The disks of the machine "sata-stacks", by driver model.
 struct Disk {
@@ -278,11 +278,11 @@ TEST(ScsiPassThroughDirectTest, FailedRequestIsLoggedWithTheWindowsError) {
   HANDLE h = OpenDisk(kSas.number);
   ScsiCommandBlock block;
   block.cdbLength = 6;
-  CapturedLog::Lines().clear();
-  EXPECT_EQ(WindowsHelpers::ScsiPassThroughDirect(h, block, 0, nullptr, 0, 20, CapturedLog::Callback),
+  LogCapture::Clear();
+  EXPECT_EQ(WindowsHelpers::ScsiPassThroughDirect(h, block, 0, nullptr, 0, 20, LogCapture::Log),
             STATUS_IOCTL_FAILED);
   CloseHandle(h);
-  EXPECT_TRUE(CapturedLog::Contains("0:Ioctl error code: 1117, bytes returned: 0\n"));
+  EXPECT_TRUE(LogCapture::Logged("0:Ioctl error code: 1117, bytes returned: 0\n"));
 }
 
 TEST(AtaPassThroughDirectTest, RefusedSetPasswordIsSilentFromWindows8) {
@@ -301,11 +301,11 @@ TEST(AtaPassThroughDirectTest, RefusedSetPasswordIsSilentFromWindows8) {
     t.countLow = 1;
     t.protocol = PioDataOut;
     std::vector<uint8_t> block(512);
-    CapturedLog::Lines().clear();
-    EXPECT_EQ(WindowsHelpers::AtaPassThroughDirect(h, t, 0, block.data(), 512, 20, CapturedLog::Callback),
+    LogCapture::Clear();
+    EXPECT_EQ(WindowsHelpers::AtaPassThroughDirect(h, t, 0, block.data(), 512, 20, LogCapture::Log),
               STATUS_ATA_REJECTED);
     CloseHandle(h);
-    EXPECT_EQ(CapturedLog::Contains("IOCTL-ATA direct Error: 1\n"), v.logged) << v.major << "." << v.minor;
+    EXPECT_EQ(LogCapture::Logged("IOCTL-ATA direct Error: 1\n"), v.logged) << v.major << "." << v.minor;
   }
 }
 

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "passthrough/AtaViaSat.h"
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "passthrough/ScsiPassThroughDirect.h"
 #include "common/Status.h"
 
 namespace {
 
 using namespace qel::zazorucore;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 
 ScsiCommandBlock Block(std::vector<uint8_t> cdb, uint8_t status, std::vector<uint8_t> sense) {
   ScsiCommandBlock b;
@@ -69,12 +69,12 @@ class ClassifyScsiOutcomeTest : public testing::TestWithParam<ClassifyRow> {};
 
 TEST_P(ClassifyScsiOutcomeTest, ResultAndLog) {
   const ClassifyRow& row = GetParam();
-  CapturedLog::Lines().clear();
-  EXPECT_EQ(WindowsHelpers::ClassifyScsiOutcome(row.block, CapturedLog::Callback), row.result);
+  LogCapture::Clear();
+  EXPECT_EQ(WindowsHelpers::ClassifyScsiOutcome(row.block, LogCapture::Log), row.result);
   if (row.log) {
-    EXPECT_EQ(CapturedLog::Lines(), std::vector<std::string>{row.log});
+    EXPECT_EQ(LogCapture::Entries(), std::vector<std::string>{row.log});
   } else {
-    EXPECT_TRUE(CapturedLog::Lines().empty());
+    EXPECT_TRUE(LogCapture::Entries().empty());
   }
 }
 
@@ -114,16 +114,16 @@ TEST_P(DecodeSatRegistersTest, RegistersAndLog) {
   uint8_t sense[32] = {};
   std::copy(row.sense.begin(), row.sense.end(), sense);
   AtaTaskFile t;
-  CapturedLog::Lines().clear();
-  WindowsHelpers::DecodeSatRegisters(sense, t, row.checkCondition, CapturedLog::Callback);
+  LogCapture::Clear();
+  WindowsHelpers::DecodeSatRegisters(sense, t, row.checkCondition, LogCapture::Log);
   const std::vector<int> got = {t.error, t.status, t.device, t.countHigh << 8 | t.countLow,
                                 t.lba0,  t.lba1,   t.lba2,   t.lba3,
                                 t.lba4,  t.lba5};
   EXPECT_EQ(got, row.registers);
   if (row.log) {
-    EXPECT_EQ(CapturedLog::Lines(), std::vector<std::string>{row.log});
+    EXPECT_EQ(LogCapture::Entries(), std::vector<std::string>{row.log});
   } else {
-    EXPECT_TRUE(CapturedLog::Lines().empty());
+    EXPECT_TRUE(LogCapture::Entries().empty());
   }
 }
 

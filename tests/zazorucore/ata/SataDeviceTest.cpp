@@ -120,6 +120,21 @@ TEST(SataPropertiesText, MakersSerialFromItsLog) {
   }
 }
 
+// Only the first family reads its serial from log 0xDF: on the later ones the log may hold
+// any text, and the serial (the key of drive lookup and update identity) stays IDENTIFY's.
+TEST(SataPropertiesText, LaterFamiliesIgnoreTheSerialLog) {
+  for (const Family& f : sata_families::kFamilies) {
+    if (f.controllerType < 4) continue;
+    TestMachine tm("sata-families");
+    sata_families::ModifyDrive(f.drive, [](sim::Json& d) { d["vendorLogs"]["0xDF"] = SwappedHex("LOGTEXT0123"); });
+    auto device = sata_families::MakeDevice(f);
+    PropertyMap map;
+    ASSERT_EQ(device->GetProperties(&map, SilentLog), STATUS_SUCCESS) << f.drive;
+    EXPECT_EQ(map[PROPERTY_SERIAL_NUMBER], sata_families::DriveEntry(f.drive)["serial"].get<std::string>()) << f.drive;
+    EXPECT_EQ(map.count(PROPERTY_BRENMOR_SERIAL_NUMBER), 0u) << f.drive;
+  }
+}
+
 struct StopAt : QELProgress {
   int calls = 0;
   int stopAt;  // the call that answers "stop"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "Journal.h"
 #include "MachinePaths.h"
 #include "ata/SataFamilies.h"
@@ -17,7 +17,7 @@ namespace {
 
 using namespace qel::zazorucore;
 using sata_families::Family;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 using testing_support::TestMachine;
 
 constexpr const char* kRevision = "NEWREV01";
@@ -158,9 +158,9 @@ TEST_P(SataFirmwareDownload, Transcript) {
   std::copy(image.begin(), image.end(), exact);
   int resetKind = -1;
   Progress progress;
-  CapturedLog::Lines().clear();
+  LogCapture::Clear();
   const int status = device->DownloadFirmware(exact, static_cast<uint32_t>(image.size()), &resetKind, &progress,
-                                              CapturedLog::Callback);
+                                              LogCapture::Log);
   delete[] exact;
 
   EXPECT_EQ(status, row.status);
@@ -173,9 +173,9 @@ TEST_P(SataFirmwareDownload, Transcript) {
     const sim::Json microcode = sata_families::DriveEntry(row.drive)["microcode"];
     const std::string installed = microcode.value("pendingFirmware", microcode.value("deferredFirmware", ""));
     EXPECT_EQ(installed, kRevision);
-    EXPECT_FALSE(CapturedLog::Contains("Downloadmicrocode failed"));
+    EXPECT_FALSE(LogCapture::Logged("Downloadmicrocode failed"));
   } else if (status != STATUS_DEVICE_NOT_SUPPORTED) {
-    EXPECT_FALSE(CapturedLog::Contains("DLMC complete"));
+    EXPECT_FALSE(LogCapture::Logged("DLMC complete"));
   }
 }
 
@@ -188,12 +188,32 @@ TEST(SataFirmwareDownloadLog, OddSizeIsWarnedAbout) {
   Microcode("zq755", {{"revisionOffset", 0}, {"imageBytes", 1000000}});
   auto device = sata_families::MakeDevice(FamilyOf("zq755"));
   int resetKind = -1;
-  CapturedLog::Lines().clear();
+  LogCapture::Clear();
   ASSERT_EQ(device->DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &resetKind, nullptr,
-                                     CapturedLog::Callback),
+                                     LogCapture::Log),
             STATUS_SUCCESS);
-  EXPECT_TRUE(CapturedLog::Contains("1:Firmware binary is not a multiple of 512-bytes in length"));
-  EXPECT_TRUE(CapturedLog::Contains("DLMC complete (Success)"));
+  EXPECT_TRUE(LogCapture::Logged("1:Firmware binary is not a multiple of 512-bytes in length"));
+  EXPECT_TRUE(LogCapture::Logged("DLMC complete (Success)"));
+}
+
+// A drive keeps what it was sent of an image: a stop asked for between segments is not
+// taken, and the download goes to its end and reports what the drive did.
+TEST(SataFirmwareDownloadLog, AStopRequestDoesNotCutADownloadShort) {
+  TestMachine tm("sata-families");
+  const std::vector<uint8_t> image = Image(100000, false);
+  Microcode("qj355", {{"revisionOffset", 0}, {"imageBytes", 100000}});
+  LimitRequests("qj355", 32 * 1024);
+  auto device = sata_families::MakeDevice(FamilyOf("qj355"));
+  struct AlwaysStop : QELProgress {
+    int calls = 0;
+    bool SetProgress(float) override { return ++calls, false; }
+  } stop;
+  int resetKind = -1;
+  ASSERT_EQ(device->DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &resetKind, &stop, SilentLog),
+            STATUS_SUCCESS);
+  EXPECT_EQ(stop.calls, 4);  // every segment of 64 blocks, and the last of 4
+  const sim::Json microcode = sata_families::DriveEntry("qj355")["microcode"];
+  EXPECT_EQ(microcode.value("pendingFirmware", microcode.value("deferredFirmware", "")), kRevision);
 }
 
 TEST(SataFirmwareDownloadLog, EmptyImageIsRefusedWithoutACommand) {

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "Journal.h"
 #include "ata/SataFamilies.h"
 #include "common/Status.h"
@@ -15,7 +15,7 @@ namespace {
 
 using namespace qel::zazorucore;
 using sata_families::Family;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 using testing_support::TestMachine;
 
 constexpr const char* kPassword = "Secret-1";
@@ -214,14 +214,14 @@ TEST(SataPasswordHint, RefusedPasswordKeepsTheOldHint) {
   sata_families::ModifyDrive(f.drive, [](sim::Json& d) {
     d["faults"] = sim::Json::parse(R"([{"on": "ata:0xF1", "action": "ata-error"}])");
   });
-  CapturedLog::Lines().clear();
-  EXPECT_NE(device->SetPassword("Other-2", "new hint", CapturedLog::Callback), STATUS_SUCCESS);
-  EXPECT_TRUE(CapturedLog::Contains("Failed to set user password"));
+  LogCapture::Clear();
+  EXPECT_NE(device->SetPassword("Other-2", "new hint", LogCapture::Log), STATUS_SUCCESS);
+  EXPECT_TRUE(LogCapture::Logged("Failed to set user password"));
   std::vector<uint8_t> sector;
   ASSERT_EQ(device->ReadHint(&sector, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(HintText(sector), "old hint");
   // No password reaches the log.
-  for (const std::string& line : CapturedLog::Lines()) EXPECT_EQ(line.find("Other-2"), std::string::npos) << line;
+  for (const std::string& line : LogCapture::Entries()) EXPECT_EQ(line.find("Other-2"), std::string::npos) << line;
 }
 
 }  // namespace
@@ -278,12 +278,12 @@ TEST(SataSecurityEdges, PasswordsStayOutOfLogAndJournal) {
   TestMachine tm("sata-families");
   const Family& f = sata_families::kFamilies[2];
   auto device = sata_families::MakeDevice(f);
-  CapturedLog::Lines().clear();
-  ASSERT_EQ(device->SetPassword("Hidden-Word-77", "hint", CapturedLog::Callback), STATUS_SUCCESS);
+  LogCapture::Clear();
+  ASSERT_EQ(device->SetPassword("Hidden-Word-77", "hint", LogCapture::Log), STATUS_SUCCESS);
   sata_families::PowerCycle(f.drive);
-  EXPECT_EQ(device->SecureUnlock("Hidden-Word-78", 0, false, CapturedLog::Callback), STATUS_DRIVE_LOCKED);
-  EXPECT_EQ(device->SecureUnlock("Hidden-Word-77", 0, true, CapturedLog::Callback), STATUS_SUCCESS);
-  for (const std::string& line : CapturedLog::Lines()) EXPECT_EQ(line.find("Hidden-Word"), std::string::npos) << line;
+  EXPECT_EQ(device->SecureUnlock("Hidden-Word-78", 0, false, LogCapture::Log), STATUS_DRIVE_LOCKED);
+  EXPECT_EQ(device->SecureUnlock("Hidden-Word-77", 0, true, LogCapture::Log), STATUS_SUCCESS);
+  for (const std::string& line : LogCapture::Entries()) EXPECT_EQ(line.find("Hidden-Word"), std::string::npos) << line;
   const std::string journal = sim::Json(sim::Journal::Read(sim::Machine::Current(), f.drive)).dump();
   // "Hidden-Word-77" in hexadecimal.
   EXPECT_EQ(journal.find("48696464656e2d576f72642d3737"), std::string::npos);

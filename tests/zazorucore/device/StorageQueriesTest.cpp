@@ -20,9 +20,7 @@
 #include "winioctl.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -40,7 +38,7 @@ std::u16string Vol(int n) {
 
 class StorageQueriesTest : public ::testing::Test {
  protected:
-  void SetUp() override { CapturedLog().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   void Modify(const std::function<void(sim::Json&)>& f) { machine_.machine().Modify(f); }
   testing_support::TestMachine machine_{"storage"};
 };
@@ -67,12 +65,12 @@ TEST_F(StorageQueriesTest, DeviceNumbersAndAliases) {
 
 TEST_F(StorageQueriesTest, StorageDescriptorAndItsTexts) {
   std::vector<uint8_t> d(40);
-  ASSERT_EQ(GetStorageDeviceDescriptor(kSystemDiskPath, d, CaptureLog), 0);
+  ASSERT_EQ(GetStorageDeviceDescriptor(kSystemDiskPath, d, LogCapture::Log), 0);
   const auto* h = reinterpret_cast<const STORAGE_DEVICE_DESCRIPTOR*>(d.data());
   EXPECT_EQ(d.size(), h->Size);
   EXPECT_EQ(DescriptorText(d, h->SerialNumberOffset), "SYS0001");
-  EXPECT_EQ(GetStorageDeviceDescriptor("\\\\.\\PhysicalDrive9", d, CaptureLog), STATUS_COULD_NOT_CONNECT);
-  HANDLE disk = OpenDeviceHandle(kSystemDiskPath, CaptureLog);
+  EXPECT_EQ(GetStorageDeviceDescriptor("\\\\.\\PhysicalDrive9", d, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
+  HANDLE disk = OpenDeviceHandle(kSystemDiskPath, LogCapture::Log);
   EXPECT_EQ(WindowsHelpers::GetAdapterBusType(disk), BusTypeSata);
   CloseHandle(disk);
 }
@@ -89,15 +87,15 @@ TEST(DescriptorTextTest, OffsetsOutsideTheDescriptorNameNothing) {
 TEST_F(StorageQueriesTest, ScsiAddressAndPortNames) {
   SCSI_ADDRESS a{};
   std::string port;
-  ASSERT_EQ(WindowsHelpers::GetScsiAddress(kDataDiskPath, a, port, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::GetScsiAddress(kDataDiskPath, a, port, LogCapture::Log), 0);
   EXPECT_EQ(port, "\\\\.\\Scsi1:");
-  EXPECT_EQ(WindowsHelpers::GetScsiAddress("\\\\.\\PhysicalDrive9", a, port, CaptureLog), STATUS_COULD_NOT_CONNECT);
-  EXPECT_TRUE(Logged(0, "Failed to open \\\\.\\PhysicalDrive9"));
+  EXPECT_EQ(WindowsHelpers::GetScsiAddress("\\\\.\\PhysicalDrive9", a, port, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
+  EXPECT_TRUE(LogCapture::Logged(0, "Failed to open \\\\.\\PhysicalDrive9"));
   // The adapter's inquiry data match those of port 1 only.
-  ASSERT_EQ(WindowsHelpers::FindScsiPortByInquiry(kNvmePort, port, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FindScsiPortByInquiry(kNvmePort, port, LogCapture::Log), 0);
   EXPECT_EQ(port, "\\\\.\\Scsi1:");
-  EXPECT_EQ(WindowsHelpers::FindScsiPortByInquiry(kDataDiskPath, port, CaptureLog), STATUS_PATH_QUERY_FAILED);
-  EXPECT_EQ(WindowsHelpers::FindScsiPortByInquiry("\\\\.\\PhysicalDrive9", port, CaptureLog), STATUS_PATH_QUERY_FAILED);
+  EXPECT_EQ(WindowsHelpers::FindScsiPortByInquiry(kDataDiskPath, port, LogCapture::Log), STATUS_PATH_QUERY_FAILED);
+  EXPECT_EQ(WindowsHelpers::FindScsiPortByInquiry("\\\\.\\PhysicalDrive9", port, LogCapture::Log), STATUS_PATH_QUERY_FAILED);
 }
 
 TEST_F(StorageQueriesTest, NvmeControllerOfADisk) {
@@ -112,41 +110,41 @@ TEST_F(StorageQueriesTest, NvmeControllerOfADisk) {
                         {kStickPath, STATUS_UNSPECIFIED, ""},
                         {"\\\\.\\PhysicalDrive9", STATUS_UNSPECIFIED, ""}};
   for (const Case& c : cases) {
-    CapturedLog().clear();
+    LogCapture::Clear();
     std::string port;
     int32_t lun = -1;
-    EXPECT_EQ(WindowsHelpers::FindNVMeScsiPort(c.path, port, true, &lun, CaptureLog), c.status) << c.path;
+    EXPECT_EQ(WindowsHelpers::FindNVMeScsiPort(c.path, port, true, &lun, LogCapture::Log), c.status) << c.path;
     EXPECT_EQ(port, c.port) << c.path;
     if (c.path == kStickPath) {
-      EXPECT_TRUE(Logged(3, "bus type = 7"));
-      EXPECT_FALSE(Logged(3, "scsiName"));  // the port is not looked at
+      EXPECT_TRUE(LogCapture::Logged(3, "bus type = 7"));
+      EXPECT_FALSE(LogCapture::Logged(3, "scsiName"));  // the port is not looked at
     }
   }
 }
 
 TEST_F(StorageQueriesTest, LayoutsAndExtentsGrowTheirBuffers) {
   std::vector<uint8_t> layout(48);
-  ASSERT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive1", layout, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive1", layout, LogCapture::Log), 0);
   EXPECT_GE(layout.size(), 48 + 4 * sizeof(PARTITION_INFORMATION_EX));
   EXPECT_EQ(reinterpret_cast<const DRIVE_LAYOUT_INFORMATION_EX*>(layout.data())->PartitionCount, 4u);
   std::vector<uint8_t> empty;
-  EXPECT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive0", empty, CaptureLog), 0);
-  EXPECT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive9", layout, CaptureLog), STATUS_COULD_NOT_CONNECT);
+  EXPECT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive0", empty, LogCapture::Log), 0);
+  EXPECT_EQ(WindowsHelpers::GetDriveLayout("\\\\.\\PhysicalDrive9", layout, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
 
-  HANDLE span = OpenDeviceHandle("\\\\.\\Volume{a0000000-0000-4000-8000-000000000007}", CaptureLog);
+  HANDLE span = OpenDeviceHandle("\\\\.\\Volume{a0000000-0000-4000-8000-000000000007}", LogCapture::Log);
   std::vector<uint8_t> extents(32);
-  ASSERT_EQ(WindowsHelpers::GetVolumeDiskExtents(span, extents, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::GetVolumeDiskExtents(span, extents, LogCapture::Log), 0);
   EXPECT_EQ(reinterpret_cast<const VOLUME_DISK_EXTENTS*>(extents.data())->NumberOfDiskExtents, 2u);
   CloseHandle(span);
   // A volume on "disk -1" is a RAM disk: no extents.
-  HANDLE ram = OpenDeviceHandle("\\\\.\\R:", CaptureLog);
-  ASSERT_EQ(WindowsHelpers::GetVolumeDiskExtents(ram, extents, CaptureLog), 0);
+  HANDLE ram = OpenDeviceHandle("\\\\.\\R:", LogCapture::Log);
+  ASSERT_EQ(WindowsHelpers::GetVolumeDiskExtents(ram, extents, LogCapture::Log), 0);
   EXPECT_EQ(reinterpret_cast<const VOLUME_DISK_EXTENTS*>(extents.data())->NumberOfDiskExtents, 0u);
-  EXPECT_TRUE(Logged(0, "IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS reports disk#-1"));
+  EXPECT_TRUE(LogCapture::Logged(0, "IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS reports disk#-1"));
   CloseHandle(ram);
-  HANDLE disk = OpenDeviceHandle("\\\\.\\PhysicalDrive0", CaptureLog);
-  EXPECT_EQ(WindowsHelpers::GetVolumeDiskExtents(disk, extents, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS failed, ntError 0x1"));
+  HANDLE disk = OpenDeviceHandle("\\\\.\\PhysicalDrive0", LogCapture::Log);
+  EXPECT_EQ(WindowsHelpers::GetVolumeDiskExtents(disk, extents, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "IOCTL_VOLUME_GET_VOLUME_DISK_EXTENTS failed, ntError 0x1"));
   CloseHandle(disk);
 }
 
@@ -165,7 +163,7 @@ TEST_F(StorageQueriesTest, VolumePathNamesGrowFromFiveCharacters) {
 TEST_F(StorageQueriesTest, VolumeWithoutMountPathIsDescribedByItsOwnName) {
   // The current directory lies on C: ("Windows"); the recovery volume has no mount path.
   VolumeInfo info;
-  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(3).c_str(), info, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(3).c_str(), info, LogCapture::Log), 0);
   EXPECT_EQ(info.mountPoint, "");
   EXPECT_EQ(info.properties["LABEL"], "Recovery");
   EXPECT_EQ(info.serial, "0000-BEEF");
@@ -173,35 +171,35 @@ TEST_F(StorageQueriesTest, VolumeWithoutMountPathIsDescribedByItsOwnName) {
 
 TEST_F(StorageQueriesTest, VolumesThatAreNoFixedDisksAreLeftOut) {
   VolumeInfo info;
-  EXPECT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(8).c_str(), info, CaptureLog), STATUS_DEVICE_NOT_SUPPORTED);
-  EXPECT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(9).c_str(), info, CaptureLog), STATUS_DEVICE_NOT_SUPPORTED);
+  EXPECT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(8).c_str(), info, LogCapture::Log), STATUS_DEVICE_NOT_SUPPORTED);
+  EXPECT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(9).c_str(), info, LogCapture::Log), STATUS_DEVICE_NOT_SUPPORTED);
 }
 
 TEST_F(StorageQueriesTest, AnUnreadableFileSystemIsUnknown) {
   Modify([](sim::Json& m) { m["volumes"][3]["state"] = "offline"; });
   VolumeInfo info;
-  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(4).c_str(), info, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(4).c_str(), info, LogCapture::Log), 0);
   EXPECT_EQ(info.fileSystem, "Unknown");
   EXPECT_EQ(info.mountPoint, "D:\\");
   EXPECT_EQ(info.properties.count("LABEL"), 0u);
   // A volume that does not open is still described, with a warning.
   Modify([](sim::Json& m) { m["volumes"][4]["faults"] = sim::Json::array({{{"on", "open"}, {"error", 5}}}); });
   VolumeInfo archive;
-  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(5).c_str(), archive, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::QueryVolumeInfo(Vol(5).c_str(), archive, LogCapture::Log), 0);
   EXPECT_EQ(archive.mountPoint, "C:\\Archive\\");
-  EXPECT_TRUE(Logged(1, "Failed to open \\\\.\\Volume{a0000000-0000-4000-8000-000000000005}, nterr:0x5"));
+  EXPECT_TRUE(LogCapture::Logged(1, "Failed to open \\\\.\\Volume{a0000000-0000-4000-8000-000000000005}, nterr:0x5"));
 }
 
 TEST_F(StorageQueriesTest, DeviceTreeWalks) {
   std::string id;
-  ASSERT_EQ(GetDeviceId(kAhci, id, CaptureLog), 0);
+  ASSERT_EQ(GetDeviceId(kAhci, id, LogCapture::Log), 0);
   EXPECT_EQ(id, "PCI\\VEN_8086&DEV_A352&SUBSYS_86941043&REV_10\\3&11583659&0&B8");
-  EXPECT_EQ(GetDeviceId(99, id, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "GetDeviceId() failed to get size"));
+  EXPECT_EQ(GetDeviceId(99, id, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetDeviceId() failed to get size"));
   DEVINST pci = 0;
-  ASSERT_EQ(WindowsHelpers::FindPciParent(kSystemDisk, &pci, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FindPciParent(kSystemDisk, &pci, LogCapture::Log), 0);
   EXPECT_EQ(pci, kAhci);
-  EXPECT_EQ(WindowsHelpers::FindPciParent(kAhci, &pci, CaptureLog), STATUS_UNSPECIFIED);  // the root is no PCI device
+  EXPECT_EQ(WindowsHelpers::FindPciParent(kAhci, &pci, LogCapture::Log), STATUS_UNSPECIFIED);  // the root is no PCI device
   uint32_t children = 0;
   ASSERT_EQ(WindowsHelpers::CountChildren(kAhci, &children), 0);
   EXPECT_EQ(children, 3u);
@@ -221,7 +219,7 @@ TEST_F(StorageQueriesTest, DeviceTreeWalks) {
 
 TEST_F(StorageQueriesTest, ChildDisksOfAController) {
   std::list<ChildDiskInfo> disks;
-  ASSERT_EQ(WindowsHelpers::EnumerateChildDisks(kAhci, disks, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::EnumerateChildDisks(kAhci, disks, LogCapture::Log), 0);
   ASSERT_EQ(disks.size(), 3u);
   const ChildDiskInfo& first = disks.front();
   EXPECT_EQ(first.interfacePath, kSystemDiskPath);
@@ -234,9 +232,9 @@ TEST_F(StorageQueriesTest, ChildDisksOfAController) {
   // A child whose alias cannot be read ends the walk.
   Modify([](sim::Json& m) { m["devices"][6]["deviceType"] = FILE_DEVICE_CD_ROM; });
   disks.clear();
-  EXPECT_EQ(WindowsHelpers::EnumerateChildDisks(kAhci, disks, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(WindowsHelpers::EnumerateChildDisks(kAhci, disks, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_EQ(disks.size(), 1u);
-  EXPECT_TRUE(Logged(0, "Failed to get alias for"));
+  EXPECT_TRUE(LogCapture::Logged(0, "Failed to get alias for"));
 }
 
 TEST_F(StorageQueriesTest, NvmeCapablePortsByTheirService) {
@@ -250,7 +248,7 @@ TEST_F(StorageQueriesTest, NvmeCapablePortsByTheirService) {
     ports.EnumerateDevices(true, &GUID_DEVINTERFACE_STORAGEPORT);
     auto nvme = ports.FindByDevInst(kNvme);
     ASSERT_NE(nvme, ports.End());
-    EXPECT_EQ(WindowsHelpers::IsNVMeCapablePort(*nvme, CaptureLog), c.status) << c.service;
+    EXPECT_EQ(WindowsHelpers::IsNVMeCapablePort(*nvme, LogCapture::Log), c.status) << c.service;
   }
 }
 
@@ -305,12 +303,12 @@ TEST_F(StorageQueriesTest, WindowsVersion) {
       m["os"]["minor"] = c.minor;
     });
     EXPECT_EQ(WindowsHelpers::GetWindowsVersion(), c.version);
-    EXPECT_EQ(WindowsHelpers::IsWindows8OrLater(CaptureLog), c.windows8);
+    EXPECT_EQ(WindowsHelpers::IsWindows8OrLater(LogCapture::Log), c.windows8);
   }
   Modify([](sim::Json& m) { m["apiFaults"]["GetVersionExA"] = {{"error", 31}}; });
   EXPECT_EQ(WindowsHelpers::GetWindowsVersion(), -1);
-  EXPECT_FALSE(WindowsHelpers::IsWindows8OrLater(CaptureLog));
-  EXPECT_TRUE(Logged(0, "Couldn't not determine if win8, assuming not"));
+  EXPECT_FALSE(WindowsHelpers::IsWindows8OrLater(LogCapture::Log));
+  EXPECT_TRUE(LogCapture::Logged(0, "Couldn't not determine if win8, assuming not"));
 }
 
 TEST(TextConversionTest, Utf8WideAndDevicePaths) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <iterator>
 
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "Journal.h"
 #include "MachinePaths.h"
 #include "diagnostics/ModeLevelGuards.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using namespace qel::zazorucore;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 
 constexpr const char* kDrive = "nvme0";
 constexpr const char* kQn7Key1 = "11111111111111111111111111111111111111111111111111111111111111ff";
@@ -61,7 +61,7 @@ class NvmeDiagnosticTest : public testing::Test {
     qn7_->SetSleeper(NoSleep);
     qn4_->SetSleeper(NoSleep);
     Clear();
-    CapturedLog::Lines().clear();
+    LogCapture::Clear();
   }
 
   void Clear(const char* drive = kDrive) { sim::Journal::Clear(tm_.machine(), drive); }
@@ -254,11 +254,11 @@ TEST_F(NvmeDiagnosticTest, DebugReportEndsAtInvalidFieldButNotAtAnUnreadablePage
 
   SetVendor("debugPages", 5);
   SetVendor("unreadableReportPage", 2);
-  CapturedLog::Lines().clear();
-  EXPECT_EQ(unsigned(qn7_->readMNTDataDebugReport(out, CapturedLog::Callback)) & 0x7FF, 0x281u)
+  LogCapture::Clear();
+  EXPECT_EQ(unsigned(qn7_->readMNTDataDebugReport(out, LogCapture::Log)) & 0x7FF, 0x281u)
       << "a media error is no end of the report";
   EXPECT_EQ(out.size(), 2 * 12288u) << "the pages read before it are kept";
-  EXPECT_TRUE(CapturedLog::Contains("unrecovered read error after 2 pages"));
+  EXPECT_TRUE(LogCapture::Logged("unrecovered read error after 2 pages"));
 }
 
 // ---- background operations
@@ -381,8 +381,8 @@ TEST_F(NvmeDiagnosticTest, VendorSpecificReadOfSectorsAndWrite) {
 // ---- mode levels: the keys come from the configuration
 
 TEST_F(NvmeDiagnosticTest, ModeLevelsSendTheConfiguredKeyAndNeverLogIt) {
-  CapturedLog::Lines().clear();
-  ASSERT_EQ(qn7_->setModeLevel1(std::vector<uint8_t>(512, 0xAB), CapturedLog::Callback), STATUS_SUCCESS);
+  LogCapture::Clear();
+  ASSERT_EQ(qn7_->setModeLevel1(std::vector<uint8_t>(512, 0xAB), LogCapture::Log), STATUS_SUCCESS);
   EXPECT_EQ(Vendor()["modeLevel"], 1);
   const auto e7 = Sent(0xE7);
   ASSERT_EQ(e7.size(), 1u);
@@ -391,12 +391,12 @@ TEST_F(NvmeDiagnosticTest, ModeLevelsSendTheConfiguredKeyAndNeverLogIt) {
   EXPECT_EQ(e7[0].dataOut[2], 0x11);
   EXPECT_EQ(e7[0].dataOut[33], 0xFF);
   EXPECT_EQ(e7[0].dataOut[34], 0) << "the caller's bytes are not what goes out";
-  ASSERT_EQ(qn7_->setModeLevel1048({}, CapturedLog::Callback), STATUS_SUCCESS);
+  ASSERT_EQ(qn7_->setModeLevel1048({}, LogCapture::Log), STATUS_SUCCESS);
   EXPECT_EQ(Vendor()["modeLevel"], 1048);
   QN7DiagnosticImpl inbox(inbox_.get());
-  ASSERT_EQ(inbox.setModeLevel1048({}, CapturedLog::Callback), STATUS_SUCCESS) << "select, then the key in E7";
+  ASSERT_EQ(inbox.setModeLevel1048({}, LogCapture::Log), STATUS_SUCCESS) << "select, then the key in E7";
   EXPECT_EQ(Vendor("nvme1")["modeLevel"], 1048);
-  for (const std::string& line : CapturedLog::Lines()) {
+  for (const std::string& line : LogCapture::Entries()) {
     EXPECT_EQ(line.find("1111111111"), std::string::npos) << line;
     EXPECT_EQ(line.find("2222222222"), std::string::npos) << line;
   }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <functional>
 
-#include "CapturedLog.h"
+#include "LogCapture.h"
 #include "diagnostics/DiagnosticCommandLog.h"
 #include "Journal.h"
 #include "common/Status.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using namespace qel::zazorucore;
-using testing_support::CapturedLog;
+using testing_support::LogCapture;
 using testing_support::Transport;
 using testing_support::TransportDevicePath;
 
@@ -51,7 +51,7 @@ class SataDiagnosticTest : public testing::Test {
     wl7_.SetSleeper(CountSleep);
     g_sleeps = 0;
     sim::Journal::Clear(tm_.machine(), kDrive);
-    CapturedLog::Lines().clear();
+    LogCapture::Clear();
   }
 
   void SetSct(const char* sct) {
@@ -214,12 +214,12 @@ TEST_F(SataDiagnosticTest, HeaderPageCountDecidesTheLengthWithinTheLimit) {
   for (auto r : rows) {
     SetSct(("{\"pages\": {\"D003/0002\": " + std::to_string(r.pages) + "}}").c_str());
     sim::Journal::Clear(tm_.machine(), kDrive);
-    CapturedLog::Lines().clear();
+    LogCapture::Clear();
     std::vector<uint8_t> out(5, 1);
-    EXPECT_EQ(wl7_.readMNTDataStatisticalInformation(out, CapturedLog::Callback), r.result) << r.pages;
+    EXPECT_EQ(wl7_.readMNTDataStatisticalInformation(out, LogCapture::Log), r.result) << r.pages;
     EXPECT_EQ(out.size(), r.bytes) << r.pages;
     if (r.log) {
-      EXPECT_TRUE(CapturedLog::Contains(r.log)) << r.pages;
+      EXPECT_TRUE(LogCapture::Logged(r.log)) << r.pages;
     }
     if (r.result != STATUS_SUCCESS) {
       EXPECT_EQ(DataPieces(0xD5), std::vector<int>{1}) << "nothing read past the header";
@@ -251,11 +251,11 @@ TEST_F(SataDiagnosticTest, OpenEndedReadStopsAtTheFirstRefusedPieceOrAtTheLimit)
   SetSct(R"({"lengths": {"D003/0005": -1}})");
   wl7_.SetTransferLimit(8 * 512);
   sim::Journal::Clear(tm_.machine(), kDrive);
-  CapturedLog::Lines().clear();
-  EXPECT_EQ(wl7_.VendorSpecificCommandRead(words, out, 0, CapturedLog::Callback), STATUS_TOO_MUCH_DATA);
+  LogCapture::Clear();
+  EXPECT_EQ(wl7_.VendorSpecificCommandRead(words, out, 0, LogCapture::Log), STATUS_TOO_MUCH_DATA);
   EXPECT_EQ(out.size(), 8 * 512u) << "a drive that never ends the transfer is cut off";
   EXPECT_EQ(DataPieces(0xD5).size(), 8u);
-  EXPECT_TRUE(CapturedLog::Contains("the drive sent more than 4096 bytes"));
+  EXPECT_TRUE(LogCapture::Logged("the drive sent more than 4096 bytes"));
 
   sim::Journal::Clear(tm_.machine(), kDrive);
   EXPECT_EQ(wl7_.VendorSpecificCommandRead(words, out, 3, SilentLog), STATUS_SUCCESS);
@@ -401,15 +401,15 @@ TEST_F(SataDiagnosticTest, ModeLevelAndManufacturingDataReachTheDrive) {
 }
 
 TEST(SataDiagnosticLogTest, WordLogFoldsRunsOfEqualWords) {
-  CapturedLog::Lines().clear();
-  DiagnosticCommandLog::Words("op", {0xD003, 0x0001, 0, 0, 0, 7}, CapturedLog::Callback);
-  EXPECT_EQ(CapturedLog::Lines(),
+  LogCapture::Clear();
+  DiagnosticCommandLog::Words("op", {0xD003, 0x0001, 0, 0, 0, 7}, LogCapture::Log);
+  EXPECT_EQ(LogCapture::Entries(),
             (std::vector<std::string>{"0:op: smart write actionCode = 0xD003, functionCode = 0x0001, cmdWords.size() = 6\n",
                                       "0:op: smart write cmdWords[2] = 0x0000\n", "0:op: smart write          *      *\n",
                                       "0:op: smart write cmdWords[5] = 0x0007\n"}));
-  CapturedLog::Lines().clear();
-  DiagnosticCommandLog::Words("op", {1, 2, 5, 5, 6, 6, 6}, CapturedLog::Callback);
-  EXPECT_EQ(CapturedLog::Lines().size(), 6u) << "codes, 5, *, 6, *, last 6";
+  LogCapture::Clear();
+  DiagnosticCommandLog::Words("op", {1, 2, 5, 5, 6, 6, 6}, LogCapture::Log);
+  EXPECT_EQ(LogCapture::Entries().size(), 6u) << "codes, 5, *, 6, *, last 6";
 }
 
 TEST(SataDiagnosticLogTest, NandRecordPrintsEachFieldMostSignificantByteFirst) {

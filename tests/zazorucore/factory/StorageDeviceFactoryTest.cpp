@@ -19,9 +19,7 @@
 #include "TestMachine.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -92,7 +90,7 @@ const Expected kTable[] = {
 
 class Factory : public ::testing::Test {
  protected:
-  void SetUp() override { CapturedLog().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
 
   // The drive built for the path that reaches `driveId`.
   int Build(const std::string& driveId, std::shared_ptr<StorageDevice>& out) {
@@ -101,7 +99,7 @@ class Factory : public ::testing::Test {
       std::string os;
       it.CurrentOSPath(&os, SilentLog);
       auto found = drives.find(os);
-      if (found != drives.end() && found->second == driveId) return it.GetStorageDevice(out, CaptureLog);
+      if (found != drives.end() && found->second == driveId) return it.GetStorageDevice(out, LogCapture::Log);
     }
     return 1;
   }
@@ -216,7 +214,7 @@ TEST_F(Factory, OnTheMakersDriverAnUnknownRevisionWithoutPciRecordIsGeneric) {
   ASSERT_EQ(Build("m-vb4", device), 0);
   EXPECT_EQ(ClassOf(*device), "NVMeStorageDeviceImpl");
   EXPECT_EQ(device->GetDeviceInfo().isVendorDrive, 0);
-  EXPECT_TRUE(Logged(3, "GetDeviceImpl found nvme-id-ctrl vid 0x"));
+  EXPECT_TRUE(LogCapture::Logged(3, "GetDeviceImpl found nvme-id-ctrl vid 0x"));
   // A known revision names the model.
   Modify([&](sim::Json& m) { m["drives"]["m-vb4"]["firmware"] = "TZAEU812"; });
   ASSERT_EQ(Build("m-vb4", device), 0);
@@ -232,9 +230,9 @@ TEST_F(Factory, APortableDriveThatDoesNotAnswerThroughTheBridgeIsPlainScsi) {
   ASSERT_EQ(Build("nvme-usb", device), 0);
   EXPECT_EQ(ClassOf(*device), "ScsiStorageDeviceImpl");
   int portable = 0;
-  for (const auto& l : CapturedLog()) portable += l.text.find("This is a VEDRIX portable") != std::string::npos;
+  for (const auto& l : LogCapture::Lines()) portable += l.text.find("This is a VEDRIX portable") != std::string::npos;
   EXPECT_EQ(portable, 2);
-  EXPECT_TRUE(Logged(3, "GetDeviceImpl found SCSI, path"));
+  EXPECT_TRUE(LogCapture::Logged(3, "GetDeviceImpl found SCSI, path"));
 }
 
 TEST_F(Factory, FailuresOfInquiryAndIdentifyControllerAreReturnedWithoutADrive) {
@@ -299,9 +297,9 @@ TEST(FactoryPieces, RevisionPrefixesAndTheIteratorWithoutContext) {
   StorageDeviceIterator none;
   EXPECT_FALSE(none.IsValid());
   std::shared_ptr<DevicePath> path;
-  CapturedLog().clear();
-  EXPECT_EQ(none.GetPlatformPath(path, CaptureLog), STATUS_INVALID_DEVICE);
-  EXPECT_TRUE(Logged(0, "GetPlatformPath(): attempt to use invalid context"));
+  LogCapture::Clear();
+  EXPECT_EQ(none.GetPlatformPath(path, LogCapture::Log), STATUS_INVALID_DEVICE);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetPlatformPath(): attempt to use invalid context"));
   testing::internal::CaptureStderr();
   none.Next();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ASSERT FAIL zazorucore/src/StorageDeviceFactory/815\n");

@@ -20,14 +20,14 @@
 #include "firmware/HS755FirmwareFileParser.h"
 #include "firmware/HS855FirmwareFileParser.h"
 #include "firmware/Htzi255FirmwareFileParser.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "firmware/QB3FirmwareFileParser.h"
 #include "common/Status.h"
 #include "firmware/ZQ755FirmwareFileParser.h"
 
 using namespace qel::zazorucore;
 using namespace firmware_images;
-using testing_support::LogRecorder;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -228,11 +228,11 @@ TEST(FirmwareImageFooter, IsFoundOnlyAtTheEndOfALongerImage) {
   EXPECT_EQ(FindFooter(footerOnly.data(), footerOnly.size()), -1);
   EXPECT_EQ(FindFooter(nullptr, 100), -1);
 
-  LogRecorder log;
-  EXPECT_EQ(StripFooterSize(17, image.data(), LogRecorder::Log), 1u);
-  EXPECT_EQ(log.Lines(), std::vector<std::string>{"2:Stripping QEL footer from firmware binary\n"});
-  EXPECT_EQ(StripFooterSize(16, footerOnly.data(), LogRecorder::Log), 16u);
-  EXPECT_EQ(log.Lines().size(), 1u);
+  LogCapture log;
+  EXPECT_EQ(StripFooterSize(17, image.data(), LogCapture::Log), 1u);
+  EXPECT_EQ(log.Entries(), std::vector<std::string>{"2:Stripping QEL footer from firmware binary\n"});
+  EXPECT_EQ(StripFooterSize(16, footerOnly.data(), LogCapture::Log), 16u);
+  EXPECT_EQ(log.Entries().size(), 1u);
 }
 
 namespace {
@@ -253,11 +253,11 @@ struct PaddingCase {
 std::vector<uint8_t> PreProcessed(FirmwareFileParser& parser, Form form, const std::vector<uint8_t>& image, int* status) {
   if (form == VECTOR) {
     std::vector<uint8_t> copy = image;
-    *status = parser.PreProcess(copy, nullptr, LogRecorder::Log);
+    *status = parser.PreProcess(copy, nullptr, LogCapture::Log);
     return copy;
   }
   HeapImage heap(image);
-  *status = parser.PreProcess(&heap.data, &heap.size, nullptr, LogRecorder::Log);
+  *status = parser.PreProcess(&heap.data, &heap.size, nullptr, LogCapture::Log);
   return heap.Bytes();
 }
 
@@ -311,7 +311,7 @@ TEST(FirmwareFileParser, PadsImagesToTheSizeTheDownloadNeeds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(NameOf(c.family)) + (c.form == HEAP ? " heap: " : " vector: ") + c.what);
-    LogRecorder log;
+    LogCapture log;
     auto parser = MakeParser(c.family);
     int status = 0;
     const std::vector<uint8_t> after = PreProcessed(*parser, c.form, c.image, &status);
@@ -321,7 +321,7 @@ TEST(FirmwareFileParser, PadsImagesToTheSizeTheDownloadNeeds) {
     EXPECT_TRUE(std::equal(c.image.begin(), c.image.begin() + c.padAt, after.begin()));
     EXPECT_EQ(std::count(after.begin() + c.padAt, after.begin() + c.padAt + padding, 0), padding);
     EXPECT_TRUE(std::equal(c.image.begin() + c.padAt, c.image.end(), after.begin() + c.padAt + padding));
-    EXPECT_EQ(log.Lines(), c.log);
+    EXPECT_EQ(log.Entries(), c.log);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "passthrough/WindowsHelpersNvme.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace wrapper_test;
 using sim::Json;
@@ -21,8 +22,8 @@ constexpr const char* kStorNvmeAdapter = "\\\\?\\pci#ven_1f9b&dev_0009#4&22&0&00
 class FirmwareMiniportWrappersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Lines().clear();
-    h_ = OpenDeviceHandle(kStorNvmeAdapter, CaptureLog);
+    LogCapture::Clear();
+    h_ = OpenDeviceHandle(kStorNvmeAdapter, LogCapture::Log);
     ASSERT_NE(h_, INVALID_HANDLE_VALUE);
   }
   void TearDown() override { CloseHandle(h_); }
@@ -35,7 +36,7 @@ class FirmwareMiniportWrappersTest : public ::testing::Test {
   }
   std::string SlotRevision(uint8_t slotNumber) {
     FirmwareInfo info;
-    EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, CaptureLog), 0);
+    EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, LogCapture::Log), 0);
     for (const FirmwareSlot& s : info.slots)
       if (s.slotNumber == slotNumber) return std::string(reinterpret_cast<const char*>(s.revision), 8);
     return {};
@@ -46,7 +47,7 @@ class FirmwareMiniportWrappersTest : public ::testing::Test {
 
 TEST_F(FirmwareMiniportWrappersTest, GetInfoReadsTheSlots) {
   FirmwareInfo info;
-  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, LogCapture::Log), 0);
   EXPECT_TRUE(info.upgradeSupported);
   EXPECT_EQ(info.activeSlot, 1);
   EXPECT_EQ(info.pendingActivateSlot, 0xFF);
@@ -71,7 +72,7 @@ TEST_F(FirmwareMiniportWrappersTest, DownloadAndActivate) {
   } pieces[] = {{0, 4096}, {4096, 4096}, {8192, 1808}};
   for (const Piece& p : pieces) {
     uint32_t code = 0xFFFF;
-    ASSERT_EQ(WindowsHelpers::FirmwareDownload(h_, p.offset, image.data() + p.offset, p.length, &code, CaptureLog), 0);
+    ASSERT_EQ(WindowsHelpers::FirmwareDownload(h_, p.offset, image.data() + p.offset, p.length, &code, LogCapture::Log), 0);
     EXPECT_EQ(code, 0u);
   }
   auto entries = Entries("nvme1");
@@ -89,24 +90,24 @@ TEST_F(FirmwareMiniportWrappersTest, DownloadAndActivate) {
     EXPECT_EQ(hex.substr(0, 2), first);
   }
   uint32_t code = 0;
-  ASSERT_EQ(WindowsHelpers::FirmwareActivate(h_, 1, &code, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareActivate(h_, 1, &code, LogCapture::Log), 0);
   EXPECT_EQ(code, 0x10Bu);  // activates at the next conventional reset
   EXPECT_EQ(Entries("nvme1").back()["cdw"][10], 1 | (1 << 3));
   EXPECT_EQ(SlotRevision(1), "TSAE8700");
   FirmwareInfo info;
-  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, LogCapture::Log), 0);
   EXPECT_EQ(info.pendingActivateSlot, 1);
   sim::ResetNvmeController(tm.machine(), "nvme1", true);
-  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, LogCapture::Log), 0);
   EXPECT_EQ(info.pendingActivateSlot, 0xFF);
 }
 
 TEST_F(FirmwareMiniportWrappersTest, TheControllersRefusalTravelsInTheReturnCode) {
   uint32_t code = 0;
-  ASSERT_EQ(WindowsHelpers::FirmwareActivate(h_, 2, &code, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareActivate(h_, 2, &code, LogCapture::Log), 0);
   EXPECT_EQ(code, 0x107u);  // no image downloaded
   std::vector<uint8_t> odd(6, 1);
-  ASSERT_EQ(WindowsHelpers::FirmwareDownload(h_, 0, odd.data(), 6, &code, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::FirmwareDownload(h_, 0, odd.data(), 6, &code, LogCapture::Log), 0);
   EXPECT_EQ(code, static_cast<uint32_t>(FIRMWARE_STATUS_INVALID_PARAMETER));
 }
 
@@ -114,18 +115,18 @@ TEST_F(FirmwareMiniportWrappersTest, FailedRequestsLeaveTheOutputsAlone) {
   AddFault("nvme1", Json{{"on", "miniport:FIRMWARE"}, {"action", "windows-error"}, {"error", 1117}, {"count", 3}});
   FirmwareInfo info;
   info.activeSlot = 9;
-  EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(h_, info, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_EQ(info.activeSlot, 9);
   EXPECT_TRUE(info.slots.empty());
   uint32_t code = 1234;
   std::vector<uint8_t> piece(4096);
-  EXPECT_EQ(WindowsHelpers::FirmwareDownload(h_, 0, piece.data(), 4096, &code, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_EQ(WindowsHelpers::FirmwareActivate(h_, 1, &code, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(WindowsHelpers::FirmwareDownload(h_, 0, piece.data(), 4096, &code, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(WindowsHelpers::FirmwareActivate(h_, 1, &code, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_EQ(code, 1234u);
-  EXPECT_TRUE(Logged("IOCTL_SCSI_MINIPORT (FIRMWARE) failed, nterr:1117\n"));
+  EXPECT_TRUE(LogCapture::Logged("IOCTL_SCSI_MINIPORT (FIRMWARE) failed, nterr:1117\n"));
   // The maker's own driver does not speak this interface.
-  HANDLE qel = OpenDeviceHandle("\\\\.\\Scsi2:", CaptureLog);
-  EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(qel, info, CaptureLog), STATUS_UNSPECIFIED);
+  HANDLE qel = OpenDeviceHandle("\\\\.\\Scsi2:", LogCapture::Log);
+  EXPECT_EQ(WindowsHelpers::FirmwareGetInfo(qel, info, LogCapture::Log), STATUS_UNSPECIFIED);
   CloseHandle(qel);
 }
 

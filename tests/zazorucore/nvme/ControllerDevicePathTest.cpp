@@ -10,6 +10,7 @@
 #include "paths/WindowsAtaViaCSMIDevicePathImpl.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using machine_paths::DevInstOf;
 using machine_paths::InterfacePathOf;
@@ -19,7 +20,7 @@ namespace {
 
 class ControllerDevicePathTest : public testing::Test {
  protected:
-  ControllerDevicePathTest() : machine_("transports") { wrapper_test::Lines().clear(); }
+  ControllerDevicePathTest() : machine_("transports") { LogCapture::Clear(); }
 
   std::shared_ptr<DevicePath> StorNvme(const std::string& adapter, const std::string& port, const std::string& disk) {
     return PathOf({"MSNVMe", std::to_string(DevInstOf(adapter)), InterfacePathOf(adapter), port, disk});
@@ -80,11 +81,11 @@ TEST_F(ControllerDevicePathTest, TheMakersDriverNamesItsNamespaces) {
   // NVMe commands go to the adapter, through the driver's miniport interface.
   uint8_t identify[4096] = {};
   NvmeCommand command = IdentifyController();
-  wrapper_test::Lines().clear();
-  EXPECT_EQ(path->DoNvmeAdminCommand(command, true, identify, sizeof identify, 10, wrapper_test::CaptureLog),
+  LogCapture::Clear();
+  EXPECT_EQ(path->DoNvmeAdminCommand(command, true, identify, sizeof identify, 10, LogCapture::Log),
             STATUS_SUCCESS);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(identify + 24), 13), "QEL QN7 512GB");
-  EXPECT_FALSE(wrapper_test::Logged("fudged"));
+  EXPECT_FALSE(LogCapture::Logged("fudged"));
 }
 
 TEST_F(ControllerDevicePathTest, DrivesWithoutANamespace) {
@@ -107,8 +108,8 @@ TEST_F(ControllerDevicePathTest, StorNvmeTakesNoMiniportCommands) {
   auto path = StorNvme("nvme-one", "\\\\.\\Scsi2:", InterfacePathOf("nvme-one-ns1"));
   NvmeCommand command = IdentifyController();
   uint8_t identify[4096];
-  EXPECT_LT(path->DoNvmeAdminCommand(command, true, identify, sizeof identify, 10, wrapper_test::CaptureLog), 0);
-  EXPECT_TRUE(wrapper_test::Logged("Unsupported call to DoNvmeAdminCommand() --- fudged"));
+  EXPECT_LT(path->DoNvmeAdminCommand(command, true, identify, sizeof identify, 10, LogCapture::Log), 0);
+  EXPECT_TRUE(LogCapture::Logged("Unsupported call to DoNvmeAdminCommand() --- fudged"));
 }
 
 TEST_F(ControllerDevicePathTest, RstReachesTheDriveThroughTheControllersPort) {
@@ -120,11 +121,11 @@ TEST_F(ControllerDevicePathTest, RstReachesTheDriveThroughTheControllersPort) {
   EXPECT_EQ(std::string(reinterpret_cast<char*>(identify + 24), 13), "QEL KB2 256GB");
   std::list<NamespaceInfo> namespaces;
   std::list<BlockDeviceInfo> blocks;
-  ASSERT_EQ(path->GetNamespaces(namespaces, wrapper_test::CaptureLog), STATUS_SUCCESS);
+  ASSERT_EQ(path->GetNamespaces(namespaces, LogCapture::Log), STATUS_SUCCESS);
   ASSERT_EQ(namespaces.size(), 1u);
   EXPECT_EQ(namespaces.front().uniqueId, disk);
   EXPECT_EQ(namespaces.front().diskNumber, 7);
-  EXPECT_TRUE(wrapper_test::Logged("WindowsDevicePath_NVMeOverRST::GetNamespaces status 0 size 1"));
+  EXPECT_TRUE(LogCapture::Logged("WindowsDevicePath_NVMeOverRST::GetNamespaces status 0 size 1"));
   EXPECT_EQ(path->GetBlockDevices(blocks, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(blocks.front().namespaceIds, std::list<std::string>{disk});
 
@@ -132,10 +133,10 @@ TEST_F(ControllerDevicePathTest, RstReachesTheDriveThroughTheControllersPort) {
   auto gone = Rst("\\\\?\\scsi#disk&gone");
   namespaces.clear();
   blocks.clear();
-  wrapper_test::Lines().clear();
-  EXPECT_EQ(gone->GetNamespaces(namespaces, wrapper_test::CaptureLog), STATUS_SUCCESS);
+  LogCapture::Clear();
+  EXPECT_EQ(gone->GetNamespaces(namespaces, LogCapture::Log), STATUS_SUCCESS);
   EXPECT_TRUE(namespaces.empty());
-  EXPECT_TRUE(wrapper_test::Logged("GetNamespaces status 0 size 0"));
+  EXPECT_TRUE(LogCapture::Logged("GetNamespaces status 0 size 0"));
   EXPECT_EQ(gone->GetBlockDevices(blocks, SilentLog), STATUS_UNSPECIFIED);
   EXPECT_EQ(gone->DoNvmeAdminCommand(command, true, identify, sizeof identify, 10, SilentLog), STATUS_UNSPECIFIED);
 }
@@ -160,9 +161,9 @@ TEST_F(ControllerDevicePathTest, CsmiCarriesAtaCommandsToTheMemberAtItsAddress) 
   task.command = 0xEC;
   task.countLow = 1;
   task.protocol = PioDataIn;
-  wrapper_test::Lines().clear();
-  EXPECT_NE(other->DoAtaCommand(task, true, identify, sizeof identify, 10, wrapper_test::CaptureLog), STATUS_SUCCESS);
-  EXPECT_TRUE(wrapper_test::Logged("CSMI failed, cmd:ec"));
+  LogCapture::Clear();
+  EXPECT_NE(other->DoAtaCommand(task, true, identify, sizeof identify, 10, LogCapture::Log), STATUS_SUCCESS);
+  EXPECT_TRUE(LogCapture::Logged("CSMI failed, cmd:ec"));
   // The controller shows no disk of its own: no set names, no block devices.
   std::list<std::string> names{"x"};
   EXPECT_EQ(path->GetRaidArrayNames(names), STATUS_SUCCESS);

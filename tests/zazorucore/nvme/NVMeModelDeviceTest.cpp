@@ -14,7 +14,7 @@
 #include "HexText.h"
 #include "models/Htzi255StorageDeviceImpl.h"
 #include "models/KB2StorageDeviceImpl.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "device/NativeAccess.h"
 #include "nvme/NvmeHealthLog.h"
 #include "nvme/NvmeModelDrives.h"
@@ -32,7 +32,7 @@
 
 using namespace qel::zazorucore;
 using namespace nvme_models;
-using testing_support::LogRecorder;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -136,6 +136,8 @@ TEST_F(ModelDrives, FamilyRulesByRevision) {
       {"QB85h", "EMME2001", "ZT6S_EMME"},
       {"KB2", "XEUHE201", "QB3_XEUH"},
       {"HN755", "TSAE8612", "KB8q_TSAE"},
+      // The VB4 line's tag goes with the VB4 parser, which only the in-box driver's HN755 uses.
+      {"HN755", "TZAEU812", "KB8q_TZAE"},
       {"HS855", "A12", "HS8_A12"},
       {"QB9", "TSAE8612", "QB9_TSAE"},
       // Drive-supplied text becomes a file name: only file-name characters pass.
@@ -293,9 +295,9 @@ TEST_F(ModelDrives, IdentifyPrintedWithTheExtendedTable) {
   ASSERT_EQ(Build("QB9")->ParseIdentifyControllerData(identify.data(), 4096, &base, SilentLog), 0);
   for (const auto& [model, text] : cases) {
     SCOPED_TRACE(model);
-    LogRecorder log;
+    LogCapture log;
     std::list<std::string> lines;
-    ASSERT_EQ(Build(model)->ParseIdentifyControllerData(identify.data(), 4096, &lines, LogRecorder::Log), 0);
+    ASSERT_EQ(Build(model)->ParseIdentifyControllerData(identify.data(), 4096, &lines, LogCapture::Log), 0);
     EXPECT_TRUE(log.Contains(std::string("3:ParseIdentifyControllerData for ") + text + " device\n"));
     EXPECT_NE(lines, base);  // the extended table, not the one the drive's version picks
   }

@@ -10,7 +10,7 @@
 #include "firmware/FirmwareFileParsers.h"
 #include "firmware/FirmwareImageGenerator.h"
 #include "HexText.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "MachinePaths.h"
 #include "nvme/NVMeStorageDeviceImpl.h"
 #include "nvme/NvmeModelDrives.h"
@@ -20,7 +20,7 @@
 
 using namespace qel::zazorucore;
 using namespace nvme_models;
-using testing_support::LogRecorder;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -58,11 +58,11 @@ class OtherDrive : public ::testing::Test {
 }  // namespace
 
 TEST_F(OtherDrive, ConstructionAndIdentity) {
-  LogRecorder log;
+  LogCapture log;
   DeviceInfo info;
   info.warningTemperature = 61;
   info.namespaceManagementSupported = 1;
-  auto made = Make<NVMeStorageDeviceImpl>("other", info, LogRecorder::Log);
+  auto made = Make<NVMeStorageDeviceImpl>("other", info, LogCapture::Log);
   EXPECT_TRUE(log.Contains("3:NVMeStorageDeviceImpl CTOR, ns = 8 "));
   EXPECT_EQ(made->GetAddressableSpaceCount(), 8);
   EXPECT_EQ(made->GetDeviceInfo().warningTemperature, 61);
@@ -74,7 +74,7 @@ TEST_F(OtherDrive, ConstructionAndIdentity) {
   bool security = false;
   EXPECT_EQ(made->CanUseSecurity(&security, SilentLog), 0);
   EXPECT_TRUE(security);
-  EXPECT_EQ(made->GetDiagnosticObj(LogRecorder::Log), nullptr);
+  EXPECT_EQ(made->GetDiagnosticObj(LogCapture::Log), nullptr);
   EXPECT_TRUE(log.Contains("1:DiagnosticInterface *NVMeStorageDeviceImpl::GetDiagnosticObj\n"));
   EXPECT_TRUE(Commands("other").empty());  // construction reads nothing itself
 }
@@ -234,8 +234,8 @@ TEST_F(OtherDrive, NamespaceLifecycleChangesTheController) {
   EXPECT_EQ(blocks, 16384u);
   EXPECT_EQ(drive->GetAddressableSpaceById(2, SilentLog), space);  // the cached object reads afresh
 
-  LogRecorder log;
-  EXPECT_EQ(drive->AttachNamespace(2, 0x21, LogRecorder::Log), STATUS_NAMESPACE_ATTACHED);
+  LogCapture log;
+  EXPECT_EQ(drive->AttachNamespace(2, 0x21, LogCapture::Log), STATUS_NAMESPACE_ATTACHED);
   EXPECT_TRUE(log.Contains("0:NSAttach returned NVMe status 0x118\n"));
   EXPECT_EQ(drive->AttachNamespace(2, 0x99, SilentLog), STATUS_COMMAND_REJECTED);  // no such controller
 
@@ -247,17 +247,17 @@ TEST_F(OtherDrive, NamespaceLifecycleChangesTheController) {
   EXPECT_EQ(sent[0].dataOut, "01002100" + std::string(8184, '0'));
   EXPECT_EQ(Namespaces()[1]["controllers"], sim::Json::array());
   EXPECT_EQ(space->GetBlockCount(&blocks, SilentLog), STATUS_NAMESPACE_DETACHED);
-  EXPECT_EQ(drive->DetachNamespace(2, LogRecorder::Log), STATUS_NAMESPACE_DETACHED);
+  EXPECT_EQ(drive->DetachNamespace(2, LogCapture::Log), STATUS_NAMESPACE_DETACHED);
   EXPECT_TRUE(log.Contains("0:NSDetach returned NVMe status 0x11a\n"));
 
   ASSERT_EQ(drive->DeleteNamespace(2, SilentLog), 0);
   EXPECT_EQ(Namespaces().size(), 1u);
   ASSERT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), 0);
   EXPECT_EQ(unallocated, 16777216u);
-  EXPECT_EQ(drive->DeleteNamespace(2, LogRecorder::Log), STATUS_COMMAND_REJECTED);
+  EXPECT_EQ(drive->DeleteNamespace(2, LogCapture::Log), STATUS_COMMAND_REJECTED);
   EXPECT_TRUE(log.Contains("0:NSDelete returned NVMe status 0xb\n"));
   nsid = 77;
-  EXPECT_EQ(drive->CreateNamespace(1ull << 30, 1ull << 30, 0, 0, 0, &nsid, LogRecorder::Log), STATUS_COMMAND_REJECTED);
+  EXPECT_EQ(drive->CreateNamespace(1ull << 30, 1ull << 30, 0, 0, 0, &nsid, LogCapture::Log), STATUS_COMMAND_REJECTED);
   EXPECT_TRUE(log.Contains("0:NSCreate returned NVMe status 0x115\n"));
   EXPECT_EQ(nsid, 77u);
 }
@@ -307,8 +307,8 @@ TEST_F(OtherDrive, FormatChangesTheNamespaceFormat) {
   ASSERT_EQ(drive->GetAddressableSpace(0, SilentLog)->GetBlockSize(&blockSize, SilentLog), 0);
   EXPECT_EQ(blockSize, 4096u);
 
-  LogRecorder log;
-  EXPECT_EQ(drive->FormatNVM(1, 9, true, 5, true, 2, LogRecorder::Log), STATUS_INVALID_LBA_FORMAT);
+  LogCapture log;
+  EXPECT_EQ(drive->FormatNVM(1, 9, true, 5, true, 2, LogCapture::Log), STATUS_INVALID_LBA_FORMAT);
   EXPECT_TRUE(log.Contains("0:Format NVM command failed (cdw10=000005b9), NVMe status 0x10a\n"));
   AddFault("other", {{"on", "nvme:0x80"}, {"action", "status"}, {"status", 0x0002}});
   EXPECT_EQ(drive->FormatNVM(1, 0, false, 0, false, 0, SilentLog), STATUS_COMMAND_REJECTED);
@@ -326,8 +326,8 @@ TEST_F(OtherDrive, FormatChangesTheNamespaceFormat) {
 }
 
 TEST_F(OtherDrive, SpacesAreTheNamespaceIdsUpToTheCount) {
-  LogRecorder log;
-  AddressableSpace* first = drive->GetAddressableSpace(0, LogRecorder::Log);
+  LogCapture log;
+  AddressableSpace* first = drive->GetAddressableSpace(0, LogCapture::Log);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetId(), 1u);
   EXPECT_EQ(first->GetUniqueId(), machine_paths::InterfacePathOf("other-ns1"));
@@ -337,7 +337,7 @@ TEST_F(OtherDrive, SpacesAreTheNamespaceIdsUpToTheCount) {
   EXPECT_TRUE(Commands("other").empty());  // cached
 
   // An id within the count that holds no namespace is a detached space.
-  AddressableSpace* inactive = drive->GetAddressableSpace(7, LogRecorder::Log);
+  AddressableSpace* inactive = drive->GetAddressableSpace(7, LogCapture::Log);
   ASSERT_NE(inactive, nullptr);
   EXPECT_EQ(inactive->GetId(), 8u);
   EXPECT_TRUE(log.Contains("3:GetAddressableSpaceById id: 8 namespace detached"));
@@ -404,8 +404,8 @@ TEST_F(OtherDrive, PowerStatesApstAndHostMemoryBuffer) {
 
   // Without a host memory buffer the feature is refused and the sizes stay as they were.
   HmbInfo hmb{7, 7, 7};
-  LogRecorder log;
-  EXPECT_EQ(drive->GetHMBState(&hmb, LogRecorder::Log), 0x0002);
+  LogCapture log;
+  EXPECT_EQ(drive->GetHMBState(&hmb, LogCapture::Log), 0x0002);
   EXPECT_TRUE(log.Contains("0:GetHMBState get features failed 2"));
   EXPECT_EQ(hmb.featureValue, 0u);
   EXPECT_EQ(hmb.preferredSize, 7u);
@@ -445,8 +445,8 @@ TEST_F(OtherDrive, SmartAndIdentifyPrinting) {
 
   const std::vector<uint8_t> identify = IdentifyThrough(MakersPath("other").get());
   std::list<std::string> lines;
-  LogRecorder log;
-  ASSERT_EQ(drive->ParseIdentifyControllerData(identify.data(), 4096, &lines, LogRecorder::Log), 0);
+  LogCapture log;
+  ASSERT_EQ(drive->ParseIdentifyControllerData(identify.data(), 4096, &lines, LogCapture::Log), 0);
   EXPECT_TRUE(log.Contains("3:ParseIdentifyControllerData for NVMe storage device\n"));
   EXPECT_FALSE(lines.empty());
   std::list<std::string> none;
@@ -595,10 +595,10 @@ TEST_F(OtherDrive, CommitAnswersAndRefusedImages) {
     EXPECT_EQ(drive->ActivateFirmwareImpl(&reset, SilentLog), a.result);
     EXPECT_EQ(reset, a.reset);
   }
-  LogRecorder log;
+  LogCapture log;
   AddFault("other", {{"on", "nvme:0x10"}, {"action", "windows-error"}, {"error", 31}});
   int reset = -1;
-  EXPECT_EQ(drive->ActivateFirmwareImpl(&reset, LogRecorder::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(drive->ActivateFirmwareImpl(&reset, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_EQ(reset, -1);
 
   ClearCommands("other");
@@ -610,7 +610,7 @@ TEST_F(OtherDrive, CommitAnswersAndRefusedImages) {
   // A refused piece ends the download unmapped, without a commit.
   AddFault("other", {{"on", "nvme:0x11"}, {"action", "status"}, {"status", 0x0114}});
   image.resize(8192);
-  EXPECT_EQ(drive->DownloadFirmware(image.data(), 8192, &reset, nullptr, LogRecorder::Log), 0x0114);
+  EXPECT_EQ(drive->DownloadFirmware(image.data(), 8192, &reset, nullptr, LogCapture::Log), 0x0114);
   EXPECT_TRUE(log.Contains("0:NVMeStorageDeviceImpl::DownloadFirmwareImpl - Firmware Download failed.\n"));
   for (const Sent& s : Commands("other")) EXPECT_NE(s.opcode, 0x10);
   EXPECT_EQ(reset, -1);

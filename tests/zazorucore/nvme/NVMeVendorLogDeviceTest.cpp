@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "HexText.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "nvme/NvmeModelDrives.h"
 #include "models/QN4StorageDeviceImpl.h"
 #include "models/QN7StorageDeviceImpl.h"
@@ -14,7 +14,7 @@
 
 using namespace qel::zazorucore;
 using namespace nvme_models;
-using testing_support::LogRecorder;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -71,11 +71,11 @@ TEST_F(VendorLogModels, ProductNamesAndDiagnostics) {
     EXPECT_EQ(map["PRODUCT_ID_ABSTRACTED"], c.name);
     EXPECT_EQ(map["FW_REVISION"], c.revision);
     EXPECT_EQ(map["FIRMWARE_VERSION_SPECIAL"], c.revision);
-    LogRecorder log;
-    DiagnosticInterface* diagnostic = drive->GetDiagnosticObj(LogRecorder::Log);
+    LogCapture log;
+    DiagnosticInterface* diagnostic = drive->GetDiagnosticObj(LogCapture::Log);
     ASSERT_NE(diagnostic, nullptr);
     EXPECT_EQ(diagnostic, drive->GetDiagnosticObj(SilentLog));  // the drive's own, for its life
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.Entries().empty());
   }
   // A QN4 carries the QN4 diagnostics.
   auto qn4 = Make<QN4StorageDeviceImpl>("qn4");

@@ -9,6 +9,7 @@
 #include "passthrough/WindowsHelpersNvme.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace wrapper_test;
 using sim::Json;
@@ -20,9 +21,9 @@ constexpr const char* kStorNvmePort = "\\\\.\\Scsi3:";
 
 class NvmeMiniportWrappersTest : public ::testing::Test {
  protected:
-  void SetUp() override { Lines().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   HANDLE Open(const char* path) {
-    HANDLE h = OpenDeviceHandle(path, CaptureLog);
+    HANDLE h = OpenDeviceHandle(path, LogCapture::Log);
     EXPECT_NE(h, INVALID_HANDLE_VALUE);
     handles_.push_back(h);
     return h;
@@ -61,7 +62,7 @@ TEST_F(NvmeMiniportWrappersTest, SendNvmeMiniCommandLaysOutTheRequest) {
     cmd.cdw[11] = c.cdw11;
     std::vector<uint8_t> data(c.length, 0);
     ASSERT_EQ(WindowsHelpers::SendNvmeMiniCommand(h, cmd, c.queue, data.empty() ? nullptr : data.data(), c.length, 17,
-                                                  CaptureLog),
+                                                  LogCapture::Log),
               0);
     EXPECT_EQ(cmd.status, c.nvmeStatus);
     auto entries = Entries("nvme0");
@@ -94,18 +95,18 @@ TEST_F(NvmeMiniportWrappersTest, NvmeMiniPassThroughReturnsTheCompletionEntry) {
   uint32_t cdw[16] = {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   uint32_t completion[4] = {};
   std::vector<uint8_t> out(4096);
-  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, cdw, completion, 0, nullptr, 0, out.data(), 4096, 20, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, cdw, completion, 0, nullptr, 0, out.data(), 4096, 20, LogCapture::Log), 0);
   EXPECT_EQ(completion[3] & 0x10000, 0x10000u);  // phase
   EXPECT_EQ(completion[3] >> 17, 0u);
   EXPECT_EQ(out[0], 0x9A);
   // A namespace create that fits: Dword 0 of the completion is the new namespace id.
   uint32_t del[16] = {0x0D, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};
-  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, del, completion, 0, nullptr, 0, nullptr, 0, 20, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, del, completion, 0, nullptr, 0, nullptr, 0, 20, LogCapture::Log), 0);
   std::vector<uint8_t> block(4096, 0);
   block[1] = 0x10;  // 4096 blocks
   block[9] = 0x10;
   uint32_t create[16] = {0x0D};
-  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, create, completion, 0, block.data(), 4096, nullptr, 0, 20, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::NvmeMiniPassThrough(h, create, completion, 0, block.data(), 4096, nullptr, 0, 20, LogCapture::Log), 0);
   EXPECT_EQ(completion[0], 1u);
   EXPECT_EQ(completion[3] >> 17, 0u);
 }
@@ -115,15 +116,15 @@ TEST_F(NvmeMiniportWrappersTest, OnlyTheMakersDriverAnswersTheProbe) {
   EXPECT_EQ(WindowsHelpers::ProbeNvmeMiniIdentify(kQelPort), 0);
   EXPECT_EQ(WindowsHelpers::ProbeNvmeMiniIdentify(Open(kStorNvmePort)), STATUS_UNSPECIFIED);
   EXPECT_EQ(WindowsHelpers::ProbeNvmeMiniIdentify("\\\\.\\Scsi9:"), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Lines().empty());  // the probe is silent
+  EXPECT_TRUE(LogCapture::Lines().empty());  // the probe is silent
   // The "fudged" default of sending NvmeMini to stornvme fails as it does on Windows.
   NvmeCommand identify;
   identify.cdw[0] = 0x06;
   identify.cdw[10] = 1;
   std::vector<uint8_t> data(4096);
-  EXPECT_EQ(SendNVMeCommand(Open(kStorNvmePort), identify, 0, data.data(), 4096, 20, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("IOCTL_SCSI_MINIPORT (NvmeMini) failed, nterr:1\n"));
-  EXPECT_TRUE(Logged("SendNVMeCommand failed, status -24, nt error 0x1\n"));
+  EXPECT_EQ(SendNVMeCommand(Open(kStorNvmePort), identify, 0, data.data(), 4096, 20, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("IOCTL_SCSI_MINIPORT (NvmeMini) failed, nterr:1\n"));
+  EXPECT_TRUE(LogCapture::Logged("SendNVMeCommand failed, status -24, nt error 0x1\n"));
   EXPECT_TRUE(Entries("nvme1").empty());
 }
 
@@ -134,8 +135,8 @@ TEST_F(NvmeMiniportWrappersTest, FaultsReachTheErrorPaths) {
   identify.cdw[10] = 1;
   identify.result = 77;
   std::vector<uint8_t> data(4096);
-  EXPECT_EQ(SendNVMeCommand(Open(kQelPort), identify, 0, data.data(), 4096, 20, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("IOCTL_SCSI_MINIPORT (NvmeMini) failed, nterr:1117\n"));
+  EXPECT_EQ(SendNVMeCommand(Open(kQelPort), identify, 0, data.data(), 4096, 20, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("IOCTL_SCSI_MINIPORT (NvmeMini) failed, nterr:1117\n"));
   EXPECT_EQ(identify.result, 77u);  // untouched
   AddFault("nvme0", Json{{"on", "miniport:qelioctl"}, {"action", "windows-error"}});
   uint32_t nsid = 99;

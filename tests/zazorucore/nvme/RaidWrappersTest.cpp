@@ -9,6 +9,7 @@
 #include "passthrough/WindowsHelpersNvme.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace wrapper_test;
 using sim::Json;
@@ -23,12 +24,12 @@ const uint8_t kMemberAddress[8] = {0x44, 0x33, 0x22, 0x11, 0, 0, 0, 0};
 
 class RaidWrappersTest : public ::testing::Test {
  protected:
-  void SetUp() override { Lines().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   void TearDown() override {
     for (HANDLE h : handles_) CloseHandle(h);
   }
   HANDLE Open(const char* path) {
-    HANDLE h = OpenDeviceHandle(path, CaptureLog);
+    HANDLE h = OpenDeviceHandle(path, LogCapture::Log);
     EXPECT_NE(h, INVALID_HANDLE_VALUE);
     handles_.push_back(h);
     return h;
@@ -66,7 +67,7 @@ TEST_F(RaidWrappersTest, RstCarriesTheWholeCommandToTheMemberAndItsAnswerBack) {
     std::vector<uint8_t> data(c.length, 0);
     if (c.command.cdw[0] == 0x0D && !c.dataIn) data[1] = data[9] = 0x10;  // 4096 blocks
     if (c.command.cdw[0] == 0x15) data[0] = 1, data[2] = 1;                // controller 1
-    EXPECT_EQ(DoNVMeViaRST(disk, c.command, c.dataIn, data.empty() ? nullptr : data.data(), c.length, 33, CaptureLog),
+    EXPECT_EQ(DoNVMeViaRST(disk, c.command, c.dataIn, data.empty() ? nullptr : data.data(), c.length, 33, LogCapture::Log),
               c.status);
     EXPECT_EQ(c.command.status, static_cast<uint32_t>(c.status));
     EXPECT_EQ(c.command.result, c.result);
@@ -84,43 +85,43 @@ TEST_F(RaidWrappersTest, RstCarriesTheWholeCommandToTheMemberAndItsAnswerBack) {
       EXPECT_EQ(std::string(data.begin() + 4, data.begin() + 23), "KB20000000000000003");
     }
   }
-  EXPECT_TRUE(Logged("DoNVMeAdminCommandViaRST scsi \\\\.\\Scsi4:"));
-  EXPECT_TRUE(Logged("DoNVMeAdminCommandViaRST scsi->pathid 1, len 4096"));
-  EXPECT_TRUE(Logged("DoNVMeAdminCommandViaRST NVMe status 0x118"));
+  EXPECT_TRUE(LogCapture::Logged("DoNVMeAdminCommandViaRST scsi \\\\.\\Scsi4:"));
+  EXPECT_TRUE(LogCapture::Logged("DoNVMeAdminCommandViaRST scsi->pathid 1, len 4096"));
+  EXPECT_TRUE(LogCapture::Logged("DoNVMeAdminCommandViaRST NVMe status 0x118"));
 }
 
 TEST_F(RaidWrappersTest, IsRstNvmeOnlyForNvmeMembers) {
-  EXPECT_EQ(IsRSTNVMe(Open(kRstNvmeDisk), CaptureLog), 0);
-  EXPECT_EQ(IsRSTNVMe(kRstNvmeDisk, CaptureLog), 0);
-  EXPECT_EQ(IsRSTNVMe(Open(kRstSataDisk), CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_EQ(IsRSTNVMe(Open("\\\\.\\PhysicalDrive0"), CaptureLog), STATUS_UNSPECIFIED);  // the maker's driver
-  EXPECT_EQ(IsRSTNVMe(Open(kRstPort), CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("IsRSTNVMe(h) SCSI addr lookup failed"));
-  EXPECT_EQ(IsRSTNVMe("\\\\.\\PhysicalDrive9", CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("IsRSTNVMe(device): Failed to open handle for \\\\.\\PhysicalDrive9"));
+  EXPECT_EQ(IsRSTNVMe(Open(kRstNvmeDisk), LogCapture::Log), 0);
+  EXPECT_EQ(IsRSTNVMe(kRstNvmeDisk, LogCapture::Log), 0);
+  EXPECT_EQ(IsRSTNVMe(Open(kRstSataDisk), LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(IsRSTNVMe(Open("\\\\.\\PhysicalDrive0"), LogCapture::Log), STATUS_UNSPECIFIED);  // the maker's driver
+  EXPECT_EQ(IsRSTNVMe(Open(kRstPort), LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("IsRSTNVMe(h) SCSI addr lookup failed"));
+  EXPECT_EQ(IsRSTNVMe("\\\\.\\PhysicalDrive9", LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("IsRSTNVMe(device): Failed to open handle for \\\\.\\PhysicalDrive9"));
 }
 
 TEST_F(RaidWrappersTest, RstErrorPaths) {
   NvmeCommand identify = Command(0x06, 0, 1);
   std::vector<uint8_t> data(4096);
   // A handle without a SCSI address: the port itself.
-  EXPECT_EQ(DoNVMeViaRST(Open(kRstPort), identify, true, data.data(), 4096, 20, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("DoNVMeViaRST(h) SCSI addr lookup failed"));
+  EXPECT_EQ(DoNVMeViaRST(Open(kRstPort), identify, true, data.data(), 4096, 20, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("DoNVMeViaRST(h) SCSI addr lookup failed"));
   AddFault("nvme2", Json{{"on", "miniport:IntelNvm"}, {"action", "windows-error"}});
-  EXPECT_EQ(DoNVMeViaRST(Open(kRstNvmeDisk), identify, true, data.data(), 4096, 20, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("DoNVMeAdminCommandViaRST RST NVMe command failed"));
+  EXPECT_EQ(DoNVMeViaRST(Open(kRstNvmeDisk), identify, true, data.data(), 4096, 20, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("DoNVMeAdminCommandViaRST RST NVMe command failed"));
   // A caller without a buffer is named, and nothing is copied to or from it.
-  Lines().clear();
-  EXPECT_EQ(DoNVMeViaRST(Open(kRstNvmeDisk), identify, true, nullptr, 4096, 20, CaptureLog), 0);
-  EXPECT_TRUE(Logged("ignoring suspicous caller with null data buffer and 4096 bytes buffer length"));
+  LogCapture::Clear();
+  EXPECT_EQ(DoNVMeViaRST(Open(kRstNvmeDisk), identify, true, nullptr, 4096, 20, LogCapture::Log), 0);
+  EXPECT_TRUE(LogCapture::Logged("ignoring suspicous caller with null data buffer and 4096 bytes buffer length"));
   // The disk's port is gone by the time the command is sent.
   HANDLE disk = Open(kRstNvmeDisk);
   tm.machine().Modify([](Json& m) {
     for (Json& d : m["devices"])
       if (d["id"] == "rst0") d["scsiPort"] = 12;
   });
-  EXPECT_EQ(DoNVMeViaRST(disk, identify, true, data.data(), 4096, 20, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("Failed to open scsi handle for \\\\.\\Scsi4:"));
+  EXPECT_EQ(DoNVMeViaRST(disk, identify, true, data.data(), 4096, 20, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("Failed to open scsi handle for \\\\.\\Scsi4:"));
 }
 
 // The model text of IDENTIFY DEVICE data (words 27-46, two characters a word).
@@ -144,7 +145,7 @@ TEST_F(RaidWrappersTest, CsmiCarriesTheFisAndReportsTheDrivesAnswer) {
   identify.protocol = PioDataIn;
   identify.countLow = 1;
   std::vector<uint8_t> data(512);
-  ASSERT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, identify, true, data.data(), 512, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, identify, true, data.data(), 512, LogCapture::Log), 0);
   EXPECT_EQ(identify.status & 0x01, 0);
   EXPECT_EQ(Model(data), "QEL SATA RAID MEMBER");
   auto security = [](uint8_t command) {
@@ -157,16 +158,16 @@ TEST_F(RaidWrappersTest, CsmiCarriesTheFisAndReportsTheDrivesAnswer) {
   };
   AtaTaskFile set = security(0xF1);
   std::vector<uint8_t> secret = PasswordBlock("secret"), wrong = PasswordBlock("wrong!");
-  ASSERT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, set, false, secret.data(), 512, CaptureLog), 0);
+  ASSERT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, set, false, secret.data(), 512, LogCapture::Log), 0);
   // The drive refuses a wrong password: the refusal reaches the caller, with its registers.
   AtaTaskFile disable = security(0xF6);
-  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, disable, false, wrong.data(), 512, CaptureLog),
+  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, disable, false, wrong.data(), 512, LogCapture::Log),
             STATUS_ATA_ERROR);
   EXPECT_EQ(disable.status & 0x01, 0x01);
   EXPECT_EQ(disable.error, 0x04);
-  EXPECT_TRUE(Logged("ATA I/O error, ata_op=0xf6"));
+  EXPECT_TRUE(LogCapture::Logged("ATA I/O error, ata_op=0xf6"));
   disable = security(0xF6);
-  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, disable, false, secret.data(), 512, CaptureLog), 0);
+  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, disable, false, secret.data(), 512, LogCapture::Log), 0);
   auto ata = Entries("sata1", "kind");
   ASSERT_EQ(ata.size(), 4u);
   EXPECT_EQ(ata[0]["via"], "csmi");
@@ -187,18 +188,18 @@ TEST_F(RaidWrappersTest, CsmiErrorPaths) {
   identify.protocol = PioDataIn;
   std::vector<uint8_t> data(512);
   const uint8_t nobody[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, nobody, identify, true, data.data(), 512, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("CSMI STP pass-through refused, return code 2009\n"));
+  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, nobody, identify, true, data.data(), 512, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged("CSMI STP pass-through refused, return code 2009\n"));
   AddFault("sata1", Json{{"on", "miniport:CSMISAS"}, {"action", "windows-error"}, {"error", 1117}});
-  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, identify, true, data.data(), 512, CaptureLog),
+  EXPECT_EQ(WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, identify, true, data.data(), 512, LogCapture::Log),
             STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged("IOCTL_SCSI_MINIPORT (CSMISAS) failed, nterr:1117\n"));
+  EXPECT_TRUE(LogCapture::Logged("IOCTL_SCSI_MINIPORT (CSMISAS) failed, nterr:1117\n"));
   // A data protocol without data is a caller's mistake, named on the error stream.
   testing::internal::CaptureStderr();
   AtaTaskFile smart;
   smart.command = 0xB0;
   smart.protocol = PioDataIn;
-  WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, smart, true, nullptr, 0, CaptureLog);
+  WindowsHelpers::CsmiStpPassThrough(port, kMemberAddress, smart, true, nullptr, 0, LogCapture::Log);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "ASSERT FAIL zazorucore/src/platform/windows/WindowsHelpers/2222\n");
 }
 
@@ -224,7 +225,7 @@ TEST_F(RaidWrappersTest, RstSataMembersAnswerTheAtaPassThrough) {
   EXPECT_FALSE(ata[0]["ext"].get<bool>());
   // NVMe requests find no NVMe drive behind a SATA member.
   NvmeCommand identify = Command(0x06, 0, 1);
-  EXPECT_EQ(DoNVMeViaRST(disk, identify, true, data.data(), 512, 20, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(DoNVMeViaRST(disk, identify, true, data.data(), 512, 20, LogCapture::Log), STATUS_UNSPECIFIED);
 }
 
 }  // namespace

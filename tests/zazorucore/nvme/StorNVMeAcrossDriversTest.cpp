@@ -172,12 +172,19 @@ TEST(StorNVMeAcrossDrivers, TheSameDriveLooksTheSameOnBothDrivers) {
       inBox.identity.erase(PROPERTY_MODEL_NUMBER);
       makers.identity.erase(PROPERTY_MODEL_NUMBER);
     }
-    EXPECT_EQ(inBox.identity, makers.identity);
+    // A TZAEU8 revision is the VB4 line only where the in-box driver's class also takes the
+    // VB4 image parser; on the maker's driver the HN755 keeps its own tag and parser.
     if (c.revision) {
-      EXPECT_EQ(makers.identity[PROPERTY_CONFIG_ID], "VB4_TZAE");
+      EXPECT_EQ(inBox.identity[PROPERTY_CONFIG_ID], "VB4_TZAE");
+      EXPECT_EQ(makers.identity[PROPERTY_CONFIG_ID], "KB8q_TZAE");
+      for (const char* key : {PROPERTY_CONFIG_ID, PROPERTY_FIRMWARE_FILENAME}) {
+        inBox.identity.erase(key);
+        makers.identity.erase(key);
+      }
     }
+    EXPECT_EQ(inBox.identity, makers.identity);
     EXPECT_NE(inBox.identity[PROPERTY_SERIAL_NUMBER], "");
-    if (std::string(c.drive) != "blank") {
+    if (std::string(c.drive) != "blank" && !c.revision) {
       EXPECT_NE(inBox.identity[PROPERTY_CONFIG_ID], "");
     }
 

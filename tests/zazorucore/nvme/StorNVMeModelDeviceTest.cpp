@@ -27,6 +27,7 @@
 #include "nvme/StorNVMeTestSupport.h"
 #include "TestMachine.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace stornvme_test;
 
@@ -74,7 +75,7 @@ const Model& ModelNamed(const std::string& name) {
 
 class StorNVMeModels : public testing::Test {
  protected:
-  StorNVMeModels() { wrapper_test::Lines().clear(); }
+  StorNVMeModels() { LogCapture::Clear(); }
   std::unique_ptr<StorNVMeStorageDeviceImpl> Make(const std::string& name, const char* drive = nullptr) {
     const Model& m = ModelNamed(name);
     return m.make(PathOf(drive ? drive : m.drive));
@@ -313,19 +314,19 @@ TEST_F(StorNVMeModels, TheQN7AndQN4CarryTheirDiagnostics) {
   } cases[] = {{"QN7", 3}, {"QN4", 4}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    wrapper_test::Lines().clear();
+    LogCapture::Clear();
     auto drive = Make(c.name);
-    DiagnosticInterface* diagnostic = drive->GetDiagnosticObj(wrapper_test::CaptureLog);
+    DiagnosticInterface* diagnostic = drive->GetDiagnosticObj(LogCapture::Log);
     ASSERT_NE(diagnostic, nullptr);
     EXPECT_EQ(drive->GetDiagnosticObj(SilentLog), diagnostic);  // one object, the drive's
-    EXPECT_TRUE(wrapper_test::Logged(std::string("DiagnosticInterface *StorNVMeStorageDeviceImpl_") + c.name +
+    EXPECT_TRUE(LogCapture::Logged(std::string("DiagnosticInterface *StorNVMeStorageDeviceImpl_") + c.name +
                                      "::GetDiagnosticObj"));
     EXPECT_EQ(diagnostic->GetDiagnosticType(SilentLog), c.type);
     // It works on the drive's own path (whatever that path's driver lets through).
     std::vector<uint8_t> table;
-    diagnostic->readMNTDataDeviceProperty(table, wrapper_test::CaptureLog);
+    diagnostic->readMNTDataDeviceProperty(table, LogCapture::Log);
     EXPECT_TRUE(
-        wrapper_test::Logged("devicePath_.getPath() = " + machine_paths::InterfacePathOf(ModelNamed(c.name).drive)));
+        LogCapture::Logged("devicePath_.getPath() = " + machine_paths::InterfacePathOf(ModelNamed(c.name).drive)));
   }
   for (const char* name : {"QN2", "HS755"}) EXPECT_EQ(Make(name)->GetDiagnosticObj(SilentLog), nullptr) << name;
 }
@@ -335,9 +336,9 @@ TEST_F(StorNVMeModels, TheHS855PrintsItsIdentifyWithTheExtendedTable) {
   std::vector<uint8_t> identify;
   ASSERT_EQ(drive->GetNativeAccess()->GetIdentifyData(&identify, SilentLog), STATUS_SUCCESS);
   std::list<std::string> lines;
-  ASSERT_EQ(drive->ParseIdentifyControllerData(identify.data(), 4096, &lines, wrapper_test::CaptureLog),
+  ASSERT_EQ(drive->ParseIdentifyControllerData(identify.data(), 4096, &lines, LogCapture::Log),
             STATUS_SUCCESS);
-  EXPECT_TRUE(wrapper_test::Logged("ParseIdentifyControllerData for HS855 StorNVMe storage device"));
+  EXPECT_TRUE(LogCapture::Logged("ParseIdentifyControllerData for HS855 StorNVMe storage device"));
   std::list<std::string> plain;
   StorNVMeStorageDeviceImpl(PathOf("hs855"), FactoryInfo(), SilentLog)
       .ParseIdentifyControllerData(identify.data(), 4096, &plain, SilentLog);

@@ -17,6 +17,7 @@
 #include "nvme/StorNVMeTestSupport.h"
 #include "TestMachine.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace stornvme_test;
 using sim::Json;
@@ -25,7 +26,7 @@ namespace {
 
 class StorNVMeDevice : public testing::Test {
  protected:
-  StorNVMeDevice() { wrapper_test::Lines().clear(); }
+  StorNVMeDevice() { LogCapture::Clear(); }
 
   std::unique_ptr<StorNVMeStorageDeviceImpl> Drive(const std::string& code = "hs755") {
     return std::make_unique<StorNVMeStorageDeviceImpl>(PathOf(code), FactoryInfo(), SilentLog);
@@ -71,12 +72,12 @@ TEST_F(StorNVMeDevice, ARefusedIdentifyGivesTheDriversAnswerOrAFailure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.windowsError);
-    wrapper_test::Lines().clear();
+    LogCapture::Clear();
     wrapper_test::AddFault("hs755",
                            {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", c.windowsError}, {"count", 1}});
     PropertyMap map;
-    EXPECT_EQ(Drive()->GetProperties(&map, wrapper_test::CaptureLog), c.status);
-    EXPECT_EQ(wrapper_test::Logged("IOCTL_STORAGE_QUERY_PROPERTY (NVMe 1:1:0 len:4096) failed, nterr:" +
+    EXPECT_EQ(Drive()->GetProperties(&map, LogCapture::Log), c.status);
+    EXPECT_EQ(LogCapture::Logged("IOCTL_STORAGE_QUERY_PROPERTY (NVMe 1:1:0 len:4096) failed, nterr:" +
                                    std::to_string(c.windowsError)),
               c.logged);
     if (c.status != STATUS_SUCCESS) {
@@ -229,10 +230,13 @@ TEST_F(StorNVMeDevice, TelemetryIsTheHeaderOrTheWholeLog) {
   });
   ProgressLog progress;
   ASSERT_EQ(drive->ReadDeviceLog(0, &log, &progress, SilentLog), STATUS_SUCCESS);
-  EXPECT_EQ(log.size(), 12u * 512);
+  // Block 0 is the header, so a last block of 12 means 13 blocks, the last one included.
+  ASSERT_EQ(log.size(), 13u * 512);
   EXPECT_EQ(log[0], 8);  // the controller-initiated log
+  const size_t last = 12 * 512 + 5;
+  EXPECT_EQ(log[last], static_cast<uint8_t>(12 * 7 + last + 8));
   ASSERT_EQ(progress.values.size(), 2u);
-  EXPECT_FLOAT_EQ(progress.values[0], 512.0f / (12 * 512) * 100);
+  EXPECT_FLOAT_EQ(progress.values[0], 512.0f / (13 * 512) * 100);
   EXPECT_FLOAT_EQ(progress.values[1], 100.0f);
   EXPECT_EQ(drive->ReadDeviceLog(2, &log, nullptr, SilentLog), STATUS_OPERATION_NOT_SUPPORTED);
 }
@@ -285,12 +289,12 @@ TEST_F(StorNVMeDevice, AVendorDumpThatCannotBeReadIsAFailure) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.on);
-    wrapper_test::Lines().clear();
+    LogCapture::Clear();
     wrapper_test::AddFault("qn7", {{"on", c.on}, {"action", "windows-error"}, {"error", c.windowsError}});
     std::vector<uint8_t> dump = earlier;
-    EXPECT_EQ(Drive("qn7")->ReadDeviceLog(8, &dump, nullptr, wrapper_test::CaptureLog), c.status);
+    EXPECT_EQ(Drive("qn7")->ReadDeviceLog(8, &dump, nullptr, LogCapture::Log), c.status);
     EXPECT_EQ(dump, earlier);
-    EXPECT_TRUE(wrapper_test::Logged("DeviceIoControl returned an error: status = 1117"));
+    EXPECT_TRUE(LogCapture::Logged("DeviceIoControl returned an error: status = 1117"));
   }
   EXPECT_EQ(Commands("qn7", 0xE7).size(), 1u);  // the failed first chunk only
   // A dump kind the drive does not keep is refused at the selection.

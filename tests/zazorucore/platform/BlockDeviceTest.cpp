@@ -19,9 +19,7 @@
 #include "discovery/WindowsHelpersDeviceTree.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -31,10 +29,10 @@ std::string Vol(int n) { return "\\\\?\\Volume{a0000000-0000-4000-8000-000000000
 
 class BlockDeviceTest : public ::testing::Test {
  protected:
-  void SetUp() override { CapturedLog().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   std::list<VolumeInfo> Volumes() {
     std::list<VolumeInfo> out;
-    EXPECT_EQ(GetVolumesMountedOnDisk(out, CaptureLog), 0);
+    EXPECT_EQ(GetVolumesMountedOnDisk(out, LogCapture::Log), 0);
     return out;
   }
   const VolumeInfo* Find(const std::list<VolumeInfo>& volumes, const std::string& name) {
@@ -90,7 +88,7 @@ TEST_F(BlockDeviceTest, EachVolumeGivesItsRecordBlockDeviceExtentAndParents) {
   ASSERT_EQ(volumes.size(), table.size());
   EXPECT_EQ(Find(volumes, Vol(8)), nullptr);
   EXPECT_EQ(Find(volumes, Vol(9)), nullptr);
-  EXPECT_TRUE(Logged(0, "Ignoring " + Vol(9) + ": RAM disk?"));
+  EXPECT_TRUE(LogCapture::Logged(0, "Ignoring " + Vol(9) + ": RAM disk?"));
 
   auto it = volumes.begin();
   for (const Expected& e : table) {
@@ -104,30 +102,30 @@ TEST_F(BlockDeviceTest, EachVolumeGivesItsRecordBlockDeviceExtentAndParents) {
     EXPECT_EQ(v.properties, e.properties);
 
     std::shared_ptr<BlockDevice> device;
-    ASSERT_EQ(v.GetBlockDevice(device, CaptureLog), 0);
+    ASSERT_EQ(v.GetBlockDevice(device, LogCapture::Log), 0);
     int parents = -1;
-    ASSERT_EQ(device->NumberParents(parents, CaptureLog), 0);
+    ASSERT_EQ(device->NumberParents(parents, LogCapture::Log), 0);
     ASSERT_EQ(parents, static_cast<int>(e.parents.size()));
     for (int i = 0; i < parents; ++i) {
       std::shared_ptr<BlockDevice> parent;
-      ASSERT_EQ(device->GetParent(i, parent, CaptureLog), 0);
+      ASSERT_EQ(device->GetParent(i, parent, LogCapture::Log), 0);
       EXPECT_EQ(parent->GetDiskNumber(), e.parents[i]);
       EXPECT_EQ(parent->GetUniqueId(), "\\\\.\\PhysicalDrive" + std::to_string(e.parents[i]));
     }
     BlockExtent extent;
-    EXPECT_EQ(device->GetExtent(extent, CaptureLog), e.extentStatus);
+    EXPECT_EQ(device->GetExtent(extent, LogCapture::Log), e.extentStatus);
     if (e.extentStatus == 0) {
       EXPECT_EQ(extent.startBlock, e.startBlock);
       EXPECT_EQ(extent.blockCount, e.blockCount);
     }
     std::list<BlockExtent> partitions;
-    EXPECT_EQ(device->GetPartitions(partitions, CaptureLog), STATUS_INVALID_DEVICE);
+    EXPECT_EQ(device->GetPartitions(partitions, LogCapture::Log), STATUS_INVALID_DEVICE);
     uint64_t freeBytes = 1, totalBytes = 1;
-    ASSERT_EQ(v.GetSpace(freeBytes, totalBytes, CaptureLog), 0);
+    ASSERT_EQ(v.GetSpace(freeBytes, totalBytes, LogCapture::Log), 0);
     EXPECT_EQ(totalBytes, e.totalBytes);
     EXPECT_EQ(freeBytes, e.freeBytes);
   }
-  EXPECT_TRUE(Logged(3, "\\\\.\\Volume{a0000000-0000-4000-8000-000000000007} has multiple extents, unsupported"));
+  EXPECT_TRUE(LogCapture::Logged(3, "\\\\.\\Volume{a0000000-0000-4000-8000-000000000007} has multiple extents, unsupported"));
 }
 
 TEST_F(BlockDeviceTest, VolumeBlockDeviceNames) {
@@ -135,13 +133,13 @@ TEST_F(BlockDeviceTest, VolumeBlockDeviceNames) {
   v.volumeName = Vol(4);
   v.mountPoint = "D:\\";
   std::shared_ptr<BlockDevice> device;
-  ASSERT_EQ(v.GetBlockDevice(device, CaptureLog), 0);
+  ASSERT_EQ(v.GetBlockDevice(device, LogCapture::Log), 0);
   EXPECT_EQ(device->GetOpenPath(), "\\\\.\\Volume{a0000000-0000-4000-8000-000000000004}");
   EXPECT_EQ(device->GetUniqueId(), "D:\\");
   EXPECT_EQ(device->GetDiskNumber(), -1);
   EXPECT_EQ(std::dynamic_pointer_cast<WinVolBlockDevice>(device)->VolumePath(), Vol(4));
   v.mountPoint.clear();
-  ASSERT_EQ(v.GetBlockDevice(device, CaptureLog), 0);
+  ASSERT_EQ(v.GetBlockDevice(device, LogCapture::Log), 0);
   EXPECT_EQ(device->GetUniqueId(), Vol(4));
 }
 
@@ -161,7 +159,7 @@ TEST_F(BlockDeviceTest, PartitionNamesFindTheirLayoutEntryByNumber) {
     VolumeInfo v;
     v.volumeName = c.name;
     std::shared_ptr<BlockDevice> device;
-    ASSERT_EQ(v.GetBlockDevice(device, CaptureLog), c.status) << c.name;
+    ASSERT_EQ(v.GetBlockDevice(device, LogCapture::Log), c.status) << c.name;
     if (c.status) continue;
     auto partition = std::dynamic_pointer_cast<WinPartitionBlockDevice>(device);
     ASSERT_TRUE(partition);
@@ -169,7 +167,7 @@ TEST_F(BlockDeviceTest, PartitionNamesFindTheirLayoutEntryByNumber) {
     EXPECT_EQ(partition->GetDiskNumber(), 1);
     EXPECT_EQ(partition->GetOpenPath(), c.name);
     BlockExtent extent;
-    ASSERT_EQ(device->GetExtent(extent, CaptureLog), 0);
+    ASSERT_EQ(device->GetExtent(extent, LogCapture::Log), 0);
     EXPECT_EQ(extent.startBlock, c.start);
   }
 }
@@ -177,7 +175,7 @@ TEST_F(BlockDeviceTest, PartitionNamesFindTheirLayoutEntryByNumber) {
 TEST_F(BlockDeviceTest, PhysicalDrivesListEveryLayoutEntry) {
   auto disk = Disk(1);
   std::list<BlockExtent> partitions;
-  ASSERT_EQ(disk->GetPartitions(partitions, CaptureLog), 0);
+  ASSERT_EQ(disk->GetPartitions(partitions, LogCapture::Log), 0);
   ASSERT_EQ(partitions.size(), 4u);
   auto it = partitions.begin();
   EXPECT_EQ(it->startBlock, MiB / 512);
@@ -185,38 +183,38 @@ TEST_F(BlockDeviceTest, PhysicalDrivesListEveryLayoutEntry) {
   EXPECT_EQ(it->startBlock, 0u);  // the unused entry
   EXPECT_EQ(it->blockCount, 0u);
   BlockExtent extent;
-  ASSERT_EQ(disk->GetExtent(extent, CaptureLog), 0);
+  ASSERT_EQ(disk->GetExtent(extent, LogCapture::Log), 0);
   EXPECT_EQ(extent.startBlock, 0u);
   EXPECT_EQ(extent.blockCount, 32 * GiB / 512);
   int parents = -1;
-  EXPECT_EQ(disk->NumberParents(parents, CaptureLog), 0);
+  EXPECT_EQ(disk->NumberParents(parents, LogCapture::Log), 0);
   EXPECT_EQ(parents, 0);
   std::shared_ptr<BlockDevice> parent;
-  EXPECT_EQ(disk->GetParent(0, parent, CaptureLog), STATUS_INVALID_DEVICE);
-  EXPECT_EQ(Disk(0)->GetBlockSize(CaptureLog), 512);
+  EXPECT_EQ(disk->GetParent(0, parent, LogCapture::Log), STATUS_INVALID_DEVICE);
+  EXPECT_EQ(Disk(0)->GetBlockSize(LogCapture::Log), 512);
 
   WinPhysicalDriveBlockDevice gone("\\\\?\\scsi#nothing", "\\\\.\\PhysicalDrive9", 9);
-  EXPECT_EQ(gone.GetBlockSize(CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_EQ(gone.GetExtent(extent, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_EQ(gone.GetPartitions(partitions, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(1, "Failed to open \\\\?\\scsi#nothing, nterr:0x2"));
+  EXPECT_EQ(gone.GetBlockSize(LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(gone.GetExtent(extent, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(gone.GetPartitions(partitions, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(1, "Failed to open \\\\?\\scsi#nothing, nterr:0x2"));
 }
 
 TEST_F(BlockDeviceTest, RemovableVolumesHaveNoParents) {
   WinVolBlockDevice stick("\\\\.\\Volume{a0000000-0000-4000-8000-000000000008}", "G:\\", -1, Vol(8));
   int parents = -1;
-  ASSERT_EQ(stick.NumberParents(parents, CaptureLog), 0);
+  ASSERT_EQ(stick.NumberParents(parents, LogCapture::Log), 0);
   EXPECT_EQ(parents, 0);
-  EXPECT_TRUE(Logged(3, "Number of parents of drive type 2 - return none"));
+  EXPECT_TRUE(LogCapture::Logged(3, "Number of parents of drive type 2 - return none"));
   std::shared_ptr<BlockDevice> parent;
-  EXPECT_EQ(stick.GetParent(0, parent, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(stick.GetParent(0, parent, LogCapture::Log), STATUS_UNSPECIFIED);
 }
 
 TEST_F(BlockDeviceTest, AParentIndexOutsideTheExtentsIsRefused) {
   WinVolBlockDevice span("\\\\.\\Volume{a0000000-0000-4000-8000-000000000007}", "F:\\", -1, Vol(7));
   std::shared_ptr<BlockDevice> parent;
-  EXPECT_EQ(span.GetParent(2, parent, CaptureLog), STATUS_BAD_ARGUMENT);
-  EXPECT_EQ(span.GetParent(-1, parent, CaptureLog), STATUS_BAD_ARGUMENT);
+  EXPECT_EQ(span.GetParent(2, parent, LogCapture::Log), STATUS_BAD_ARGUMENT);
+  EXPECT_EQ(span.GetParent(-1, parent, LogCapture::Log), STATUS_BAD_ARGUMENT);
   EXPECT_FALSE(parent);
 }
 
@@ -227,8 +225,36 @@ TEST_F(BlockDeviceTest, AVolumeThatDoesNotOpenHasNoExtent) {
   });
   WinVolBlockDevice data("\\\\.\\Volume{a0000000-0000-4000-8000-000000000004}", "D:\\", -1, Vol(4));
   BlockExtent extent{7, 7};
-  EXPECT_EQ(data.GetExtent(extent, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(data.GetExtent(extent, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_EQ(extent.startBlock, 7u);
+}
+
+// A device of the class that reports no sector size.
+template <class Device>
+struct NoSectorSize : Device {
+  using Device::Device;
+  int GetBlockSize(LogCallback) override { return 0; }
+};
+
+// Nothing can be divided by a sector size of 0: each calculation fails as when the device
+// does not answer, and leaves its results as they were.
+TEST_F(BlockDeviceTest, ADeviceWithoutASectorSizeFailsItsBlockArithmetic) {
+  BlockExtent extent{7, 7};
+  NoSectorSize<WinVolBlockDevice> volume("\\\\.\\Volume{a0000000-0000-4000-8000-000000000004}", "D:\\", -1, Vol(4));
+  EXPECT_EQ(volume.GetExtent(extent, LogCapture::Log), STATUS_UNSPECIFIED);
+  PARTITION_INFORMATION_EX entry{};
+  entry.StartingOffset.QuadPart = MiB;
+  entry.PartitionLength.QuadPart = GiB;
+  NoSectorSize<WinPartitionBlockDevice> partition("\\\\?\\Harddisk1Partition1", "\\\\?\\Harddisk1Partition1", 1, entry);
+  EXPECT_EQ(partition.GetExtent(extent, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(extent.startBlock, 7u);
+  EXPECT_EQ(extent.blockCount, 7u);
+  std::string path;
+  ASSERT_EQ(WindowsHelpers::FindDiskInterfaceByNumber(1, path), 0);
+  NoSectorSize<WinPhysicalDriveBlockDevice> disk(path, "\\\\.\\PhysicalDrive1", 1);
+  std::list<BlockExtent> partitions;
+  EXPECT_EQ(disk.GetPartitions(partitions, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(partitions.empty());
 }
 
 TEST_F(BlockDeviceTest, MakePhysicalDriveBlockDeviceFromAPathRecord) {

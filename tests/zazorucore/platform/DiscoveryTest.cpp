@@ -11,6 +11,7 @@
 #include "TestMachine.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 
 namespace {
@@ -45,9 +46,9 @@ std::vector<std::string> Tags(const std::vector<Found>& found) {
 
 TEST(DiscoveryScenarioTest, EveryTransportOfTheMachineInEnumerationOrder) {
   testing_support::TestMachine tm("transports");
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   int failures = 0;
-  const std::vector<Found> found = Walk(wrapper_test::CaptureLog, &failures);
+  const std::vector<Found> found = Walk(LogCapture::Log, &failures);
   EXPECT_EQ(failures, 0);
   // Disks in enumeration order, the three-namespace drive once, the blank adapter last.
   const std::vector<std::string> expected = {"ATA",     "SCSI",     "MSNVMe",     "MSNVMe",   "QELNVMe",
@@ -60,7 +61,7 @@ TEST(DiscoveryScenarioTest, EveryTransportOfTheMachineInEnumerationOrder) {
   EXPECT_EQ(found[9].osPath, "\\\\.\\Scsi10:");
   EXPECT_EQ(found[9].platformPath.substr(found[9].platformPath.size() - 9), "variable" + machine_paths::Sep());
   int skipped = 0;
-  for (const auto& l : wrapper_test::Lines())
+  for (const auto& l : LogCapture::Lines())
     skipped += l.text == "operator++ skipping nvme path \\\\.\\Scsi3:\n";
   EXPECT_EQ(skipped, 2);
 
@@ -83,9 +84,9 @@ TEST(DiscoveryTest, AMachineWithoutDisksYieldsOnlyBlankAdapters) {
   std::shared_ptr<PlatformSpecificDiscoveryContext> context;
   Platform::CreateDiscoveryContext(context, SilentLog);
   ASSERT_TRUE(context);
-  wrapper_test::Lines().clear();
-  context->Dump(wrapper_test::CaptureLog);
-  EXPECT_TRUE(wrapper_test::Logged("WindowsDiscoveryContext: doneDisks:1"));
+  LogCapture::Clear();
+  context->Dump(LogCapture::Log);
+  EXPECT_TRUE(LogCapture::Logged("WindowsDiscoveryContext: doneDisks:1"));
   // Adapters whose disks are gone have no child left either: all the NVMe ones are blank now.
   EXPECT_EQ(Tags(Walk()), (std::vector<std::string>{"MSNVMe", "MSNVMe", "QELNVMe", "MSNVMe"}));
 }
@@ -123,26 +124,26 @@ TEST(DiscoveryTest, AnUnreadableMachineIsReportedWithItsTextAsText) {
   sim::Machine::Create(folder, R"({"devices": []})");
   sim::Machine::Use(folder);
   std::ofstream(folder / "machine.json", std::ios::trunc) << "{ not json, and longer than before";
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   std::shared_ptr<PlatformSpecificDiscoveryContext> context;
-  Platform::CreateDiscoveryContext(context, wrapper_test::CaptureLog);
+  Platform::CreateDiscoveryContext(context, LogCapture::Log);
   EXPECT_FALSE(context);
-  ASSERT_EQ(wrapper_test::Lines().size(), 1u);
-  EXPECT_EQ(wrapper_test::Lines()[0].level, LOG_LEVEL_ERROR);
-  EXPECT_EQ(wrapper_test::Lines()[0].format, "%s\n");
-  EXPECT_NE(wrapper_test::Lines()[0].text.find("disc%s%n"), std::string::npos);
+  ASSERT_EQ(LogCapture::Lines().size(), 1u);
+  EXPECT_EQ(LogCapture::Lines()[0].level, LOG_LEVEL_ERROR);
+  EXPECT_EQ(LogCapture::Lines()[0].format, "%s\n");
+  EXPECT_NE(LogCapture::Lines()[0].text.find("disc%s%n"), std::string::npos);
   std::filesystem::remove_all(folder);
 }
 
 TEST(DiscoveryTest, ADiskThatAnswersNoProbeYieldsNoPath) {
   testing_support::TestMachine tm("transports");
   machine_paths::SetNodeField("scsi-disk", "driver", "none");
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   int failures = 0;
-  std::vector<Found> found = Walk(wrapper_test::CaptureLog, &failures);
+  std::vector<Found> found = Walk(LogCapture::Log, &failures);
   EXPECT_EQ(failures, 1);
   EXPECT_EQ(found.size(), 9u);
-  EXPECT_TRUE(wrapper_test::Logged("GetPath() failed on \\\\?\\scsi#disk&ven_qel&prod_sas_ssd"));
+  EXPECT_TRUE(LogCapture::Logged("GetPath() failed on \\\\?\\scsi#disk&ven_qel&prod_sas_ssd"));
 }
 
 }  // namespace

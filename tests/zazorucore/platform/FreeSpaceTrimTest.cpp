@@ -14,9 +14,7 @@
 #include "TestMachine.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -39,7 +37,7 @@ struct Recorded : QELProgress {
 class FreeSpaceTrim : public ::testing::Test {
  protected:
   void SetUp() override {
-    CapturedLog().clear();
+    LogCapture::Clear();
     // FAT32 boot sectors: E: (512-byte sectors, 32 reserved, two FATs of 8 sectors) and
     // F: (4 KiB sectors, 8 reserved, two FATs of 4 sectors).
     WriteBootSector("sata", 16 << 20, 512, 8, 32, 8);
@@ -125,7 +123,7 @@ TEST_F(FreeSpaceTrim, AtaRangesAreTheFreeClustersOfEachVolumeAndTheEfiPartitionI
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive0");
   ASSERT_TRUE(path);
   Recorded progress;
-  ASSERT_EQ(Platform::TrimDisk(path.get(), kSataDisk, 0, &progress, CaptureLog), 0);
+  ASSERT_EQ(Platform::TrimDisk(path.get(), kSataDisk, 0, &progress, LogCapture::Log), 0);
   // D: (NTFS at sector 16384, 8 sectors a cluster) is free at clusters 10-99, 150-599 and
   // 624-1023; E: (FAT32 at sector 32768, its clusters from sector 48 on) at 4-399 and 404-899.
   // Nothing of the EFI system partition (sectors 2048-10239) is touched.
@@ -135,13 +133,13 @@ TEST_F(FreeSpaceTrim, AtaRangesAreTheFreeClustersOfEachVolumeAndTheEfiPartitionI
   EXPECT_EQ(LeftoverClusters(), 0u);
   ASSERT_FALSE(progress.reports.empty());
   EXPECT_FLOAT_EQ(progress.reports.back(), 100.0f);
-  EXPECT_TRUE(Logged(2, "is an EFI system partition, left alone"));
+  EXPECT_TRUE(LogCapture::Logged(2, "is an EFI system partition, left alone"));
 }
 
 TEST_F(FreeSpaceTrim, FatClustersOnFourKibSectorsStartWhereTheBootSectorSays) {
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive1");
   ASSERT_TRUE(path);
-  ASSERT_EQ(Platform::TrimDisk(path.get(), kSata4kDisk, 0, nullptr, CaptureLog), 0);
+  ASSERT_EQ(Platform::TrimDisk(path.get(), kSata4kDisk, 0, nullptr, LogCapture::Log), 0);
   // The cluster area starts 16 sectors of 4 KiB into the volume (sector 256 + 16); its
   // clusters are two sectors; free at 2-9 and 15-999. Live data before sector 272 stays.
   EXPECT_EQ(AtaTrimmed("sata4k"), (Ranges{{272 + 4, 16}, {272 + 30, 1970}}));
@@ -150,7 +148,7 @@ TEST_F(FreeSpaceTrim, FatClustersOnFourKibSectorsStartWhereTheBootSectorSays) {
 TEST_F(FreeSpaceTrim, NvmeRangesAreTheFreeClustersOfTheNamespaceVolume) {
   auto path = PathOf(ACCESS_NVME_MINIPORT);
   ASSERT_TRUE(path);
-  ASSERT_EQ(Platform::TrimDisk(path.get(), kNvmeDisk, 1, nullptr, CaptureLog), 0);
+  ASSERT_EQ(Platform::TrimDisk(path.get(), kNvmeDisk, 1, nullptr, LogCapture::Log), 0);
   EXPECT_EQ(NvmeTrimmed(), (Ranges{{2048 + 128, 3968}, {2048 + 4224, 3968}}));
   EXPECT_EQ(LeftoverClusters(), 0u);
 }
@@ -160,7 +158,7 @@ TEST_F(FreeSpaceTrim, WithDeleteNotificationsWindowsTrimsAndNothingIsSent) {
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive3");
   ASSERT_TRUE(path);
   Recorded progress;
-  ASSERT_EQ(Platform::TrimDisk(path.get(), kBigDisk, 0, &progress, CaptureLog), 0);
+  ASSERT_EQ(Platform::TrimDisk(path.get(), kBigDisk, 0, &progress, LogCapture::Log), 0);
   // 5 GiB and 16 MiB free: two files of 0x7FFF0000 bytes and one with the rest.
   ASSERT_EQ(progress.reports.size(), 3u);
   EXPECT_NEAR(progress.reports[0], 100.0f / 3, 0.01);
@@ -173,7 +171,7 @@ TEST_F(FreeSpaceTrim, DisabledNotificationsOnWindows10AreRefused) {
   SetOs(10, 0);
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive0");
   ASSERT_TRUE(path);
-  EXPECT_EQ(Platform::TrimDisk(path.get(), kSataDisk, 0, nullptr, CaptureLog), STATUS_TRIM_DISABLED);
+  EXPECT_EQ(Platform::TrimDisk(path.get(), kSataDisk, 0, nullptr, LogCapture::Log), STATUS_TRIM_DISABLED);
   EXPECT_TRUE(AtaTrimmed("sata").empty());
   EXPECT_EQ(LeftoverClusters(), 0u);
 }
@@ -185,7 +183,7 @@ TEST_F(FreeSpaceTrim, AVolumeWithoutFreeSpaceGetsNoFile) {
   });
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive0");
   Recorded progress;
-  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, CaptureLog), 0);
+  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, LogCapture::Log), 0);
   EXPECT_TRUE(AtaTrimmed("sata").empty());
   EXPECT_TRUE(progress.reports.empty());
 }
@@ -194,18 +192,18 @@ TEST_F(FreeSpaceTrim, RefusedVolumesAndADiskThatDoesNotOpen) {
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive0");
   ASSERT_TRUE(path);
   tm.machine().Modify([](sim::Json& m) { m["volumes"][1]["fileSystem"] = "exFAT"; });
-  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "TrimMountPoint: Cannot get volume LBA offset error"));
+  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "TrimMountPoint: Cannot get volume LBA offset error"));
   tm.machine().Modify([](sim::Json& m) {
     m["volumes"][1]["fileSystem"] = "NTFS";
     m["volumes"][1]["extents"].push_back({{"disk", 3}, {"partition", 1}});
   });
-  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, CaptureLog), STATUS_FILESYSTEM_NOT_SUPPORTED);
+  EXPECT_EQ(TrimMountPoint(path.get(), kSataDisk, 0, kDataVolume, nullptr, LogCapture::Log), STATUS_FILESYSTEM_NOT_SUPPORTED);
   tm.machine().Modify([](sim::Json& m) { m["volumes"][1]["extents"].erase(1); });
   // Nothing could be trimmed: that is no success.
-  EXPECT_EQ(TrimMountPoint(path.get(), "\\\\.\\PhysicalDrive77", 0, kDataVolume, nullptr, CaptureLog),
+  EXPECT_EQ(TrimMountPoint(path.get(), "\\\\.\\PhysicalDrive77", 0, kDataVolume, nullptr, LogCapture::Log),
             STATUS_COULD_NOT_CONNECT);
-  EXPECT_TRUE(Logged(0, "TrimMountPoint: platform_dev_open error"));
+  EXPECT_TRUE(LogCapture::Logged(0, "TrimMountPoint: platform_dev_open error"));
   EXPECT_TRUE(AtaTrimmed("sata").empty());
   EXPECT_EQ(LeftoverClusters(), 0u);
 }
@@ -221,7 +219,7 @@ TEST_F(FreeSpaceTrim, TrimSupportComesFromTheTrimDescriptor) {
 }
 
 TEST(AtaTrimRanges, SplitAt65535SectorsIntoOneBlock) {
-  CapturedLog().clear();
+  LogCapture::Clear();
   const struct {
     TrimExtent extent;
     int status;
@@ -234,7 +232,7 @@ TEST(AtaTrimRanges, SplitAt65535SectorsIntoOneBlock) {
   };
   for (const auto& c : cases) {
     std::vector<uint8_t> block;
-    ASSERT_EQ(PackAtaTrimRanges(c.extent, block, CaptureLog), c.status);
+    ASSERT_EQ(PackAtaTrimRanges(c.extent, block, LogCapture::Log), c.status);
     if (c.status) continue;
     ASSERT_EQ(block.size(), 512u);
     for (size_t i = 0; i < c.entries.size(); ++i) {
@@ -251,7 +249,7 @@ TEST(AtaTrimRanges, SplitAt65535SectorsIntoOneBlock) {
       for (size_t i = c.entries.size() * 8; i < 512; ++i) EXPECT_EQ(block[i], 0) << i;
     }
   }
-  EXPECT_TRUE(Logged(0, "SendTrimCommandAta::length exceeds limit"));
+  EXPECT_TRUE(LogCapture::Logged(0, "SendTrimCommandAta::length exceeds limit"));
 }
 
 }  // namespace

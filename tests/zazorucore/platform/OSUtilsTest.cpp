@@ -18,9 +18,7 @@
 #include "volumes/WinPhysicalDriveBlockDevice.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -207,7 +205,7 @@ class NamespaceDrive : public spaces_test::NVMeTestDrive {
 class OSUtilsMachine : public ::testing::Test {
  protected:
   void SetUp() override {
-    CapturedLog().clear();
+    LogCapture::Clear();
     nvmePath = Discover(ACCESS_STORNVME);
     ataPath = Discover(ACCESS_ATA_PASS_THROUGH);
     ASSERT_TRUE(nvmePath && ataPath);
@@ -237,15 +235,15 @@ TEST_F(OSUtilsMachine, EachNamespaceFindsTheDiskThatShowsIt) {
     EXPECT_EQ(OSUtils::CountBlockDevices(space, &count, SilentLog), 0);
     EXPECT_EQ(count, c.count);
     std::shared_ptr<BlockDevice> disk;
-    EXPECT_EQ(OSUtils::GetBlockDevice(space, disk, CaptureLog), c.status) << c.space;
+    EXPECT_EQ(OSUtils::GetBlockDevice(space, disk, LogCapture::Log), c.status) << c.space;
     if (c.status == 0) {
       EXPECT_EQ(disk->GetOpenPath(), c.openPath);
     }
     std::shared_ptr<BlockDevice> second;
     EXPECT_EQ(OSUtils::GetBlockDevice(space, 1, second, SilentLog), STATUS_NAMESPACE_NOT_VISIBLE);
   }
-  EXPECT_TRUE(Logged(0, "OSUtils::GetBlockDevice(behind-a-raid-volume) failed, status:-42"));
-  EXPECT_TRUE(Logged(3, "unqiueid mismatch"));
+  EXPECT_TRUE(LogCapture::Logged(0, "OSUtils::GetBlockDevice(behind-a-raid-volume) failed, status:-42"));
+  EXPECT_TRUE(LogCapture::Logged(3, "unqiueid mismatch"));
 
   bool found = false;
   uint32_t nsid = 0;
@@ -295,8 +293,8 @@ TEST_F(OSUtilsMachine, ANamespaceWindowsDoesNotTrimIsNotTrimmed) {
   bool supported = true;
   EXPECT_EQ(OSUtils::IsTrimSupported(drive.GetAddressableSpace(0, SilentLog), &supported, SilentLog), 0);
   EXPECT_FALSE(supported);
-  EXPECT_EQ(OSUtils::TrimDevice(&drive, nullptr, CaptureLog), STATUS_OPERATION_NOT_SUPPORTED);
-  EXPECT_TRUE(Logged(2, "not trimmable"));
+  EXPECT_EQ(OSUtils::TrimDevice(&drive, nullptr, LogCapture::Log), STATUS_OPERATION_NOT_SUPPORTED);
+  EXPECT_TRUE(LogCapture::Logged(2, "not trimmable"));
 }
 
 TEST_F(OSUtilsMachine, OnlyADiskKnownToBeOutOfUseIsSafeToErase) {
@@ -308,9 +306,9 @@ TEST_F(OSUtilsMachine, OnlyADiskKnownToBeOutOfUseIsSafeToErase) {
   // A namespace without a disk of its own might be a RAID member in use: not safe.
   NamespaceDrive hidden(nvmePath, true);
   safe = true;
-  EXPECT_EQ(OSUtils::IsSafeToErase(hidden.GetAddressableSpace(2, SilentLog), false, &safe, CaptureLog), 0);
+  EXPECT_EQ(OSUtils::IsSafeToErase(hidden.GetAddressableSpace(2, SilentLog), false, &safe, LogCapture::Log), 0);
   EXPECT_FALSE(safe);
-  EXPECT_TRUE(Logged(1, "not known to be safe to erase"));
+  EXPECT_TRUE(LogCapture::Logged(1, "not known to be safe to erase"));
   safe = true;
   EXPECT_EQ(OSUtils::IsSafeToErase(hidden.Begin(), hidden.End(), false, &safe, SilentLog), 0);
   EXPECT_FALSE(safe);
@@ -398,6 +396,43 @@ TEST_F(OSUtilsMachine, FreeRoomAfterAPartitionEndsAtTheNextOneOrTheDisk) {
   WinPhysicalDriveBlockDevice disk(kNs1, "\\\\.\\PhysicalDrive1", 1);
   uint64_t blocks = 0;
   EXPECT_EQ(OSUtils::GetFreeBlocksAfterPartition(disk, &blocks, SilentLog), STATUS_INVALID_DEVICE);
+}
+
+// A volume that answers everything but its sector size (0): the free blocks are known, the
+// free bytes cannot be, and that is a failure, not a success with nothing set.
+class NoSectorSize : public BlockDevice {
+ public:
+  explicit NoSectorSize(std::shared_ptr<BlockDevice> real) : real(std::move(real)) {}
+  std::string GetOpenPath() override { return real->GetOpenPath(); }
+  std::string GetUniqueId() override { return real->GetUniqueId(); }
+  int GetDiskNumber() override { return real->GetDiskNumber(); }
+  int GetBlockSize(LogCallback) override { return 0; }
+  int NumberParents(int& out, LogCallback log) override { return real->NumberParents(out, log); }
+  int GetParent(int index, std::shared_ptr<BlockDevice>& out, LogCallback log) override {
+    return real->GetParent(index, out, log);
+  }
+  int GetExtent(BlockExtent& out, LogCallback log) override { return real->GetExtent(out, log); }
+  int GetPartitions(std::list<BlockExtent>& out, LogCallback log) override { return real->GetPartitions(out, log); }
+
+ private:
+  std::shared_ptr<BlockDevice> real;
+};
+
+TEST_F(OSUtilsMachine, FreeBytesOfAVolumeWithoutASectorSizeAreAFailure) {
+  std::list<VolumeInfo> all;
+  ASSERT_EQ(OSUtils::GetAllVolumes(all, SilentLog), 0);
+  for (const VolumeInfo& v : all) {
+    if (v.mountPoint != "D:\\") continue;
+    std::shared_ptr<BlockDevice> volume;
+    ASSERT_EQ(v.GetBlockDevice(volume, SilentLog), 0);
+    NoSectorSize broken(volume);
+    uint64_t blocks = 0, bytes = 1234;
+    ASSERT_EQ(OSUtils::GetFreeBlocksAfterPartition(broken, &blocks, SilentLog), 0);
+    EXPECT_EQ(OSUtils::GetFreeBytesAfterPartition(broken, &bytes, SilentLog), STATUS_UNSPECIFIED);
+    EXPECT_EQ(bytes, 1234u);
+    return;
+  }
+  FAIL() << "no D:";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include "paths/WindowsNativeAtaDevicePathImpl.h"
 #include "paths/WindowsScsiDevicePathImpl.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
-using wrapper_test::CaptureLog;
 
 
 namespace {
@@ -166,18 +166,18 @@ TEST(PlatformPathTest, OnlyCsmiPathsHaveRaidArrayNames) {
 }
 
 TEST(PlatformPathTest, LogsTheTextAndTheCreatedPath) {
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   std::shared_ptr<DevicePath> path;
   const std::string text = Text({"ATA", "5", "i", "o"});
-  ASSERT_EQ(Platform::GetPath(text.c_str(), path, CaptureLog), STATUS_SUCCESS);
-  ASSERT_EQ(wrapper_test::Lines().size(), 2u);
-  EXPECT_EQ(wrapper_test::Lines()[0].format, "Platform::GetPath(%s)");
-  EXPECT_EQ(wrapper_test::Lines()[0].text, "Platform::GetPath(" + text + ")");
-  EXPECT_EQ(wrapper_test::Lines()[1].text, "Platform::GetPath() - created uniqueId " + text);
+  ASSERT_EQ(Platform::GetPath(text.c_str(), path, LogCapture::Log), STATUS_SUCCESS);
+  ASSERT_EQ(LogCapture::Lines().size(), 2u);
+  EXPECT_EQ(LogCapture::Lines()[0].format, "Platform::GetPath(%s)");
+  EXPECT_EQ(LogCapture::Lines()[0].text, "Platform::GetPath(" + text + ")");
+  EXPECT_EQ(LogCapture::Lines()[1].text, "Platform::GetPath() - created uniqueId " + text);
   // A refused text leaves only the first line.
-  wrapper_test::Lines().clear();
-  EXPECT_EQ(Platform::GetPath("junk", path, CaptureLog), STATUS_SEARCH_FAILED);
-  EXPECT_EQ(wrapper_test::Lines().size(), 1u);
+  LogCapture::Clear();
+  EXPECT_EQ(Platform::GetPath("junk", path, LogCapture::Log), STATUS_SEARCH_FAILED);
+  EXPECT_EQ(LogCapture::Lines().size(), 1u);
 }
 
 TEST(PlatformPathTest, ControllerPathsKeepTheirDiskPath) {

@@ -19,9 +19,7 @@
 #include "windows.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -62,7 +60,7 @@ std::string Vol(int n) { return "\\\\?\\Volume{a0000000-0000-4000-8000-000000000
 
 class PlatformSystemTest : public ::testing::Test {
  protected:
-  void SetUp() override { CapturedLog().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   void Modify(const std::function<void(sim::Json&)>& f) { machine_.machine().Modify(f); }
   sim::Json Read(const std::function<sim::Json(const sim::Json&)>& f) { return machine_.machine().Read(f); }
   testing_support::TestMachine machine_{"storage"};
@@ -77,8 +75,8 @@ TEST_F(PlatformSystemTest, AdministratorFollowsTheToken) {
 }
 
 TEST_F(PlatformSystemTest, ShutdownAndRebootAreAskedOfWindows) {
-  ASSERT_EQ(Platform::Shutdown(CaptureLog), 0);
-  ASSERT_EQ(Platform::Reboot(CaptureLog), 0);
+  ASSERT_EQ(Platform::Shutdown(LogCapture::Log), 0);
+  ASSERT_EQ(Platform::Reboot(LogCapture::Log), 0);
   sim::Json requests = Read([](const sim::Json& m) { return m["os"]["exitWindowsEx"]; });
   ASSERT_EQ(requests.size(), 2u);
   const DWORD reason = SHTDN_REASON_FLAG_PLANNED | SHTDN_REASON_MAJOR_HARDWARE | SHTDN_REASON_MINOR_UPGRADE;
@@ -107,9 +105,9 @@ TEST_F(PlatformSystemTest, ShutdownFailures) {
   for (const Case& c : cases) {
     testing_support::TestMachine fresh("storage");
     fresh.machine().Modify(c.arrange);
-    CapturedLog().clear();
-    EXPECT_EQ(Platform::CommonShutdownReboot(true, CaptureLog), c.status) << c.name;
-    EXPECT_TRUE(Logged(0, c.line)) << c.name;
+    LogCapture::Clear();
+    EXPECT_EQ(Platform::CommonShutdownReboot(true, LogCapture::Log), c.status) << c.name;
+    EXPECT_TRUE(LogCapture::Logged(0, c.line)) << c.name;
     EXPECT_FALSE(fresh.machine().Read([](const sim::Json& m) { return m["os"].contains("exitWindowsEx"); })) << c.name;
   }
 }
@@ -121,21 +119,21 @@ TEST_F(PlatformSystemTest, WindowsVersionAndPolicy) {
     m["os"]["minor"] = 1;
   });
   EXPECT_FALSE(Platform::IsWindows8OrLater());
-  EXPECT_FALSE(Platform::IsHmbDisabledByPolicy(CaptureLog));
+  EXPECT_FALSE(Platform::IsHmbDisabledByPolicy(LogCapture::Log));
   Modify([](sim::Json& m) {
     m["registry"]["HKLM\\System\\CurrentControlSet\\Control\\StorPort"]["HmbAllocationPolicy"]["data"] = 0;
   });
-  EXPECT_TRUE(Platform::IsHmbDisabledByPolicy(CaptureLog));
-  EXPECT_TRUE(Platform::GetHmbAllocationPolicy(CaptureLog));
+  EXPECT_TRUE(Platform::IsHmbDisabledByPolicy(LogCapture::Log));
+  EXPECT_TRUE(Platform::GetHmbAllocationPolicy(LogCapture::Log));
 }
 
 TEST_F(PlatformSystemTest, DiskSizeNumberAndIdentity) {
   uint64_t bytes = 0;
-  ASSERT_EQ(Platform::GetDiskSize(kDataDiskPath, bytes, CaptureLog), 0);
+  ASSERT_EQ(Platform::GetDiskSize(kDataDiskPath, bytes, LogCapture::Log), 0);
   EXPECT_EQ(bytes, 32ull << 30);
-  EXPECT_EQ(Platform::GetDiskSize("\\\\.\\PhysicalDrive9", bytes, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_EQ(Platform::GetDeviceNumber(kStickPath, CaptureLog), 4);
-  EXPECT_EQ(Platform::GetDeviceNumber("\\\\.\\PhysicalDrive9", CaptureLog), -1);
+  EXPECT_EQ(Platform::GetDiskSize("\\\\.\\PhysicalDrive9", bytes, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(Platform::GetDeviceNumber(kStickPath, LogCapture::Log), 4);
+  EXPECT_EQ(Platform::GetDeviceNumber("\\\\.\\PhysicalDrive9", LogCapture::Log), -1);
   bool same = false;
   EXPECT_EQ(Platform::IsSameDevice("\\\\.\\PhysicalDrive1", kDataDiskPath, same), 0);
   EXPECT_TRUE(same);
@@ -146,25 +144,25 @@ TEST_F(PlatformSystemTest, DiskSizeNumberAndIdentity) {
 TEST_F(PlatformSystemTest, UpdateDiskPropertiesBringsOfflineVolumesBack) {
   Modify([](sim::Json& m) { m["volumes"][3]["state"] = "offline"; });
   WinPhysicalDriveBlockDevice disk(kDataDiskPath, "\\\\.\\PhysicalDrive1", 1);
-  ASSERT_EQ(Platform::UpdateDiskProperties(disk, CaptureLog), 0);
+  ASSERT_EQ(Platform::UpdateDiskProperties(disk, LogCapture::Log), 0);
   EXPECT_EQ(Read([](const sim::Json& m) { return m["volumes"][3]["state"]; }), "online");
   WinPhysicalDriveBlockDevice gone("\\\\.\\PhysicalDrive9", "\\\\.\\PhysicalDrive9", 9);
-  EXPECT_EQ(Platform::UpdateDiskProperties(gone, CaptureLog), STATUS_COULD_NOT_CONNECT);
+  EXPECT_EQ(Platform::UpdateDiskProperties(gone, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
 }
 
 TEST_F(PlatformSystemTest, QueryRemoveTakesAWholeDiskAway) {
   WinPhysicalDriveBlockDevice stick(kStickPath, "\\\\.\\PhysicalDrive4", 4);
-  ASSERT_EQ(Platform::QueryRemove(stick, CaptureLog), 0);
+  ASSERT_EQ(Platform::QueryRemove(stick, LogCapture::Log), 0);
   EXPECT_EQ(Read([](const sim::Json& m) { return m["devices"][9]["present"]; }), false);
   // A disk that no longer exists has nothing to remove.
-  EXPECT_EQ(Platform::QueryRemove(stick, CaptureLog), STATUS_INVALID_DEVICE);
+  EXPECT_EQ(Platform::QueryRemove(stick, LogCapture::Log), STATUS_INVALID_DEVICE);
 }
 
 TEST_F(PlatformSystemTest, QueryRemoveVetoed) {
   Modify([](sim::Json& m) { m["devices"][5]["removeVeto"] = {{"type", 5}, {"name", "D:"}}; });
   WinPhysicalDriveBlockDevice data(kDataDiskPath, "\\\\.\\PhysicalDrive1", 1);
-  EXPECT_EQ(Platform::QueryRemove(data, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "Query-remove failed, cr:23, vetoType:5"));
+  EXPECT_EQ(Platform::QueryRemove(data, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "Query-remove failed, cr:23, vetoType:5"));
   EXPECT_EQ(Read([](const sim::Json& m) { return m["devices"][5].value("present", true); }), true);
 }
 
@@ -172,12 +170,12 @@ TEST_F(PlatformSystemTest, QueryRemoveRefusesPartitionsAndVolumes) {
   VolumeInfo efi;
   efi.volumeName = "\\\\?\\Harddisk0Partition1";
   std::shared_ptr<BlockDevice> partition;
-  ASSERT_EQ(efi.GetBlockDevice(partition, CaptureLog), 0);
+  ASSERT_EQ(efi.GetBlockDevice(partition, LogCapture::Log), 0);
   WinVolBlockDevice data("\\\\.\\Volume{a0000000-0000-4000-8000-000000000004}", "D:\\", -1, Vol(4));
   // A volume on removable media has no parent either.
   WinVolBlockDevice stick("\\\\.\\Volume{a0000000-0000-4000-8000-000000000008}", "G:\\", -1, Vol(8));
   for (BlockDevice* device : {partition.get(), static_cast<BlockDevice*>(&data), static_cast<BlockDevice*>(&stick)})
-    EXPECT_EQ(Platform::QueryRemove(*device, CaptureLog), STATUS_INVALID_DEVICE) << device->GetOpenPath();
+    EXPECT_EQ(Platform::QueryRemove(*device, LogCapture::Log), STATUS_INVALID_DEVICE) << device->GetOpenPath();
   EXPECT_TRUE(Read([](const sim::Json& m) {
     for (const auto& d : m["devices"])
       if (!d.value("present", true)) return false;
@@ -205,7 +203,7 @@ TEST_F(PlatformSystemTest, PciIdentityAndLinkOfAController) {
     TestPath path(c.devInst, c.interfacePath, c.protocol);
     PciInfo info;
     info.hostControllerId = 0xBEEF;
-    ASSERT_EQ(Platform::GetPciInfo(&path, info, CaptureLog), 0) << c.name;
+    ASSERT_EQ(Platform::GetPciInfo(&path, info, LogCapture::Log), 0) << c.name;
     EXPECT_EQ(info.vendorId, c.vendor) << c.name;
     EXPECT_EQ(info.deviceId, c.device) << c.name;
     EXPECT_EQ(info.subsystemVendorId, c.subsystemVendor) << c.name;
@@ -219,50 +217,50 @@ TEST_F(PlatformSystemTest, PciIdentityAndLinkOfAController) {
     EXPECT_EQ(info.currentLinkSpeed, c.speed) << c.name;
     EXPECT_EQ(info.currentLinkWidth, c.width) << c.name;
   }
-  EXPECT_TRUE(Logged(3, "Get link properties for PCI\\VEN_1F9A&DEV_000D&SUBSYS_000D1F9A&REV_02"));
+  EXPECT_TRUE(LogCapture::Logged(3, "Get link properties for PCI\\VEN_1F9A&DEV_000D&SUBSYS_000D1F9A&REV_02"));
 }
 
 TEST_F(PlatformSystemTest, PciInfoFailures) {
   TestPath nvme(5, "\\\\.\\Scsi1:", 2);
   PciInfo info;
   Modify([](sim::Json& m) { m["devices"][4]["devProperties"].erase("PciMaxLinkWidth"); });
-  EXPECT_EQ(Platform::GetPciInfo(&nvme, info, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "Failed to get PCIe link properties for PCI\\VEN_1F9A"));
+  EXPECT_EQ(Platform::GetPciInfo(&nvme, info, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "Failed to get PCIe link properties for PCI\\VEN_1F9A"));
   EXPECT_EQ(info.vendorId, 0x1F9A);  // the identity was read before
   EXPECT_EQ(info.maxLinkSpeed, 0u);  // the link fields were not reached
   Modify([](sim::Json& m) { m["devices"][4]["instanceId"] = "PCI\\VEN_1F9A&SUBSYS_000D1F9A\\4&1"; });
-  EXPECT_EQ(Platform::GetPciInfo(&nvme, info, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "Failed to parse hardwareID PCI\\VEN_1F9A&SUBSYS_000D1F9A\\4&1"));
+  EXPECT_EQ(Platform::GetPciInfo(&nvme, info, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "Failed to parse hardwareID PCI\\VEN_1F9A&SUBSYS_000D1F9A\\4&1"));
   TestPath lost(0, "\\\\.\\PhysicalDrive9", 0);
-  EXPECT_EQ(Platform::GetPciInfo(&lost, info, CaptureLog), STATUS_UNSPECIFIED);
+  EXPECT_EQ(Platform::GetPciInfo(&lost, info, LogCapture::Log), STATUS_UNSPECIFIED);
 }
 
 TEST_F(PlatformSystemTest, SystemDiskAndSafeToErase) {
   std::list<std::string> drives;
-  ASSERT_EQ(Platform::GetSystemDiskDrives(drives, CaptureLog), 0);
+  ASSERT_EQ(Platform::GetSystemDiskDrives(drives, LogCapture::Log), 0);
   EXPECT_EQ(drives, (std::list<std::string>{"\\\\.\\PhysicalDrive0"}));
   bool system = false;
-  ASSERT_EQ(Platform::IsSystemDisk(kSystemDiskPath, system, CaptureLog), 0);
+  ASSERT_EQ(Platform::IsSystemDisk(kSystemDiskPath, system, LogCapture::Log), 0);
   EXPECT_TRUE(system);
-  ASSERT_EQ(Platform::IsSystemDisk(kDataDiskPath, system, CaptureLog), 0);
+  ASSERT_EQ(Platform::IsSystemDisk(kDataDiskPath, system, LogCapture::Log), 0);
   EXPECT_FALSE(system);
   WinPhysicalDriveBlockDevice sys(kSystemDiskPath, "\\\\.\\PhysicalDrive0", 0);
   bool safe = true;
-  ASSERT_EQ(Platform::IsSafeToErase(sys, false, safe, CaptureLog), 0);
+  ASSERT_EQ(Platform::IsSafeToErase(sys, false, safe, LogCapture::Log), 0);
   EXPECT_FALSE(safe);
-  ASSERT_EQ(Platform::IsSafeToErase(sys, true, safe, CaptureLog), 0);
+  ASSERT_EQ(Platform::IsSafeToErase(sys, true, safe, LogCapture::Log), 0);
   EXPECT_TRUE(safe);
   // A system directory on the spanned volume lies on two drives.
   Modify([](sim::Json& m) { m["os"]["systemDirectory"] = "F:\\Windows\\system32"; });
   drives.clear();
-  ASSERT_EQ(GetPhysicalDrivesUsedBySystemDisk(drives, CaptureLog), 0);
+  ASSERT_EQ(GetPhysicalDrivesUsedBySystemDisk(drives, LogCapture::Log), 0);
   EXPECT_EQ(drives, (std::list<std::string>{"\\\\.\\PhysicalDrive2", "\\\\.\\PhysicalDrive3"}));
   Modify([](sim::Json& m) { m["apiFaults"]["GetSystemDirectoryA"] = {{"error", 5}}; });
-  EXPECT_EQ(Platform::IsSystemDisk(kSystemDiskPath, system, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "GetPhysicalDrivesUsedBySystemDisk: Could not find system drive. (5)"));
+  EXPECT_EQ(Platform::IsSystemDisk(kSystemDiskPath, system, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetPhysicalDrivesUsedBySystemDisk: Could not find system drive. (5)"));
   drives.clear();
-  EXPECT_EQ(GetPhysicalDriveNamesUsedByVolume("\\\\.\\Q:", drives, CaptureLog), STATUS_COULD_NOT_CONNECT);
-  EXPECT_TRUE(Logged(0, "GetPhysicalDriveNamesUsedByVolume: Could not open \\\\.\\Q:. (NT error 2)"));
+  EXPECT_EQ(GetPhysicalDriveNamesUsedByVolume("\\\\.\\Q:", drives, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetPhysicalDriveNamesUsedByVolume: Could not open \\\\.\\Q:. (NT error 2)"));
 }
 
 TEST_F(PlatformSystemTest, VolumesOnEachDisk) {
@@ -281,7 +279,7 @@ TEST_F(PlatformSystemTest, VolumesOnEachDisk) {
   };
   for (const Case& c : cases) {
     std::list<std::string> names;
-    EXPECT_EQ(Platform::GetVolumeNamesOnDisk(c.disk, names, CaptureLog), 0) << c.disk;
+    EXPECT_EQ(Platform::GetVolumeNamesOnDisk(c.disk, names, LogCapture::Log), 0) << c.disk;
     EXPECT_EQ(names, c.volumes) << c.disk;
   }
 }
@@ -290,18 +288,18 @@ TEST_F(PlatformSystemTest, AVolumeWhoseDisksCannotBeReadFailsTheLookup) {
   // The data volume opens for its description, then no more: it might be on the disk.
   Modify([](sim::Json& m) { m["volumes"][3]["faults"] = sim::Json::array({{{"on", "open"}, {"skip", 1}, {"error", 5}}}); });
   std::list<std::string> names;
-  EXPECT_EQ(Platform::GetVolumeNamesOnDisk(kDataDiskPath, names, CaptureLog), STATUS_COULD_NOT_CONNECT);
+  EXPECT_EQ(Platform::GetVolumeNamesOnDisk(kDataDiskPath, names, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
   EXPECT_EQ(names, (std::list<std::string>{Vol(5), Vol(6)}));
 }
 
 TEST_F(PlatformSystemTest, VolumeSearchFailures) {
   std::list<VolumeInfo> volumes;
   Modify([](sim::Json& m) { m["apiFaults"]["FindFirstVolumeW"] = {{"error", 21}, {"count", 1}}; });
-  EXPECT_EQ(Platform::GetVolumes(volumes, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "GetVolumesMountedOnDisk: Could not find first volume. (21)"));
+  EXPECT_EQ(Platform::GetVolumes(volumes, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetVolumesMountedOnDisk: Could not find first volume. (21)"));
   // A failing step of the search skips the EFI system partitions.
   Modify([](sim::Json& m) { m["apiFaults"]["FindNextVolumeW"] = {{"error", 21}, {"count", 1}}; });
-  EXPECT_EQ(Platform::GetVolumes(volumes, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "GetVolumesMountedOnDisk: Could not find next volume. (21)"));
+  EXPECT_EQ(Platform::GetVolumes(volumes, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "GetVolumesMountedOnDisk: Could not find next volume. (21)"));
   EXPECT_EQ(volumes.size(), 1u);
 }

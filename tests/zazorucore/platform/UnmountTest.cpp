@@ -15,9 +15,7 @@
 #include "windows.h"
 
 using namespace qel::zazorucore;
-using testing_support::CaptureLog;
-using testing_support::CapturedLog;
-using testing_support::Logged;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -29,7 +27,7 @@ std::string Guid(int n) { return "{a0000000-0000-4000-8000-00000000000" + std::t
 
 class UnmountTest : public ::testing::Test {
  protected:
-  void SetUp() override { CapturedLog().clear(); }
+  void SetUp() override { LogCapture::Clear(); }
   void Modify(const std::function<void(sim::Json&)>& f) { machine_.machine().Modify(f); }
   // "op volume-number" per state request, in order; "!" marks a refused one.
   std::vector<std::string> Requests() {
@@ -54,7 +52,7 @@ class UnmountTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(UnmountTest, EveryVolumeOfTheDiskIsLockedDismountedAndTakenOffline) {
-  ASSERT_EQ(Platform::Unmount(data_, CaptureLog), 0);
+  ASSERT_EQ(Platform::Unmount(data_, LogCapture::Log), 0);
   // D: through its letter (its folder mount point is no volume handle), the folder-only
   // volume through its GUID name, the volume with two letters through each of them.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"lock 4", "dismount 4", "offline 4", "lock 5", "dismount 5", "offline 5",
@@ -62,14 +60,14 @@ TEST_F(UnmountTest, EveryVolumeOfTheDiskIsLockedDismountedAndTakenOffline) {
                                                   "offline 6"}));
   EXPECT_EQ(States(), (std::vector<std::string>{"online", "online", "online", "offline", "offline", "offline", "online",
                                                 "online", "online"}));
-  EXPECT_TRUE(Logged(3, "UnmountVolume: finding mount points of \\\\?\\Volume" + Guid(4) + "\\"));
+  EXPECT_TRUE(LogCapture::Logged(3, "UnmountVolume: finding mount points of \\\\?\\Volume" + Guid(4) + "\\"));
   // Offline volumes can be let go again.
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), 0);
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), 0);
 }
 
 TEST_F(UnmountTest, TheSpannedVolumeIsUnmountedFromEitherDisk) {
   WinPhysicalDriveBlockDevice second("\\\\.\\PhysicalDrive3", "\\\\.\\PhysicalDrive3", 3);
-  ASSERT_EQ(Platform::Unmount(second, CaptureLog), 0);
+  ASSERT_EQ(Platform::Unmount(second, LogCapture::Log), 0);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"lock 7", "dismount 7", "offline 7"}));
 }
 
@@ -79,7 +77,7 @@ TEST_F(UnmountTest, EfiSystemPartitionsStayMounted) {
     m["volumes"][1]["pageFile"] = false;
   });
   WinPhysicalDriveBlockDevice system(kSystemDiskPath, "\\\\.\\PhysicalDrive0", 0);
-  ASSERT_EQ(Platform::Unmount(system, CaptureLog), 0);
+  ASSERT_EQ(Platform::Unmount(system, LogCapture::Log), 0);
   // Not the EFI system partition (volume 1), neither by its GUID name nor by its partition name.
   EXPECT_EQ(Requests(), (std::vector<std::string>{"lock 2", "dismount 2", "offline 2", "lock 3", "dismount 3",
                                                   "offline 3"}));
@@ -88,7 +86,7 @@ TEST_F(UnmountTest, EfiSystemPartitionsStayMounted) {
 
 TEST_F(UnmountTest, ADiskWithoutVolumes) {
   WinPhysicalDriveBlockDevice stick(kStickPath, "\\\\.\\PhysicalDrive4", 4);
-  EXPECT_EQ(Platform::Unmount(stick, CaptureLog), 0);
+  EXPECT_EQ(Platform::Unmount(stick, LogCapture::Log), 0);
   EXPECT_TRUE(Requests().empty());
 }
 
@@ -111,37 +109,37 @@ TEST_F(UnmountTest, TheFirstRefusalEndsTheWalk) {
   for (const Case& c : cases) {
     testing_support::TestMachine fresh("storage");
     fresh.machine().Modify([&](sim::Json& m) { m["volumes"][3]["faults"] = sim::Json::array({c.fault}); });
-    CapturedLog().clear();
-    EXPECT_EQ(Platform::Unmount(data_, CaptureLog), c.status) << c.name;
+    LogCapture::Clear();
+    EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), c.status) << c.name;
     std::vector<std::string> requests;
     for (const auto& e : sim::Journal::Read(fresh.machine(), "volumes"))
       requests.push_back(e["op"].get<std::string>() + " 4" + (e.value("error", 0u) ? "!" : ""));
     EXPECT_EQ(requests, c.requests) << c.name;
-    EXPECT_TRUE(Logged(0, c.line)) << c.name;
-    EXPECT_TRUE(Logged(0, "Platform::Unmount: Failed to unmount volume. (" + std::to_string(c.status) + ")")) << c.name;
+    EXPECT_TRUE(LogCapture::Logged(0, c.line)) << c.name;
+    EXPECT_TRUE(LogCapture::Logged(0, "Platform::Unmount: Failed to unmount volume. (" + std::to_string(c.status) + ")")) << c.name;
   }
 }
 
 TEST_F(UnmountTest, AVolumeWithOpenFilesIsNotLetGo) {
   HANDLE f = CreateFileA("C:\\Mount\\Data\\open.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), STATUS_UNMOUNT_LOCK_FAILED);
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), STATUS_UNMOUNT_LOCK_FAILED);
   EXPECT_EQ(States()[3], "online");
   CloseHandle(f);
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), 0);
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), 0);
 }
 
 TEST_F(UnmountTest, ASystemVolumeRefusesTheLock) {
   WinPhysicalDriveBlockDevice system(kSystemDiskPath, "\\\\.\\PhysicalDrive0", 0);
-  EXPECT_EQ(Platform::Unmount(system, CaptureLog), STATUS_UNMOUNT_LOCK_FAILED);
+  EXPECT_EQ(Platform::Unmount(system, LogCapture::Log), STATUS_UNMOUNT_LOCK_FAILED);
   EXPECT_EQ(Requests(), (std::vector<std::string>{"lock 2!"}));
 }
 
 TEST_F(UnmountTest, AVolumeThatMightBeOnTheDiskStopsItBeforeAnythingIsLetGo) {
   // The data volume opens for its description only: whether it lies on the disk is unknown.
   Modify([](sim::Json& m) { m["volumes"][3]["faults"] = sim::Json::array({{{"on", "open"}, {"skip", 1}, {"error", 5}}}); });
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), STATUS_COULD_NOT_CONNECT);
-  EXPECT_TRUE(Logged(0, "Platform::Unmount: Failed to get mount points (-11)"));
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), STATUS_COULD_NOT_CONNECT);
+  EXPECT_TRUE(LogCapture::Logged(0, "Platform::Unmount: Failed to get mount points (-11)"));
   EXPECT_TRUE(Requests().empty());
 }
 
@@ -150,13 +148,13 @@ TEST_F(UnmountTest, AVolumeReachedByNoMountPathThatDoesNotOpen) {
   Modify([](sim::Json& m) {
     m["volumes"][4]["faults"] = sim::Json::array({{{"on", "open"}, {"skip", 2}, {"count", 9}, {"error", 5}}});
   });
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), STATUS_UNMOUNT_LOCK_FAILED);
-  EXPECT_TRUE(Logged(0, "FSCTL_LOCK_VOLUME of \\\\.\\Volume" + Guid(5) + " failed, nterr:0x5"));
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), STATUS_UNMOUNT_LOCK_FAILED);
+  EXPECT_TRUE(LogCapture::Logged(0, "FSCTL_LOCK_VOLUME of \\\\.\\Volume" + Guid(5) + " failed, nterr:0x5"));
   EXPECT_EQ(States()[4], "online");
 }
 
 TEST_F(UnmountTest, MountPathsThatCannotBeRead) {
   Modify([](sim::Json& m) { m["apiFaults"]["GetVolumePathNamesForVolumeNameA"] = {{"error", 21}}; });
-  EXPECT_EQ(Platform::Unmount(data_, CaptureLog), STATUS_UNSPECIFIED);
-  EXPECT_TRUE(Logged(0, "UnmountVolume: Could not find system drive. (21)"));
+  EXPECT_EQ(Platform::Unmount(data_, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_TRUE(LogCapture::Logged(0, "UnmountVolume: Could not find system drive. (21)"));
 }

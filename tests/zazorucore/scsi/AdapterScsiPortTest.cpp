@@ -6,6 +6,7 @@
 #include "TestMachine.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 
 namespace {
@@ -48,11 +49,11 @@ TEST(AdapterScsiPortTest, WithoutTheAddressAlikeAdaptersAreNotGivenAnothersPort)
   // Both empty adapters answer alike: no guess.
   for (const char* adapter : {"\\\\?\\pci#a2", "\\\\?\\pci#a3"}) {
     name = "unchanged";
-    wrapper_test::Lines().clear();
-    EXPECT_EQ(WindowsHelpers::FindScsiPortOfAdapter(adapter, name, wrapper_test::CaptureLog),
+    LogCapture::Clear();
+    EXPECT_EQ(WindowsHelpers::FindScsiPortOfAdapter(adapter, name, LogCapture::Log),
               STATUS_PATH_QUERY_FAILED);
     EXPECT_EQ(name, "unchanged");
-    EXPECT_TRUE(wrapper_test::Logged("2 SCSI ports match"));
+    EXPECT_TRUE(LogCapture::Logged("2 SCSI ports match"));
   }
   EXPECT_EQ(WindowsHelpers::FindScsiPortOfAdapter("\\\\?\\pci#none", name, SilentLog), STATUS_PATH_QUERY_FAILED);
 }

@@ -3,6 +3,7 @@
 // RAID controller's CSMI port.
 #include <gtest/gtest.h>
 
+#include "ata/AtaUtil.h"
 #include "smart/AtaSmartTable.h"
 #include "ata/DefaultControllerSpecific.h"
 #include "firmware/StandardFirmwareDownloadControl.h"
@@ -92,6 +93,48 @@ TEST_P(SataSmart, DisabledSmartIsReportedAndNothingIsRead) {
   EXPECT_EQ(device->GetSmartThresholds(&thresholds, SilentLog), STATUS_SMART_DISABLED);
   EXPECT_TRUE(records.empty());
   EXPECT_TRUE(thresholds.empty());
+}
+
+// A block read that moves less than its 512 bytes holds zeros where the drive's values
+// are (raw 0 for 4321): it is a failure, whatever the transport, and so is a block whose
+// checksum does not hold.
+TEST_P(SataSmart, ShortOrCorruptBlocksAreFailures) {
+  const struct {
+    const char* command;
+    const char* action;
+    uint32_t bytes;
+  } cases[] = {
+      {"ata:0xB0:0xD0", "short-transfer", 30}, {"ata:0xB0:0xD0", "short-transfer", 0},
+      {"ata:0xB0:0xD1", "short-transfer", 30}, {"ata:0xB0:0xD0", "corrupt", 0},
+      {"ata:0xEC", "short-transfer", 100},     {"ata:0xB0:0xD5", "short-transfer", 100},
+  };
+  const Route& route = GetParam();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " " + c.action + " " + std::to_string(c.bytes));
+    testing_support::TestMachine tm("transports");
+    sata_families::ModifyDrive(route.drive, [&](sim::Json& d) {
+      d["smart"]["attributes"] = sim::Json::parse(kAttributes);
+      d["faults"] = sim::Json::array({{{"on", c.command}, {"action", c.action}, {"bytes", c.bytes}}});
+    });
+    auto path = route.path();
+    auto device = Device(path);
+    const std::string command = c.command;
+    if (command == "ata:0xEC") {
+      uint8_t identify[512];
+      EXPECT_LT(AtaUtil::Identify(path.get(), identify, SilentLog), 0);
+    } else if (command == "ata:0xB0:0xD5") {
+      uint8_t log[512];
+      EXPECT_LT(AtaUtil::SmartReadLog(path.get(), 0x00, log, sizeof log, SilentLog), 0);
+    } else if (command == "ata:0xB0:0xD1") {
+      std::vector<SmartThreshold> thresholds;
+      EXPECT_LT(device->GetSmartThresholds(&thresholds, SilentLog), 0);
+      EXPECT_TRUE(thresholds.empty());
+    } else {
+      std::vector<SmartAttributeRecord> records;
+      EXPECT_LT(device->GetSmartAttributes(&records, SilentLog), 0);
+      EXPECT_TRUE(records.empty());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, SataSmart, ::testing::ValuesIn(kRoutes),

@@ -10,7 +10,7 @@
 #include "HexText.h"
 #include "usb/JMicronStorageDeviceImpl.h"
 #include "Journal.h"
-#include "LogRecorder.h"
+#include "LogCapture.h"
 #include "scsi/ScsiCommand.h"
 #include "common/Status.h"
 #include "TestMachine.h"
@@ -18,7 +18,7 @@
 #include "paths/WindowsScsiDevicePathImpl.h"
 
 using namespace qel::zazorucore;
-using testing_support::LogRecorder;
+using testing_support::LogCapture;
 
 namespace {
 
@@ -139,11 +139,11 @@ TEST_F(PortableDrive, FirmwareDownloadAsTheBridgeJournalsIt) {
   ASSERT_EQ(parser->PreProcess(image, nullptr, SilentLog), 0);
   ASSERT_EQ(image.size(), 10000u);
 
-  LogRecorder log;
+  LogCapture log;
   Recorder progress;
   int reset = -1;
   ASSERT_EQ(drive.DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, &progress,
-                                   LogRecorder::Log),
+                                   LogCapture::Log),
             0);
   EXPECT_EQ(reset, 3);
   EXPECT_EQ(progress.seen, (std::vector<float>{0.0f, 33.3f, 66.7f, 100.0f, 100.0f}));
@@ -176,10 +176,10 @@ TEST_F(PortableDrive, OnePieceImageAndImagesThatCannotGo) {
   EXPECT_EQ(progress.seen, (std::vector<float>{0.0f, 50.0f}));
   sim::Journal::Clear(tm.machine(), "portable");
 
-  LogRecorder log;
+  LogCapture log;
   image.resize(4098);
-  EXPECT_EQ(drive.DownloadFirmware(image.data(), 4098, &reset, nullptr, LogRecorder::Log), STATUS_UNSPECIFIED);
-  EXPECT_EQ(drive.DownloadFirmwareImpl(image.data(), 0, 4096, nullptr, LogRecorder::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(drive.DownloadFirmware(image.data(), 4098, &reset, nullptr, LogCapture::Log), STATUS_UNSPECIFIED);
+  EXPECT_EQ(drive.DownloadFirmwareImpl(image.data(), 0, 4096, nullptr, LogCapture::Log), STATUS_UNSPECIFIED);
   EXPECT_TRUE(log.Contains("0:NVMeStorageDeviceImpl::DownloadFirmwareImpl - Failed to download firmware to device.\n"));
   for (const Command& c : Commands()) EXPECT_NE(c.opcode, 0x11);
   EXPECT_EQ(reset, -1);  // nothing was committed
@@ -187,10 +187,10 @@ TEST_F(PortableDrive, OnePieceImageAndImagesThatCannotGo) {
 
 TEST_F(PortableDrive, FailedPieceStopsTheDownloadBeforeTheCommit) {
   AddFault({{"on", "nvme:0x11"}, {"action", "status"}, {"status", 0x0114}});
-  LogRecorder log;
+  LogCapture log;
   std::vector<uint8_t> image(8192, 1);
   int reset = -1;
-  EXPECT_EQ(drive.DownloadFirmware(image.data(), 8192, &reset, nullptr, LogRecorder::Log), 0x0114);
+  EXPECT_EQ(drive.DownloadFirmware(image.data(), 8192, &reset, nullptr, LogCapture::Log), 0x0114);
   EXPECT_TRUE(log.Contains(
       "0:NVMeStorageDeviceImpl::DownloadFirmwareImpl - Firmware Download failed at address 0x0\n"));
   for (const Command& c : Commands()) EXPECT_NE(c.opcode, 0x10);
@@ -213,9 +213,9 @@ TEST_F(PortableDrive, CommitStatusDecidesTheResult) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.status);
     AddFault({{"on", "nvme:0x10"}, {"action", "status"}, {"status", c.status}});
-    LogRecorder log;
+    LogCapture log;
     int reset = -1;
-    EXPECT_EQ(drive.ActivateFirmwareImpl(&reset, LogRecorder::Log), c.result);
+    EXPECT_EQ(drive.ActivateFirmwareImpl(&reset, LogCapture::Log), c.result);
     EXPECT_EQ(reset, 3);
     EXPECT_TRUE(log.Contains(c.log));
   }
@@ -223,8 +223,8 @@ TEST_F(PortableDrive, CommitStatusDecidesTheResult) {
 
 TEST_F(PortableDrive, FormatThroughTheBridge) {
   // Protection information on a format without metadata: the drive refuses the format.
-  LogRecorder log;
-  EXPECT_EQ(drive.FormatNVM(1, 2, true, 1, true, 0, LogRecorder::Log), STATUS_INVALID_LBA_FORMAT);
+  LogCapture log;
+  EXPECT_EQ(drive.FormatNVM(1, 2, true, 1, true, 0, LogCapture::Log), STATUS_INVALID_LBA_FORMAT);
   EXPECT_TRUE(log.Contains("0:Format NVM (JMicron) command failed (cdw10=00000132), NVMe status 0x10a\n"));
   AddFault({{"on", "nvme:0x80"}, {"action", "status"}, {"status", 0x0002}});
   EXPECT_EQ(drive.FormatNVM(1, 0, false, 0, false, 1, SilentLog), STATUS_COMMAND_REJECTED);
@@ -261,12 +261,12 @@ TEST_F(PortableDrive, IdentifyPrintedWithTheExtendedTable) {
 
 TEST_F(PortableDrive, IdentifyThatNeverAnswersPrintsNothing) {
   AddFault({{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1117}, {"count", 2}});
-  LogRecorder log;
+  LogCapture log;
   std::list<std::string> lines;
-  EXPECT_NE(drive.ParseIdentifyControllerData(nullptr, 0, &lines, LogRecorder::Log), 0);
+  EXPECT_NE(drive.ParseIdentifyControllerData(nullptr, 0, &lines, LogCapture::Log), 0);
   EXPECT_TRUE(lines.empty());
   int attempts = 0;
-  for (const std::string& line : log.Lines()) attempts += line == "3:FormatIdentifyData This is a VEDRIX portable\n";
+  for (const std::string& line : log.Entries()) attempts += line == "3:FormatIdentifyData This is a VEDRIX portable\n";
   EXPECT_EQ(attempts, 2);
 }
 

@@ -10,6 +10,7 @@
 #include "passthrough/WindowsHelpersNvme.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 using namespace wrapper_test;
 using sim::Json;
@@ -21,8 +22,8 @@ constexpr const char* kPortableDisk = "\\\\.\\PhysicalDrive4";
 class JMicronWrapperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Lines().clear();
-    h_ = OpenDeviceHandle(kPortableDisk, CaptureLog);
+    LogCapture::Clear();
+    h_ = OpenDeviceHandle(kPortableDisk, LogCapture::Log);
     ASSERT_NE(h_, INVALID_HANDLE_VALUE);
     header_.cdb[0] = 0xA1;
     header_.cdb[1] = 0x80;
@@ -40,7 +41,7 @@ class JMicronWrapperTest : public ::testing::Test {
     return b;
   }
   int Send(const std::vector<uint8_t>& block, void* data, uint32_t length) {
-    return WindowsHelpers::DoJMicronPassThroughDirect(h_, header_, block.data(), data, length, 5, CaptureLog);
+    return WindowsHelpers::DoJMicronPassThroughDirect(h_, header_, block.data(), data, length, 5, LogCapture::Log);
   }
   testing_support::TestMachine tm{"nvme"};
   HANDLE h_ = INVALID_HANDLE_VALUE;
@@ -107,11 +108,11 @@ TEST_F(JMicronWrapperTest, AFormatThatOutlastsTheBridgeEndsAsItsResponseSays) {
   // The bridge gives up on the data phase (ERROR_IO_DEVICE) while the drive formats on.
   AddFault("nvme3", Json{{"on", "nvme:0x80"}, {"action", "windows-error-after"}, {"error", 1117}, {"count", 2}});
   EXPECT_EQ(Send(Block(0x80, 1, 1u << 9), nullptr, 0), 0);
-  EXPECT_TRUE(Logged("2nd scsipass thruIoctl error code: 0x45d"));
+  EXPECT_TRUE(LogCapture::Logged("2nd scsipass thruIoctl error code: 0x45d"));
   EXPECT_EQ(Entries("nvme3").back()["status"], 0);
   // A format the drive refuses is reported as the drive's status, not as success.
   EXPECT_EQ(Send(Block(0x80, 1, 9), nullptr, 0), 0x10A);
-  EXPECT_TRUE(Logged("NVMe status 0x10a"));
+  EXPECT_TRUE(LogCapture::Logged("NVMe status 0x10a"));
 }
 
 TEST_F(JMicronWrapperTest, TransferFailuresAreFailures) {
@@ -137,11 +138,11 @@ TEST_F(JMicronWrapperTest, TransferFailuresAreFailures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Lines().clear();
+    LogCapture::Clear();
     AddFault("nvme3", c.fault);
     std::vector<uint8_t> data(4096);
     EXPECT_EQ(Send(Block(0x06, 0, 1), data.data(), 4096), c.status);
-    EXPECT_TRUE(Logged(c.line));
+    EXPECT_TRUE(LogCapture::Logged(c.line));
     // Whatever happened, the bridge holds no half-finished command for the next one.
     EXPECT_EQ(Send(Block(0x06, 0, 1), data.data(), 4096), 0);
   }
@@ -150,7 +151,7 @@ TEST_F(JMicronWrapperTest, TransferFailuresAreFailures) {
 TEST_F(JMicronWrapperTest, RequestsTheBridgeCannotCarryAreRefusedBeforeAnyTransfer) {
   std::vector<uint8_t> data(8192);
   EXPECT_EQ(Send(Block(0x06, 0, 1), nullptr, 4096), STATUS_BAD_ARGUMENT);
-  EXPECT_TRUE(Logged("data buffer NULL"));
+  EXPECT_TRUE(LogCapture::Logged("data buffer NULL"));
   EXPECT_EQ(Send(Block(0x11, 0, 2047), data.data(), 8192), STATUS_INVALID_SIZE);
   EXPECT_EQ(Send(Block(0x02, 0xFFFFFFFF, 0x03FF0002), data.data(), 4096), STATUS_INVALID_SIZE);
   EXPECT_TRUE(Entries("nvme3", "scsi").empty());

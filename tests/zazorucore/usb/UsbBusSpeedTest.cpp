@@ -8,6 +8,7 @@
 #include "discovery/UsbBusSpeed.h"
 #include "WrapperTestSupport.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 
 namespace {
@@ -81,24 +82,24 @@ TEST(UsbBusSpeedTest, TheMachinesPortsGiveTheirSpeeds) {
                                                {"usb-p3-disk", (6 << 8) + 6}};
   for (auto [disk, packed] : disks) {
     UsbSpeed speed;
-    wrapper_test::Lines().clear();
-    EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath(disk).get(), speed, wrapper_test::CaptureLog), STATUS_SUCCESS)
-        << disk << ": " << (wrapper_test::Lines().empty() ? "" : wrapper_test::Lines().back().text);
+    LogCapture::Clear();
+    EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath(disk).get(), speed, LogCapture::Log), STATUS_SUCCESS)
+        << disk << ": " << (LogCapture::Lines().empty() ? "" : LogCapture::Lines().back().text);
     EXPECT_EQ(speed.Packed(), packed) << disk;
   }
 }
 
 TEST(UsbBusSpeedTest, ADiskNotOnUsbIsNoUsbDrive) {
   testing_support::TestMachine tm("transports");
-  wrapper_test::Lines().clear();
+  LogCapture::Clear();
   UsbSpeed speed;
   speed.maxSpeed = 9;
-  EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath("sata-ahci").get(), speed, wrapper_test::CaptureLog),
+  EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath("sata-ahci").get(), speed, LogCapture::Log),
             STATUS_INVALID_DEVICE);
   EXPECT_EQ(speed.maxSpeed, 0);
-  ASSERT_FALSE(wrapper_test::Lines().empty());
-  EXPECT_EQ(wrapper_test::Lines().back().text, "Platform::GetUSBBusSpeed: target disk is not USB, ignoring");
-  EXPECT_EQ(wrapper_test::Lines().back().level, LOG_LEVEL_DEBUG);
+  ASSERT_FALSE(LogCapture::Lines().empty());
+  EXPECT_EQ(LogCapture::Lines().back().text, "Platform::GetUSBBusSpeed: target disk is not USB, ignoring");
+  EXPECT_EQ(LogCapture::Lines().back().level, LOG_LEVEL_DEBUG);
 }
 
 TEST(UsbBusSpeedTest, ThePortNumberComesFromTheLocationText) {
@@ -107,17 +108,17 @@ TEST(UsbBusSpeedTest, ThePortNumberComesFromTheLocationText) {
   Set("usb-p1", "locationInformation", "Port_#0003.Hub_#0001");
   Set("usb-p3", "locationInformation", "Port_#0001.Hub_#0001");
   UsbSpeed speed;
-  wrapper_test::Lines().clear();
-  ASSERT_EQ(Platform::GetUSBBusSpeed(DiskPath("usb-p1-disk").get(), speed, wrapper_test::CaptureLog), STATUS_SUCCESS);
-  EXPECT_TRUE(wrapper_test::Logged("got port number 3"));
+  LogCapture::Clear();
+  ASSERT_EQ(Platform::GetUSBBusSpeed(DiskPath("usb-p1-disk").get(), speed, LogCapture::Log), STATUS_SUCCESS);
+  EXPECT_TRUE(LogCapture::Logged("got port number 3"));
   EXPECT_EQ(speed.Packed(), (4 << 8) + 4);  // the SuperSpeed device now on the Gen 2 port
 
   Set("usb-p1", "locationInformation", "Port_#abcd.Hub_#0001");
-  wrapper_test::Lines().clear();
-  EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath("usb-p1-disk").get(), speed, wrapper_test::CaptureLog),
+  LogCapture::Clear();
+  EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath("usb-p1-disk").get(), speed, LogCapture::Log),
             STATUS_UNSPECIFIED);
-  EXPECT_TRUE(wrapper_test::Logged("Platform::GetUSBBusSpeed: exception: stoi"));
-  EXPECT_TRUE(wrapper_test::Logged("Platform::GetUSBBusSpeed: failed to resolve the USB port"));
+  EXPECT_TRUE(LogCapture::Logged("Platform::GetUSBBusSpeed: exception: stoi"));
+  EXPECT_TRUE(LogCapture::Logged("Platform::GetUSBBusSpeed: failed to resolve the USB port"));
 
   Set("usb-p1", "locationInformation", "Hub_#0001");
   EXPECT_EQ(Platform::GetUSBBusSpeed(DiskPath("usb-p1-disk").get(), speed, SilentLog), STATUS_UNSPECIFIED);

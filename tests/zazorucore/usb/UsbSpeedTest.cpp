@@ -6,6 +6,7 @@
 #include "WrapperTestSupport.h"
 #include "discovery/UsbSpeed.h"
 
+using testing_support::LogCapture;
 using namespace qel::zazorucore;
 
 namespace {
@@ -70,11 +71,11 @@ TEST(UsbSpeedTest, SuperSpeedPlusBitRateSetsTheMaximum) {
     UsbSpeed s;
     s.maxSpeed = 4;
     const auto bos = Bos(SuperSpeedPlus(c.exponent, c.mantissa, c.lanes));
-    wrapper_test::Lines().clear();
-    s.ApplyBosDescriptors(bos.data(), bos.size(), wrapper_test::CaptureLog);
+    LogCapture::Clear();
+    s.ApplyBosDescriptors(bos.data(), bos.size(), LogCapture::Log);
     EXPECT_EQ(s.maxSpeed, c.max) << c.mantissa << "x" << c.lanes;
     if (c.exponent == 3) {
-      EXPECT_TRUE(wrapper_test::Logged("device capability bit rate " + std::to_string(c.mantissa * c.lanes) +
+      EXPECT_TRUE(LogCapture::Logged("device capability bit rate " + std::to_string(c.mantissa * c.lanes) +
                                           " GBs-1"));
     }
   }

@@ -36,6 +36,11 @@ struct AtaTaskFile {
   uint8_t drdyRequired = 0;      // read only by the native ATA pass-through
   uint8_t lengthInBytes = 0;     // transfer length counted in bytes, not 512-byte blocks
   uint8_t lengthInFeatures = 0;  // transfer length carried in FEATURE, not COUNT
+  // Bytes the data phase moved, as the transport reports it (the ATA and SAT pass-through
+  // do); kTransferNotReported when the transport does not say.
+  uint32_t transferred = kTransferNotReported;
+
+  static constexpr uint32_t kTransferNotReported = 0xFFFFFFFFu;
 
   // A 20-byte Register Host-to-Device FIS for STP pass-through.
   void ToRegisterFis(uint8_t* fis, uint8_t pmPort) const;

@@ -14,17 +14,38 @@ constexpr uint8_t kSmart = 0xB0;
 
 uint16_t Blocks(uint32_t length) { return static_cast<uint16_t>((length + 511) / 512); }
 
+// A read that the transport says moved less than it asked for: what is in the buffer is
+// not the drive's.
+int CheckTransferred(const AtaTaskFile& task, bool dataIn, uint32_t length, LogCallback log) {
+  if (!dataIn || task.transferred == AtaTaskFile::kTransferNotReported || task.transferred >= length)
+    return STATUS_SUCCESS;
+  log(LOG_LEVEL_ERROR, "ATA command 0x%02X moved %u of %u bytes\n", task.command, task.transferred, length);
+  return STATUS_INVALID_SIZE;
+}
+
 // Sends a command whose data phase is whole 512-byte blocks. A caller's buffer that ends
 // inside a block goes through a zero-padded copy, so the transfer the command announces
 // never reads or writes past the caller's memory.
 int Send(DevicePath* path, AtaTaskFile& task, bool dataIn, void* data, uint32_t length, LogCallback log) {
-  if (length % 512 == 0) return Platform::DoAtaCommand(path, task, dataIn, data, length, kTimeoutSeconds, log);
+  if (length % 512 == 0) {
+    const int status = Platform::DoAtaCommand(path, task, dataIn, data, length, kTimeoutSeconds, log);
+    return status == STATUS_SUCCESS ? CheckTransferred(task, dataIn, length, log) : status;
+  }
   std::vector<uint8_t> padded(size_t(Blocks(length)) * 512, 0);
   if (!dataIn && data) std::memcpy(padded.data(), data, length);
-  const int status = Platform::DoAtaCommand(path, task, dataIn, padded.data(), static_cast<uint32_t>(padded.size()),
-                                            kTimeoutSeconds, log);
+  int status = Platform::DoAtaCommand(path, task, dataIn, padded.data(), static_cast<uint32_t>(padded.size()),
+                                      kTimeoutSeconds, log);
+  if (status == STATUS_SUCCESS) status = CheckTransferred(task, dataIn, length, log);
   if (status == STATUS_SUCCESS && dataIn && data) std::memcpy(data, padded.data(), length);
   return status;
+}
+
+// The SMART data and threshold blocks, and IDENTIFY data that carries the signature 0xA5 in
+// byte 510, end in a checksum: all 512 bytes add up to 0.
+bool ChecksumHolds(const uint8_t* block) {
+  uint8_t sum = 0;
+  for (int i = 0; i < 512; ++i) sum = static_cast<uint8_t>(sum + block[i]);
+  return sum == 0;
 }
 
 AtaTaskFile SmartTask(uint8_t feature, uint8_t count, uint8_t lba0, uint32_t protocol) {
@@ -57,9 +78,15 @@ AtaTaskFile LogExtTask(uint8_t command, uint8_t logAddress, uint16_t page, uint1
 }
 
 int SmartReadBlock(DevicePath* path, uint8_t feature, std::vector<uint8_t>& data, LogCallback log) {
-  data.resize(512);
+  data.assign(512, 0);
   AtaTaskFile t = SmartTask(feature, 1, 0, PioDataIn);
-  return Send(path, t, true, data.data(), 512, log);
+  const int status = Send(path, t, true, data.data(), 512, log);
+  if (status != STATUS_SUCCESS) return status;
+  if (!ChecksumHolds(data.data())) {
+    log(LOG_LEVEL_ERROR, "SMART block 0x%02X fails its checksum\n", feature);
+    return STATUS_UNSPECIFIED;
+  }
+  return STATUS_SUCCESS;
 }
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -71,7 +98,13 @@ int Identify(DevicePath* path, uint8_t* identify512, LogCallback log) {
   t.command = 0xEC;
   t.countLow = 1;
   t.protocol = PioDataIn;
-  return Send(path, t, true, identify512, 512, log);
+  const int status = Send(path, t, true, identify512, 512, log);
+  if (status != STATUS_SUCCESS) return status;
+  if (identify512[510] == 0xA5 && !ChecksumHolds(identify512)) {
+    log(LOG_LEVEL_ERROR, "IDENTIFY DEVICE data fails its checksum\n");
+    return STATUS_UNSPECIFIED;
+  }
+  return STATUS_SUCCESS;
 }
 
 int SmartReadData(DevicePath* path, std::vector<uint8_t>& data, LogCallback log) {

@@ -35,4 +35,8 @@ int BrenmorGH655ControllerSpecific::GetConfigId(DevicePath*, const uint8_t* iden
 bool BrenmorGH655ControllerSpecific::UseMasterIdentifier() { return false; }
 bool BrenmorGH655ControllerSpecific::UseEnhancedErase() { return true; }
 
+int BrenmorGH655ControllerSpecific::GetVendorSerialNumber(DevicePath* path, std::string* out, LogCallback log) {
+  return DefaultControllerSpecific::GetVendorSerialNumber(path, out, log);
+}
+
 }  // namespace qel::zazorucore

@@ -16,4 +16,8 @@ uint32_t BrenmorGP855ControllerSpecific::GetDownloadImageSize(const uint8_t* ima
   return StripFooterSize(size, image, log);
 }
 
+int BrenmorGP855ControllerSpecific::GetVendorSerialNumber(DevicePath* path, std::string* out, LogCallback log) {
+  return DefaultControllerSpecific::GetVendorSerialNumber(path, out, log);
+}
+
 }  // namespace qel::zazorucore

@@ -42,4 +42,8 @@ bool BrenmorWEVL2ControllerSpecific::UseEnhancedErase() { return true; }
 
 DiagnosticInterface* BrenmorWEVL2ControllerSpecific::GetDiagnosticInterface() { return &diagnostic; }
 
+int BrenmorWEVL2ControllerSpecific::GetVendorSerialNumber(DevicePath* path, std::string* out, LogCallback log) {
+  return DefaultControllerSpecific::GetVendorSerialNumber(path, out, log);
+}
+
 }  // namespace qel::zazorucore

@@ -11,6 +11,9 @@ class BrenmorWEVL2ControllerSpecific : public BrenmorControllerSpecific {
   explicit BrenmorWEVL2ControllerSpecific(std::shared_ptr<DevicePath> path);
 
   int GetConfigId(DevicePath* path, const uint8_t* identify, std::string* out, LogCallback log) override;
+  // Only the first family keeps a serial of its own in log 0xDF; on the later ones that log
+  // holds something else.
+  int GetVendorSerialNumber(DevicePath* path, std::string* out, LogCallback log) override;
   int ReadLog(DevicePath* path, uint8_t logAddress, uint16_t page, uint32_t sectors, std::vector<uint8_t>* out,
               LogCallback log) override;
   int WriteLog(DevicePath* path, uint8_t logAddress, uint16_t page, uint32_t sectors, std::vector<uint8_t>* data,

@@ -13,4 +13,8 @@ int BrenmorZQ755ControllerSpecific::GetConfigId(DevicePath*, const uint8_t* iden
 bool BrenmorZQ755ControllerSpecific::UseMasterIdentifier() { return false; }
 bool BrenmorZQ755ControllerSpecific::UseEnhancedErase() { return true; }
 
+int BrenmorZQ755ControllerSpecific::GetVendorSerialNumber(DevicePath* path, std::string* out, LogCallback log) {
+  return DefaultControllerSpecific::GetVendorSerialNumber(path, out, log);
+}
+
 }  // namespace qel::zazorucore

@@ -34,7 +34,7 @@ int HN755StorageDeviceImpl::ParseIdentifyControllerData(const uint8_t* data, uin
 
 int HN755StorageDeviceImpl::ChooseTag(const std::string& revision, std::string* tag, LogCallback log) {
   return NVMeModelTags::HN755Family(
-      revision, [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, tag);
+      revision, false, [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, tag);
 }
 
 }  // namespace qel::zazorucore

@@ -20,7 +20,7 @@ int StorNVMeStorageDeviceImpl_HN755::GetProperties(PropertyMap* out, LogCallback
   std::string tag;
   // Without the capacity the two ELHE2 models cannot be told apart: no tag is guessed.
   status = NVMeModelTags::HN755Family(
-      Revision(*out), [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, &tag);
+      Revision(*out), true, [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, &tag);
   if (status != STATUS_SUCCESS) return status;
   return ApplyModelTag(out, tag);
 }

@@ -27,13 +27,19 @@ constexpr Rule kHS755Rules[] = {
     {"TZAEU8", "VB4_"}, {"TZAEGH", "ZS9S_"}, {"TZAEVH", "ZS92_"}, {"E8HE", "JY8S_"},
 };
 
-constexpr Rule kHN755Rules[] = {
-    {"TSAE85", "KB8_"},  {"TSAE88", "KB8w_"}, {"TSAE89", "KB6w_"}, {"TOAE85", "KB2_"},
-    {"TZAEGH", "ZS9S_"}, {"TZAEVH", "ZS92_"}, {"E8HE", "JY8S_"},   {"EMHE", "ZT6S_"},
-    {"EMME", "ZT6S_"},   {"EUHE2", "QB3_"},
-    // A TZAEU8 revision is the VB4 firmware line, whichever model id the drive carries: it
-    // is named as the VB4 names it, so that the same drive gets the same files on every driver.
-    {"TZAEU8", "VB4_"},  {"ELHE2", nullptr},  // by capacity
+struct FamilyRule {
+  const char* marker;
+  const char* tag;  // null: chosen by capacity
+  bool inBoxOnly;
+};
+
+constexpr FamilyRule kHN755Rules[] = {
+    {"TSAE85", "KB8_", false},  {"TSAE88", "KB8w_", false}, {"TSAE89", "KB6w_", false}, {"TOAE85", "KB2_", false},
+    {"TZAEGH", "ZS9S_", false}, {"TZAEVH", "ZS92_", false}, {"E8HE", "JY8S_", false},   {"EMHE", "ZT6S_", false},
+    {"EMME", "ZT6S_", false},   {"EUHE2", "QB3_", false},
+    // Only the in-box driver's classes hand a TZAEU8 drive the VB4 image parser, so only
+    // there does it get the VB4 tag: tag and parser must name the same firmware line.
+    {"TZAEU8", "VB4_", true},   {"ELHE2", nullptr, false},
 };
 
 }  // namespace
@@ -44,9 +50,10 @@ std::string HS755Family(const std::string& revision) {
   return tag;
 }
 
-int HN755Family(const std::string& revision, const std::function<int(uint64_t*)>& totalCapacity, std::string* tag) {
-  for (const Rule& rule : kHN755Rules) {
-    if (!Contains(revision, rule.marker)) continue;
+int HN755Family(const std::string& revision, bool inBoxDriver, const std::function<int(uint64_t*)>& totalCapacity,
+                std::string* tag) {
+  for (const FamilyRule& rule : kHN755Rules) {
+    if ((rule.inBoxOnly && !inBoxDriver) || !Contains(revision, rule.marker)) continue;
     if (rule.tag) {
       *tag = rule.tag;
       return STATUS_SUCCESS;

@@ -418,8 +418,9 @@ int StorNVMeStorageDeviceImpl::ReadTelemetry(uint8_t logId, std::vector<uint8_t>
   int status = ReadLogPage(kAllNamespaces, logId, 512, out, log);
   if (status != STATUS_SUCCESS) return status;
   if ((*out)[kTelemetryAvailable] != 1) return STATUS_SUCCESS;
-  const uint32_t size = static_cast<uint32_t>(Get16(out->data() + kTelemetryArea3LastBlock)) * 512;
-  if (size != 0) Report(progress, 512.0 / size * 100.0);
+  // The header is block 0: a log whose last block is L holds L + 1 blocks.
+  const uint32_t size = (static_cast<uint32_t>(Get16(out->data() + kTelemetryArea3LastBlock)) + 1) * 512;
+  Report(progress, 512.0 / size * 100.0);
   status = ReadLogPage(kAllNamespaces, logId, size, out, log);
   Report(progress, 100.0);
   return status;

@@ -421,7 +421,7 @@ int GetFreeBlocksAfterPartition(BlockDevice& partition, uint64_t* blocks, LogCal
 int GetFreeBytesAfterPartition(BlockDevice& partition, uint64_t* bytes, LogCallback log) {
   uint64_t blocks = 0;
   if (int status = GetFreeBlocksAfterPartition(partition, &blocks, log)) return status;
-  const int blockSize = partition.GetBlockSize(log);
+  const int blockSize = partition.UsableBlockSize(log);
   if (blockSize <= 0) return blockSize;
   *bytes = blocks * static_cast<uint64_t>(blockSize);
   return STATUS_SUCCESS;

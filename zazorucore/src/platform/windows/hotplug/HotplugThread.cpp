@@ -131,10 +131,12 @@ void HotplugThread::Stop() {
   Thread::Stop();
 }
 
+bool HotplugThread::MayCall(HotplugListener* listener) const { return !LetGo() && IsRegistered(listener); }
+
 template <class F>
 void HotplugThread::ForEachListener(F call) {
   for (HotplugListener* l : Snapshot())
-    if (IsRegistered(l)) call(l);
+    if (MayCall(l)) call(l);
 }
 
 void HotplugThread::ReportDeviceAdded(HotplugListener* listener, const std::string& platformPath) {
@@ -148,18 +150,18 @@ void HotplugThread::ReportDeviceAdded(HotplugListener* listener, const std::stri
 void HotplugThread::NotifyAdditions(const HotplugChange& change) {
   ForEachListener([&](HotplugListener* l) {
     for (const auto& d : change.devices)
-      if (IsRegistered(l)) ReportDeviceAdded(l, d);
+      if (MayCall(l)) ReportDeviceAdded(l, d);
     for (const auto& n : change.namespaces)
-      if (IsRegistered(l)) l->NamespaceAdded(n.uniqueId.c_str(), n.storageDeviceId.c_str(), n.nsid);
+      if (MayCall(l)) l->NamespaceAdded(n.uniqueId.c_str(), n.storageDeviceId.c_str(), n.nsid);
   });
 }
 
 void HotplugThread::NotifyRemovals(const HotplugChange& change) {
   ForEachListener([&](HotplugListener* l) {
     for (const auto& d : change.devices)
-      if (IsRegistered(l)) l->DeviceRemoved(d.c_str());
+      if (MayCall(l)) l->DeviceRemoved(d.c_str());
     for (const auto& n : change.namespaces)
-      if (IsRegistered(l)) l->NamespaceRemoved(n.uniqueId.c_str(), n.storageDeviceId.c_str(), n.nsid);
+      if (MayCall(l)) l->NamespaceRemoved(n.uniqueId.c_str(), n.storageDeviceId.c_str(), n.nsid);
   });
 }
 
@@ -313,7 +315,7 @@ void HotplugThread::InitDisks() {
           state.AddDevice(*device);
           const std::string path = device->GetPlatformPath();
           for (HotplugListener* l : atStart)
-            if (IsRegistered(l)) ReportDeviceAdded(l, path);
+            if (MayCall(l)) ReportDeviceAdded(l, path);
         }
         return !StopRequested();
       },

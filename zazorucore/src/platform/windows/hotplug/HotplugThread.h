@@ -17,7 +17,8 @@
 namespace qel::zazorucore {
 
 // Watches the machine for drives, namespaces and volumes that come and go, through a
-// message-only window that Windows notifies, and tells every registered listener.
+// message-only window that Windows notifies, and tells every registered listener. Made in
+// shared ownership, a thread stuck in a drive is let go by Stop (see Thread).
 class HotplugThread : public Thread {
  public:
   static constexpr uint32_t kStackSize = 104857600;
@@ -58,6 +59,8 @@ class HotplugThread : public Thread {
   // inside a call; one removed meanwhile is not called again.
   std::list<HotplugListener*> Snapshot() const { return listeners; }
   bool IsRegistered(HotplugListener* listener) const;
+  // Registered, and the thread not let go by a stop that ran out of time.
+  bool MayCall(HotplugListener* listener) const;
   void ReportDeviceAdded(HotplugListener* listener, const std::string& platformPath);
   void NotifyAdditions(const HotplugChange& change);
   void NotifyRemovals(const HotplugChange& change);

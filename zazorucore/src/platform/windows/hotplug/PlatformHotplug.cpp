@@ -9,9 +9,12 @@ namespace qel::zazorucore::Platform {
 namespace {
 
 struct Globals {
-  std::mutex lock;  // guards the two pointers below, never held while a thread stops
-  std::unique_ptr<HotplugThread> thread;
-  std::shared_ptr<HotplugDeviceSource> source;
+  std::mutex lock;  // guards the pointer below, never held while a thread stops
+  // Shared, so that a thread stuck in a drive keeps itself alive when a stop lets it go.
+  std::shared_ptr<HotplugThread> thread;
+  ~Globals() {
+    if (thread) thread->Stop();
+  }
 };
 
 // Made on first use, so that at exit a thread still running is stopped before the
@@ -22,7 +25,7 @@ Globals& G() {
 }
 
 void MakeThread(LogCallback log) {
-  if (!G().thread) G().thread = std::make_unique<HotplugThread>(log, G().source ? G().source : FactoryHotplugDeviceSource());
+  if (!G().thread) G().thread = std::make_shared<HotplugThread>(log, FactoryHotplugDeviceSource());
 }
 
 }  // namespace
@@ -41,7 +44,7 @@ int AddHotplugListener(HotplugListener* listener, LogCallback log) {
 }
 
 int RemoveHotplugListener(HotplugListener* listener) {
-  std::unique_ptr<HotplugThread> finished;
+  std::shared_ptr<HotplugThread> finished;
   {
     std::lock_guard<std::mutex> guard(G().lock);
     if (!G().thread) return STATUS_OPERATION_NOT_SUPPORTED;
@@ -51,13 +54,10 @@ int RemoveHotplugListener(HotplugListener* listener) {
     if (G().thread->IsCurrentThread()) return STATUS_SUCCESS;
     finished = std::move(G().thread);
   }
-  finished.reset();  // stops, then destroys, outside the lock
+  // Outside the lock; stopped while still shared, so that a stop that runs out of time can
+  // let the thread go instead of waiting for it.
+  finished->Stop();
   return STATUS_SUCCESS;
-}
-
-void SetHotplugDeviceSource(std::shared_ptr<HotplugDeviceSource> source) {
-  std::lock_guard<std::mutex> guard(G().lock);
-  G().source = std::move(source);
 }
 
 }  // namespace qel::zazorucore::Platform

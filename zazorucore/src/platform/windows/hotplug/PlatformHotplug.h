@@ -17,7 +17,4 @@ int AddHotplugListener(HotplugListener* listener, LogCallback log);
 // thread; once this returns the listener gets no further calls.
 int RemoveHotplugListener(HotplugListener* listener);
 
-// Where threads made from now on get their drives (tests); null restores the factory.
-void SetHotplugDeviceSource(std::shared_ptr<HotplugDeviceSource> source);
-
 }  // namespace qel::zazorucore::Platform

@@ -68,6 +68,7 @@ int AtaPassThroughDirect(HANDLE handle, AtaTaskFile& t, uint8_t dataIn, void* da
   t.lba2 = apt.CurrentTaskFile[4];
   t.device = apt.CurrentTaskFile[5];
   t.status = apt.CurrentTaskFile[6];
+  t.transferred = apt.DataTransferLength;
   if (t.status & 0x01) {
     log(LOG_LEVEL_ERROR, "ATA status: 0x%02x error: 0x%02x [cmd:%02X feat:%02X]\n", t.status, t.error, t.command,
         t.featuresLow);

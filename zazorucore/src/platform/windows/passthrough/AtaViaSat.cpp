@@ -18,6 +18,7 @@ int AtaViaSat(HANDLE handle, AtaTaskFile& task, uint8_t dataIn, void* data, uint
   block.cdbLength = cdbLength;
   int status = ScsiPassThroughDirect(handle, block, dataIn, data, length, timeoutSeconds, log);
   if (status != STATUS_SUCCESS) return status;
+  task.transferred = block.transferred;
   DecodeSatRegisters(block.sense, task, checkCondition, log);
   if (task.status & 0x01) {
     log(LOG_LEVEL_ERROR, "ATA I/O error, ata_op=0x%02x ata_status=0x%02x ata_error=0x%02x\n", task.command,

@@ -92,6 +92,7 @@ int ScsiPassThroughDirect(HANDLE handle, ScsiCommandBlock& block, uint8_t dataIn
     return STATUS_IOCTL_FAILED;
   }
   block.scsiStatus = h.ScsiStatus;
+  block.transferred = h.DataTransferLength;
   std::memcpy(block.sense, request.sense, sizeof block.sense);
   return ClassifyScsiOutcome(block, log);
 }

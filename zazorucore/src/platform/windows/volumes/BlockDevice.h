@@ -7,6 +7,7 @@
 
 #include "volumes/BlockExtent.h"
 #include "common/LogCallback.h"
+#include "common/Status.h"
 
 namespace qel::zazorucore {
 
@@ -29,6 +30,13 @@ class BlockDevice {
   virtual int GetExtent(BlockExtent& out, LogCallback log) = 0;
   // The partitions of a whole disk.
   virtual int GetPartitions(std::list<BlockExtent>& out, LogCallback log) = 0;
+
+  // The block size to divide by: a device that reports none (0) fails as one that does not
+  // answer, rather than leaving its results unset under a success.
+  int UsableBlockSize(LogCallback log) {
+    const int size = GetBlockSize(log);
+    return size == 0 ? STATUS_UNSPECIFIED : size;
+  }
 
   // The names the application's code uses for the same facts.
   std::string GetPath() { return GetOpenPath(); }

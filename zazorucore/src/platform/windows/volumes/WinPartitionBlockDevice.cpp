@@ -20,7 +20,7 @@ int WinPartitionBlockDevice::GetParent(int, std::shared_ptr<BlockDevice>& out, L
 }
 
 int WinPartitionBlockDevice::GetExtent(BlockExtent& out, LogCallback log) {
-  const int blockSize = GetBlockSize(log);
+  const int blockSize = UsableBlockSize(log);
   if (blockSize <= 0) return blockSize;
   out.startBlock = static_cast<uint64_t>(partition_.StartingOffset.QuadPart) / blockSize;
   out.blockCount = static_cast<uint64_t>(partition_.PartitionLength.QuadPart) / blockSize;

@@ -38,7 +38,7 @@ int WinPhysicalDriveBlockDevice::GetExtent(BlockExtent& out, LogCallback log) {
 }
 
 int WinPhysicalDriveBlockDevice::GetPartitions(std::list<BlockExtent>& out, LogCallback log) {
-  const int blockSize = GetBlockSize(log);
+  const int blockSize = UsableBlockSize(log);
   if (blockSize < 1) return blockSize;
   std::vector<uint8_t> buffer(offsetof(DRIVE_LAYOUT_INFORMATION_EX, PartitionEntry) + sizeof(PARTITION_INFORMATION_EX));
   if (int status = WindowsHelpers::GetDriveLayout(openPath_.c_str(), buffer, log)) {

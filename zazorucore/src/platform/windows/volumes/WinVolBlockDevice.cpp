@@ -63,7 +63,7 @@ int WinVolBlockDevice::GetParent(int index, std::shared_ptr<BlockDevice>& out, L
 }
 
 int WinVolBlockDevice::GetExtent(BlockExtent& out, LogCallback log) {
-  const int blockSize = GetBlockSize(log);
+  const int blockSize = UsableBlockSize(log);
   if (blockSize <= 0) return blockSize;
   std::vector<uint8_t> buffer;
   // A volume that does not open has no extent to give (not a block size).

@@ -1,0 +1,109 @@
+#pragma once
+// The update-server client: a flat C interface so that it can be built, shipped and called
+// like any other C library. Every function returns an int result code; LibNet_strerror and
+// LibPkg_strerror give their texts.
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// printf-style; level 0 error, 2 the generated URL and User-Agent, 3 details.
+typedef void (*LibNetLogCallback)(int level, const char* format, ...);
+// percent runs from 0 to 100.
+typedef void (*LibNetProgressCallback)(void* context, float percent);
+
+// "protocol://server:port", NUL-terminated, or all zero for no proxy.
+typedef struct LibnetProxy {
+  char text[1025];
+} LibnetProxy;
+
+typedef struct LibNetFirmwareInfo {
+  char fileName[257];
+  char dir[257];
+  char ver[257];
+  unsigned char flags;
+} LibNetFirmwareInfo;
+
+enum {
+  LIBNET_FLAG_DESTRUCTIVE = 0x01,
+  LIBNET_FLAG_INTERMEDIATE = 0x02,
+  LIBNET_FLAG_FOLDER = 0x80,
+};
+
+// Option kinds of LibNet_setOption.
+enum {
+  LIBNET_OPT_OPTION1 = 1,
+  LIBNET_OPT_USER_AGENT_PREFIX = 2,
+  LIBNET_OPT_SERVER = 3,
+  LIBNET_OPT_OPTION4 = 4,
+  LIBNET_OPT_OPTION5 = 5,
+  LIBNET_OPT_OPTION6 = 6,
+  // Seconds a transfer may go without any data moving before it ends with 28.
+  LIBNET_OPT_IDLE_TIMEOUT = 7,
+  LIBNET_OPT_LIST_ENTER_FOLDERS = 9,
+  LIBNET_OPT_LIST_FOLDERS = 10,
+  LIBNET_OPT_LIST_HIDDEN = 11,
+  LIBNET_OPT_LANGUAGE = 12,
+};
+
+// Result codes.
+enum {
+  LIBNET_OK = 0,
+  LIBNET_UNSUPPORTED_PROTOCOL = 1,
+  LIBNET_NO_DEFAULT_SERVER = 2,
+  LIBNET_PROXY_NOT_RESOLVED = 5,
+  LIBNET_HOST_NOT_FOUND = 6,
+  LIBNET_CONNECTION_REFUSED = 7,
+  LIBNET_ACCESS_DENIED = 9,
+  LIBNET_TIMED_OUT = 28,
+  LIBNET_BAD_ARGUMENT = 43,
+  LIBNET_NOT_FOUND = 78,
+  LIBNET_BAD_REPLY = 90,
+  LIBNET_NOT_INITIALISED = 91,
+  LIBNET_ALREADY_INITIALISED = 92,
+  LIBNET_NETWORK_ERROR = 93,
+  LIBNET_NO_MEMORY = 94,
+};
+
+// Package result codes.
+enum {
+  LIBPKG_OK = 0,
+  LIBPKG_BAD_FILE = 2,
+  LIBPKG_NOT_FOUND = 3,
+  LIBPKG_CANNOT_READ = 4,
+};
+
+int LibNet_init(void);
+void LibNet_cleanup(void);
+// `value` is a text (const char*) for kinds 2, 3, 4, 5 and 12 and an int for the others.
+int LibNet_setOption(LibNetLogCallback log, int kind, ...);
+const char* LibNet_strerror(int code);
+const char* LibNet_version(void);
+// category and productCode receive at most 50 bytes each and stay untouched without a match.
+int LibNet_lookupModel(const char* model, char* category, char* productCode);
+
+// One HTTPS GET. *body is always a buffer of the C allocator (free it), also on failure.
+int LibNet_getFile(const char* url, const LibnetProxy* proxy, char** body, int* length,
+                   LibNetProgressCallback progress, void* context, LibNetLogCallback log);
+// 0 when name matches pattern ("*" any run, "?" one character), non-zero otherwise.
+int libnetWildcardMatch(const char* pattern, const char* name);
+
+int LibPkg_init(void);
+void LibPkg_cleanup(void);
+const char* LibPkg_strerror(int code);
+// request->fileName names the entry, request->dir the package file. *image goes through the
+// C reallocator (null or a C buffer) and holds the image on return.
+int LibPkg_getFirmwareFile(const LibNetFirmwareInfo* request, char** image, uint32_t* length,
+                           LibNetProgressCallback progress, void* context, LibNetLogCallback log);
+// Writes a package of one image under `entryName` (cut at 255 bytes). The target is replaced
+// only once the whole package is written: 0, -1 cannot create, -2 entry not written,
+// -3 image not written.
+int LibPkg_writeFirmwareFile(const char* entryName, const char* image, uint32_t length, const char* path);
+// Package key and initialisation vector (16 bytes each); null restores the built-in value.
+// Set once at start-up, before any package is read or written.
+void LibPkg_setCipher(const unsigned char* key, const unsigned char* iv);
+
+#ifdef __cplusplus
+}
+#endif

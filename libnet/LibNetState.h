@@ -1,0 +1,31 @@
+#pragma once
+// The process-wide state block of the client, set through LibNet_setOption. Operations only
+// read it; init, cleanup and setOption must not run while an operation runs.
+#include "LibNet.h"
+
+namespace qel::libnet {
+
+struct LibNetState {
+  int option1 = 3;
+  char* userAgentPrefix = nullptr;
+  char* server = nullptr;
+  char* option4 = nullptr;
+  char* option5 = nullptr;
+  char* language = nullptr;
+  int option6 = 3000;
+  int idleTimeoutSeconds = 15;
+  int listEnterFolders = 0;
+  int listFolders = 0;
+  int listHidden = 0;
+};
+
+// The block, or null while the library is not initialised.
+const LibNetState* State();
+
+// The built-in server used until the application sets its own.
+inline constexpr const char* kDefaultServer = "update.drivesteward.example/ssd/download/fwupdate";
+
+// A log callback that is never null.
+LibNetLogCallback LogOrSilent(LibNetLogCallback log);
+
+}  // namespace qel::libnet

@@ -1,0 +1,90 @@
+#include "transport/qt_network_downloader.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
+#include <exception>
+
+namespace {
+
+// Extra trusted authorities (a PEM file) beside the platform's own, for machines whose
+// update server is a local one with a certificate of its own authority.
+constexpr const char* kTrustedRootsVariable = "TRESTAN_TRUSTED_ROOTS";
+
+QNetworkProxy ProxyOf(const qel::libnet::ProxySetting& setting) {
+  using Kind = qel::libnet::ProxySetting::Kind;
+  if (setting.kind == Kind::None) return QNetworkProxy(QNetworkProxy::DefaultProxy);
+  const auto type = setting.kind == Kind::Http ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy;
+  return QNetworkProxy(type, QString::fromStdString(setting.host), static_cast<quint16>(setting.port));
+}
+
+}  // namespace
+
+qt_network_downloader::qt_network_downloader(LibNetLogCallback log, LibNetProgressCallback progress, void* context)
+    : log_(log), progress_(progress), context_(context) {}
+
+void qt_network_downloader::progress(qlonglong ist, qlonglong max) {
+  if (progress_) progress_(context_, qel::libnet::ProgressPercent(ist, max));
+}
+
+void qt_network_downloader::error(QNetworkReply::NetworkError code) { collector_.SetError(code); }
+
+void qt_network_downloader::download(const QUrl& url, const QByteArray& userAgent) {
+  try {
+    run(url, userAgent);
+  } catch (const std::exception& exception) {
+    log_(0, "network exception %s", exception.what());
+    collector_.ClearBody();
+    collector_.SetError(qel::libnet::kUnknownNetworkError);
+  } catch (...) {
+    log_(0, "Unexpected network exception");
+    collector_.ClearBody();
+    collector_.SetError(qel::libnet::kUnknownNetworkError);
+  }
+}
+
+void qt_network_downloader::run(const QUrl& url, const QByteArray& userAgent) {
+  QNetworkAccessManager manager(this);
+  manager.setProxy(ProxyOf(proxy_));
+  QNetworkRequest request(url);
+  if (!userAgent.isEmpty()) request.setRawHeader("User-Agent", userAgent);
+  const QByteArray roots = qgetenv(kTrustedRootsVariable);
+  if (!roots.isEmpty()) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(QString::fromLocal8Bit(roots), QSsl::Pem);
+    request.setSslConfiguration(configuration);
+  }
+
+  QNetworkReply* reply = manager.get(request);
+  if (reply == nullptr) {
+    log_(0, "network reply error\n");
+    // No reply is a failed transfer, never an empty success.
+    collector_.SetError(qel::libnet::kUnknownNetworkError);
+    return;
+  }
+  QEventLoop loop;
+  QTimer idle;
+  idle.setSingleShot(true);
+  idle.setInterval(idleTimeoutMs_);
+  connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  connect(reply, &QNetworkReply::downloadProgress, this, &qt_network_downloader::progress);
+  connect(reply, &QNetworkReply::errorOccurred, this, &qt_network_downloader::error);
+  connect(reply, &QNetworkReply::downloadProgress, &idle, qOverload<>(&QTimer::start));
+  connect(reply, &QNetworkReply::readyRead, &loop, [this, reply] {
+    const QByteArray chunk = reply->readAll();
+    if (!collector_.Append(chunk.constData(), static_cast<size_t>(chunk.size()))) reply->abort();
+  });
+  connect(&idle, &QTimer::timeout, &loop, [this, reply] {
+    collector_.SetTimedOut();
+    reply->abort();
+  });
+  idle.start();
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  if (reply->isOpen()) {
+    const QByteArray rest = reply->readAll();
+    collector_.Append(rest.constData(), static_cast<size_t>(rest.size()));
+  }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The ways in which the local update server can be told to fail.
+#include <QString>
+#include <optional>
+
+namespace sim::server {
+
+enum class ServerFault {
+  None,
+  NotFound,              // every request answers 404
+  Forbidden,             // every request answers 403
+  UntrustedCertificate,  // a certificate of an authority the client does not know
+  Refuse,                // the port stops listening: connections are refused
+  UnknownHost,           // every request is redirected to a host name that does not resolve
+  Stall,                 // the answer starts and then nothing more comes
+  MalformedXml,          // the query replies are not well-formed XML
+};
+
+// "none", "404", "403", "untrusted", "refuse", "unknown-host", "stall", "malformed-xml".
+std::optional<ServerFault> ParseServerFault(const QString& name);
+QString ServerFaultName(ServerFault fault);
+
+}  // namespace sim::server

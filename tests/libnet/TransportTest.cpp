@@ -1,0 +1,115 @@
+#include <QElapsedTimer>
+#include <cstdio>
+#include <algorithm>
+#include <vector>
+
+#include "ServerFixture.h"
+
+namespace {
+
+using sim::server::ServerFault;
+
+class Transport : public ServerFixture {};
+
+TEST_F(Transport, FetchesOverVerifiedTlsWithTheUserAgent) {
+  QByteArray image(300000, '\0');
+  for (int i = 0; i < image.size(); ++i) image[i] = static_cast<char>(i % 251);
+  Put("firmware/gp855_1_2/GP855.bin", image);
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_USER_AGENT_PREFIX, "drivesteward/1.0.0 zeduruz/3.1"), 0);
+
+  const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin");
+  EXPECT_EQ(fetched.code, 0);
+  EXPECT_EQ(fetched.body, image.toStdString());
+  const auto requests = server_->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].path.toStdString(), "/ssd/download/fwupdate/firmware/gp855_1_2/GP855.bin");
+  EXPECT_EQ(requests[0].userAgent.toStdString(), "drivesteward/1.0.0 zeduruz/3.1 libnet-LIBNET_BUILD_NUM");
+}
+
+TEST_F(Transport, EmptyBodyIsAFreeableBufferOfLengthZero) {
+  Put("software/empty.txt", QByteArray());
+  const Fetched fetched = Get("software/empty.txt");
+  EXPECT_EQ(fetched.code, 0);
+  EXPECT_TRUE(fetched.body.empty());
+}
+
+struct FaultCase {
+  ServerFault fault;
+  int code;
+  const char* text;  // null: the code has no text
+};
+
+class TransportFaults : public ServerFixture, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(TransportFaults, EachFaultGivesItsResultCodeAndText) {
+  Put("firmware/gp855_1_2/GP855.bin", QByteArray(1000, 'x'));
+  server_->setFault(GetParam().fault);
+  const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin");
+  EXPECT_EQ(fetched.code, GetParam().code);
+  if (GetParam().text)
+    EXPECT_STREQ(LibNet_strerror(fetched.code), GetParam().text);
+  else
+    EXPECT_EQ(LibNet_strerror(fetched.code), nullptr);
+  // The server works again once the fault is lifted.
+  server_->setFault(ServerFault::None);
+  EXPECT_EQ(Get("firmware/gp855_1_2/GP855.bin").code, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TransportFaults,
+    testing::Values(FaultCase{ServerFault::NotFound, 78, "No additional updates available"},
+                    FaultCase{ServerFault::Forbidden, 9, nullptr},
+                    FaultCase{ServerFault::UntrustedCertificate, 93, nullptr},
+                    FaultCase{ServerFault::Refuse, 7, "Network connection error"},
+                    FaultCase{ServerFault::UnknownHost, 6, "Network connection error"},
+                    FaultCase{ServerFault::Stall, 28, "Connection timed out"}),
+    [](const testing::TestParamInfo<FaultCase>& info) {
+      std::string name = sim::server::ServerFaultName(info.param.fault).toStdString();
+      name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+      return "Fault" + name;
+    });
+
+TEST_F(Transport, MissingFileIsNotFound) { EXPECT_EQ(Get("firmware/nothing/here.bin").code, 78); }
+
+void Record(void* context, float percent) { static_cast<std::vector<float>*>(context)->push_back(percent); }
+
+TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
+  Put("firmware/gp855_1_2/GP855.bin", QByteArray(200000, 'x'));
+  server_->setFault(ServerFault::Stall);
+  std::vector<float> progress;
+  QElapsedTimer clock;
+  clock.start();
+  const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin", nullptr, &Record, &progress);
+  EXPECT_EQ(fetched.code, 28);
+  EXPECT_GE(clock.elapsed(), 900);
+  EXPECT_LT(clock.elapsed(), 5000);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 50.0f) << "half of the known size had arrived";
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+TEST_F(Transport, ServerOfAnUnknownAuthorityIsRefusedWithoutTheTestAuthority) {
+  Put("software/a.txt", "text");
+  const QByteArray roots = qgetenv("TRESTAN_TRUSTED_ROOTS");
+  qunsetenv("TRESTAN_TRUSTED_ROOTS");
+  const int code = Get("software/a.txt").code;
+  qputenv("TRESTAN_TRUSTED_ROOTS", roots);
+  EXPECT_EQ(code, 93) << "verification stays on";
+  EXPECT_EQ(Get("software/a.txt").code, 0);
+}
+
+TEST_F(Transport, ProxyRecordIsAppliedOrRefused) {
+  Put("software/a.txt", "text");
+  LibnetProxy proxy{};
+  std::snprintf(proxy.text, sizeof proxy.text, "%s", "ftp://proxy.example:21");
+  EXPECT_EQ(Get("software/a.txt", &proxy).code, 43);
+  std::snprintf(proxy.text, sizeof proxy.text, "%s", "http://proxy.invalid");
+  EXPECT_EQ(Get("software/a.txt", &proxy).code, 43);
+  std::snprintf(proxy.text, sizeof proxy.text, "%s", "http://proxy.invalid:3128");
+  EXPECT_EQ(Get("software/a.txt", &proxy).code, 5);
+  EXPECT_TRUE(server_->requests().empty()) << "nothing went round the proxy";
+  const LibnetProxy none{};
+  EXPECT_EQ(Get("software/a.txt", &none).code, 0);
+}
+
+}  // namespace
