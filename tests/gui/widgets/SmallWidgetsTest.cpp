@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -25,17 +26,29 @@ TEST_F(SmallWidgetsTest, PasswordBoxTakesTypingButNoCopyCutOrPaste) {
   PasswordBox box;
   box.setEchoMode(QLineEdit::Password);
   box.show();
-  QSignalSpy keys(&box, &PasswordBox::keyPressed);
+  // The event is only valid during the signal: keep its key.
+  QList<QKeyCombination> reported;
+  QObject::connect(&box, &PasswordBox::keyPressed,
+                   [&](QKeyEvent* event) { reported.append(event->keyCombination()); });
   QTest::keyClicks(&box, QStringLiteral("abc1"));
   EXPECT_EQ(box.text(), QStringLiteral("abc1"));
-  EXPECT_EQ(keys.count(), 4);
+  EXPECT_EQ(reported.size(), 4);
 
+  // Ctrl+C/X/V and the other bindings (Ctrl+Insert, Shift+Delete, Shift+Insert) do nothing and
+  // are not reported; the lone modifier press before each is a key like any other.
   QApplication::clipboard()->setText(QStringLiteral("pasted"));
   box.selectAll();
-  for (Qt::Key key : {Qt::Key_C, Qt::Key_X, Qt::Key_V}) QTest::keyClick(&box, key, Qt::ControlModifier);
+  reported.clear();
+  const QList<QKeyCombination> shortcuts = {
+      Qt::ControlModifier | Qt::Key_C,      Qt::ControlModifier | Qt::Key_X,
+      Qt::ControlModifier | Qt::Key_V,      Qt::ControlModifier | Qt::Key_Insert,
+      Qt::ShiftModifier | Qt::Key_Delete, Qt::ShiftModifier | Qt::Key_Insert};
+  for (QKeyCombination shortcut : shortcuts) QTest::keyClick(&box, shortcut.key(), shortcut.keyboardModifiers());
   EXPECT_EQ(box.text(), QStringLiteral("abc1"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("pasted"));
-  EXPECT_EQ(keys.count(), 4);
+  for (QKeyCombination key : reported)
+    EXPECT_TRUE(key.key() == Qt::Key_Control || key.key() == Qt::Key_Shift) << key.key();
+  EXPECT_EQ(reported.size(), shortcuts.size());
 
   QContextMenuEvent menuRequest(QContextMenuEvent::Mouse, QPoint(2, 2), box.mapToGlobal(QPoint(2, 2)));
   QApplication::sendEvent(&box, &menuRequest);
