@@ -82,9 +82,18 @@ void BarChartWidget::drawScale(QPainter& painter, QPointF origin) {
     const double x = origin.x() + d * s;
     const bool labelled = d == 0 || d == 50 || d == 100;
     painter.drawLine(QPointF(x, origin.y()), QPointF(x, origin.y() + (labelled ? 4 : 2)));
-    if (labelled)
-      painter.drawText(QRectF(x - 25, origin.y() + 4, 50, 22), Qt::AlignCenter, QString::number(d) + unitText);
+    if (labelled) drawLabel(painter, QRectF(x - 25, origin.y() + 4, 50, 22), QString::number(d) + unitText);
   }
+}
+
+void BarChartWidget::drawLabel(QPainter& painter, QRectF box, const QString& label) {
+  // A wide font or a long unit would let the end labels run past the widget's edge, where
+  // they are cut: such a label moves inwards just far enough to be whole.
+  const qreal half = painter.fontMetrics().horizontalAdvance(label) / 2.0;
+  const qreal centre = box.center().x();
+  if (centre + half > width()) box.translate(width() - (centre + half), 0);
+  if (centre - half < 0) box.translate(half - centre, 0);
+  painter.drawText(box, Qt::AlignCenter, label);
 }
 
 }  // namespace qel::trestan

@@ -49,6 +49,7 @@ class BarChartWidget : public QWidget {
   void drawBands(QPainter& painter, int dangerFrom, int dangerTo, int bandFrom, int bandTo);
   void drawSegment(QPainter& painter, int from, int to, QPointF origin, const QBrush& brush);
   void drawScale(QPainter& painter, QPointF origin);
+  void drawLabel(QPainter& painter, QRectF box, const QString& label);
 
   QColor backgroundColour;
 };

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "support/GuiTest.h"
 #include "widgets/BarChartBase.h"
@@ -120,6 +121,25 @@ TEST_F(ChartsTest, GaugeBandsAndOutOfRangeValues) {
   image = painted(gauge);
   EXPECT_EQ(pixelsOf(image, 5, BarChartWidget::goodColour()), 0);
   EXPECT_FALSE(isBlank(image));  // "Value not available"
+}
+
+TEST_F(ChartsTest, GaugeEndLabelsStayWhole) {
+  // "100°C" centred on the last tick would run past the right edge: it moves inwards.
+  BarChartWidget gauge;
+  gauge.resize(220, 40);
+  gauge.setTemperature(40, 70, 80);
+  const QImage image = painted(gauge);
+  auto inkInColumn = [&](int x) {
+    int ink = 0;
+    for (int y = 16; y < image.height(); ++y) ink = std::max(ink, qAlpha(image.pixel(x, y)));
+    return ink;
+  };
+  EXPECT_LT(inkInColumn(image.width() - 1), 96);
+  EXPECT_LT(inkInColumn(0), 96);
+  int lastInk = 0;
+  for (int x = 0; x < image.width(); ++x)
+    if (inkInColumn(x) >= 96) lastInk = x;
+  EXPECT_GE(lastInk, image.width() - 6);  // still at the end of the scale
 }
 
 TEST_F(ChartsTest, GaugeTooSmallOrWithoutValueStaysBlank) {

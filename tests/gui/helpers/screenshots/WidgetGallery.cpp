@@ -81,7 +81,7 @@ QWidget* legendRow(BarChartBase* square, const QString& text) {
 }
 
 // A picture on a tile with its name below, at its own size.
-QWidget* pictureTile(const QString& path, const QString& name, QColor background) {
+QWidget* pictureTile(const QPixmap& pixmap, const QString& name, QColor background) {
   auto* tile = new QWidget;
   tile->setAutoFillBackground(true);
   QPalette palette = tile->palette();
@@ -90,7 +90,7 @@ QWidget* pictureTile(const QString& path, const QString& name, QColor background
   auto* layout = new QVBoxLayout(tile);
   layout->setContentsMargins(6, 6, 6, 6);
   auto* picture = new QLabel;
-  picture->setPixmap(QPixmap(path));
+  picture->setPixmap(pixmap);
   picture->setAlignment(Qt::AlignCenter);
   layout->addWidget(picture, 1);
   auto* text = caption(name);
@@ -99,18 +99,33 @@ QWidget* pictureTile(const QString& path, const QString& name, QColor background
   return tile;
 }
 
-std::unique_ptr<QWidget> flowPage(const QString& title, const QList<QWidget*>& tiles) {
+// A narrow fade as a style sheet repeats it across a widget: tiled sideways, here scaled
+// down to a swatch.
+QWidget* backgroundTile(const QString& path, const QString& name) {
+  const QPixmap strip(path);
+  QPixmap swatch(160, 120);
+  swatch.fill(Qt::transparent);
+  if (!strip.isNull()) {
+    QPainter painter(&swatch);
+    painter.drawTiledPixmap(swatch.rect(), strip.scaled(strip.width(), swatch.height()));
+  }
+  return pictureTile(swatch, name, Qt::white);
+}
+
+std::unique_ptr<QWidget> flowPage(const QString& title, const QList<QWidget*>& tiles, int width = kPageWidth) {
   auto page = std::make_unique<QWidget>();
-  page->setStyleSheet(QStringLiteral("background: white;"));
+  // Only the page itself: the tiles keep their own backgrounds.
+  page->setObjectName(QStringLiteral("pictureGallery"));
+  page->setStyleSheet(QStringLiteral("#pictureGallery { background: white; }"));
   auto* column = new QVBoxLayout(page.get());
   column->addWidget(header(title, page.get()));
   auto* holder = new QWidget;
   auto* flow = new FlowLayout(holder, 0, 8, 8);
   for (QWidget* tile : tiles) flow->addWidget(tile);
   column->addWidget(holder);
-  page->setFixedWidth(kPageWidth);
+  page->setFixedWidth(width);
   const QMargins m = column->contentsMargins();
-  page->setFixedHeight(m.top() + 34 + column->spacing() + flow->heightForWidth(kPageWidth - m.left() - m.right()) +
+  page->setFixedHeight(m.top() + 34 + column->spacing() + flow->heightForWidth(width - m.left() - m.right()) +
                        m.bottom());
   return page;
 }
@@ -198,8 +213,9 @@ TRESTAN_SCREEN("drive-pictures") {
   QList<QWidget*> tiles;
   const QDir folder{QLatin1String(kDrivePictureFolder)};
   for (const QString& name : folder.entryList())
-    tiles.append(pictureTile(folder.filePath(name), name, QColor(246, 247, 248)));
-  return flowPage(QStringLiteral("Drive pictures"), tiles);
+    tiles.append(pictureTile(QPixmap(folder.filePath(name)), name, QColor(246, 247, 248)));
+  // Four pictures of 240 pixels to a row, each at its own size.
+  return flowPage(QStringLiteral("Drive pictures"), tiles, 1060);
 }
 
 TRESTAN_SCREEN("icons") {
@@ -211,11 +227,11 @@ TRESTAN_SCREEN("icons") {
   for (const QString& name : folder.entryList(QDir::Files)) {
     if (skip.contains(name)) continue;
     const bool light = name.contains(QLatin1String("White"));
-    tiles.append(pictureTile(folder.filePath(name), name, light ? QColor(26, 188, 239) : QColor(246, 247, 248)));
+    tiles.append(pictureTile(QPixmap(folder.filePath(name)), name, light ? QColor(26, 188, 239) : QColor(246, 247, 248)));
   }
   const QDir help(QStringLiteral(":/ssdpell_images/help"));
   for (const QString& name : help.entryList(QDir::Files))
-    tiles.append(pictureTile(help.filePath(name), name, Qt::white));
-  for (const QString& name : skip) tiles.append(pictureTile(folder.filePath(name), name, Qt::white));
+    tiles.append(pictureTile(QPixmap(help.filePath(name)), name, Qt::white));
+  for (const QString& name : skip) tiles.append(backgroundTile(folder.filePath(name), name));
   return flowPage(QStringLiteral("Icons, arrows, bullets and backgrounds"), tiles);
 }
