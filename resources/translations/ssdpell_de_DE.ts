@@ -25,6 +25,47 @@
         </message>
     </context>
     <context>
+        <name>qel::trestan::QELMessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation>Ja</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Nein</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HeaderWithHelp</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>Textfeld</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BarChartWidget</name>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>Value not available</source>
+            <translation>Wert nicht verfügbar</translation>
+        </message>
+    </context>
+    <context>
         <name>qel::libnet</name>
         <message>
             <source>Success</source>

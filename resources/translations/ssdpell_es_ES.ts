@@ -25,6 +25,47 @@
         </message>
     </context>
     <context>
+        <name>qel::trestan::QELMessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation>Sí</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HeaderWithHelp</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>Etiqueta de texto</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BarChartWidget</name>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>Value not available</source>
+            <translation>Valor no disponible</translation>
+        </message>
+    </context>
+    <context>
         <name>qel::libnet</name>
         <message>
             <source>Success</source>

@@ -25,6 +25,47 @@
         </message>
     </context>
     <context>
+        <name>qel::trestan::QELMessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HeaderWithHelp</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>Libellé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BarChartWidget</name>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>Value not available</source>
+            <translation>Valeur non disponible</translation>
+        </message>
+    </context>
+    <context>
         <name>qel::libnet</name>
         <message>
             <source>Success</source>

@@ -25,6 +25,47 @@
         </message>
     </context>
     <context>
+        <name>qel::trestan::QELMessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation>はい</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>いいえ</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HeaderWithHelp</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>テキストラベル</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BarChartWidget</name>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>Value not available</source>
+            <translation>値を取得できません</translation>
+        </message>
+    </context>
+    <context>
         <name>qel::libnet</name>
         <message>
             <source>Success</source>

@@ -25,6 +25,47 @@
         </message>
     </context>
     <context>
+        <name>qel::trestan::QELMessageBox</name>
+        <message>
+            <source>Yes</source>
+            <translation>Да</translation>
+        </message>
+        <message>
+            <source>No</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HeaderWithHelp</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>Текстовая метка</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BarChartWidget</name>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>Value not available</source>
+            <translation>Значение недоступно</translation>
+        </message>
+    </context>
+    <context>
         <name>qel::libnet</name>
         <message>
             <source>Success</source>

@@ -1,0 +1,40 @@
+#pragma once
+// The pages and dialogs that scripts/screenshots renders. A page family registers its
+// screens in a source file of this folder:
+//
+//   TRESTAN_SCREEN("settings-page") { auto page = std::make_unique<SettingsPage>(); ...; return page; }
+//
+// A renderer builds its widget on the simulated machine the program runs on (a copy of the
+// default machine) and returns it unshown; the program shows it, lets it settle and saves
+// what it draws as <name>.png.
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace screenshots {
+
+using ScreenRenderer = std::function<std::unique_ptr<QWidget>()>;
+
+struct Screen {
+  QString name;
+  ScreenRenderer build;
+};
+
+// The registered screens, in name order.
+std::vector<Screen> registeredScreens();
+
+struct ScreenRegistration {
+  ScreenRegistration(const char* name, ScreenRenderer build);
+};
+
+}  // namespace screenshots
+
+#define TRESTAN_SCREEN_JOIN2(a, b) a##b
+#define TRESTAN_SCREEN_JOIN(a, b) TRESTAN_SCREEN_JOIN2(a, b)
+#define TRESTAN_SCREEN(name)                                                                            \
+  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__)();                     \
+  static const screenshots::ScreenRegistration TRESTAN_SCREEN_JOIN(trestanScreenRegistration_, __LINE__)( \
+      name, &TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__));                                            \
+  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__)()
