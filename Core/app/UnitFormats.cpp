@@ -1,33 +1,39 @@
-#include "UnitFormats.h"
+#include "app/UnitFormats.h"
 
 #include <QLocale>
-#include <cmath>
+#include <array>
 
 namespace qel::trestan {
 namespace {
 
-const char* const kBinaryPrefixes[] = {"", " Ki", " Mi", " Gi", " Ti", " Pi", " Ei"};
-const char* const kDecimalPrefixes[] = {"", " k", " M", " G", " T", " P", " E"};
+using PrefixTable = std::array<const char*, 7>;
+constexpr PrefixTable kBinaryPrefixes = {"", " Ki", " Mi", " Gi", " Ti", " Pi", " Ei"};
+constexpr PrefixTable kDecimalPrefixes = {"", " k", " M", " G", " T", " P", " E"};
 
-QString formatUnits(qint64 value, const QString& unit, int decimals, bool useDefaultLocale, double base,
-                    double log10OfBase, const char* const* prefixes) {
+QString formatUnits(qint64 value, qint64 base, const PrefixTable& prefixes, const QString& unit, int decimals,
+                    bool useDefaultLocale) {
   if (value <= 0) return QStringLiteral("0");
-  const double v = static_cast<double>(value);
-  int exponent = static_cast<int>(std::log10(v) / log10OfBase);
-  if (exponent > 6) exponent = 6;
-  const double divisor = std::pow(base, exponent);
+  // The exponent by integer comparison rather than by logarithms: an exact power of the
+  // base then always moves to the larger prefix, whatever the platform's log10 rounds to.
+  int exponent = 0;
+  qint64 divisor = 1;
+  while (exponent + 1 < int(prefixes.size()) && value / divisor >= base) {
+    divisor *= base;
+    ++exponent;
+  }
   const QLocale locale = useDefaultLocale ? QLocale() : QLocale(QStringLiteral("en_GB"));
-  return locale.toString(v / divisor, 'f', decimals) + QLatin1String(prefixes[exponent]) + unit;
+  const QString number = locale.toString(double(value) / double(divisor), 'f', decimals);
+  return number + QLatin1String(prefixes[exponent]) + unit;
 }
 
 }  // namespace
 
 QString formatBinaryUnits(qint64 value, const QString& unit, int decimals, bool useDefaultLocale) {
-  return formatUnits(value, unit, decimals, useDefaultLocale, 1024.0, 3.010299956639812, kBinaryPrefixes);
+  return formatUnits(value, 1024, kBinaryPrefixes, unit, decimals, useDefaultLocale);
 }
 
 QString formatDecimalUnits(qint64 value, const QString& unit, int decimals, bool useDefaultLocale) {
-  return formatUnits(value, unit, decimals, useDefaultLocale, 1000.0, 3.0, kDecimalPrefixes);
+  return formatUnits(value, 1000, kDecimalPrefixes, unit, decimals, useDefaultLocale);
 }
 
 QString formatThroughput(qint64 bytesPerSecond, bool useDefaultLocale) {
@@ -38,6 +44,8 @@ QString formatIops(qint64 operationsPerSecond, bool useDefaultLocale) {
   return formatDecimalUnits(operationsPerSecond, QStringLiteral("IOPS"), 0, useDefaultLocale);
 }
 
-QString formatLatency(qint64 microseconds) { return QString::number(microseconds) + QStringLiteral(" µs"); }
+QString formatLatency(qint64 microseconds) {
+  return QString::number(microseconds) + QStringLiteral(" µs");
+}
 
 }  // namespace qel::trestan

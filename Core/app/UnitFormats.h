@@ -1,18 +1,20 @@
 #pragma once
-// Short display texts for byte counts, rates and latencies: a scaled number, a unit prefix
-// and the unit. No state; callable from any thread.
+// Byte counts, rates and latencies as short texts: a scaled number, a unit prefix and a unit.
+// Stateless; safe on any thread.
 #include <QString>
 #include <QtGlobal>
 
 namespace qel::trestan {
 
-// Powers of 1024 (" Ki" ... " Ei"); "0" for 0 and negative values. Digits in the
-// application's default locale, or in en_GB when useDefaultLocale is false.
+// Powers of 1024 (" Ki", " Mi" ...). A value of 0 or less gives "0". Without the default
+// locale the number is written the en_GB way ("1,024.00").
 QString formatBinaryUnits(qint64 value, const QString& unit, int decimals, bool useDefaultLocale);
-// Powers of 1000 (" k" ... " E"), otherwise as formatBinaryUnits.
+// Powers of 1000 (" k", " M" ...), otherwise as formatBinaryUnits.
 QString formatDecimalUnits(qint64 value, const QString& unit, int decimals, bool useDefaultLocale);
+
 QString formatThroughput(qint64 bytesPerSecond, bool useDefaultLocale);
 QString formatIops(qint64 operationsPerSecond, bool useDefaultLocale);
+// Plain integer, no locale: "125 µs".
 QString formatLatency(qint64 microseconds);
 
 }  // namespace qel::trestan

@@ -19,7 +19,7 @@
 #include "widgets/PasswordBox.h"
 #include "widgets/PieChartWidget.h"
 #include "widgets/QELComboBox.h"
-#include "widgets/UnitFormats.h"
+#include "app/UnitFormats.h"
 #include "widgets/UsedWidget.h"
 
 using namespace qel::trestan;
