@@ -1,6 +1,7 @@
 #include "app/GlobalSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -9,6 +10,7 @@
 #include "app/ApplicationProperties.h"
 #include "app/LogStream.h"
 #include "app/SettingsKeys.h"
+#include "shlobj.h"
 #include "windows.h"
 
 namespace qel::trestan {
@@ -198,15 +200,38 @@ bool GlobalSettings::isConsumerModel(const QString& model) {
 }
 
 bool GlobalSettings::isInstalledInProgramFiles() {
+  const QString path = programWindowsPath();
+  return !path.isEmpty() && isProgramFilesPath(path);
+}
+
+QString GlobalSettings::programWindowsPath() {
   // The program's file as Windows names it, which is where it was installed.
   WCHAR path[32768];
   const DWORD length = GetModuleFileNameW(nullptr, path, sizeof path / sizeof path[0]);
-  if (length == 0 || length >= sizeof path / sizeof path[0]) return false;
-  return isProgramFilesPath(QString::fromUtf16(path, static_cast<qsizetype>(length)));
+  if (length == 0 || length >= sizeof path / sizeof path[0]) return QString();
+  return QString::fromUtf16(path, static_cast<qsizetype>(length));
 }
 
+namespace {
+
+// A Windows path with "/" separators, "." and ".." resolved, and an upper-case drive letter.
+QString resolvedPath(const QString& path) {
+  QString p = QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/')));
+  if (p.size() >= 2 && p.at(1) == QLatin1Char(':')) p[0] = p.at(0).toUpper();
+  return p;
+}
+
+}  // namespace
+
 bool GlobalSettings::isProgramFilesPath(const QString& programPath) {
-  return programPath.contains(QLatin1String("Program Files"), Qt::CaseSensitive);
+  const QString program = resolvedPath(programPath);
+  for (const int folderId : {CSIDL_PROGRAM_FILES, CSIDL_PROGRAM_FILESX86}) {
+    WCHAR folder[MAX_PATH];
+    if (FAILED(SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, folder))) continue;
+    const QString root = resolvedPath(QString::fromUtf16(folder));
+    if (!root.isEmpty() && program.startsWith(root + QLatin1Char('/'), Qt::CaseSensitive)) return true;
+  }
+  return false;
 }
 
 bool isSuspendResumeToolPresent() { return QFileInfo::exists(QString::fromLatin1(kSuspendResumeTool)); }

@@ -69,9 +69,15 @@ class GlobalSettings {
   static bool isConsumerModel(const QString& model);
   static bool isSupportedModel(const QString& model) { return isConsumerModel(model); }
 
-  // Whether the program lies under "Program Files" (case-sensitive).
+  // Whether the program lies in one of the system's Program Files folders. Only there is
+  // it safe from other users, which its highest-privilege logon task relies on.
   static bool isInstalledInProgramFiles();
+  // Whether a path lies in a Program Files folder, after "." and ".." are resolved; the
+  // folder names compare case-sensitively, the drive letter in either case.
   static bool isProgramFilesPath(const QString& programPath);
+  // The program's own file as Windows names it ("C:\...\DriveSteward.exe"), empty when
+  // it cannot be told.
+  static QString programWindowsPath();
 
   bool firstRun = false;
   bool supportThirdPartyDevices = false;

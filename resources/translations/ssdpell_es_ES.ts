@@ -1,58 +1,84 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
-<context>
-    <name>qel::trestan</name>
-    <message>
-        <source>Drive Steward is already running elsewhere, switching</source>
-        <translation>Drive Steward ya se está ejecutando en otro lugar, cambiando</translation>
-    </message>
-    <message>
-        <source>Application already running</source>
-        <translation>La aplicación ya se está ejecutando</translation>
-    </message>
-    <message>
-        <source>Unable to run %1 as there is already a copy running on this system</source>
-        <translation>No se puede ejecutar %1 porque ya hay una copia en ejecución en este sistema</translation>
-    </message>
-    <message>
-        <source>Bootable %1</source>
-        <translation>%1 de arranque</translation>
-    </message>
-    <message>
-        <source>Further help available online</source>
-        <translation>Hay más ayuda disponible en línea</translation>
-    </message>
-</context>
-<context>
-    <name>qel::libnet</name>
-    <message>
-        <source>Success</source>
-        <translation>Correcto</translation>
-    </message>
-    <message>
-        <source>Could not resolve proxy server</source>
-        <translation>No se pudo resolver el servidor proxy</translation>
-    </message>
-    <message>
-        <source>Network connection error</source>
-        <translation>Error de conexión de red</translation>
-    </message>
-    <message>
-        <source>Connection timed out</source>
-        <translation>Se agotó el tiempo de espera de la conexión</translation>
-    </message>
-    <message>
-        <source>Invalid server response</source>
-        <translation>Respuesta del servidor no válida</translation>
-    </message>
-    <message>
-        <source>Access Denied</source>
-        <translation>Acceso denegado</translation>
-    </message>
-    <message>
-        <source>No additional updates available</source>
-        <translation>No hay más actualizaciones disponibles</translation>
-    </message>
-</context>
+    <context>
+        <name>qel::trestan</name>
+        <message>
+            <source>Drive Steward is already running elsewhere, switching</source>
+            <translation>Drive Steward ya se está ejecutando en otro lugar, cambiando</translation>
+        </message>
+        <message>
+            <source>Application already running</source>
+            <translation>La aplicación ya se está ejecutando</translation>
+        </message>
+        <message>
+            <source>Unable to run %1 as there is already a copy running on this system</source>
+            <translation>No se puede ejecutar %1 porque ya hay una copia en ejecución en este sistema</translation>
+        </message>
+        <message>
+            <source>Bootable %1</source>
+            <translation>%1 de arranque</translation>
+        </message>
+        <message>
+            <source>Further help available online</source>
+            <translation>Hay más ayuda disponible en línea</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::libnet</name>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
+        </message>
+        <message>
+            <source>Could not resolve proxy server</source>
+            <translation>No se pudo resolver el servidor proxy</translation>
+        </message>
+        <message>
+            <source>Network connection error</source>
+            <translation>Error de conexión de red</translation>
+        </message>
+        <message>
+            <source>Connection timed out</source>
+            <translation>Se agotó el tiempo de espera de la conexión</translation>
+        </message>
+        <message>
+            <source>Invalid server response</source>
+            <translation>Respuesta del servidor no válida</translation>
+        </message>
+        <message>
+            <source>Access Denied</source>
+            <translation>Acceso denegado</translation>
+        </message>
+        <message>
+            <source>No additional updates available</source>
+            <translation>No hay más actualizaciones disponibles</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSetRunAtStartup</name>
+        <message>
+            <source>Setting run at startup</source>
+            <translation>Configurando el inicio automático</translation>
+        </message>
+        <message>
+            <source>Clearing run at startup function</source>
+            <translation>Quitando el inicio automático</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Correcto</translation>
+        </message>
+        <message>
+            <source>NOT OK</source>
+            <translation>NO CORRECTO</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryRunAtStartup</name>
+        <message>
+            <source>Detecting existing run at startup setting</source>
+            <translation>Detectando la configuración de inicio automático existente</translation>
+        </message>
+    </context>
 </TS>

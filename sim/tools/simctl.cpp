@@ -18,6 +18,7 @@
 //   simctl [--machine DIR] smart-set DRIVE ID RAW [VALUE]
 //   simctl [--machine DIR] set-password DRIVE [--maximum]  (the user password is read from standard input)
 //   simctl [--machine DIR] volumes | volume-set | volume-mount | volume-unmount | volume-fault | layout | shutdowns
+//   simctl [--machine DIR] program-hang | program-delay | program-fail | program-reset | tasks
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +39,7 @@
 #include "PowerEvents.h"
 #include "Simctl.h"
 #include "SimctlNumbers.h"
+#include "SimctlPrograms.h"
 #include "SimctlVolumes.h"
 
 namespace {
@@ -65,6 +67,7 @@ int Usage() {
                "  power-event EVENT             broadcast suspend, resume, resume-automatic,\n"
                "                                status-change or a PBT_ number to the programs\n");
   std::fputs(simctl::kVolumeUsage, stderr);
+  std::fputs(simctl::kProgramUsage, stderr);
   return 2;
 }
 
@@ -424,6 +427,7 @@ int simctl::Run(std::vector<std::string> args) {
     if (cmd == "nvme-ns-delete" && args.size() == 3) return NvmeNamespaceDelete(m, args[1], args[2]);
     // disks and volumes
     if (int rc = simctl::RunVolumeCommand(m, args); rc >= 0) return rc;
+    if (int rc = simctl::RunProgramCommand(m, args); rc >= 0) return rc;
     if (cmd == "generation" && args.size() == 1) {
       std::printf("%llu\n", static_cast<unsigned long long>(m.Generation()));
       return 0;

@@ -19,6 +19,10 @@ TEST(ProgramFilesDetection, FollowsTheProgramsWindowsPath) {
       {R"(C:\\Program Files (x86)\\VEDRIX\\DriveSteward.exe)", true},
       {R"(C:\\Users\\me\\Downloads\\DriveSteward.exe)", false},
       {R"(C:\\program files\\DriveSteward.exe)", false},
+      // Only the folder itself counts, not a path that merely holds its name.
+      {R"(C:\\Users\\me\\Program Files\\DriveSteward.exe)", false},
+      {R"(C:\\Program Files\\..\\Users\\me\\DriveSteward.exe)", false},
+      {R"(C:\\Program Files Old\\DriveSteward.exe)", false},
   };
   for (const auto& c : cases) {
     TestMachine tm(std::string(R"({"process": {"imagePath": ")") + c.imagePath + R"("}, "devices": []})");

@@ -319,6 +319,7 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
 // ---- processes, modules, structured exceptions, local time
 #include "errhandlingapi.h"
 #include "libloaderapi.h"
+#include "namedpipeapi.h"
 #include "processthreadsapi.h"
 #include "sysinfoapi.h"
 

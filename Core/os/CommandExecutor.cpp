@@ -1,0 +1,157 @@
+#include "os/CommandExecutor.h"
+
+#include <algorithm>
+#include <functional>
+#include <thread>
+
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "windows.h"
+
+namespace qel::trestan {
+
+namespace {
+
+constexpr quint32 kUserCancelled = 1602;       // ERROR_INSTALL_USEREXIT of an installer
+constexpr quint32 kShrinkTooBig = 0x80042574;  // the Virtual Disk Service's refusal of a shrink
+constexpr int kCancelledError = 35;
+constexpr int kUnexpectedError = 42;
+constexpr int kShrinkTooBigError = 43;
+// QProcess's numbering of how a run failed, which the log has always used.
+constexpr int kFailedToStart = 0;
+constexpr int kTimedOut = 2;
+
+// A handle closed when it goes out of scope or is reset.
+struct OwnedHandle {
+  HANDLE h = nullptr;
+  OwnedHandle() = default;
+  OwnedHandle(const OwnedHandle&) = delete;
+  OwnedHandle& operator=(const OwnedHandle&) = delete;
+  ~OwnedHandle() { reset(); }
+  void reset() {
+    if (h && h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    h = nullptr;
+  }
+};
+
+void readAll(HANDLE pipe, QByteArray& into) {
+  char buffer[4096];
+  DWORD n = 0;
+  while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) into.append(buffer, static_cast<qsizetype>(n));
+}
+
+QString quotedArgument(const QString& argument) {
+  static const QString kSpecial = QStringLiteral(" \t\"");
+  bool plain = !argument.isEmpty();
+  for (const QChar c : argument) plain = plain && !kSpecial.contains(c);
+  if (plain) return argument;
+  QString out(QLatin1Char('"'));
+  qsizetype slashes = 0;
+  for (const QChar c : argument) {
+    if (c == QLatin1Char('\\')) {
+      ++slashes;
+      continue;
+    }
+    // Backslashes count as escapes only before a quote: double them there.
+    if (c == QLatin1Char('"')) out += QString(slashes * 2 + 1, QLatin1Char('\\'));
+    else out += QString(slashes, QLatin1Char('\\'));
+    out += c;
+    slashes = 0;
+  }
+  out += QString(slashes * 2, QLatin1Char('\\'));
+  out += QLatin1Char('"');
+  return out;
+}
+
+ErrorCondition failedRun(const QString& program, int how) {
+  LogStream(2) << program << " :QProcess exited with error code:" << how << "\n";
+  return ErrorCondition(kUnexpectedError, TrestanCategory());
+}
+
+}  // namespace
+
+CommandExecutor::CommandExecutor(const QString& program, const QStringList& arguments, bool writeNewline,
+                                 std::chrono::milliseconds timeLimit)
+    : program(program), arguments(arguments), writeNewline(writeNewline), timeLimit(timeLimit) {}
+
+QString CommandExecutor::commandLine(const QString& program, const QStringList& arguments) {
+  QString line = program.contains(QLatin1Char(' ')) ? QLatin1Char('"') + program + QLatin1Char('"') : program;
+  for (const QString& argument : arguments) line += QLatin1Char(' ') + quotedArgument(argument);
+  return line;
+}
+
+ErrorCondition CommandExecutor::execute() {
+  standardOutput.clear();
+  standardError.clear();
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  OwnedHandle inRead, inWrite, outRead, outWrite, errRead, errWrite;
+  if (!CreatePipe(&inRead.h, &inWrite.h, &inherit, 0) || !CreatePipe(&outRead.h, &outWrite.h, &inherit, 0) ||
+      !CreatePipe(&errRead.h, &errWrite.h, &inherit, 0))
+    return failedRun(program, kFailedToStart);
+
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = inRead.h;
+  startup.hStdOutput = outWrite.h;
+  startup.hStdError = errWrite.h;
+  PROCESS_INFORMATION started{};
+  std::u16string line = commandLine(program, arguments).toStdU16String();
+  if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
+                      &started))
+    return failedRun(program, kFailedToStart);
+  OwnedHandle process, thread;
+  process.h = started.hProcess;
+  thread.h = started.hThread;
+  // Only the child holds these ends now, so the reads below end when it does.
+  inRead.reset();
+  outWrite.reset();
+  errWrite.reset();
+  if (writeNewline) {
+    DWORD written = 0;
+    WriteFile(inWrite.h, "\n", 1, &written, nullptr);
+  }
+  inWrite.reset();
+
+  std::thread outReader(readAll, outRead.h, std::ref(standardOutput));
+  std::thread errReader(readAll, errRead.h, std::ref(standardError));
+  const auto limit = static_cast<DWORD>(std::min<long long>(timeLimit.count(), INFINITE - 1));
+  const bool timedOut = WaitForSingleObject(process.h, limit) == WAIT_TIMEOUT;
+  if (timedOut) {
+    TerminateProcess(process.h, ERROR_TIMEOUT);
+    WaitForSingleObject(process.h, INFINITE);
+  }
+  outReader.join();
+  errReader.join();
+  if (timedOut) {
+    LogStream(0) << program << " did not end within " << static_cast<long long>(timeLimit.count())
+                 << " ms and was ended\n";
+    failedRun(program, kTimedOut);
+    return ErrorCondition(ERROR_TIMEOUT, Win32Category());
+  }
+
+  DWORD code = 0;
+  if (!GetExitCodeProcess(process.h, &code)) return failedRun(program, kFailedToStart);
+  lastExitCode = code;
+  LogStream(2) << program << " :Executed with exit code:" << static_cast<quint32>(code) << "\n";
+  switch (code) {
+    case 0: return noError();
+    case kUserCancelled: return ErrorCondition(kCancelledError, TrestanCategory());
+    case kShrinkTooBig: return ErrorCondition(kShrinkTooBigError, TrestanCategory());
+    default: return ErrorCondition(kUnexpectedError, TrestanCategory());
+  }
+}
+
+QString CommandExecutor::output() {
+  const QString text = QString::fromUtf8(standardOutput);
+  standardOutput.clear();
+  return text;
+}
+
+QString CommandExecutor::errorOutput() {
+  const QString text = QString::fromUtf8(standardError);
+  standardError.clear();
+  return text;
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,33 @@
+#pragma once
+#include <QStringList>
+
+#include "os/Command.h"
+
+namespace qel::trestan {
+
+// What the diskpart commands share: their script is written into a private file of the
+// temporary folder, logged, run with "diskpart /s" and removed again. diskpart runs with
+// the program's administrator rights, so a text that goes into the script must be what it
+// claims to be: a line break in it would add commands of its own.
+class DiskpartCommand : public Command {
+ protected:
+  // name: the class's name in the log; scriptName: the base of the script's file name.
+  DiskpartCommand(const char* name, const char* scriptName, std::chrono::milliseconds timeLimit);
+
+  // Runs the script; output receives diskpart's standard output when it ran.
+  ErrorCondition runScript(const QStringList& lines, QString& output);
+
+  // A drive letter A to Z (either case), alone.
+  static bool isVolumeLetter(const QString& text);
+  // Decimal digits only, at most maxDigits of them.
+  static bool isDecimal(const QString& text, int maxDigits);
+  // Logs the refusal of a value and returns ERROR_INVALID_PARAMETER.
+  ErrorCondition refuse(const char* what, const QString& value) const;
+
+  const char* name;
+
+ private:
+  const char* scriptName;
+};
+
+}  // namespace qel::trestan

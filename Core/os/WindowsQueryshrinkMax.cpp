@@ -1,0 +1,30 @@
+#include "os/WindowsQueryshrinkMax.h"
+
+#include "app/LogStream.h"
+#include "os/DiskpartReply.h"
+
+namespace qel::trestan {
+
+namespace {
+constexpr std::chrono::milliseconds kTimeLimit{2 * 60 * 1000};
+}
+
+WindowsQueryshrinkMax::WindowsQueryshrinkMax(const QString& volume, const QString& size, const QString& disk)
+    : DiskpartCommand("WindowsQueryshrinkMax", "QueryshrinkMaxWrite", kTimeLimit),
+      volume(volume),
+      size(size),
+      disk(disk) {}
+
+ErrorCondition WindowsQueryshrinkMax::execute(QString& output) {
+  if (!isVolumeLetter(volume)) return refuse("volume", volume);
+  const ErrorCondition result =
+      runScript({QLatin1String("select volume ") + volume, QStringLiteral("shrink querymax"), QStringLiteral("exit")},
+                output);
+  LogStream(2) << "WindowsQueryshrinkMax diskpart output: " << output << "\n";
+  parseOutput(output);
+  return result;
+}
+
+void WindowsQueryshrinkMax::parseOutput(QString& text) { DiskpartReply::reduceToMaximumShrink(text); }
+
+}  // namespace qel::trestan
