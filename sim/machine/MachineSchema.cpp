@@ -118,7 +118,10 @@ std::string CheckNvme(const Json& drive, const std::string& where, uint64_t capa
     if (!nsids.insert(ns["nsid"].get<uint64_t>()).second) return nsWhere + " is described twice";
     for (const char* key : {"blocks", "capacity", "format", "dps", "nmic"})
       if (ns.contains(key) && !IsCountValue(ns[key])) return nsWhere + ": \"" + key + "\" is not a whole number";
-    if (ns.contains("extended") && !ns["extended"].is_boolean()) return nsWhere + ": \"extended\" is not true or false";
+    // The controller itself writes the FLBAS bit as 0 or 1; a description may say true or false.
+    if (ns.contains("extended") && !ns["extended"].is_boolean() &&
+        !(IsCountValue(ns["extended"]) && ns["extended"].get<uint64_t>() <= 1))
+      return nsWhere + ": \"extended\" is not true or false";
     if (ns.contains("controllers"))
       if (std::string fault = CheckControllerList(ns["controllers"], nsWhere + ": \"controllers\""); !fault.empty())
         return fault;
