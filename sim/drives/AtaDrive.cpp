@@ -137,6 +137,16 @@ void ClearOutputs(AtaCommand& c) {
   c.outDevice = c.device;
 }
 
+// The drive keeps the last command only where the next one depends on it (SECURITY ERASE
+// UNIT after its PREPARE, SET MAX after READ NATIVE MAX): any other command leaves the
+// machine unchanged, so that a read needs no save.
+void RememberCommand(Json& drive, uint8_t command) {
+  if (command == 0xF3 || command == 0x27)
+    drive["lastCommand"] = command;
+  else if (drive.contains("lastCommand"))
+    drive.erase("lastCommand");
+}
+
 // Runs the command on the drive's entry; returns the bytes that moved.
 uint32_t Run(Machine& machine, const std::string& driveId, Json& drive, AtaCommand& c, uint8_t* buffer,
              uint32_t length) {
@@ -153,7 +163,7 @@ uint32_t Run(Machine& machine, const std::string& driveId, Json& drive, AtaComma
     op->handler(r);
     if (op->media) AtaPower::Wake(drive);
   }
-  drive["lastCommand"] = c.command;
+  RememberCommand(drive, c.command);
   return r.Transferred();
 }
 
@@ -178,37 +188,53 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
   std::vector<uint8_t> buffer(length);
   if (out && length) std::memcpy(buffer.data(), data, length);
   Json entry = JournalEntry(driveId, c, out ? buffer.data() : nullptr, length);
-  machine.Modify([&](Json& m) {
+  uint32_t limit = length;
+  uint32_t delayMs = 0;
+  bool corrupt = false;
+  const auto drive = [&](Json& m) -> Json* {
     if (!m.contains("drives") || !m["drives"].contains(driveId) || m["drives"][driveId].value("type", "") != "ata") {
       outcome.windowsError = ERROR_DEVICE_NOT_CONNECTED;
-      return;
+      return nullptr;
     }
-    Json& drive = m["drives"][driveId];
-    uint32_t limit = length;
-    bool corrupt = false;
-    if (auto fault = TakeFault(drive, FaultName(c))) {
+    return &m["drives"][driveId];
+  };
+  const bool run = machine.Modify([&](Json& m) {
+    Json* d = drive(m);
+    if (!d) return false;
+    if (auto fault = TakeFault(*d, FaultName(c))) {
       const std::string action = fault->value("action", "");
       entry["fault"] = action;
       if (action == "windows-error") {
         outcome.windowsError = fault->value("error", uint32_t{ERROR_IO_DEVICE});
-        return;
+        return false;
       }
       if (action == "ata-error") {
         c.status = static_cast<uint8_t>(fault->value("status", 0x51));
         c.error = static_cast<uint8_t>(fault->value("error", 0x04));
-        drive["lastCommand"] = c.command;
-        return;
+        RememberCommand(*d, c.command);
+        return false;
       }
-      if (action == "delay") std::this_thread::sleep_for(std::chrono::milliseconds(fault->value("ms", 0)));
+      if (action == "delay") {
+        // The drive is slow, not the machine: other processes go on while it waits.
+        delayMs = fault->value("ms", 0u);
+        return true;
+      }
       if (action == "short-transfer") {
         limit = std::min<uint32_t>(length, fault->value("bytes", 0u));
         if (out) std::memset(buffer.data() + limit, 0, length - limit);
       }
       corrupt = action == "corrupt";
     }
-    outcome.transferred = std::min(Run(machine, driveId, drive, c, buffer.data(), length), limit);
-    if (corrupt && in && outcome.transferred) buffer[outcome.transferred - 1] ^= 0xFF;
+    outcome.transferred = std::min(Run(machine, driveId, *d, c, buffer.data(), length), limit);
+    return false;
   });
+  if (run) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    machine.Modify([&](Json& m) {
+      if (Json* d = drive(m)) outcome.transferred = std::min(Run(machine, driveId, *d, c, buffer.data(), length), limit);
+    });
+  }
+  if (corrupt && in && outcome.transferred) buffer[outcome.transferred - 1] ^= 0xFF;
   if (in && outcome.transferred) std::memcpy(data, buffer.data(), outcome.transferred);
   RecordOutcome(entry, c, outcome);
   Journal::Append(machine, driveId, entry);

@@ -100,6 +100,7 @@ void SatTranslator::Execute(ScsiExchange& x) {
     if (!m.contains("drives") || !m["drives"].contains(driveId_)) return true;
     return ApplyScsiFault(m["drives"][driveId_], x, options_.senseFormat, &limit, &fault);
   });
+  x.Wait();
   if (proceed) {
     const uint32_t full = x.length;
     x.length = limit;

@@ -130,6 +130,7 @@ void ScsiDisk::Execute(ScsiExchange& x) {
     Dispatch(d, x);
     x.length = full;
   });
+  x.Wait();
   JournalScsi(machine_, driveId_, options_.via, x, fault);
 }
 

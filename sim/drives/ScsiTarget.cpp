@@ -29,6 +29,10 @@ const char* DirectionName(ScsiDirection d) {
 
 }  // namespace
 
+void ScsiExchange::Wait() const {
+  if (delayMs) std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+}
+
 void RegisterScsiTarget(const std::string& driveType, ScsiTargetFactory factory) {
   std::lock_guard<std::mutex> g(FactoriesMutex());
   Factories()[driveType] = std::move(factory);
@@ -64,7 +68,7 @@ bool ApplyScsiFault(Json& drive, ScsiExchange& x, SenseFormat format, uint32_t* 
                                                  static_cast<uint8_t>(fault->value("ascq", 0))}));
     return false;
   }
-  if (*action == "delay") std::this_thread::sleep_for(std::chrono::milliseconds(fault->value("ms", 0)));
+  if (*action == "delay") x.delayMs = fault->value("ms", 0u);
   if (*action == "short-transfer") *limit = std::min<uint32_t>(x.length, fault->value("bytes", 0u));
   return true;
 }

@@ -28,6 +28,10 @@ struct ScsiExchange {
   std::vector<uint8_t> sense;
   uint32_t transferred = 0;
   uint32_t windowsError = 0;  // the request failed before a SCSI status existed
+  // A "delay" fault: how long the drive takes to answer. The caller waits after it has let go
+  // of the machine, so that the slow drive stalls no other process.
+  uint32_t delayMs = 0;
+  void Wait() const;
 
   void Good(uint32_t bytes) {
     status = 0;

@@ -6,6 +6,7 @@
 
 #include "DeviceTree.h"
 #include "Drivers.h"
+#include "MachineIndex.h"
 #include "StorageModel.h"
 
 namespace sim {
@@ -94,6 +95,20 @@ bool ParseNumbered(const std::string& lower, const std::string& prefix, const st
 std::optional<size_t> Resolve(const Json& m, const std::string& path) {
   const std::string lower = ToLower(path);
   long n = 0;
+  if (const MachineIndex* index = Machine::IndexOf(m)) {
+    // The first present node the path names, as the search below finds it.
+    std::optional<size_t> found;
+    const auto take = [&](std::optional<size_t> i) {
+      if (i && (!found || *i < *found)) found = i;
+    };
+    if (ParseNumbered(lower, "\\\\.\\physicaldrive", "", &n)) take(index->PresentByDiskNumber(n));
+    if (ParseNumbered(lower, "\\\\.\\scsi", ":", &n)) take(index->PresentByScsiPort(n));
+    take(index->PresentByDosName(path));
+    if (found) return found;
+    auto byInterface = index->ByInterfacePath(path, nullptr);
+    if (byInterface && index->IsPresent(*byInterface)) return byInterface;
+    return std::nullopt;
+  }
   for (size_t i = 0; i < DeviceTree::Count(m); ++i) {
     const Json& d = m["devices"][i];
     if (!DeviceTree::IsPresent(m, i)) continue;
@@ -122,6 +137,25 @@ uint32_t DeviceFile::Write(uint64_t, const void*, uint32_t, uint32_t* done) {
 void RegisterDriver(const std::string& name, DriverFactory factory) {
   std::lock_guard<std::mutex> g(RegistryMutex());
   Factories()[ToLower(name)] = std::move(factory);
+}
+
+std::string UnknownDriver(const Json& m) {
+  EnsureBuiltInDrivers();
+  std::lock_guard<std::mutex> g(RegistryMutex());
+  const auto known = [](const Json& name) {
+    const std::string n = ToLower(name.get<std::string>());
+    return n.empty() || n == "none" || Factories().count(n);
+  };
+  for (size_t i = 0; i < DeviceTree::Count(m); ++i) {
+    const Json& d = m["devices"][i];
+    if (d.contains("driver") && !known(d["driver"]))
+      return "device \"" + d["id"].get<std::string>() + "\": driver \"" + d["driver"].get<std::string>() + "\" is not modelled";
+    if (d.contains("upperDrivers"))
+      for (const Json& u : d["upperDrivers"])
+        if (!known(u))
+          return "device \"" + d["id"].get<std::string>() + "\": driver \"" + u.get<std::string>() + "\" is not modelled";
+  }
+  return {};
 }
 
 uint32_t OpenDevice(Machine& machine, const std::string& path, uint32_t access, std::unique_ptr<DeviceFile>& out) {

@@ -58,6 +58,9 @@ using DriverFactory = std::function<std::unique_ptr<DeviceFile>(const OpenContex
 // answers ERROR_INVALID_FUNCTION for a request that is not its own, so that the request
 // goes on down the node's stack.
 void RegisterDriver(const std::string& name, DriverFactory factory);
+// The first node of `machine` whose "driver" or "upperDrivers" names no registered model
+// ("none" and no name at all mean a node without a driver), as a fault text; "" when none.
+std::string UnknownDriver(const Json& machine);
 
 // Resolves a device path (\\.\PhysicalDriveN, \\.\ScsiN:, a device-interface path, or a
 // device node's "dosName") to its node and opens it through its driver stack. Returns a

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "MachineIndex.h"
+
 namespace sim {
 
 std::string ToLower(std::string s) {
@@ -25,24 +27,28 @@ const Json* DeviceTree::ByIndex(const Json& m, size_t index) {
 }
 
 std::optional<size_t> DeviceTree::IndexOfId(const Json& m, const std::string& id) {
+  if (const MachineIndex* index = Machine::IndexOf(m)) return index->ById(id);
   for (size_t i = 0; i < Count(m); ++i)
     if (m["devices"][i]["id"] == id) return i;
   return std::nullopt;
 }
 
 std::optional<size_t> DeviceTree::IndexOfInstanceId(const Json& m, const std::string& instanceId) {
+  if (const MachineIndex* index = Machine::IndexOf(m)) return index->ByInstanceId(instanceId);
   for (size_t i = 0; i < Count(m); ++i)
     if (EqualsNoCase(m["devices"][i]["instanceId"].get<std::string>(), instanceId)) return i;
   return std::nullopt;
 }
 
 std::optional<size_t> DeviceTree::Parent(const Json& m, size_t index) {
+  if (const MachineIndex* ix = Machine::IndexOf(m)) return ix->Parent(index);
   const Json* d = ByIndex(m, index);
   if (!d || !d->contains("parent") || (*d)["parent"].is_null()) return std::nullopt;
   return IndexOfId(m, (*d)["parent"].get<std::string>());
 }
 
 bool DeviceTree::IsPresent(const Json& m, size_t index) {
+  if (const MachineIndex* ix = Machine::IndexOf(m)) return ix->IsPresent(index);
   // The validator forbids self-parenting but not longer cycles; bound the walk.
   for (size_t steps = 0; steps <= Count(m); ++steps) {
     const Json* d = ByIndex(m, index);
@@ -56,6 +62,7 @@ bool DeviceTree::IsPresent(const Json& m, size_t index) {
 }
 
 std::vector<size_t> DeviceTree::Children(const Json& m, size_t index) {
+  if (const MachineIndex* ix = Machine::IndexOf(m)) return ix->Children(index);
   std::vector<size_t> out;
   const Json* d = ByIndex(m, index);
   if (!d) return out;
@@ -67,6 +74,7 @@ std::vector<size_t> DeviceTree::Children(const Json& m, size_t index) {
 }
 
 std::optional<size_t> DeviceTree::IndexOfInterfacePath(const Json& m, const std::string& path, size_t* interfaceIndex) {
+  if (const MachineIndex* index = Machine::IndexOf(m)) return index->ByInterfacePath(path, interfaceIndex);
   for (size_t i = 0; i < Count(m); ++i) {
     const Json& d = m["devices"][i];
     if (!d.contains("interfaces")) continue;

@@ -2,6 +2,7 @@
 // Read helpers over the "devices" list of a machine. A device node's DevInst is its
 // position in the list plus one, stable while the machine lives (unplugged nodes stay
 // in the list with "present": false).
+// Inside Machine::Read they answer from the machine's index; on any other Json they search.
 #include <optional>
 #include <string>
 #include <vector>

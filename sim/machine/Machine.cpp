@@ -12,7 +12,10 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
+#include "DeviceFile.h"
+#include "MachineIndex.h"
 #include "MachineSchema.h"
 
 namespace sim {
@@ -22,6 +25,9 @@ namespace {
 
 std::mutex g_currentMutex;
 std::unique_ptr<Machine> g_current;
+
+// The machines this thread holds the lock of, outermost first (for IndexOf).
+thread_local std::vector<const Machine*> t_held;
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -57,22 +63,53 @@ void WriteAtomically(const fs::path& target, const std::string& text) {
   }
 }
 
-void CreateImages(const fs::path& folder, const Json& machine) {
+// Makes the image file of every drive of `machine` that `before` did not have (all of them
+// when `before` is null); an image smaller than its drive grows to the drive's size. Returns
+// the files it made, so that a create that fails can take them away again.
+std::vector<fs::path> CreateImages(const fs::path& folder, const Json& machine, const Json* before) {
+  std::vector<fs::path> made;
+  if (!machine.contains("drives")) return made;
+  try {
+    for (auto& [id, drive] : machine["drives"].items()) {
+      if (!drive.contains("image")) continue;
+      if (before && before->contains("drives") && (*before)["drives"].contains(id)) continue;
+      fs::path image = folder / drive["image"].get<std::string>();
+      const uint64_t bytes = DriveCapacityBytes(drive);
+      std::error_code ec;
+      const bool existed = fs::exists(image, ec);
+      if (existed && fs::file_size(image, ec) >= bytes && !ec) continue;
+      fs::create_directories(image.parent_path());
+      int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+      if (fd < 0) throw MachineError(image.string() + ": cannot be created: " + std::strerror(errno));
+      if (!existed) made.push_back(image);
+      if (::ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
+        int e = errno;
+        ::close(fd);
+        throw MachineError(image.string() + ": cannot be sized: " + std::strerror(e));
+      }
+      ::close(fd);
+    }
+  } catch (const fs::filesystem_error& e) {
+    std::error_code ignored;
+    for (const fs::path& p : made) fs::remove(p, ignored);
+    throw MachineError(e.path1().string() + ": " + e.code().message());
+  } catch (...) {
+    std::error_code ignored;
+    for (const fs::path& p : made) fs::remove(p, ignored);
+    throw;
+  }
+  return made;
+}
+
+// A drive whose image file is gone would read as blank: refuse the machine instead.
+void CheckImages(const fs::path& folder, const Json& machine) {
   if (!machine.contains("drives")) return;
   for (auto& [id, drive] : machine["drives"].items()) {
     if (!drive.contains("image")) continue;
-    fs::path image = folder / drive["image"].get<std::string>();
-    uint64_t bytes = DriveCapacityBytes(drive);
-    if (fs::exists(image)) continue;
-    fs::create_directories(image.parent_path());
-    int fd = ::open(image.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) throw MachineError(image.string() + ": cannot be created: " + std::strerror(errno));
-    if (::ftruncate(fd, static_cast<off_t>(bytes)) != 0) {
-      int e = errno;
-      ::close(fd);
-      throw MachineError(image.string() + ": cannot be sized: " + std::strerror(e));
-    }
-    ::close(fd);
+    std::error_code ec;
+    if (!fs::exists(folder / drive["image"].get<std::string>(), ec))
+      throw MachineError((folder / drive["image"].get<std::string>()).string() + ": the image of drive \"" + id +
+                         "\" is missing");
   }
 }
 
@@ -82,8 +119,8 @@ Machine::Machine(fs::path folder) : folder_(std::move(folder)) {
   if (!fs::exists(File())) throw MachineError(File().string() + ": no such machine");
   lockFd_ = ::open((folder_ / "machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) throw MachineError((folder_ / "machine.lock").string() + ": " + std::strerror(errno));
-  // Load once now so that a malformed file is refused at once.
-  Read([](const Json&) {});
+  // Load once now so that a malformed file, or one whose drive images are gone, is refused at once.
+  Read([&](const Json& m) { CheckImages(folder_, m); });
 }
 
 Machine::~Machine() {
@@ -143,12 +180,21 @@ Json Machine::Parse(const std::string& text, const std::string& source) {
 
 void Machine::Create(const fs::path& folder, const std::string& text, bool replace) {
   Json j = Parse(text, "machine description");
-  fs::create_directories(folder);
+  // Drivers are known only here, where the models are linked in.
+  if (std::string fault = UnknownDriver(j); !fault.empty()) throw MachineError("machine description: " + fault);
   fs::path file = folder / "machine.json";
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw MachineError(folder.string() + ": cannot be created: " + ec.message());
   if (fs::exists(file) && !replace) throw MachineError(file.string() + ": exists already");
   if (!j.contains("generation")) j["generation"] = 0;
-  CreateImages(folder, j);
-  WriteAtomically(file, j.dump(2) + "\n");
+  const std::vector<fs::path> made = CreateImages(folder, j, nullptr);
+  try {
+    WriteAtomically(file, j.dump(2) + "\n");
+  } catch (...) {
+    for (const fs::path& p : made) fs::remove(p, ec);
+    throw;
+  }
 }
 
 void Machine::CreateFromFile(const fs::path& folder, const fs::path& description, bool replace) {
@@ -169,6 +215,17 @@ fs::path Machine::ImagePath(const std::string& driveId) {
     if (!drives.contains(driveId) || !drives[driveId].contains("image")) return {};
     return folder_ / drives[driveId]["image"].get<std::string>();
   });
+}
+
+const MachineIndex* Machine::IndexOf(const Json& state) {
+  for (const Machine* m : t_held) {
+    if (&m->state_ != &state) continue;
+    // During a change, or after one not yet compared with the saved state, search.
+    if (m->modifying_ || m->dirty_) return nullptr;
+    if (!m->index_) m->index_ = std::make_unique<MachineIndex>(m->state_);
+    return m->index_.get();
+  }
+  return nullptr;
 }
 
 uint64_t Machine::Generation() {
@@ -198,11 +255,15 @@ void Machine::Lock() {
       mutex_.unlock();
       throw;
     }
+    t_held.push_back(this);
   }
 }
 
 void Machine::Unlock() {
-  if (--depth_ == 0) ::flock(lockFd_, LOCK_UN);
+  if (--depth_ == 0) {
+    std::erase(t_held, this);
+    ::flock(lockFd_, LOCK_UN);
+  }
   mutex_.unlock();
 }
 
@@ -213,9 +274,18 @@ void Machine::ReloadIfChanged() {
   if (uint64_t(st.st_ino) == ino_ && uint64_t(st.st_size) == size_ && mtime == mtimeNs_) return;
   Json next = Parse(ReadText(File()), File().string());
   state_ = std::move(next);
+  saved_ = state_;
+  index_.reset();
   ino_ = st.st_ino;
   size_ = st.st_size;
   mtimeNs_ = mtime;
+}
+
+void Machine::Commit() {
+  // Most requests leave the machine as it was: nothing to write, nothing for others to reload.
+  if (state_ == saved_) return;
+  index_.reset();
+  Save();
 }
 
 void Machine::Save() {
@@ -227,7 +297,8 @@ void Machine::Save() {
     throw MachineError(File().string() + ": change refused: " + fault);
   }
   WriteAtomically(File(), state_.dump(2) + "\n");
-  CreateImages(folder_, state_);
+  CreateImages(folder_, state_, &saved_);
+  saved_ = state_;
   struct stat st {};
   if (::stat(File().c_str(), &st) == 0) {
     ino_ = st.st_ino;
@@ -239,21 +310,26 @@ void Machine::Save() {
 
 Machine::Scope::Scope(Machine& m, bool modify) : m_(m), modify_(modify), uncaught_(std::uncaught_exceptions()) {
   m_.Lock();
+  if (modify_) ++m_.modifying_;
 }
 
 Machine::Scope::~Scope() noexcept(false) {
   const bool failed = std::uncaught_exceptions() > uncaught_;
   if (modify_) {
-    if (failed)
+    --m_.modifying_;
+    if (failed) {
       m_.mtimeNs_ = -1;  // drop what the failed change did to the in-memory state
-    else
+      m_.index_.reset();
+    } else {
       m_.dirty_ = true;
+    }
   }
   if (m_.depth_ == 1 && m_.dirty_ && !failed) {
     m_.dirty_ = false;
     try {
-      m_.Save();
+      m_.Commit();
     } catch (...) {
+      m_.index_.reset();
       m_.Unlock();
       throw;
     }

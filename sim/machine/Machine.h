@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 namespace sim {
 
 using Json = nlohmann::ordered_json;
+class MachineIndex;
 
 // A machine folder or description that cannot be used; the text names the file and the fault.
 class MachineError : public std::runtime_error {
@@ -69,7 +71,12 @@ class Machine {
     return f(state_);
   }
 
-  // Bumped by every saved change, by any process.
+  // The index of `state` when it is the current state of a machine this thread is reading
+  // (inside Read, outside any change); null otherwise, and the caller searches `state` itself.
+  static const MachineIndex* IndexOf(const Json& state);
+
+  // Bumped by every saved change, by any process. A change that leaves the machine as it
+  // was saves nothing and bumps nothing.
   uint64_t Generation();
   // Called (in this process) after every change this process saves, with the new generation.
   void SetChangeHook(std::function<void(uint64_t)> hook);
@@ -89,13 +96,18 @@ class Machine {
   void Unlock();
   void ReloadIfChanged();
   void Save();
+  // The change made under the lock, saved when the state differs from what was saved.
+  void Commit();
 
   std::filesystem::path folder_;
   std::recursive_mutex mutex_;
   int lockFd_ = -1;
   int depth_ = 0;
   bool dirty_ = false;
+  int modifying_ = 0;  // Modify scopes open: the index may not describe the state
   Json state_;
+  Json saved_;  // the state as last read or written: a change is saved only when it differs
+  mutable std::unique_ptr<MachineIndex> index_;  // of state_, built on first use after a change
   // Identity of the machine.json we last read: inode, size, mtime.
   uint64_t ino_ = 0, size_ = 0;
   int64_t mtimeNs_ = -1;

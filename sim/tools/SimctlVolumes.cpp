@@ -5,6 +5,7 @@
 
 #include "ChangeWatcher.h"
 #include "DeviceTree.h"
+#include "SimctlNumbers.h"
 #include "StorageModel.h"
 
 namespace simctl {
@@ -89,12 +90,7 @@ sim::Json ParseValue(const std::string& field, const std::string& text) {
   static const char* kNumbers[] = {"serial", "openFiles", "usedBytes", "totalBytes", "clusterBytes"};
   static const char* kFlags[] = {"system", "pageFile", "present"};
   for (const char* f : kNumbers)
-    if (field == f) {
-      char* end = nullptr;
-      unsigned long long n = std::strtoull(text.c_str(), &end, 0);
-      if (text.empty() || *end) throw sim::MachineError("\"" + text + "\" is not a number");
-      return n;
-    }
+    if (field == f) return Number(text, field == "serial" ? 0xFFFFFFFFull : UINT64_MAX, f);
   for (const char* f : kFlags)
     if (field == f) {
       if (text != "true" && text != "false") throw sim::MachineError("\"" + text + "\" is not true or false");
@@ -146,8 +142,8 @@ int Fault(sim::Machine& machine, const std::vector<std::string>& args) {
     std::fprintf(stderr, "simctl: no volume operation \"%s\"\n", op.c_str());
     return 1;
   }
-  sim::Json fault{{"on", op}, {"error", std::strtoul(args[3].c_str(), nullptr, 0)}};
-  if (args.size() > 4) fault["count"] = std::strtoul(args[4].c_str(), nullptr, 0);
+  sim::Json fault{{"on", op}, {"error", Number(args[3], 0xFFFFFFFFull, "error")}};
+  if (args.size() > 4) fault["count"] = Number(args[4], 0xFFFFFFFFull, "count");
   return machine.Modify([&](sim::Json& m) {
     auto index = FindVolume(m, args[1]);
     if (!index) return NoVolume(args[1]);
@@ -158,7 +154,7 @@ int Fault(sim::Machine& machine, const std::vector<std::string>& args) {
 
 int Layout(sim::Machine& machine, const std::string& number) {
   return machine.Read([&](const sim::Json& m) {
-    auto node = St::DiskNodeByNumber(m, std::strtoll(number.c_str(), nullptr, 10));
+    auto node = St::DiskNodeByNumber(m, static_cast<long long>(Number(number, 0x7FFFFFFF, "disk number")));
     if (!node) {
       std::fprintf(stderr, "simctl: no present disk %s\n", number.c_str());
       return 1;

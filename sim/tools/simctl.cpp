@@ -19,14 +19,14 @@
 //   simctl [--machine DIR] set-password DRIVE [--maximum]  (the user password is read from standard input)
 //   simctl [--machine DIR] volumes | volume-set | volume-mount | volume-unmount | volume-fault | layout | shutdowns
 //   simctl [--machine DIR] program-hang | program-delay | program-fail | program-reset | tasks
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "ChangeWatcher.h"
-#include <array>
-#include <iostream>
 
 #include "AtaDrive.h"
 #include "AtaSecurity.h"
@@ -37,6 +37,8 @@
 #include "Machine.h"
 #include "NvmeControllerEntry.h"
 #include "PowerEvents.h"
+#include "Simctl.h"
+#include "SimctlNumbers.h"
 #include "SimctlPrograms.h"
 #include "SimctlVolumes.h"
 
@@ -89,15 +91,15 @@ int List(sim::Machine& m) {
 }
 
 int SetPresent(sim::Machine& m, const std::string& id, bool present) {
-  return m.Modify([&](sim::Json& j) {
-    auto index = sim::DeviceTree::IndexOfId(j, id);
-    if (!index) {
-      std::fprintf(stderr, "simctl: no device \"%s\"\n", id.c_str());
-      return 1;
-    }
-    j["devices"][*index]["present"] = present;
-    return 0;
+  // An unknown device changes nothing: no new generation, no device event.
+  if (!m.Read([&](const sim::Json& j) { return sim::DeviceTree::IndexOfId(j, id).has_value(); })) {
+    std::fprintf(stderr, "simctl: no device \"%s\"\n", id.c_str());
+    return 1;
+  }
+  m.Modify([&](sim::Json& j) {
+    if (auto index = sim::DeviceTree::IndexOfId(j, id)) j["devices"][*index]["present"] = present;
   });
+  return 0;
 }
 
 int RegistrySet(sim::Machine& m, const std::string& key, const std::string& name, const std::string& type,
@@ -105,13 +107,7 @@ int RegistrySet(sim::Machine& m, const std::string& key, const std::string& name
   sim::Json value;
   value["type"] = type;
   if (type == "REG_DWORD" || type == "REG_QWORD") {
-    char* end = nullptr;
-    unsigned long long n = std::strtoull(data.c_str(), &end, 0);
-    if (!end || *end) {
-      std::fprintf(stderr, "simctl: \"%s\" is not a number\n", data.c_str());
-      return 1;
-    }
-    value["data"] = n;
+    value["data"] = simctl::Number(data, type == "REG_DWORD" ? 0xFFFFFFFFull : UINT64_MAX, type.c_str());
   } else if (type == "REG_SZ" || type == "REG_EXPAND_SZ" || type == "REG_BINARY") {
     value["data"] = data;
   } else if (type == "REG_MULTI_SZ") {
@@ -157,8 +153,10 @@ bool HasDrive(sim::Machine& m, const std::string& id, const char* type) {
   });
 }
 
-int NoDrive(const std::string& id) {
-  std::fprintf(stderr, "simctl: no such ATA drive \"%s\"\n", id.c_str());
+// `type` is the drive type the command needs ("ata", "nvme"), or null for any drive.
+int NoDrive(const std::string& id, const char* type) {
+  const std::string kind = !type ? "" : std::string(type) == "nvme" ? "NVMe " : std::string(type) == "ata" ? "ATA " : "";
+  std::fprintf(stderr, "simctl: no such %sdrive \"%s\"\n", kind.c_str(), id.c_str());
   return 1;
 }
 
@@ -177,7 +175,7 @@ std::string IdentifyString(const sim::AtaIdentity::Block& b, int word, int words
 const char* YesNo(bool v) { return v ? "yes" : "no"; }
 
 int Identify(sim::Machine& m, const std::string& id, bool words) {
-  if (!HasDrive(m, id, "ata")) return NoDrive(id);
+  if (!HasDrive(m, id, "ata")) return NoDrive(id, "ata");
   const sim::AtaIdentity::Block b = sim::AtaDrive::Identify(m, id);
   if (words) {
     for (int i = 0; i < 256; ++i) std::printf("%04x%c", Word(b, i), i % 8 == 7 ? '\n' : ' ');
@@ -207,6 +205,7 @@ int Identify(sim::Machine& m, const std::string& id, bool words) {
 }
 
 int PowerCycle(sim::Machine& m, const std::string& id) {
+  if (!HasDrive(m, id, nullptr)) return NoDrive(id, nullptr);
   if (sim::PowerCycleDrive(m, id)) return 0;
   std::fprintf(stderr, "simctl: drive \"%s\" cannot be power cycled\n", id.c_str());
   return 1;
@@ -218,36 +217,57 @@ int ArmFault(sim::Machine& m, const std::string& id, const std::string& text) {
     std::fprintf(stderr, "simctl: a fault is a JSON object with \"on\"\n");
     return 1;
   }
-  if (!HasDrive(m, id, nullptr)) return NoDrive(id);
+  if (!HasDrive(m, id, nullptr)) return NoDrive(id, nullptr);
+  // The machine checks the fault's fields when it saves; a bad one is refused whole.
   m.Modify([&](sim::Json& j) { j["drives"][id]["faults"].push_back(fault); });
   return 0;
 }
 
+// Journals are kept per drive, and one for the volumes.
+bool HasJournal(sim::Machine& m, const std::string& id) { return id == "volumes" || HasDrive(m, id, nullptr); }
+
 int ShowJournal(sim::Machine& m, const std::string& id) {
+  if (!HasJournal(m, id)) return NoDrive(id, nullptr);
   for (const sim::Json& e : sim::Journal::Read(m, id)) std::printf("%s\n", e.dump().c_str());
   return 0;
 }
 
+int ClearJournal(sim::Machine& m, const std::string& id) {
+  if (!HasJournal(m, id)) return NoDrive(id, nullptr);
+  sim::Journal::Clear(m, id);
+  return 0;
+}
+
 int SmartSet(sim::Machine& m, const std::string& id, const std::vector<std::string>& args) {
-  if (!HasDrive(m, id, "ata")) return NoDrive(id);
-  const int attribute = std::atoi(args[0].c_str());
-  const uint64_t raw = std::strtoull(args[1].c_str(), nullptr, 0);
-  return m.Modify([&](sim::Json& j) {
+  if (!HasDrive(m, id, "ata")) return NoDrive(id, "ata");
+  const int attribute = static_cast<int>(simctl::Number(args[0], 255, "attribute id"));
+  const uint64_t raw = simctl::Number(args[1], 0xFFFFFFFFFFFFull, "raw value");  // 48 bits
+  const int value = args.size() > 2 ? static_cast<int>(simctl::Number(args[2], 255, "normalised value")) : -1;
+  const bool known = m.Read([&](const sim::Json& j) {
+    const sim::Json& smart = j["drives"][id].contains("smart") ? j["drives"][id]["smart"] : sim::Json::object();
+    const sim::Json attributes = smart.contains("attributes") ? smart["attributes"] : sim::AtaSmart::DefaultAttributes();
+    for (const sim::Json& a : attributes)
+      if (a.value("id", 0) == attribute) return true;
+    return false;
+  });
+  if (!known) {
+    std::fprintf(stderr, "simctl: the drive has no attribute %d\n", attribute);
+    return 1;
+  }
+  m.Modify([&](sim::Json& j) {
     sim::Json& smart = j["drives"][id]["smart"];
     if (!smart.contains("attributes")) smart["attributes"] = sim::AtaSmart::DefaultAttributes();
     for (sim::Json& a : smart["attributes"])
       if (a.value("id", 0) == attribute) {
         a["raw"] = raw;
-        if (args.size() > 2) a["value"] = std::atoi(args[2].c_str());
-        return 0;
+        if (value >= 0) a["value"] = value;
       }
-    std::fprintf(stderr, "simctl: the drive has no attribute %d\n", attribute);
-    return 1;
   });
+  return 0;
 }
 
 int SetPassword(sim::Machine& m, const std::string& id, bool maximum) {
-  if (!HasDrive(m, id, "ata")) return NoDrive(id);
+  if (!HasDrive(m, id, "ata")) return NoDrive(id, "ata");
   std::string password;
   std::getline(std::cin, password);
   if (password.empty() || password.size() > 32) {
@@ -274,6 +294,7 @@ uint64_t Le(const std::vector<uint8_t>& d, size_t at, size_t n) {
 }
 
 int NvmeIdentify(sim::Machine& m, const std::string& drive) {
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive, "nvme");
   uint32_t cdw[16] = {0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   std::vector<uint8_t> d(4096);
   auto o = sim::ExecuteNvmeCommand(m, drive, sim::NvmeQueue::Admin, cdw, d.data(), 4096, sim::Json{{"driver", "simctl"}});
@@ -294,6 +315,7 @@ int NvmeIdentify(sim::Machine& m, const std::string& drive) {
 
 int NvmeReset(sim::Machine& m, const std::string& drive, const std::string& kind) {
   if (kind != "conventional" && kind != "subsystem") return Usage();
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive, "nvme");
   sim::ResetNvmeController(m, drive, kind == "subsystem");
   return 0;
 }
@@ -322,8 +344,8 @@ std::vector<uint8_t> ThisController(sim::Machine& m, const std::string& drive) {
 }
 
 int NvmeNamespaceCreate(sim::Machine& m, const std::string& drive, const std::string& blocksText) {
-  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive);
-  const uint64_t blocks = std::strtoull(blocksText.c_str(), nullptr, 0);
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive, "nvme");
+  const uint64_t blocks = simctl::Number(blocksText, UINT64_MAX, "block count");
   std::vector<uint8_t> data(4096, 0);
   for (int i = 0; i < 8; ++i) data[i] = data[8 + i] = static_cast<uint8_t>(blocks >> (8 * i));  // NSZE, NCAP
   auto created = Admin(m, drive, 0x0D, 0, 0, data);  // Namespace Management, create
@@ -336,8 +358,8 @@ int NvmeNamespaceCreate(sim::Machine& m, const std::string& drive, const std::st
 }
 
 int NvmeNamespaceDelete(sim::Machine& m, const std::string& drive, const std::string& nsidText) {
-  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive);
-  const uint32_t nsid = static_cast<uint32_t>(std::strtoul(nsidText.c_str(), nullptr, 0));
+  if (!HasDrive(m, drive, "nvme")) return NoDrive(drive, "nvme");
+  const uint32_t nsid = static_cast<uint32_t>(simctl::Number(nsidText, 0xFFFFFFFFull, "namespace id"));
   std::vector<uint8_t> controllers = ThisController(m, drive);
   if (Refused(Admin(m, drive, 0x15, nsid, 1, controllers), "namespace detach")) return 1;
   std::vector<uint8_t> none;
@@ -355,20 +377,18 @@ int PowerEvent(sim::Machine& m, const std::string& name) {
       sim::PostPowerEvent(m, e.event);
       return 0;
     }
-  char* end = nullptr;
-  unsigned long number = std::strtoul(name.c_str(), &end, 0);
-  if (name.empty() || *end || number > 0xFFFFFFFFul) {
+  const auto number = simctl::ParseNumber(name, 0xFFFFFFFFull);
+  if (!number) {
     std::fprintf(stderr, "simctl: unknown power event \"%s\"\n", name.c_str());
     return 2;
   }
-  sim::PostPowerEvent(m, static_cast<uint32_t>(number));
+  sim::PostPowerEvent(m, static_cast<uint32_t>(*number));
   return 0;
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int simctl::Run(std::vector<std::string> args) {
   try {
     if (args.size() >= 2 && args[0] == "--machine") {
       sim::Machine::Use(args[1]);
@@ -394,10 +414,7 @@ int main(int argc, char** argv) {
     if (cmd == "power-cycle" && args.size() == 2) return PowerCycle(m, args[1]);
     if (cmd == "fault" && args.size() == 3) return ArmFault(m, args[1], args[2]);
     if (cmd == "journal" && args.size() == 2) return ShowJournal(m, args[1]);
-    if (cmd == "journal-clear" && args.size() == 2) {
-      sim::Journal::Clear(m, args[1]);
-      return 0;
-    }
+    if (cmd == "journal-clear" && args.size() == 2) return ClearJournal(m, args[1]);
     if (cmd == "smart-set" && (args.size() == 4 || args.size() == 5))
       return SmartSet(m, args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if (cmd == "set-password" && (args.size() == 2 || (args.size() == 3 && args[2] == "--maximum")))
@@ -416,7 +433,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     return Usage();
-  } catch (const sim::MachineError& e) {
+  } catch (const std::exception& e) {
+    // A machine or argument that cannot be used, and whatever the file system refused.
     std::fprintf(stderr, "simctl: %s\n", e.what());
     return 1;
   }
