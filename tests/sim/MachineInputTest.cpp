@@ -65,7 +65,14 @@ TEST(MachineInputTest, EveryDescriptionIsCreatedListedAndScanned) {
     ASSERT_EQ(created.status, 0) << description << "\n" << created.err;
     const ProgramRun listed = Program(Simctl("--machine " + Quoted(folder) + " list"));
     EXPECT_EQ(listed.status, 0) << description << "\n" << listed.err;
-    EXPECT_NE(listed.out.find("drive"), std::string::npos) << description;
+    // Every device and every drive of the description is listed.
+    const sim::Json j = sim::Json::parse(std::ifstream(description));
+    const sim::Json devices = j.value("devices", sim::Json::array());
+    const sim::Json drives = j.value("drives", sim::Json::object());
+    for (const sim::Json& d : devices)
+      EXPECT_NE(listed.out.find(d["id"].get<std::string>() + "  "), std::string::npos) << description << ": " << d["id"];
+    for (const auto& [id, drive] : drives.items())
+      EXPECT_NE(listed.out.find("drive " + id + ":"), std::string::npos) << description << ": " << id;
     const ProgramRun scanned = Program("SIMULATED_MACHINE=" + Quoted(folder) + " " +
                                 testing_support::BuiltProgram("drivescan").string());
     EXPECT_EQ(scanned.status, 0) << description << "\n" << scanned.err;
