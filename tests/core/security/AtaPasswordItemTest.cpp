@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
@@ -180,6 +181,15 @@ TEST_F(AtaPasswordItem, AStateThatCannotBeReadIsAnErrorNotAWord) {
   EXPECT_EQ(answer.words, 0);
   ASSERT_EQ(answer.errors.size(), 1);
   EXPECT_TRUE(answer.errors[0].contains(QLatin1String("could not be read")));
+}
+
+TEST_F(AtaPasswordItem, TextsAreTranslatedUnderItsContext) {
+  ContextTranslator translator;
+  EXPECT_EQ(query().hint, "[WorkItemPassword] Hint corrupted");  // no hint was ever stored
+  freeze();
+  const Answer answer = set(kPassword, kHint);
+  ASSERT_EQ(answer.errors.size(), 1);
+  EXPECT_TRUE(answer.errors[0].startsWith("[WorkItemPassword] The drive's security is frozen"));
 }
 
 }  // namespace

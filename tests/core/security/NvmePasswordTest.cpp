@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "device/DeviceMachine.h"
+#include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "Journal.h"
 #include "app/LoggerNames.h"
@@ -381,6 +382,29 @@ TEST(NvmePasswordRun, StreamsTheOutputAndFailsOnAnyErrorOrSilence) {
     EXPECT_EQ(gotTexts, c.texts);
     EXPECT_EQ(gotErrors, c.errors);
   }
+}
+
+TEST(NvmePasswordTexts, AreTranslatedUnderTheirItemsContexts) {
+  ContextTranslator translator;
+  ScriptedRunner runner;
+  runner.slices = {{"done", ""}};
+  WorkItemSetNVMePassword set{MutableDevice(new DeviceImpl), kUser, kMaster};
+  set.setSedUtilHelper(&runner);
+  QSignalSpy texts(&set, &WorkItemNVMePasswordHelper::textUpdate);
+  set.run();
+  QStringList translated;
+  for (const auto& t : texts)
+    if (t[0].toString().startsWith('[')) translated << t[0].toString();
+  const QString context = QStringLiteral("[qel::trestan::WorkItemSetNVMePassword] ");
+  EXPECT_EQ(translated, (QStringList{context + "Initial Setup commencing.\n",
+                                     context + "Initial Setup complete.\nConfiguring user password.",
+                                     context + "Configuring user password complete.\nSetting up locking range.",
+                                     context + "Locking range configured.\nActivating locking.",
+                                     context + "Activate locking.\n\nPassword Protection setup complete."}));
+  QSignalSpy reverting(&set, &WorkItemNVMePasswordHelper::textUpdate);
+  EXPECT_TRUE(set.reverter(kMaster, kUser));
+  EXPECT_EQ(reverting.first()[0].toString(), "[qel::trestan::WorkItemNVMePasswordHelper] Removing password settings.\n");
+  EXPECT_TRUE(WorkItemRemoveNVMePassword::eraseWarning().startsWith("[qel::trestan::WorkItemRemoveNVMePassword] "));
 }
 
 }  // namespace
