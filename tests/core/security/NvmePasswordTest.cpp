@@ -6,6 +6,8 @@
 #include <spdlog/spdlog.h>
 
 #include <QSignalSpy>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "device/DeviceMachine.h"
@@ -141,7 +143,7 @@ class NvmePassword : public DeviceMachine {
   std::string sector = std::string(512, '\0');
 };
 
-TEST_F(NvmePassword, SetupUnlockAndRemovalKeepTheData) {
+TEST_F(NvmePassword, SetupAndUnlockKeepTheData) {
   EXPECT_EQ(query(), 0);
   WorkItemSetNVMePassword set(drive, kUser, kMaster);
   QSignalSpy texts(&set, &WorkItemNVMePasswordHelper::textUpdate);
@@ -174,9 +176,11 @@ TEST_F(NvmePassword, SetupUnlockAndRemovalKeepTheData) {
   EXPECT_EQ(unlockTexts.last()[0].toString(), "Device successfully unlocked.\n");
   EXPECT_EQ(query(), 2);
   EXPECT_EQ(readSector(), sector);
+}
 
-  // With the user password the Locking SP goes first, keeping its key: nothing is erased.
-  commands();
+TEST_F(NvmePassword, RemovalWithTheUserPasswordKeepsTheData) {
+  setUp();
+  // The Locking SP goes first, keeping its key: nothing is erased.
   WorkItemRemoveNVMePassword remove(drive, kMaster, kUser);
   QSignalSpy ask(&remove, &WorkItemRemoveNVMePassword::removeNeedsEraseConfirmation);
   ASSERT_TRUE(runs(remove, &WorkItemRemoveNVMePassword::removeComplete));
@@ -186,6 +190,15 @@ TEST_F(NvmePassword, SetupUnlockAndRemovalKeepTheData) {
   EXPECT_EQ(readSector(), sector);
   powerCycle();
   EXPECT_EQ(readSector(), sector);
+
+  // Neither password reached a log or the machine's files.
+  std::string everything = logs->text.str();
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(m_machine->folder())) {
+    if (!entry.is_regular_file() || entry.path().extension() == ".img") continue;
+    std::ifstream in(entry.path());
+    everything += std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  for (const QString& secret : {kUser, kMaster}) EXPECT_EQ(everything.find(secret.toStdString()), std::string::npos);
 }
 
 TEST_F(NvmePassword, RemovalWithOnlyTheMasterPasswordAsksBeforeItErases) {
