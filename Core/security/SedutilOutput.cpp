@@ -22,4 +22,13 @@ int stateFromQuery(std::string_view output) {
   return 7;
 }
 
+int nvmeStateFromQuery(std::string_view output) {
+  if (has(output, "SID Value State = N")) return 0;
+  if (has(output, "Locked = Y")) return 1;
+  if (has(output, "LockingEnabled = Y")) return 2;
+  if (has(output, "LockingEnabled = N") && has(output, "SID Value State = Y")) return 4;
+  if (!has(output, "SID Value State = ") && !has(output, "Locked = ") && !has(output, "LockingEnabled = ")) return 8;
+  return 7;
+}
+
 }  // namespace qel::trestan::SedutilOutput

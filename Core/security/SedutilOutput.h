@@ -16,5 +16,8 @@ int classifyErrorOutput(std::string_view errorOutput);
 // The TCGSecInfo_ state of a --query's standard output; 8 when nothing of the locking
 // feature was recognised (the drive's state is unknown).
 int stateFromQuery(std::string_view output);
+// The NVMeSecInfo_ state of a --query's standard output; 8 when it holds none of the
+// lines the state is read from (the drive's state is unknown).
+int nvmeStateFromQuery(std::string_view output);
 
 }  // namespace qel::trestan::SedutilOutput

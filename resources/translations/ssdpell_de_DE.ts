@@ -122,4 +122,247 @@
             <translation>Vorhandene Autostart-Einstellung wird ermittelt</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSetNVMePassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Ersteinrichtung wird begonnen.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Benutzerkennwort konfiguriert.
+Sperrbereich wird eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Sperre wird aktiviert.
+
+Einrichtung des Kennwortschutzes abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Initial Setup complete.
+Configuring user password.</source>
+            <translation>Ersteinrichtung abgeschlossen.
+Benutzerkennwort wird konfiguriert.</translation>
+        </message>
+        <message>
+            <source>Locking range configured.
+Activating locking.</source>
+            <translation>Sperrbereich konfiguriert.
+Sperre wird aktiviert.</translation>
+        </message>
+        <message>
+            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
+            <translation>Das Laufwerk hat die Ersteinrichtung abgelehnt. Sie wurde nicht wiederholt, damit das Besitzerkennwort des Laufwerks nicht gesperrt werden kann.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemNVMePasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Kennworteinstellungen werden entfernt.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveNVMePassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Kennwort wird entfernt.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Kennwort entfernt.
+</translation>
+        </message>
+        <message>
+            <source>Without the user password the password protection can only be removed by reverting the drive to its factory state, which erases all data on the drive. Continue only if the data is backed up or no longer needed.</source>
+            <translation>Ohne das Benutzerkennwort lässt sich der Kennwortschutz nur entfernen, indem das Laufwerk auf den Werkszustand zurückgesetzt wird. Dabei werden alle Daten auf dem Laufwerk gelöscht. Fahren Sie nur fort, wenn die Daten gesichert sind oder nicht mehr benötigt werden.</translation>
+        </message>
+        <message>
+            <source>The drive no longer locks, but its master password is still set.</source>
+            <translation>Das Laufwerk sperrt nicht mehr, aber sein Master-Kennwort ist noch gesetzt.</translation>
+        </message>
+        <message>
+            <source>Reverting the drive to its factory state; its data is erased.
+</source>
+            <translation>Das Laufwerk wird auf den Werkszustand zurückgesetzt; seine Daten werden gelöscht.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockNVMePassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Gerät wird entsperrt.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Gerät erfolgreich entsperrt.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemPassword</name>
+        <message>
+            <source>Hint corrupted</source>
+            <translation>Hinweis beschädigt</translation>
+        </message>
+        <message>
+            <source>The drive's security is frozen: no password can be set, removed or checked until the drive is power cycled.</source>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren: Bis das Laufwerk aus- und wieder eingeschaltet wird, kann kein Kennwort gesetzt, entfernt oder geprüft werden.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords: the drive accepts no further attempt until it is power cycled.</source>
+            <translation>Zu viele falsche Kennwörter: Das Laufwerk nimmt keinen weiteren Versuch an, bis es aus- und wieder eingeschaltet wird.</translation>
+        </message>
+        <message>
+            <source>The drive does not support password protection.</source>
+            <translation>Das Laufwerk unterstützt keinen Kennwortschutz.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>Das Kennwort ist nicht korrekt.</translation>
+        </message>
+        <message>
+            <source>The drive could not be unlocked (status %1).</source>
+            <translation>Das Laufwerk konnte nicht entsperrt werden (Status %1).</translation>
+        </message>
+        <message>
+            <source>The drive did not remove the password. Check the password and try again.</source>
+            <translation>Das Laufwerk hat das Kennwort nicht entfernt. Prüfen Sie das Kennwort und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the new password (status %1).</source>
+            <translation>Das Laufwerk hat das neue Kennwort nicht angenommen (Status %1).</translation>
+        </message>
+        <message>
+            <source>The drive refused the security command (status %1).</source>
+            <translation>Das Laufwerk hat den Sicherheitsbefehl abgelehnt (Status %1).</translation>
+        </message>
+        <message>
+            <source>The drive's security state could not be read (status %1).</source>
+            <translation>Der Sicherheitsstatus des Laufwerks konnte nicht gelesen werden (Status %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSetTCGPassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Ersteinrichtung wird begonnen.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Benutzerkennwort konfiguriert.
+Sperrbereich wird eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Sperre wird aktiviert.
+
+Einrichtung des Kennwortschutzes abgeschlossen.</translation>
+        </message>
+        <message>
+            <source>Configuring user password.
+Activating SP.</source>
+            <translation>Benutzerkennwort wird konfiguriert.
+SP wird aktiviert.</translation>
+        </message>
+        <message>
+            <source>Locking enabled.
+Activating locking.</source>
+            <translation>Sperre eingerichtet.
+Sperre wird aktiviert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemChangeTCGPassword</name>
+        <message>
+            <source>Changing password.
+</source>
+            <translation>Kennwort wird geändert.
+</translation>
+        </message>
+        <message>
+            <source>Password changed.
+</source>
+            <translation>Kennwort geändert.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveTCGPassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Kennwort wird entfernt.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Kennwort entfernt.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRevertTCGPassword</name>
+        <message>
+            <source>Reverting password.
+</source>
+            <translation>Kennwort wird zurückgesetzt.
+</translation>
+        </message>
+        <message>
+            <source>Device reverted.
+</source>
+            <translation>Gerät zurückgesetzt.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockTCGPassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Gerät wird entsperrt.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Gerät erfolgreich entsperrt.
+</translation>
+        </message>
+        <message>
+            <source>Disabling MBR Shadowing.</source>
+            <translation>MBR-Shadowing wird deaktiviert.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemTCGPasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Kennworteinstellungen werden entfernt.
+</translation>
+        </message>
+    </context>
 </TS>

@@ -122,4 +122,247 @@
             <translation>Détection du paramètre de démarrage automatique existant</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSetNVMePassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Début de la configuration initiale.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Configuration du mot de passe utilisateur terminée.
+Configuration de la plage de verrouillage.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Activation du verrouillage.
+
+Configuration de la protection par mot de passe terminée.</translation>
+        </message>
+        <message>
+            <source>Initial Setup complete.
+Configuring user password.</source>
+            <translation>Configuration initiale terminée.
+Configuration du mot de passe utilisateur.</translation>
+        </message>
+        <message>
+            <source>Locking range configured.
+Activating locking.</source>
+            <translation>Plage de verrouillage configurée.
+Activation du verrouillage.</translation>
+        </message>
+        <message>
+            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
+            <translation>Le lecteur a refusé la configuration initiale. Elle n'a pas été retentée, afin que le mot de passe propriétaire du lecteur ne puisse pas être bloqué.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemNVMePasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Suppression des paramètres de mot de passe.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveNVMePassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Suppression du mot de passe.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Mot de passe supprimé.
+</translation>
+        </message>
+        <message>
+            <source>Without the user password the password protection can only be removed by reverting the drive to its factory state, which erases all data on the drive. Continue only if the data is backed up or no longer needed.</source>
+            <translation>Sans le mot de passe utilisateur, la protection par mot de passe ne peut être supprimée qu'en rétablissant l'état d'usine du lecteur, ce qui efface toutes les données du lecteur. Ne continuez que si les données sont sauvegardées ou ne sont plus nécessaires.</translation>
+        </message>
+        <message>
+            <source>The drive no longer locks, but its master password is still set.</source>
+            <translation>Le lecteur ne se verrouille plus, mais son mot de passe maître est toujours défini.</translation>
+        </message>
+        <message>
+            <source>Reverting the drive to its factory state; its data is erased.
+</source>
+            <translation>Rétablissement de l'état d'usine du lecteur ; ses données sont effacées.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockNVMePassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Déverrouillage du périphérique.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Périphérique déverrouillé avec succès.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemPassword</name>
+        <message>
+            <source>Hint corrupted</source>
+            <translation>Indice corrompu</translation>
+        </message>
+        <message>
+            <source>The drive's security is frozen: no password can be set, removed or checked until the drive is power cycled.</source>
+            <translation>La sécurité du lecteur est gelée : aucun mot de passe ne peut être défini, supprimé ou vérifié tant que le lecteur n'a pas été mis hors tension puis sous tension.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords: the drive accepts no further attempt until it is power cycled.</source>
+            <translation>Trop de mots de passe erronés : le lecteur n'accepte plus aucune tentative tant qu'il n'a pas été mis hors tension puis sous tension.</translation>
+        </message>
+        <message>
+            <source>The drive does not support password protection.</source>
+            <translation>Le lecteur ne prend pas en charge la protection par mot de passe.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>Le mot de passe est incorrect.</translation>
+        </message>
+        <message>
+            <source>The drive could not be unlocked (status %1).</source>
+            <translation>Le lecteur n'a pas pu être déverrouillé (état %1).</translation>
+        </message>
+        <message>
+            <source>The drive did not remove the password. Check the password and try again.</source>
+            <translation>Le lecteur n'a pas supprimé le mot de passe. Vérifiez le mot de passe et réessayez.</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the new password (status %1).</source>
+            <translation>Le lecteur n'a pas accepté le nouveau mot de passe (état %1).</translation>
+        </message>
+        <message>
+            <source>The drive refused the security command (status %1).</source>
+            <translation>Le lecteur a refusé la commande de sécurité (état %1).</translation>
+        </message>
+        <message>
+            <source>The drive's security state could not be read (status %1).</source>
+            <translation>L'état de sécurité du lecteur n'a pas pu être lu (état %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSetTCGPassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Début de la configuration initiale.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Configuration du mot de passe utilisateur terminée.
+Configuration de la plage de verrouillage.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Activation du verrouillage.
+
+Configuration de la protection par mot de passe terminée.</translation>
+        </message>
+        <message>
+            <source>Configuring user password.
+Activating SP.</source>
+            <translation>Configuration du mot de passe utilisateur.
+Activation du SP.</translation>
+        </message>
+        <message>
+            <source>Locking enabled.
+Activating locking.</source>
+            <translation>Verrouillage activé.
+Activation du verrouillage.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemChangeTCGPassword</name>
+        <message>
+            <source>Changing password.
+</source>
+            <translation>Modification du mot de passe.
+</translation>
+        </message>
+        <message>
+            <source>Password changed.
+</source>
+            <translation>Mot de passe modifié.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveTCGPassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Suppression du mot de passe.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Mot de passe supprimé.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRevertTCGPassword</name>
+        <message>
+            <source>Reverting password.
+</source>
+            <translation>Réinitialisation du mot de passe.
+</translation>
+        </message>
+        <message>
+            <source>Device reverted.
+</source>
+            <translation>Périphérique réinitialisé.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockTCGPassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Déverrouillage du périphérique.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Périphérique déverrouillé avec succès.
+</translation>
+        </message>
+        <message>
+            <source>Disabling MBR Shadowing.</source>
+            <translation>Désactivation du shadowing MBR.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemTCGPasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Suppression des paramètres de mot de passe.
+</translation>
+        </message>
+    </context>
 </TS>

@@ -122,4 +122,247 @@
             <translation>既存のスタートアップ設定を確認しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSetNVMePassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>初期セットアップを開始しています。
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>ユーザーパスワードの設定が完了しました。
+ロック範囲を設定しています。</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>ロックを有効にしています。
+
+パスワード保護のセットアップが完了しました。</translation>
+        </message>
+        <message>
+            <source>Initial Setup complete.
+Configuring user password.</source>
+            <translation>初期セットアップが完了しました。
+ユーザーパスワードを設定しています。</translation>
+        </message>
+        <message>
+            <source>Locking range configured.
+Activating locking.</source>
+            <translation>ロック範囲を設定しました。
+ロックを有効にしています。</translation>
+        </message>
+        <message>
+            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
+            <translation>ドライブが初期セットアップを拒否しました。ドライブの所有者パスワードがロックアウトされないよう、再試行は行っていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemNVMePasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>パスワード設定を削除しています。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveNVMePassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>パスワードを削除しています。
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>パスワードを削除しました。
+</translation>
+        </message>
+        <message>
+            <source>Without the user password the password protection can only be removed by reverting the drive to its factory state, which erases all data on the drive. Continue only if the data is backed up or no longer needed.</source>
+            <translation>ユーザーパスワードがない場合、パスワード保護はドライブを工場出荷時の状態に戻すことでしか解除できず、その際ドライブ上のすべてのデータが消去されます。データをバックアップ済みか、不要な場合にのみ続行してください。</translation>
+        </message>
+        <message>
+            <source>The drive no longer locks, but its master password is still set.</source>
+            <translation>ドライブはロックされなくなりましたが、マスターパスワードはまだ設定されています。</translation>
+        </message>
+        <message>
+            <source>Reverting the drive to its factory state; its data is erased.
+</source>
+            <translation>ドライブを工場出荷時の状態に戻しています。データは消去されます。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockNVMePassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>デバイスのロックを解除しています。
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>デバイスのロックを解除しました。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemPassword</name>
+        <message>
+            <source>Hint corrupted</source>
+            <translation>ヒントが破損しています</translation>
+        </message>
+        <message>
+            <source>The drive's security is frozen: no password can be set, removed or checked until the drive is power cycled.</source>
+            <translation>ドライブのセキュリティがフリーズしています。ドライブの電源を入れ直すまで、パスワードの設定、削除、確認はできません。</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords: the drive accepts no further attempt until it is power cycled.</source>
+            <translation>誤ったパスワードが多すぎます。ドライブの電源を入れ直すまで、これ以上の試行は受け付けられません。</translation>
+        </message>
+        <message>
+            <source>The drive does not support password protection.</source>
+            <translation>このドライブはパスワード保護に対応していません。</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>パスワードが正しくありません。</translation>
+        </message>
+        <message>
+            <source>The drive could not be unlocked (status %1).</source>
+            <translation>ドライブのロックを解除できませんでした (ステータス %1)。</translation>
+        </message>
+        <message>
+            <source>The drive did not remove the password. Check the password and try again.</source>
+            <translation>ドライブはパスワードを削除しませんでした。パスワードを確認して、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the new password (status %1).</source>
+            <translation>ドライブは新しいパスワードを受け付けませんでした (ステータス %1)。</translation>
+        </message>
+        <message>
+            <source>The drive refused the security command (status %1).</source>
+            <translation>ドライブはセキュリティコマンドを拒否しました (ステータス %1)。</translation>
+        </message>
+        <message>
+            <source>The drive's security state could not be read (status %1).</source>
+            <translation>ドライブのセキュリティ状態を読み取れませんでした (ステータス %1)。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSetTCGPassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>初期セットアップを開始しています。
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>ユーザーパスワードの設定が完了しました。
+ロック範囲を設定しています。</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>ロックを有効にしています。
+
+パスワード保護のセットアップが完了しました。</translation>
+        </message>
+        <message>
+            <source>Configuring user password.
+Activating SP.</source>
+            <translation>ユーザーパスワードを設定しています。
+SP を有効にしています。</translation>
+        </message>
+        <message>
+            <source>Locking enabled.
+Activating locking.</source>
+            <translation>ロックを有効にしました。
+ロックを開始しています。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemChangeTCGPassword</name>
+        <message>
+            <source>Changing password.
+</source>
+            <translation>パスワードを変更しています。
+</translation>
+        </message>
+        <message>
+            <source>Password changed.
+</source>
+            <translation>パスワードを変更しました。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveTCGPassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>パスワードを削除しています。
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>パスワードを削除しました。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRevertTCGPassword</name>
+        <message>
+            <source>Reverting password.
+</source>
+            <translation>パスワードをリセットしています。
+</translation>
+        </message>
+        <message>
+            <source>Device reverted.
+</source>
+            <translation>デバイスをリセットしました。
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockTCGPassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>デバイスのロックを解除しています。
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>デバイスのロックを解除しました。
+</translation>
+        </message>
+        <message>
+            <source>Disabling MBR Shadowing.</source>
+            <translation>MBR シャドウイングを無効にしています。</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemTCGPasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>パスワード設定を削除しています。
+</translation>
+        </message>
+    </context>
 </TS>

@@ -122,4 +122,247 @@
             <translation>Определение текущей настройки автозапуска</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSetNVMePassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Начинается начальная настройка.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Настройка пароля пользователя завершена.
+Настройка диапазона блокировки.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Включение блокировки.
+
+Настройка защиты паролем завершена.</translation>
+        </message>
+        <message>
+            <source>Initial Setup complete.
+Configuring user password.</source>
+            <translation>Начальная настройка завершена.
+Настройка пароля пользователя.</translation>
+        </message>
+        <message>
+            <source>Locking range configured.
+Activating locking.</source>
+            <translation>Диапазон блокировки настроен.
+Включение блокировки.</translation>
+        </message>
+        <message>
+            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
+            <translation>Накопитель отклонил начальную настройку. Повторная попытка не выполнялась, чтобы пароль владельца накопителя не был заблокирован.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemNVMePasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Удаление параметров пароля.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveNVMePassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Удаление пароля.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Пароль удалён.
+</translation>
+        </message>
+        <message>
+            <source>Without the user password the password protection can only be removed by reverting the drive to its factory state, which erases all data on the drive. Continue only if the data is backed up or no longer needed.</source>
+            <translation>Без пароля пользователя защиту паролем можно снять только возвратом накопителя к заводскому состоянию, при котором стираются все данные на накопителе. Продолжайте, только если данные сохранены в резервной копии или больше не нужны.</translation>
+        </message>
+        <message>
+            <source>The drive no longer locks, but its master password is still set.</source>
+            <translation>Накопитель больше не блокируется, но его мастер-пароль всё ещё установлен.</translation>
+        </message>
+        <message>
+            <source>Reverting the drive to its factory state; its data is erased.
+</source>
+            <translation>Возврат накопителя к заводскому состоянию; его данные стираются.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockNVMePassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Разблокировка устройства.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Устройство успешно разблокировано.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemPassword</name>
+        <message>
+            <source>Hint corrupted</source>
+            <translation>Подсказка повреждена</translation>
+        </message>
+        <message>
+            <source>The drive's security is frozen: no password can be set, removed or checked until the drive is power cycled.</source>
+            <translation>Функции безопасности накопителя заморожены: до выключения и повторного включения накопителя пароль нельзя установить, удалить или проверить.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords: the drive accepts no further attempt until it is power cycled.</source>
+            <translation>Слишком много неверных паролей: накопитель не принимает новых попыток до выключения и повторного включения.</translation>
+        </message>
+        <message>
+            <source>The drive does not support password protection.</source>
+            <translation>Накопитель не поддерживает защиту паролем.</translation>
+        </message>
+        <message>
+            <source>The password is not correct.</source>
+            <translation>Неверный пароль.</translation>
+        </message>
+        <message>
+            <source>The drive could not be unlocked (status %1).</source>
+            <translation>Не удалось разблокировать накопитель (состояние %1).</translation>
+        </message>
+        <message>
+            <source>The drive did not remove the password. Check the password and try again.</source>
+            <translation>Накопитель не удалил пароль. Проверьте пароль и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the new password (status %1).</source>
+            <translation>Накопитель не принял новый пароль (состояние %1).</translation>
+        </message>
+        <message>
+            <source>The drive refused the security command (status %1).</source>
+            <translation>Накопитель отклонил команду безопасности (состояние %1).</translation>
+        </message>
+        <message>
+            <source>The drive's security state could not be read (status %1).</source>
+            <translation>Не удалось прочитать состояние безопасности накопителя (состояние %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSetTCGPassword</name>
+        <message>
+            <source>Initial Setup commencing.
+</source>
+            <translation>Начинается начальная настройка.
+</translation>
+        </message>
+        <message>
+            <source>Configuring user password complete.
+Setting up locking range.</source>
+            <translation>Настройка пароля пользователя завершена.
+Настройка диапазона блокировки.</translation>
+        </message>
+        <message>
+            <source>Activate locking.
+
+Password Protection setup complete.</source>
+            <translation>Включение блокировки.
+
+Настройка защиты паролем завершена.</translation>
+        </message>
+        <message>
+            <source>Configuring user password.
+Activating SP.</source>
+            <translation>Настройка пароля пользователя.
+Активация SP.</translation>
+        </message>
+        <message>
+            <source>Locking enabled.
+Activating locking.</source>
+            <translation>Блокировка включена.
+Активация блокировки.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemChangeTCGPassword</name>
+        <message>
+            <source>Changing password.
+</source>
+            <translation>Изменение пароля.
+</translation>
+        </message>
+        <message>
+            <source>Password changed.
+</source>
+            <translation>Пароль изменён.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRemoveTCGPassword</name>
+        <message>
+            <source>Removing password.
+</source>
+            <translation>Удаление пароля.
+</translation>
+        </message>
+        <message>
+            <source>Password removed.
+</source>
+            <translation>Пароль удалён.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemRevertTCGPassword</name>
+        <message>
+            <source>Reverting password.
+</source>
+            <translation>Сброс пароля.
+</translation>
+        </message>
+        <message>
+            <source>Device reverted.
+</source>
+            <translation>Устройство сброшено.
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockTCGPassword</name>
+        <message>
+            <source>Unlocking device.
+</source>
+            <translation>Разблокировка устройства.
+</translation>
+        </message>
+        <message>
+            <source>Device successfully unlocked.
+</source>
+            <translation>Устройство успешно разблокировано.
+</translation>
+        </message>
+        <message>
+            <source>Disabling MBR Shadowing.</source>
+            <translation>Отключение теневой MBR.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkItemTCGPasswordHelper</name>
+        <message>
+            <source>Removing password settings.
+</source>
+            <translation>Удаление параметров пароля.
+</translation>
+        </message>
+    </context>
 </TS>

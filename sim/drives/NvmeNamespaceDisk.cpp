@@ -6,6 +6,7 @@
 #include "NvmeScsiTranslation.h"
 #include "ScsiTransfer.h"
 #include "NvmeState.h"
+#include "OpalState.h"
 #include "winioctl.h"
 #include "ntddscsi.h"
 
@@ -49,6 +50,12 @@ uint32_t NvmeNamespaceDisk::Transfer(uint64_t offset, void* buffer, uint32_t len
   const uint64_t first = offset / size;
   if (first >= blocks) return write ? ERROR_SECTOR_NOT_FOUND : ERROR_SUCCESS;  // reading at the end reads nothing
   const uint64_t count = std::min<uint64_t>(length / size, blocks - first);
+  // A locked Opal range answers the host's data commands with Access Denied.
+  const bool refused = node_.machine->Read([&](const Json& m) {
+    const Json& drive = m["drives"][node_.driveId];
+    return write ? OpalState::RefusesWrite(drive) : OpalState::RefusesRead(drive);
+  });
+  if (refused) return ERROR_ACCESS_DENIED;
   bool ok = node_.machine->Read([&](const Json& m) {
     const Json& drive = m["drives"][node_.driveId];
     auto ns = ActiveNamespace(m, node_.driveId, node_.Nsid());

@@ -78,6 +78,25 @@ int OpalState::TakeOwnership(const std::string& newSid) {
   return kSuccess;
 }
 
+int OpalState::InitialSetup(const std::string& pin) {
+  if (int s = TakeOwnership(pin)) return s;
+  if (int s = ActivateLockingSp(pin)) return s;
+  opal_["readLocked"] = false;
+  opal_["writeLocked"] = false;
+  return kSuccess;
+}
+
+namespace {
+bool RangeRefuses(const Json& drive, const char* enabled, const char* locked) {
+  if (!OpalState::IsOpal(drive)) return false;
+  const Json& o = drive["opal"];
+  return o.value("lockingSP", std::string("inactive")) == "active" && o.value(enabled, false) && o.value(locked, false);
+}
+}  // namespace
+
+bool OpalState::RefusesRead(const Json& drive) { return RangeRefuses(drive, "readLockEnabled", "readLocked"); }
+bool OpalState::RefusesWrite(const Json& drive) { return RangeRefuses(drive, "writeLockEnabled", "writeLocked"); }
+
 int OpalState::ActivateLockingSp(const std::string& sid) {
   if (int s = Authenticate("sid", sid)) return s;
   if (LockingActive()) return kFail;

@@ -27,6 +27,10 @@ class OpalState {
   static std::string DefaultPsid(const std::string& serial);
 
   int TakeOwnership(const std::string& newSid);
+  // Ownership with `pin`, the Locking SP activated (Admin1 takes the same PIN) and the
+  // global range open; its locking is not enabled yet. Stops at the first failing part,
+  // keeping what the parts before it did.
+  int InitialSetup(const std::string& pin);
   int ActivateLockingSp(const std::string& sid);
   int EnableLockingRange(int range, const std::string& admin1);
   // "RW", "RO" or "LK".
@@ -48,6 +52,10 @@ class OpalState {
   bool MbrDone() const { return opal_.value("mbrDone", false); }
   bool SidChanged() const { return opal_.contains("sid"); }
   bool LockingSupported() const { return opal_.value("lockingSupported", true); }
+  // Whether the global range refuses the host's reads / writes now: what the drive's
+  // media path asks of an entry it only reads.
+  static bool RefusesRead(const Json& drive);
+  static bool RefusesWrite(const Json& drive);
   // True once when a revert erased the data; the caller erases the image.
   bool TakeEraseRequest();
 

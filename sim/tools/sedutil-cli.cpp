@@ -11,9 +11,11 @@
 //   sedutil-cli -n --setPassword OLD Admin1 NEW DEVICE --setSIDPassword OLD NEW DEVICE
 //   sedutil-cli -n --revertNoErase PIN DEVICE          --revertTPer PIN DEVICE
 //   sedutil-cli -n --PSIDrevert PSID DEVICE
+//   sedutil-cli --initialSetup PIN DEVICE              --setAdmin1Pwd OLD NEW DEVICE
 //
 // A fault {"on": "sedutil:--COMMAND", "action": "hang", "ms": N} in the drive's "faults"
-// makes the run sleep N ms first (a tool stuck on a drive).
+// makes the run sleep N ms first (a tool stuck on a drive); {"action": "fail", "status": N}
+// makes it fail with method status N (default 63) without touching the drive.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -52,6 +54,10 @@ int Range(const std::string& text) { return text == "0" ? 0 : -1; }
 const std::map<std::string, Command>& Commands() {
   using S = sim::OpalState;
   static const std::map<std::string, Command> commands = {
+      {"--initialSetup",
+       {1, [](S& s, const Args& a) { return s.InitialSetup(a[0]); }, "Initial setup of TPer complete"}},
+      {"--setAdmin1Pwd",
+       {2, [](S& s, const Args& a) { return s.SetAdmin1Password(a[0], a[1]); }, "Admin1 password changed"}},
       {"--takeOwnership", {1, [](S& s, const Args& a) { return s.TakeOwnership(a[0]); }, "takeOwnership complete"}},
       {"--activateLockingSP",
        {1, [](S& s, const Args& a) { return s.ActivateLockingSp(a[0]); }, "Locking SP Activate Complete"}},
@@ -136,12 +142,16 @@ int main(int argc, char** argv) {
     sim::Machine& machine = sim::Machine::Current();
     std::string driveId;
     int hangMs = 0;
+    int failStatus = 0;
     const bool found = machine.Modify([&](sim::Json& m) {
       auto id = DriveOf(m, path);
       if (!id || !m["drives"].contains(*id)) return false;
       driveId = *id;
-      if (auto fault = sim::TakeFault(m["drives"][driveId], "sedutil:" + command))
-        if (fault->value("action", "") == "hang") hangMs = fault->value("ms", 0);
+      if (auto fault = sim::TakeFault(m["drives"][driveId], "sedutil:" + command)) {
+        const std::string action = fault->value("action", "");
+        if (action == "hang") hangMs = fault->value("ms", 0);
+        if (action == "fail") failStatus = fault->value("status", int(sim::OpalState::kFail));
+      }
       return true;
     });
     if (!found) {
@@ -154,6 +164,7 @@ int main(int argc, char** argv) {
     const int status = machine.Modify([&](sim::Json& m) -> int {
       sim::Json& drive = m["drives"][driveId];
       if (!sim::OpalState::IsOpal(drive)) return -1;
+      if (failStatus != 0) return failStatus;
       sim::OpalState state(drive, driveId);
       if (query) {
         PrintQuery(path, drive, state);

@@ -1,0 +1,80 @@
+#include "security/WorkItemSetNVMePassword.h"
+
+#include <QCoreApplication>
+
+#include "app/CoreLog.h"
+#include "device/DeviceImpl.h"
+
+namespace qel::trestan {
+
+namespace {
+constexpr const char* kContext = "qel::trestan::WorkItemSetNVMePassword";
+
+struct Step {
+  QStringList arguments;  // without the device path
+  const char* text;       // after success
+  const char* logLine;    // after success; may be null
+  const char* failure;
+};
+}  // namespace
+
+void WorkItemSetNVMePassword::doWork() {
+  logDebug("WorkItemSetNVMePassword::doWork::process button pressed for %s\n", uniqueIdText().constData());
+  emit textUpdate(QCoreApplication::translate(kContext, "Initial Setup commencing.\n"));
+  const Step steps[] = {
+      {{QStringLiteral("--initialSetup"), masterPassword},
+       QT_TRANSLATE_NOOP("qel::trestan::WorkItemSetNVMePassword", "Initial Setup complete.\nConfiguring user password."),
+       "Master password created for device {0}", "Failed to set Master password for device {0}"},
+      {{QStringLiteral("--setAdmin1Pwd"), masterPassword, userPassword},
+       QT_TRANSLATE_NOOP("qel::trestan::WorkItemSetNVMePassword",
+                         "Configuring user password complete.\nSetting up locking range."),
+       "User password created for device {0}. Enabling password.", "Failed to set user password for device {0}"},
+      {{QStringLiteral("--enableLockingRange"), QStringLiteral("0"), userPassword},
+       QT_TRANSLATE_NOOP("qel::trestan::WorkItemSetNVMePassword", "Locking range configured.\nActivating locking."),
+       nullptr, "Failed to activate user password for device {0}"},
+      {{QStringLiteral("--setLockingRange"), QStringLiteral("0"), QStringLiteral("RW"), userPassword},
+       QT_TRANSLATE_NOOP("qel::trestan::WorkItemSetNVMePassword",
+                         "Activate locking.\n\nPassword Protection setup complete."),
+       "User password set for device {0}", "Failed to activate user password for device {0}"},
+  };
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& step = steps[i];
+    // One attempt per step: repeating a refused password spends the drive's tries, and a
+    // drive that already has an owner would lock that owner out.
+    if (runSedutil(withDevice(step.arguments))) {
+      const QString text = QCoreApplication::translate(kContext, step.text);
+      if (step.logLine) logOutcome(step.logLine);
+      emit textUpdate(text);
+      continue;
+    }
+    logOutcome(step.failure);
+    if (i == 0) {
+      // The owner's password is tried no further. Nothing needs undoing when the drive
+      // still has no owner; otherwise it has one whose password this setup may not know.
+      if (queryState() == 0) {
+        logDebug("NVMe: setup failed before any change\n");
+        emit setRecover();
+      } else {
+        emit textUpdateError(QCoreApplication::translate(
+            kContext, "The drive refused the initial setup. It was not tried again, so that the drive's owner "
+                      "password cannot be locked out."));
+        emit setFail();
+      }
+      return;
+    }
+    // Until the user password is in place the administrator's password is the master's.
+    const QString& admin1 = i == 1 ? masterPassword : userPassword;
+    if (reverter(masterPassword, admin1)) {
+      logDebug("NVMe: recovered\n");
+      emit setRecover();
+    } else {
+      logDebug("NVMe: reverter failed\n");
+      emit setFail();
+    }
+    return;
+  }
+  emit setComplete();
+  emit requestNVMeSecurityData(device());
+}
+
+}  // namespace qel::trestan
