@@ -1,0 +1,64 @@
+// The overwrite: every block of the drive is written with data of its own (no two alike,
+// so a deduplicating drive must store them all), and a write that fails fails the item.
+#include <gtest/gtest.h>
+
+#include "EraseFixture.h"
+#include "app/ErrorCategories.h"
+#include "app/MyWorkItemControl.h"
+#include "common/Status.h"
+#include "erase/WorkItemOverwrite.h"
+
+using namespace qel::trestan;
+using namespace qel::zazorucore;
+
+namespace {
+
+constexpr uint64_t MiB = 1048576;
+const std::vector<uint8_t> kZeros(4096, 0);
+
+class Overwrite : public EraseFixture {};
+
+TEST_F(Overwrite, WritesEveryBlockWithDataOfItsOwn) {
+  const MutableDevice drive = open(kData);
+  ASSERT_TRUE(drive);
+  ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(1)));
+  MyWorkItemControl control;
+  const Run r = run(new WorkItemOverwrite(drive, &control));
+  EXPECT_EQ(r.message, "Success");
+  EXPECT_EQ(r.error, noError());
+  EXPECT_EQ(r.events.front(), "start Overwriting...");
+  EXPECT_EQ(r.ending().back(), "complete");
+
+  const std::vector<uint8_t> overwritten = readBytes(drive, 12 * MiB, 4096);
+  EXPECT_NE(overwritten, pattern(1));
+  EXPECT_NE(overwritten, kZeros);
+  // The same place in different requests, and neighbouring blocks of one request.
+  const std::vector<uint8_t> a = readBytes(drive, 2 * MiB, 512), b = readBytes(drive, 3 * MiB, 512),
+                             c = readBytes(drive, 3 * MiB + 512, 512), last = readBytes(drive, 16 * MiB - 512, 512);
+  ASSERT_EQ(a.size(), 512u);
+  EXPECT_NE(a, b);
+  EXPECT_NE(b, c);
+  EXPECT_NE(last, std::vector<uint8_t>(512, 0)) << "the last block is written too";
+}
+
+TEST_F(Overwrite, AFailedWriteFailsTheOverwrite) {
+  const MutableDevice drive = open(kData);
+  arm(kData, {{"on", "ata:0x35"}, {"action", "ata-error"}, {"count", 1}});
+  MyWorkItemControl control;
+  const Run r = run(new WorkItemOverwrite(drive, &control));
+  EXPECT_EQ(r.error, ErrorCondition(18, TrestanCategory()));
+  EXPECT_EQ(r.message, "Failed to write file");
+  EXPECT_EQ(r.ending(), (std::vector<std::string>{"progress 100", "stop", "complete"}));
+}
+
+TEST_F(Overwrite, TheSystemDiskIsNotOverwritten) {
+  const MutableDevice drive = open(kSystem);
+  ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(2)));
+  MyWorkItemControl control;
+  const Run r = run(new WorkItemOverwrite(drive, &control));
+  EXPECT_EQ(r.error, ErrorCondition(9, TrestanCategory()));
+  EXPECT_EQ(r.completions, 1);
+  EXPECT_EQ(readBytes(drive, 12 * MiB, 4096), pattern(2));
+}
+
+}  // namespace
