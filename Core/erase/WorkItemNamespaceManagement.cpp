@@ -68,6 +68,8 @@ void WorkItemCreateNamespace::doWork() {
   }
   if (attached != zazorucore::STATUS_SUCCESS) {
     LogStream(0) << "Namespace " << newId << " created but not attached: " << attached << "\n";
+    // A namespace attached to no controller reports no size: the one asked for is the one made.
+    if (shownBlocks == 0) shownBlocks = blocks;
     emit taskComplete(tr("Created namespace %1 with %2 blocks, but attaching it failed").arg(newId).arg(shownBlocks),
                       outcome(attached), QString());
   } else {

@@ -123,9 +123,18 @@ TEST_F(NamespaceItems, ACreateWhoseAttachFailsSaysWhatHappened) {
   EXPECT_NE(r.error.code, 0);
   EXPECT_EQ(r.error.category, &CorelibCategory());
   EXPECT_EQ(r.events.back(), "updated");
-  ASSERT_TRUE(hasNamespace(drive, 2));
-  for (const Namespace& ns : drive->namespaces())
-    if (ns.id == 2) EXPECT_FALSE(ns.attached);
+  // The drive holds the namespace, unattached; the re-read list shows it so.
+  const sim::Json created = driveState(kNvme)["namespaces"];
+  ASSERT_EQ(created.size(), 2u);
+  EXPECT_EQ(created[1].value("nsid", 0), 2);
+  EXPECT_TRUE(created[1].value("controllers", sim::Json::array()).empty());
+  bool listed = false;
+  for (const Namespace& ns : drive->namespaces()) {
+    if (ns.id != 2) continue;
+    listed = true;
+    EXPECT_FALSE(ns.attached);
+  }
+  EXPECT_TRUE(listed);
 }
 
 TEST_F(NamespaceItems, ACreateTheDriveRefusesIsAFailureWithoutAnnouncement) {

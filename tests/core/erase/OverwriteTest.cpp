@@ -48,7 +48,9 @@ TEST_F(Overwrite, AFailedWriteFailsTheOverwrite) {
   const Run r = run(new WorkItemOverwrite(drive, &control));
   EXPECT_EQ(r.error, ErrorCondition(18, TrestanCategory()));
   EXPECT_EQ(r.message, "Failed to write file");
-  EXPECT_EQ(r.ending(), (std::vector<std::string>{"progress 100", "stop", "complete"}));
+  ASSERT_GE(r.events.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(r.events.end() - 3, r.events.end()),
+            (std::vector<std::string>{"progress 100", "stop", "complete"}));
 }
 
 TEST_F(Overwrite, TheSystemDiskIsNotOverwritten) {
