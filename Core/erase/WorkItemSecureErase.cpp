@@ -74,23 +74,29 @@ void WorkItemSecureErase::doWork() {
     return;
   }
   const ErrorCondition error(status, CorelibCategory());
-  if (status == zazorucore::STATUS_ATA_REJECTED || status == zazorucore::STATUS_ATA_ERROR ||
-      status == zazorucore::STATUS_DRIVE_FROZEN) {
+  const bool unmountFailed = status == zazorucore::STATUS_UNMOUNT_LOCK_FAILED ||
+                             status == zazorucore::STATUS_UNMOUNT_DISMOUNT_FAILED ||
+                             status == zazorucore::STATUS_UNMOUNT_OFFLINE_FAILED;
+  // An erase that failed once it had started may have left the drive's password on; the
+  // user must hear that whatever else the message says. A frozen drive was never touched.
+  const QString left =
+      unmountFailed || status == zazorucore::STATUS_DRIVE_FROZEN ? QString() : ataStateAfterFailedErase(drive);
+  const bool refusedByConfiguration = status == zazorucore::STATUS_ATA_REJECTED ||
+                                      status == zazorucore::STATUS_ATA_ERROR ||
+                                      status == zazorucore::STATUS_DRIVE_FROZEN;
+  // A refusal that left a password behind did not come from the configuration alone: the
+  // erase started and was cut short.
+  if (refusedByConfiguration && left.isEmpty()) {
     const QString tool = qApp ? qApp->property(AppProperty::BOOTABLE_PRODUCT_NAME).toString() : QString();
-    QString message = tr("Your system configuration does not allow secure erase to be performed directly on this "
+    emit taskComplete(tr("Your system configuration does not allow secure erase to be performed directly on this "
                          "drive. Please use %1 to perform the secure erase")
-                          .arg(tool);
-    if (status != zazorucore::STATUS_DRIVE_FROZEN) message += ataStateAfterFailedErase(drive);
-    emit taskComplete(message, error, QString());
+                          .arg(tool),
+                      error, QString());
     return;
   }
   QString line;
-  QString message = outcomeMessage(status, &line);
+  const QString message = outcomeMessage(status, &line) + left;
   LogStream(0) << line << "\n";
-  // An erase that failed once it had started may have left the drive's password on.
-  if (status != zazorucore::STATUS_UNMOUNT_LOCK_FAILED && status != zazorucore::STATUS_UNMOUNT_DISMOUNT_FAILED &&
-      status != zazorucore::STATUS_UNMOUNT_OFFLINE_FAILED)
-    message += ataStateAfterFailedErase(drive);
   emit taskComplete(message, error, QString());
 }
 

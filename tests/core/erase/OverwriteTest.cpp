@@ -53,6 +53,20 @@ TEST_F(Overwrite, AFailedWriteFailsTheOverwrite) {
             (std::vector<std::string>{"progress 100", "stop", "complete"}));
 }
 
+// An abort asked for before the start: the first 64 KiB are written (the engine looks at
+// the control only at its checks), then the item stops without the full write.
+TEST_F(Overwrite, AnAbortStopsAfterTheStartWipe) {
+  const MutableDevice drive = open(kData);
+  ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(3)));
+  MyWorkItemControl control;
+  control.requestAbort();
+  const Run r = run(new WorkItemOverwrite(drive, &control));
+  EXPECT_EQ(r.error, ErrorCondition(35, TrestanCategory()));
+  EXPECT_EQ(r.message, "Operation cancelled");
+  EXPECT_NE(readBytes(drive, 0, 4096), kZeros) << "the start wipe ran";
+  EXPECT_EQ(readBytes(drive, 12 * MiB, 4096), pattern(3)) << "the full write did not";
+}
+
 TEST_F(Overwrite, TheSystemDiskIsNotOverwritten) {
   const MutableDevice drive = open(kSystem);
   ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(2)));

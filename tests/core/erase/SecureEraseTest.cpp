@@ -93,7 +93,8 @@ TEST_F(SecureErase, APowerLossDuringTheEraseReportsFailureAndTheLockedDrive) {
   const Run r = run(new WorkItemSecureErase(drive));
   EXPECT_NE(r.error.code, 0);
   EXPECT_EQ(r.error.category, &CorelibCategory());
-  EXPECT_TRUE(r.message.contains("locked with the password the erase had set")) << r.message.toStdString();
+  EXPECT_TRUE(r.message.startsWith("Erase SSD failed The drive is now locked with the password the erase had set."))
+      << r.message.toStdString();
   EXPECT_EQ(r.ending(), (std::vector<std::string>{"progress 100", "stop", "complete"}));
   // What the drive holds now: half erased, password on and locked; the drive object knows.
   EXPECT_EQ(readBytes(drive, kLowSector, 4096).size(), 0u) << "a locked drive refuses reads";
