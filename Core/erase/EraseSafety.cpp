@@ -23,6 +23,17 @@ ErrorCondition refused(const DeviceImpl& device, const char* what) {
 
 ErrorCondition checkDriveSafeToErase(const DeviceImpl& device) {
   if (device.isSystemDisk()) return refused(device, "it holds the system volume");
+  // Each namespace Windows shows a disk for; one it shows none for holds no volume of
+  // this system (and the drive's own question would count it unsafe for that alone).
+  const QList<Namespace> namespaces = device.namespaces();
+  bool askedOne = false;
+  for (const Namespace& ns : namespaces) {
+    if (!ns.attached || ns.blockDevices.isEmpty()) continue;
+    askedOne = true;
+    const ErrorCondition one = checkNamespaceSafeToErase(device, ns.id);
+    if (!one.succeeded()) return one;
+  }
+  if (askedOne) return noError();
   bool safe = false;
   const ErrorCondition asked = device.isSafeToErase(safe);
   if (!asked.succeeded()) {

@@ -82,8 +82,17 @@ void WorkItemOverwrite::doWork() {
     }
     if (!result.succeeded()) LogStream(0) << "Overwrite failed: " << result.message() << "\n";
   }
-  if (result.succeeded()) emit taskComplete(tr("Success"), noError(), QString());
-  else emit taskComplete(result.message(), result, QString());
+  if (result.succeeded()) {
+    emit taskComplete(tr("Success"), noError(), QString());
+    return;
+  }
+  // The unmount's three failures have no text in the device library's table.
+  const bool unmountFailed = result.category == &CorelibCategory() &&
+                             (result.code == zazorucore::STATUS_UNMOUNT_LOCK_FAILED ||
+                              result.code == zazorucore::STATUS_UNMOUNT_DISMOUNT_FAILED ||
+                              result.code == zazorucore::STATUS_UNMOUNT_OFFLINE_FAILED);
+  emit taskComplete(unmountFailed ? WorkItemSecureErase::outcomeMessage(result.code) : result.message(), result,
+                    QString());
 }
 
 }  // namespace qel::trestan

@@ -67,6 +67,19 @@ TEST_F(Overwrite, AnAbortStopsAfterTheStartWipe) {
   EXPECT_EQ(readBytes(drive, 12 * MiB, 4096), pattern(3)) << "the full write did not";
 }
 
+TEST_F(Overwrite, AVolumeThatWillNotDismountStopsItWithAText) {
+  const MutableDevice drive = open(kData);
+  ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(4)));
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["volumes"][1]["faults"] = sim::Json::array({{{"on", "dismount"}, {"error", 5}}});
+  });
+  MyWorkItemControl control;
+  const Run r = run(new WorkItemOverwrite(drive, &control));
+  EXPECT_EQ(r.error, ErrorCondition(STATUS_UNMOUNT_DISMOUNT_FAILED, CorelibCategory()));
+  EXPECT_EQ(r.message, "Failed to dismount volume. System disk or disk containing page file not supported.");
+  EXPECT_EQ(readBytes(drive, 12 * MiB, 4096), pattern(4));
+}
+
 TEST_F(Overwrite, TheSystemDiskIsNotOverwritten) {
   const MutableDevice drive = open(kSystem);
   ASSERT_TRUE(writeBytes(drive, 12 * MiB, pattern(2)));

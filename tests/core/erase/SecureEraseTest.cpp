@@ -58,6 +58,15 @@ TEST_F(SecureErase, ErasesTheDriveAndReportsInOrder) {
   EXPECT_FALSE(driveState(kData)["security"].value("enabled", true));
 }
 
+// An NVMe drive is erased by formatting all of it with a user data erase.
+TEST_F(SecureErase, ErasesAnNvmeDrive) {
+  const MutableDevice drive = open(kNvme);
+  ASSERT_TRUE(writeBytes(drive, kHighOffset, pattern(10)));
+  const Run r = run(new WorkItemSecureErase(drive));
+  EXPECT_EQ(r.error, noError()) << r.message.toStdString();
+  EXPECT_EQ(readBytes(drive, kHighOffset, 4096), kZeros);
+}
+
 TEST_F(SecureErase, TheItemRefusesTheSystemDiskItself) {
   const MutableDevice drive = open(kSystem);
   ASSERT_TRUE(drive);
