@@ -18,7 +18,9 @@ namespace qel::trestan {
 namespace {
 
 constexpr const char* kDefaultLocale = "en_EN";
-constexpr const char* kSuspendResumeTool = "/usr/bin/qel_suspend_resume";
+// The suspend-and-resume tool's file in the system folder, which only administrators can
+// change: the program runs it with its own (administrator) rights.
+constexpr const char16_t* kSuspendResumeToolName = u"\\qel_suspend_resume.exe";
 
 // The maker's retail models as the drives report them.
 constexpr const char* kRetailModels[] = {
@@ -234,6 +236,24 @@ bool GlobalSettings::isProgramFilesPath(const QString& programPath) {
   return false;
 }
 
-bool isSuspendResumeToolPresent() { return QFileInfo::exists(QString::fromLatin1(kSuspendResumeTool)); }
+QString suspendResumeToolPath() {
+  WCHAR folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return QString();
+  QString path = QString::fromUtf16(folder, static_cast<qsizetype>(length));
+  // Only a full path (drive letter and root) names the system's own folder; anything else
+  // would be looked for relative to a place other users may write to.
+  if (path.size() < 3 || path.at(1) != QLatin1Char(':') || path.at(2) != QLatin1Char('\\')) return QString();
+  while (path.endsWith(QLatin1Char('\\'))) path.chop(1);
+  return path + QString::fromUtf16(kSuspendResumeToolName);
+}
+
+bool isSuspendResumeToolPresent() {
+  const QString path = suspendResumeToolPath();
+  if (path.isEmpty()) return false;
+  const std::u16string wide = path.toStdU16String();
+  const DWORD attributes = GetFileAttributesW(reinterpret_cast<LPCWSTR>(wide.c_str()));
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
 
 }  // namespace qel::trestan

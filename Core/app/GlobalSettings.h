@@ -90,7 +90,10 @@ class GlobalSettings {
   std::shared_ptr<Notifications> m_notifications;
 };
 
-// Whether the suspend-and-resume tool is installed on this system.
+// The suspend-and-resume tool's full Windows path: the file "qel_suspend_resume.exe" in the
+// system folder (GetSystemDirectory); empty when the system folder cannot be told.
+QString suspendResumeToolPath();
+// Whether the suspend-and-resume tool is installed on this system (a file at that path).
 bool isSuspendResumeToolPresent();
 
 }  // namespace qel::trestan

@@ -177,10 +177,9 @@ ErrorCondition prepareTempFile(const char* path, HANDLE file, bool read) {
 
 // Word 0 is a fixed marker, every further 8 bytes a fresh random value, most significant
 // byte first: data no drive can store compressed.
-void fillWriteData(AlignedBuffer& buffer, BenchmarkRandom& random) {
+void fillWriteData(uint8_t* p, uint32_t size, BenchmarkRandom& random) {
   static const uint8_t kMarker[8] = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
-  uint8_t* p = buffer.data();
-  const uint32_t words = buffer.size() / 8;
+  const uint32_t words = size / 8;
   for (uint32_t w = 0; w < words; ++w) {
     const uint64_t value = random.randomValue64();
     for (int b = 0; b < 8; ++b) p[w * 8 + b] = w == 0 ? kMarker[b] : static_cast<uint8_t>(value >> (56 - 8 * b));
@@ -201,19 +200,15 @@ class RequestQueue {
   size_t inFlight() const { return m_inFlight; }
   const std::vector<uint64_t>& latencies() const { return m_latencies; }
 
+  // Gives every request a data buffer of its own, of `size` bytes.
+  void useOwnBuffers(uint32_t size) { m_ownBufferSize = size; }
+  // The buffer of the next request (with useOwnBuffers): no request in flight uses it, so
+  // it may be filled. Null when the request's slot cannot be made.
+  uint8_t* nextBuffer() { return ensureSlot() ? m_buffers[m_inFlight]->data() : nullptr; }
+
   // 1 issued, 0 completed at once, -1 failed.
   int issue(uint64_t offset, void* data, DWORD length) {
-    if (m_inFlight == m_slots.size()) {
-      auto record = std::make_unique<IoRecord>();
-      HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-      if (!event) {
-        logError("Benchmark: CreateEvent failed, nterr:%u\n", static_cast<unsigned>(GetLastError()));
-        return -1;
-      }
-      record->overlapped.hEvent = event;
-      m_slots.push_back(std::move(record));
-      m_handles.push_back(event);
-    }
+    if (!ensureSlot()) return -1;
     IoRecord& r = *m_slots[m_inFlight];
     r.overlapped.u.s.Offset = static_cast<DWORD>(offset);
     r.overlapped.u.s.OffsetHigh = static_cast<DWORD>(offset >> 32);
@@ -269,6 +264,22 @@ class RequestQueue {
   }
 
  private:
+  // The slot at position inFlight exists.
+  bool ensureSlot() {
+    if (m_inFlight < m_slots.size()) return true;
+    auto record = std::make_unique<IoRecord>();
+    HANDLE event = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!event) {
+      logError("Benchmark: CreateEvent failed, nterr:%u\n", static_cast<unsigned>(GetLastError()));
+      return false;
+    }
+    record->overlapped.hEvent = event;
+    m_slots.push_back(std::move(record));
+    m_handles.push_back(event);
+    m_buffers.push_back(m_ownBufferSize ? std::make_unique<AlignedBuffer>(m_ownBufferSize, 4096, 0) : nullptr);
+    return true;
+  }
+
   // The request at `index` has completed: its latency sample, its status; its slot becomes
   // the next free one.
   bool complete(size_t index) {
@@ -286,6 +297,7 @@ class RequestQueue {
     std::swap(m_slots[index], m_slots[last]);
     std::swap(m_handles[index], m_handles[last]);
     std::swap(m_lengths[index], m_lengths[last]);
+    std::swap(m_buffers[index], m_buffers[last]);
     m_inFlight = last;
     return good;
   }
@@ -309,6 +321,8 @@ class RequestQueue {
   std::vector<std::unique_ptr<IoRecord>> m_slots;
   std::vector<HANDLE> m_handles;
   std::vector<DWORD> m_lengths;
+  std::vector<std::unique_ptr<AlignedBuffer>> m_buffers;  // with useOwnBuffers; moves with its slot
+  uint32_t m_ownBufferSize = 0;
   std::vector<uint64_t> m_latencies;
   size_t m_inFlight = 0;
 };
@@ -339,7 +353,7 @@ std::u16string BenchmarkImpl::Utf8ToWide(const char* text) {
 ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, uint64_t deviceBlocks, bool prepare,
                                            bool random, bool read, uint64_t rangeBytes, int iosizebytes,
                                            int iterations, int queuedepth, BenchmarkRunStats& stats,
-                                           Progress* progress, bool allowRawWrite) {
+                                           Progress* progress, bool allowRawWrite, bool freshData) {
   if (diskBlockSize <= 0 || iosizebytes < diskBlockSize || iosizebytes % diskBlockSize || queuedepth < 1)
     return win32Error(ERROR_INVALID_PARAMETER);
   const uint64_t rangeBlocks = rangeBytes / uint64_t(diskBlockSize);
@@ -365,7 +379,7 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
 
   if (!read) {
     logDebug("Preparing uncompressible data...\n");
-    fillWriteData(buffer, source);
+    fillWriteData(buffer.data(), buffer.size(), source);
     logDebug("Data buffer ready\n");
     const bool refused = prepare ? isDevicePath(path) && !allowRawWrite : !allowRawWrite;
     if (refused) {
@@ -393,6 +407,8 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
   Handle target(openTarget(path, read, result));
   if (target.valid()) {
     RequestQueue queue(target.get(), queuedepth, read, failedRequests);
+    const bool ownData = freshData && !read;
+    if (ownData) queue.useOwnBuffers(static_cast<uint32_t>(iosizebytes));
     for (int h = 0; h < iterations; ++h) {
       if (!random) {
         result = seekToStart(target.get());
@@ -406,7 +422,16 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
       BlockAccess access;
       while (generator->next(access)) {
         const DWORD length = static_cast<DWORD>(uint64_t(diskBlockSize) * access.length);
-        const int issued = queue.issue(access.offset * uint64_t(diskBlockSize), buffer.data(), length);
+        uint8_t* data = buffer.data();
+        if (ownData) {
+          data = queue.nextBuffer();
+          if (!data) {
+            ++failedRequests;
+            break;
+          }
+          fillWriteData(data, length, source);
+        }
+        const int issued = queue.issue(access.offset * uint64_t(diskBlockSize), data, length);
         if (issued < 0) {
           ++failedRequests;
           break;

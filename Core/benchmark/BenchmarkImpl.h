@@ -16,11 +16,13 @@ class BenchmarkImpl {
  public:
   // Every request moves iosizebytes (a multiple of diskBlockSize); a sequential pass covers
   // rangeBytes, a random pass moves rangeBytes. Writes to a raw device, or writes without
-  // `prepare`, are refused unless allowRawWrite is set.
+  // `prepare`, are refused unless allowRawWrite is set. A write with freshData gives every
+  // request data of its own (fresh random values, so that no two blocks of the run are
+  // alike, as an overwrite needs); otherwise every request writes the same buffer.
   static ErrorCondition RunBenchmark(const char* path, int diskBlockSize, uint64_t deviceBlocks, bool prepare,
                                      bool random, bool read, uint64_t rangeBytes, int iosizebytes, int iterations,
                                      int queuedepth, BenchmarkRunStats& stats, Progress* progress,
-                                     bool allowRawWrite);
+                                     bool allowRawWrite, bool freshData = false);
   // Creates (or truncates) the file and gives it `size` bytes without writing them; the
   // file is removed again when a step fails.
   static ErrorCondition CreateTempFile(const char* path, uint64_t size);

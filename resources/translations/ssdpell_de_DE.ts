@@ -365,4 +365,159 @@ Sperre wird aktiviert.</translation>
 </translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSecureErase</name>
+        <message>
+            <source>Erasing SSD</source>
+            <translation>SSD wird gelöscht</translation>
+        </message>
+        <message>
+            <source>Erase SSD completed successfully</source>
+            <translation>SSD-Löschung erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Failed to lock volume, please close open files and retry.</source>
+            <translation>Volume konnte nicht gesperrt werden. Bitte schließen Sie geöffnete Dateien und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Failed to dismount volume. System disk or disk containing page file not supported.</source>
+            <translation>Volume konnte nicht getrennt werden. Der Systemdatenträger oder ein Datenträger mit Auslagerungsdatei wird nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>Failed to set disk offline as disk removed during process.</source>
+            <translation>Der Datenträger konnte nicht offline geschaltet werden, da er während des Vorgangs entfernt wurde.</translation>
+        </message>
+        <message>
+            <source>Erase SSD failed</source>
+            <translation>SSD-Löschung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>This drive holds the operating system or its page file and cannot be erased.</source>
+            <translation>Dieses Laufwerk enthält das Betriebssystem oder dessen Auslagerungsdatei und kann nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. Please use %1 to perform the secure erase</source>
+            <translation>Ihre Systemkonfiguration erlaubt keine sichere Löschung direkt auf diesem Laufwerk. Bitte verwenden Sie %1, um die sichere Löschung durchzuführen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSuspendResumeErase</name>
+        <message>
+            <source>Suspend resume script failed </source>
+            <translation>Skript für Standby und Fortsetzen fehlgeschlagen </translation>
+        </message>
+        <message>
+            <source>(exit code 0x%1)</source>
+            <translation>(Exitcode 0x%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::EraseSafety</name>
+        <message>
+            <source>The drive is now locked with the password the erase had set. Run the secure erase again to finish it and remove the password.</source>
+            <translation>Das Laufwerk ist jetzt mit dem Kennwort gesperrt, das die Löschung gesetzt hatte. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Kennwort zu entfernen.</translation>
+        </message>
+        <message>
+            <source>The password the erase had set is still on the drive, which will lock at its next start. Run the secure erase again to finish it and remove the password.</source>
+            <translation>Das Kennwort, das die Löschung gesetzt hatte, ist noch auf dem Laufwerk, das beim nächsten Start gesperrt wird. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Kennwort zu entfernen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemFormatNVM</name>
+        <message>
+            <source>Formatting</source>
+            <translation>Formatierung läuft</translation>
+        </message>
+        <message>
+            <source>Format completed successfully</source>
+            <translation>Formatierung erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Format failed</source>
+            <translation>Formatierung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
+            <translation>Dieser Namespace enthält das Betriebssystem oder dessen Auslagerungsdatei und kann nicht formatiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemOverwrite</name>
+        <message>
+            <source>Overwriting...</source>
+            <translation>Wird überschrieben...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateNamespace</name>
+        <message>
+            <source>Creating namespace</source>
+            <translation>Namespace wird erstellt</translation>
+        </message>
+        <message>
+            <source>Create failed</source>
+            <translation>Erstellen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks</source>
+            <translation>Namespace %1 mit %2 Blöcken erstellt</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks, but attaching it failed</source>
+            <translation>Namespace %1 mit %2 Blöcken erstellt, das Anhängen ist jedoch fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDeleteNamespace</name>
+        <message>
+            <source>Deleting namespace</source>
+            <translation>Namespace wird gelöscht</translation>
+        </message>
+        <message>
+            <source>Deleted OK</source>
+            <translation>Erfolgreich gelöscht</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>Löschen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Delete failed, possibly because of a private namespace on the other port</source>
+            <translation>Löschen fehlgeschlagen, möglicherweise wegen eines privaten Namespace am anderen Port</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemAttachNamespace</name>
+        <message>
+            <source>Attaching namespace</source>
+            <translation>Namespace wird angehängt</translation>
+        </message>
+        <message>
+            <source>Attached OK</source>
+            <translation>Erfolgreich angehängt</translation>
+        </message>
+        <message>
+            <source>Attach failed</source>
+            <translation>Anhängen fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDetachNamespace</name>
+        <message>
+            <source>Detaching namespace</source>
+            <translation>Namespace wird getrennt</translation>
+        </message>
+        <message>
+            <source>Detached OK</source>
+            <translation>Erfolgreich getrennt</translation>
+        </message>
+        <message>
+            <source>Detach failed</source>
+            <translation>Trennen fehlgeschlagen</translation>
+        </message>
+    </context>
 </TS>

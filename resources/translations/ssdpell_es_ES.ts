@@ -365,4 +365,159 @@ Activando el bloqueo.</translation>
 </translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSecureErase</name>
+        <message>
+            <source>Erasing SSD</source>
+            <translation>Borrando SSD</translation>
+        </message>
+        <message>
+            <source>Erase SSD completed successfully</source>
+            <translation>Borrado del SSD completado correctamente</translation>
+        </message>
+        <message>
+            <source>Failed to lock volume, please close open files and retry.</source>
+            <translation>No se pudo bloquear el volumen; cierre los archivos abiertos y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Failed to dismount volume. System disk or disk containing page file not supported.</source>
+            <translation>No se pudo desmontar el volumen. No se admite el disco del sistema ni un disco con archivo de paginación.</translation>
+        </message>
+        <message>
+            <source>Failed to set disk offline as disk removed during process.</source>
+            <translation>No se pudo poner el disco sin conexión porque se quitó durante el proceso.</translation>
+        </message>
+        <message>
+            <source>Erase SSD failed</source>
+            <translation>Error al borrar el SSD</translation>
+        </message>
+        <message>
+            <source>This drive holds the operating system or its page file and cannot be erased.</source>
+            <translation>Esta unidad contiene el sistema operativo o su archivo de paginación y no se puede borrar.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. Please use %1 to perform the secure erase</source>
+            <translation>La configuración de su sistema no permite realizar el borrado seguro directamente en esta unidad. Utilice %1 para realizar el borrado seguro</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSuspendResumeErase</name>
+        <message>
+            <source>Suspend resume script failed </source>
+            <translation>Error en el script de suspensión y reanudación </translation>
+        </message>
+        <message>
+            <source>(exit code 0x%1)</source>
+            <translation>(código de salida 0x%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::EraseSafety</name>
+        <message>
+            <source>The drive is now locked with the password the erase had set. Run the secure erase again to finish it and remove the password.</source>
+            <translation>La unidad está ahora bloqueada con la contraseña que había establecido el borrado. Vuelva a ejecutar el borrado seguro para terminarlo y quitar la contraseña.</translation>
+        </message>
+        <message>
+            <source>The password the erase had set is still on the drive, which will lock at its next start. Run the secure erase again to finish it and remove the password.</source>
+            <translation>La contraseña que había establecido el borrado sigue en la unidad, que se bloqueará en el próximo arranque. Vuelva a ejecutar el borrado seguro para terminarlo y quitar la contraseña.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemFormatNVM</name>
+        <message>
+            <source>Formatting</source>
+            <translation>Formateando</translation>
+        </message>
+        <message>
+            <source>Format completed successfully</source>
+            <translation>Formato completado correctamente</translation>
+        </message>
+        <message>
+            <source>Format failed</source>
+            <translation>Error al formatear</translation>
+        </message>
+        <message>
+            <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
+            <translation>Este espacio de nombres contiene el sistema operativo o su archivo de paginación y no se puede formatear.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemOverwrite</name>
+        <message>
+            <source>Overwriting...</source>
+            <translation>Sobrescribiendo...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateNamespace</name>
+        <message>
+            <source>Creating namespace</source>
+            <translation>Creando espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Create failed</source>
+            <translation>Error al crear</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks</source>
+            <translation>Espacio de nombres %1 creado con %2 bloques</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks, but attaching it failed</source>
+            <translation>Espacio de nombres %1 creado con %2 bloques, pero no se pudo conectar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDeleteNamespace</name>
+        <message>
+            <source>Deleting namespace</source>
+            <translation>Eliminando espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Deleted OK</source>
+            <translation>Eliminado correctamente</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>Error al eliminar</translation>
+        </message>
+        <message>
+            <source>Delete failed, possibly because of a private namespace on the other port</source>
+            <translation>Error al eliminar, posiblemente por un espacio de nombres privado en el otro puerto</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemAttachNamespace</name>
+        <message>
+            <source>Attaching namespace</source>
+            <translation>Conectando espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Attached OK</source>
+            <translation>Conectado correctamente</translation>
+        </message>
+        <message>
+            <source>Attach failed</source>
+            <translation>Error al conectar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDetachNamespace</name>
+        <message>
+            <source>Detaching namespace</source>
+            <translation>Desconectando espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Detached OK</source>
+            <translation>Desconectado correctamente</translation>
+        </message>
+        <message>
+            <source>Detach failed</source>
+            <translation>Error al desconectar</translation>
+        </message>
+    </context>
 </TS>

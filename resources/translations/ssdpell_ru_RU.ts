@@ -365,4 +365,159 @@ Activating locking.</source>
 </translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemSecureErase</name>
+        <message>
+            <source>Erasing SSD</source>
+            <translation>Стирание SSD</translation>
+        </message>
+        <message>
+            <source>Erase SSD completed successfully</source>
+            <translation>Стирание SSD успешно завершено</translation>
+        </message>
+        <message>
+            <source>Failed to lock volume, please close open files and retry.</source>
+            <translation>Не удалось заблокировать том. Закройте открытые файлы и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Failed to dismount volume. System disk or disk containing page file not supported.</source>
+            <translation>Не удалось отключить том. Системный диск и диск с файлом подкачки не поддерживаются.</translation>
+        </message>
+        <message>
+            <source>Failed to set disk offline as disk removed during process.</source>
+            <translation>Не удалось перевести диск в автономный режим: диск был извлечён во время операции.</translation>
+        </message>
+        <message>
+            <source>Erase SSD failed</source>
+            <translation>Не удалось стереть SSD</translation>
+        </message>
+        <message>
+            <source>This drive holds the operating system or its page file and cannot be erased.</source>
+            <translation>На этом диске находится операционная система или её файл подкачки, поэтому его нельзя стереть.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. Please use %1 to perform the secure erase</source>
+            <translation>Конфигурация вашей системы не позволяет выполнить безопасное стирание непосредственно на этом диске. Для безопасного стирания используйте %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSuspendResumeErase</name>
+        <message>
+            <source>Suspend resume script failed </source>
+            <translation>Сбой сценария перехода в спящий режим и возобновления </translation>
+        </message>
+        <message>
+            <source>(exit code 0x%1)</source>
+            <translation>(код завершения 0x%1)</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::EraseSafety</name>
+        <message>
+            <source>The drive is now locked with the password the erase had set. Run the secure erase again to finish it and remove the password.</source>
+            <translation>Диск теперь заблокирован паролем, установленным при стирании. Запустите безопасное стирание ещё раз, чтобы завершить его и удалить пароль.</translation>
+        </message>
+        <message>
+            <source>The password the erase had set is still on the drive, which will lock at its next start. Run the secure erase again to finish it and remove the password.</source>
+            <translation>Пароль, установленный при стирании, всё ещё на диске; при следующем запуске диск будет заблокирован. Запустите безопасное стирание ещё раз, чтобы завершить его и удалить пароль.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemFormatNVM</name>
+        <message>
+            <source>Formatting</source>
+            <translation>Форматирование</translation>
+        </message>
+        <message>
+            <source>Format completed successfully</source>
+            <translation>Форматирование успешно завершено</translation>
+        </message>
+        <message>
+            <source>Format failed</source>
+            <translation>Не удалось выполнить форматирование</translation>
+        </message>
+        <message>
+            <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
+            <translation>В этом пространстве имён находится операционная система или её файл подкачки, поэтому его нельзя отформатировать.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemOverwrite</name>
+        <message>
+            <source>Overwriting...</source>
+            <translation>Перезапись...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateNamespace</name>
+        <message>
+            <source>Creating namespace</source>
+            <translation>Создание пространства имён</translation>
+        </message>
+        <message>
+            <source>Create failed</source>
+            <translation>Не удалось создать</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks</source>
+            <translation>Создано пространство имён %1 из %2 блоков</translation>
+        </message>
+        <message>
+            <source>Created namespace %1 with %2 blocks, but attaching it failed</source>
+            <translation>Создано пространство имён %1 из %2 блоков, но подключить его не удалось</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDeleteNamespace</name>
+        <message>
+            <source>Deleting namespace</source>
+            <translation>Удаление пространства имён</translation>
+        </message>
+        <message>
+            <source>Deleted OK</source>
+            <translation>Успешно удалено</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>Не удалось удалить</translation>
+        </message>
+        <message>
+            <source>Delete failed, possibly because of a private namespace on the other port</source>
+            <translation>Не удалось удалить; возможно, из-за частного пространства имён на другом порте</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemAttachNamespace</name>
+        <message>
+            <source>Attaching namespace</source>
+            <translation>Подключение пространства имён</translation>
+        </message>
+        <message>
+            <source>Attached OK</source>
+            <translation>Успешно подключено</translation>
+        </message>
+        <message>
+            <source>Attach failed</source>
+            <translation>Не удалось подключить</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemDetachNamespace</name>
+        <message>
+            <source>Detaching namespace</source>
+            <translation>Отключение пространства имён</translation>
+        </message>
+        <message>
+            <source>Detached OK</source>
+            <translation>Успешно отключено</translation>
+        </message>
+        <message>
+            <source>Detach failed</source>
+            <translation>Не удалось отключить</translation>
+        </message>
+    </context>
 </TS>

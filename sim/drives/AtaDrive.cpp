@@ -214,6 +214,19 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
         RememberCommand(*d, c.command);
         return false;
       }
+      if (action == "power-loss") {
+        // The drive loses power while it works on the command and comes back as after a
+        // power cycle: an erase has cleared only "bytes" of the medium by then (default
+        // half of it), the drive's security state is what it was, and the request fails
+        // with Windows error "error".
+        if (c.command == 0xF4 && d->contains("image")) {
+          const uint64_t bytes = AtaCapacity(*d).NativeSectors() * AtaCapacity(*d).LogicalSectorSize();
+          DriveImage(machine.Folder() / (*d)["image"].get<std::string>()).Erase(0, fault->value("bytes", bytes / 2));
+        }
+        PowerCycle(*d, driveId);
+        outcome.windowsError = fault->value("error", uint32_t{ERROR_IO_DEVICE});
+        return false;
+      }
       if (action == "delay") {
         // The drive is slow, not the machine: other processes go on while it waits.
         delayMs = fault->value("ms", 0u);

@@ -8,7 +8,10 @@
 // fails it with "status" / "error", default 51h/04h), "windows-error" (the request fails
 // before the drive with Windows error "error", default ERROR_IO_DEVICE), "short-transfer"
 // (only "bytes" bytes of the data phase move), "corrupt" (the last byte read in comes back
-// flipped), "delay" ("ms" before the drive answers).
+// flipped), "delay" ("ms" before the drive answers), "power-loss" (the drive loses power
+// while it works on the command: SECURITY ERASE UNIT clears only "bytes" of the medium,
+// default half; the drive comes back as after a power cycle and the request fails with
+// Windows error "error", default ERROR_IO_DEVICE).
 #include <cstdint>
 #include <string>
 

@@ -208,6 +208,8 @@ void AtaSecurity::PowerCycle() {
   sec_["locked"] = Enabled();
 }
 
+void AtaSecurity::Resumed() { sec_["frozen"] = sec_.value("freezeOnResume", false); }
+
 void AtaSecurity::SetUserPassword(const std::array<uint8_t, 32>& password, bool maximum) {
   sec_["user"] = Digest(password.data());
   sec_["enabled"] = true;

@@ -43,6 +43,9 @@ class AtaSecurity {
   void DisablePassword(AtaRequest& request);
 
   void PowerCycle();
+  // After a power cycle that came from a suspend to RAM: the machine's firmware does not
+  // run on resume, so the drive comes back unfrozen unless the entry says "freezeOnResume".
+  void Resumed();
   // Keeps the digest of the given user password (machine set-up, simctl).
   void SetUserPassword(const std::array<uint8_t, 32>& password, bool maximum);
   // How the drive, and its journal, keep a 32-byte password field: never in the clear.

@@ -4,6 +4,7 @@
 #include <mutex>
 
 #include "AtaDrive.h"
+#include "AtaSecurity.h"
 #include "Journal.h"
 #include "OpalState.h"
 #include "ScsiDisk.h"
@@ -30,25 +31,47 @@ void RegisterPowerCycle(const std::string& driveType, PowerCycleHandler handler)
   Handlers()[driveType] = std::move(handler);
 }
 
+namespace {
+
+// Power cycles one drive of the machine description; false when its type cannot be.
+bool CycleDrive(Json& drive, const std::string& driveId) {
+  // An Opal drive relocks on power-on whatever its command set.
+  const bool opal = OpalState::IsOpal(drive);
+  if (opal) OpalState(drive, driveId).PowerCycle();
+  PowerCycleHandler handler;
+  {
+    std::lock_guard<std::mutex> g(HandlersMutex());
+    auto it = Handlers().find(drive.value("type", ""));
+    if (it == Handlers().end()) return opal;
+    handler = it->second;
+  }
+  handler(drive, driveId);
+  return true;
+}
+
+}  // namespace
+
 bool PowerCycleDrive(Machine& machine, const std::string& driveId) {
   const bool done = machine.Modify([&](Json& m) {
     if (!m.contains("drives") || !m["drives"].contains(driveId)) return false;
-    Json& drive = m["drives"][driveId];
-    // An Opal drive relocks on power-on whatever its command set.
-    const bool opal = OpalState::IsOpal(drive);
-    if (opal) OpalState(drive, driveId).PowerCycle();
-    PowerCycleHandler handler;
-    {
-      std::lock_guard<std::mutex> g(HandlersMutex());
-      auto it = Handlers().find(drive.value("type", ""));
-      if (it == Handlers().end()) return opal;
-      handler = it->second;
-    }
-    handler(drive, driveId);
-    return true;
+    return CycleDrive(m["drives"][driveId], driveId);
   });
   if (done) Journal::Append(machine, driveId, Json{{"kind", "power-cycle"}});
   return done;
+}
+
+std::vector<std::string> SuspendAndResumeDrives(Machine& machine) {
+  std::vector<std::string> cycled;
+  machine.Modify([&](Json& m) {
+    if (!m.contains("drives") || !m["drives"].is_object()) return;
+    for (auto& [id, drive] : m["drives"].items()) {
+      if (!drive.is_object() || !CycleDrive(drive, id)) continue;
+      if (drive.value("type", "") == "ata") AtaSecurity(drive, id).Resumed();
+      cycled.push_back(id);
+    }
+  });
+  for (const std::string& id : cycled) Journal::Append(machine, id, Json{{"kind", "power-cycle"}, {"resume", true}});
+  return cycled;
 }
 
 }  // namespace sim

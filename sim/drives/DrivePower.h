@@ -5,6 +5,7 @@
 // their type with RegisterPowerCycle.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "Machine.h"
 
@@ -14,5 +15,10 @@ using PowerCycleHandler = std::function<void(Json& drive, const std::string& dri
 void RegisterPowerCycle(const std::string& driveType, PowerCycleHandler handler);
 // Returns false when the machine has no such drive or its type cannot be power cycled.
 bool PowerCycleDrive(Machine& machine, const std::string& driveId);
+// A suspend to RAM and the resume from it: every drive of the machine is power cycled,
+// but the machine's firmware does not run again, so an ATA drive comes back with its
+// security unfrozen (unless its "security" says "freezeOnResume") and, with a user
+// password, locked. Returns the drives that were cycled.
+std::vector<std::string> SuspendAndResumeDrives(Machine& machine);
 
 }  // namespace sim

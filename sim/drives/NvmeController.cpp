@@ -11,6 +11,7 @@
 #include "NvmeIdentify.h"
 #include "NvmeIoCommands.h"
 #include "NvmeLogPages.h"
+#include "NvmeMedia.h"
 #include "NvmeNamespaceManagement.h"
 #include "NvmeState.h"
 #include "NvmeStatus.h"
@@ -80,6 +81,24 @@ NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, Nvm
     if (fault) entry["fault"] = *fault;
     if (action == "windows-error") {
       outcome.windowsError = fault->value("error", 31u);
+      Journal::Append(machine, driveId, entry);
+      return outcome;
+    }
+    if (action == "power-loss") {
+      // The controller loses power while it works on the command and comes back as after
+      // a reset: a Format NVM has cleared only "bytes" of each namespace it formats (default
+      // half of it) and left the format as it was; the request fails with Windows error
+      // "error" (default ERROR_IO_DEVICE).
+      if (queue == NvmeQueue::Admin && opcode == 0x80) {
+        for (Json& ns : nvme::NvmeState::Namespaces(drive)) {
+          if (!nvme::NvmeState::IsActive(drive, ns)) continue;
+          if (cdw[1] != 0xFFFFFFFF && nvme::NvmeState::Number(ns, "nsid", 0) != cdw[1]) continue;
+          const uint64_t size = nvme::NvmeState::NamespaceBytes(ns);
+          nvme::NvmeMedia::Clear(machine, drive, ns, 0, std::min<uint64_t>(size, fault->value("bytes", size / 2)));
+        }
+      }
+      nvme::NvmeFirmware::Reset(drive, false);
+      outcome.windowsError = fault->value("error", 1117u);
       Journal::Append(machine, driveId, entry);
       return outcome;
     }

@@ -31,7 +31,11 @@ struct NvmeOutcome {
 // `data` holds `length` bytes: what the host sends for commands that carry data to the
 // controller; the controller writes its answer into it for commands that return data.
 // `via` describes the transport's request for the journal (which driver, which fields).
-// Applies the drive's injected faults ("nvme:0x06", "nvme-io:0x09").
+// Applies the drive's injected faults ("nvme:0x06", "nvme-io:0x09"): "windows-error" (the
+// request fails before the controller), "status" (the command completes with "status"),
+// "windows-error-after" (the command runs, then the request fails), "power-loss" (the
+// controller is reset part-way: a Format NVM clears only "bytes" of each namespace,
+// default half, and changes no format; the request fails with "error", default 1117).
 NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, NvmeQueue queue,
                                const uint32_t cdw[16], void* data, uint32_t length, const Json& via);
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "AtaTestDrive.h"
+#include "DrivePower.h"
 #include "TestMachine.h"
 
 namespace {
@@ -181,6 +182,47 @@ TEST(AtaSecurityTest, MasterPasswordIdentifierAndFreezeAtPowerOn) {
   tm.machine().Modify([](sim::Json& m) { m["drives"]["ssd"]["security"]["freezeAtPowerOn"] = true; });
   d.PowerCycle();
   EXPECT_EQ(d.IdentifyWord(128), kSec2) << "firmware that freezes drives at boot";
+}
+
+}  // namespace
+
+namespace {
+
+// A drive the firmware freezes at power-on stays frozen across a power cycle but comes
+// back unfrozen from a suspend to RAM; a set password locks it either way.
+TEST(AtaSecurityTest, AResumeUnfreezesWhereAPowerCycleFreezesAgain) {
+  testing_support::TestMachine tm("sata-ssd");
+  AtaTestDrive d(tm.machine(), "ssd");
+  ASSERT_TRUE(d.SetPassword(kUser).ok());
+  tm.machine().Modify([](sim::Json& m) { m["drives"]["ssd"]["security"]["freezeAtPowerOn"] = true; });
+  d.PowerCycle();
+  EXPECT_TRUE(d.IdentifyWord(128) & 0x0008) << "frozen at power-on";
+  EXPECT_TRUE(d.IdentifyWord(128) & 0x0004) << "locked";
+  EXPECT_EQ(sim::SuspendAndResumeDrives(tm.machine()), std::vector<std::string>{"ssd"});
+  EXPECT_FALSE(d.IdentifyWord(128) & 0x0008) << "the firmware does not run on resume";
+  EXPECT_TRUE(d.IdentifyWord(128) & 0x0004) << "the password locks it again";
+  EXPECT_TRUE(d.Unlock(kUser).ok());
+  tm.machine().Modify([](sim::Json& m) { m["drives"]["ssd"]["security"]["freezeOnResume"] = true; });
+  sim::SuspendAndResumeDrives(tm.machine());
+  EXPECT_TRUE(d.IdentifyWord(128) & 0x0008);
+}
+
+// Power lost during SECURITY ERASE UNIT: the request fails, only the first part of the
+// medium is cleared, and the drive comes back locked by its password.
+TEST(AtaSecurityTest, APowerLossDuringTheEraseLeavesItHalfDoneAndLocked) {
+  testing_support::TestMachine tm("sata-ssd");
+  AtaTestDrive d(tm.machine(), "ssd");
+  const std::vector<uint8_t> data(512, 0x5A);
+  ASSERT_TRUE(d.WriteSectors(0, data).ok());
+  ASSERT_TRUE(d.WriteSectors(2000000, data).ok());
+  ASSERT_TRUE(d.SetPassword(kUser).ok());
+  d.ArmFault({{"on", "ata:0xF4"}, {"action", "power-loss"}});
+  const AtaAnswer erase = d.Erase(kUser);
+  EXPECT_NE(erase.outcome.windowsError, 0u);
+  EXPECT_TRUE(d.IdentifyWord(128) & 0x0004) << "locked after the power cycle";
+  ASSERT_TRUE(d.Unlock(kUser).ok());
+  EXPECT_EQ(d.ReadSectors(0, 1), std::vector<uint8_t>(512, 0));
+  EXPECT_EQ(d.ReadSectors(2000000, 1), data) << "the second half was not reached";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -135,6 +136,24 @@ TEST(MiniDump, WritesATaggedFileWithoutMemoryOutsideAFault) {
                                  nullptr, nullptr));
   EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
   CloseHandle(readOnly);
+}
+
+}  // namespace
+
+namespace {
+
+// Attributes by Windows name: a drive letter of the machine maps into its folder.
+TEST(FileAttributes, FilesFoldersAndNamesThatAreNotThere) {
+  TestMachine tm(kInstalled);
+  std::filesystem::create_directories(tm.folder() / "C" / "Windows" / "system32");
+  std::ofstream(tm.folder() / "C" / "Windows" / "system32" / "tool.exe") << "x";
+  EXPECT_EQ(GetFileAttributesW(u"C:\\Windows\\system32\\tool.exe"), DWORD(FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(GetFileAttributesA("C:\\Windows\\system32"), DWORD(FILE_ATTRIBUTE_DIRECTORY));
+  EXPECT_EQ(GetFileAttributesW(u"C:\\Windows\\system32\\other.exe"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+  EXPECT_EQ(GetFileAttributesW(u"Z:\\tool.exe"), INVALID_FILE_ATTRIBUTES) << "a drive the machine does not have";
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(GetFileAttributesW(nullptr), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

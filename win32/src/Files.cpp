@@ -340,6 +340,26 @@ BOOL GetFileSizeEx(HANDLE h, PLARGE_INTEGER size) {
   return TRUE;
 }
 
+DWORD GetFileAttributesA(LPCSTR name) {
+  const std::string host = name ? HostPathOf(name) : std::string();
+  struct stat st {};
+  if (host.empty() || ::stat(host.c_str(), &st) != 0) {
+    SetLastError(host.empty() || errno == ENOTDIR ? ERROR_PATH_NOT_FOUND : ERROR_FILE_NOT_FOUND);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  if (S_ISDIR(st.st_mode)) return FILE_ATTRIBUTE_DIRECTORY;
+  return ::access(host.c_str(), W_OK) == 0 ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+}
+
+DWORD GetFileAttributesW(LPCWSTR name) {
+  if (!name) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return INVALID_FILE_ATTRIBUTES;
+  }
+  const std::string n = ToUtf8(name);
+  return GetFileAttributesA(n.c_str());
+}
+
 BOOL FlushFileBuffers(HANDLE h) {
   if (auto f = LookupAs<FileObject>(h)) return ::fsync(f->fd) == 0;
   if (LookupAs<DeviceObject>(h)) return TRUE;

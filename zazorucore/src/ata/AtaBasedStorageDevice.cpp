@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "ata/AtaIdentify.h"
@@ -40,12 +41,28 @@ std::string TrimmedField(const uint8_t* identify, void (*get)(const uint8_t*, ch
 
 }  // namespace
 
+namespace {
+std::mutex g_defaultPausesMutex;
+AtaOperationPauses g_defaultPauses;
+}  // namespace
+
+void AtaBasedStorageDevice::SetDefaultPauses(const AtaOperationPauses& p) {
+  std::lock_guard<std::mutex> lock(g_defaultPausesMutex);
+  g_defaultPauses = p;
+}
+
+AtaOperationPauses AtaBasedStorageDevice::DefaultPauses() {
+  std::lock_guard<std::mutex> lock(g_defaultPausesMutex);
+  return g_defaultPauses;
+}
+
 AtaBasedStorageDevice::AtaBasedStorageDevice(std::shared_ptr<DevicePath> path, const uint8_t*, const DeviceInfo& info,
                                              std::shared_ptr<ControllerSpecific> controller,
                                              std::shared_ptr<FirmwareDownloadControl> download,
                                              std::shared_ptr<AtaFirmwareFileParser> parser,
                                              const AtaSmartTable* smartTable, LogCallback)
     : StorageDeviceImpl(std::move(path)),
+      pauses(DefaultPauses()),
       deviceInfo(info),
       controller(std::move(controller)),
       download(std::move(download)),

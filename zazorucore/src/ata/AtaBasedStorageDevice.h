@@ -90,6 +90,11 @@ class AtaBasedStorageDevice : public StorageDeviceImpl {
 
   ControllerSpecific* GetControllerSpecific() const { return controller.get(); }
   void SetPauses(const AtaOperationPauses& p) { pauses = p; }
+  // The pauses every drive object made from now on starts with. Tests that reach drives
+  // only through objects made for them (the application's drive object opens its drive
+  // again for each operation) shorten them here; the program never changes them.
+  static void SetDefaultPauses(const AtaOperationPauses& p);
+  static AtaOperationPauses DefaultPauses();
 
  protected:
   int Identify(uint8_t* identify, LogCallback log);

@@ -1,0 +1,86 @@
+#include "erase/EraseSafety.h"
+
+#include <QCoreApplication>
+
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "device/DeviceImpl.h"
+#include "security/SecurityInfo.h"
+
+namespace qel::trestan {
+
+namespace {
+
+constexpr int kDriveContainsOperatingSystem = 9;
+constexpr const char* kContext = "qel::trestan::EraseSafety";
+
+ErrorCondition refused(const DeviceImpl& device, const char* what) {
+  LogStream(0) << "Refusing to erase " << device.serialNumber() << ": " << what << "\n";
+  return ErrorCondition(kDriveContainsOperatingSystem, TrestanCategory());
+}
+
+}  // namespace
+
+ErrorCondition checkDriveSafeToErase(const DeviceImpl& device) {
+  if (device.isSystemDisk()) return refused(device, "it holds the system volume");
+  // Each namespace Windows shows a disk for; one it shows none for holds no volume of
+  // this system (and the drive's own question would count it unsafe for that alone).
+  const QList<Namespace> namespaces = device.namespaces();
+  bool askedOne = false;
+  for (const Namespace& ns : namespaces) {
+    if (!ns.attached || ns.blockDevices.isEmpty()) continue;
+    askedOne = true;
+    const ErrorCondition one = checkNamespaceSafeToErase(device, ns.id);
+    if (!one.succeeded()) return one;
+  }
+  if (askedOne) return noError();
+  bool safe = false;
+  const ErrorCondition asked = device.isSafeToErase(safe);
+  if (!asked.succeeded()) {
+    LogStream(0) << "Could not tell whether " << device.serialNumber() << " is safe to erase: " << asked.message()
+                 << "\n";
+    return asked;
+  }
+  if (!safe) return refused(device, "it holds the system volume or a page file, or a namespace Windows does not show");
+  return noError();
+}
+
+ErrorCondition checkNamespaceSafeToErase(const DeviceImpl& device, uint32_t nsid) {
+  bool safe = false;
+  const ErrorCondition asked = device.isNamespaceSafeToErase(nsid, safe);
+  if (!asked.succeeded()) {
+    LogStream(0) << "Could not tell whether namespace " << nsid << " of " << device.serialNumber()
+                 << " is safe to erase: " << asked.message() << "\n";
+    return asked;
+  }
+  if (!safe) return refused(device, "the namespace holds the system volume or a page file");
+  return noError();
+}
+
+QString ataStateAfterFailedErase(DeviceImpl& device) {
+  if (device.isNVMe()) return QString();
+  const int word = device.readSecurityWord();
+  if (word < 0) {
+    LogStream(1) << "Security state of " << device.serialNumber() << " after the failed erase unknown: " << word
+                 << "\n";
+    return QString();
+  }
+  device.setAtaSecurityStatus(static_cast<uint16_t>(word));
+  SecurityInfo info;
+  info.setFromWord(static_cast<ushort>(word));
+  LogStream(2) << "Security state of " << device.serialNumber() << " after the failed erase: enabled "
+               << info.isEnabled() << ", locked " << info.isLocked() << ", frozen " << info.isFrozen() << "\n";
+  if (!info.isSupported() || !info.isEnabled()) return QString();
+  if (info.isLocked())
+    return QLatin1Char(' ') +
+           QCoreApplication::translate(kContext,
+                                       "The drive is now locked with the password the erase had set. Run the "
+                                       "secure erase again to finish it and remove the password.");
+  return QLatin1Char(' ') +
+         QCoreApplication::translate(kContext,
+                                     "The password the erase had set is still on the drive, which will lock at "
+                                     "its next start. Run the secure erase again to finish it and remove the "
+                                     "password.");
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,26 @@
+#pragma once
+// What every erase checks for itself before it touches a drive, whatever the page that
+// asked has checked already: the drive (or namespace) must not hold the operating system
+// or its page file.
+#include <QString>
+#include <cstdint>
+
+#include "app/ErrorCondition.h"
+
+namespace qel::trestan {
+
+class DeviceImpl;
+
+// Success when the whole drive may be erased; otherwise the application error 9 ("Drive
+// contains the Operating System"), or the error of a query that gave no answer (a drive
+// that cannot be told safe is not erased).
+ErrorCondition checkDriveSafeToErase(const DeviceImpl& device);
+// The same for one namespace (every namespace for the all-ones id).
+ErrorCondition checkNamespaceSafeToErase(const DeviceImpl& device, uint32_t nsid);
+
+// After an ATA erase that did not finish: reads the drive's security word again, stores it
+// in the drive object and returns a sentence (with a leading blank) saying what state the
+// drive was left in when its password protection is still on; empty otherwise.
+QString ataStateAfterFailedErase(DeviceImpl& device);
+
+}  // namespace qel::trestan

@@ -1,0 +1,63 @@
+#include "erase/WorkItemFormatNVM.h"
+
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "common/Status.h"
+#include "device/DeviceImpl.h"
+#include "erase/EraseSafety.h"
+#include "erase/WorkItemSecureErase.h"
+
+namespace qel::trestan {
+
+namespace {
+constexpr int kDriveContainsOperatingSystem = 9;
+constexpr uint32_t kAllNamespaces = 0xFFFFFFFF;
+}  // namespace
+
+WorkItemFormatNVM::WorkItemFormatNVM(MutableDevice device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                                     bool simpleUser)
+    : MutableDeviceWorkItem(std::move(device)),
+      nsid(nsid),
+      lbaf(lbaf),
+      ms(ms),
+      pi(pi),
+      pil(pil),
+      ses(ses),
+      simpleUser(simpleUser) {}
+
+WorkItemFormatNVM::~WorkItemFormatNVM() = default;
+
+void WorkItemFormatNVM::doWork() {
+  DeviceImpl& drive = *mutableDevice();
+  const QString operation = simpleUser ? WorkItemSecureErase::tr("Erasing SSD") : tr("Formatting");
+  const QString success = simpleUser ? WorkItemSecureErase::tr("Erase SSD completed successfully")
+                                     : tr("Format completed successfully");
+  const QString failure = simpleUser ? WorkItemSecureErase::tr("Erase SSD failed") : tr("Format failed");
+
+  int status = zazorucore::STATUS_SUCCESS;
+  ErrorCondition refusal;
+  {
+    WorkItemProgress progress(this, operation);
+    refusal = nsid == kAllNamespaces ? checkDriveSafeToErase(drive) : checkNamespaceSafeToErase(drive, nsid);
+    // An unknown namespace is the format's own failure (-32), reported as such below.
+    if (refusal == ErrorCondition(zazorucore::STATUS_UNKNOWN_NAMESPACE, CorelibCategory())) refusal = noError();
+    if (refusal.succeeded()) status = drive.formatNVMSafe(nsid, lbaf, ms, pi, pil, ses, &progress);
+  }
+  if (!refusal.succeeded()) {
+    const QString message =
+        refusal == ErrorCondition(kDriveContainsOperatingSystem, TrestanCategory())
+            ? (simpleUser ? WorkItemSecureErase::refusalMessage(refusal)
+                          : tr("This namespace holds the operating system or its page file and cannot be formatted."))
+            : failure;
+    emit taskComplete(message, refusal, QString());
+    return;
+  }
+  LogStream(2) << "WorkItemFormatNVM: status " << status << " for namespace " << nsid << "\n";
+  if (status == zazorucore::STATUS_SUCCESS) emit taskComplete(success, noError(), QString());
+  else emit taskComplete(failure, ErrorCondition(status, CorelibCategory()), QString());
+
+  // Also after a failure: a format cut short may have changed the drive all the same.
+  if (drive.refreshNamespaces() > 0) emit deviceUpdated(device());
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,26 @@
+#pragma once
+#include "app/MutableDeviceWorkItem.h"
+
+namespace qel::trestan {
+
+class WorkItemControl;
+
+// Erases a SATA drive by writing over all of it: first its first 64 KiB (so that Windows
+// sees a blank disk), then the whole medium twice, every block with data of its own. It
+// stops at the page's abort; any write that fails fails the overwrite.
+class WorkItemOverwrite : public MutableDeviceWorkItem {
+  Q_OBJECT
+
+ public:
+  // The control is the page's; it outlives the item.
+  WorkItemOverwrite(MutableDevice device, WorkItemControl* control);
+  ~WorkItemOverwrite() override;
+
+ protected:
+  void doWork() override;
+
+ private:
+  WorkItemControl* control;
+};
+
+}  // namespace qel::trestan
