@@ -86,7 +86,8 @@ void Recorder::watch(WorkItem* item) {
   connect(item, &WorkItem::setQappProperty, this, [this](QByteArray name, QVariant value) {
     record("property " + QString::fromLatin1(name) + " " + value.toString());
   }, queued);
-  connect(item, &WorkItem::finished, this, [this] { record("finished"); }, queued);
+  // Not recorded: a work item's end may come among the hotplug thread's signals.
+  connect(item, &WorkItem::finished, this, [this] { ++m_finished; }, queued);
 }
 
 void Recorder::watch(WorkItemVolumeCapacityPoll* poll) {

@@ -52,6 +52,7 @@ class Recorder : public QObject {  // no own signals or slots: lambdas only
   QStringList settle(std::chrono::milliseconds time = std::chrono::milliseconds(300));
   bool allOnGuiThread() const { return m_offThread == 0; }
   int initialScansFinished() const { return m_initialScans; }
+  int workItemsFinished() const { return m_finished; }
   // Drives of the records, by the text they were recorded with (serial number).
   qel::trestan::Device last(const QString& record) const;
 
@@ -65,6 +66,7 @@ class Recorder : public QObject {  // no own signals or slots: lambdas only
   int m_taken = 0;
   int m_offThread = 0;
   int m_initialScans = 0;
+  int m_finished = 0;
 };
 
 // The records of a logger ("core_log" unless named) while it lives.
