@@ -41,7 +41,11 @@ std::string threeDriveMachine() {
   return machine.dump();
 }
 
-QString Recorder::name(const Device& device) { return device->serialNumber(); }
+QString Recorder::name(const Device& device) {
+  // Drives of other makers have no serial number read: their model names them.
+  const QString serial = device->serialNumber();
+  return serial.isEmpty() ? device->model() : serial;
+}
 
 void Recorder::record(const QString& text, const Device& device) {
   if (QThread::currentThread() != QCoreApplication::instance()->thread()) ++m_offThread;
