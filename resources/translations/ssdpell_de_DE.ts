@@ -122,4 +122,15 @@
             <translation>Vorhandene Autostart-Einstellung wird ermittelt</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Netzwerk wird durchsucht</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Geräte werden erkannt</translation>
+        </message>
+    </context>
 </TS>

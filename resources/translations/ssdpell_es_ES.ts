@@ -122,4 +122,15 @@
             <translation>Detectando la configuración de inicio automático existente</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Explorando la red</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Detectando dispositivos</translation>
+        </message>
+    </context>
 </TS>

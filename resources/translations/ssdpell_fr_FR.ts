@@ -122,4 +122,15 @@
             <translation>Détection du paramètre de démarrage automatique existant</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Analyse du réseau</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Détection des périphériques</translation>
+        </message>
+    </context>
 </TS>

@@ -122,4 +122,15 @@
             <translation>既存のスタートアップ設定を確認しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>ネットワークをスキャンしています</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>デバイスを検出しています</translation>
+        </message>
+    </context>
 </TS>

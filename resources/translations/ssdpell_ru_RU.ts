@@ -122,4 +122,15 @@
             <translation>Определение текущей настройки автозапуска</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Сканирование сети</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Обнаружение устройств</translation>
+        </message>
+    </context>
 </TS>
