@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "ContextTranslator.h"
 #include "DevicesTestSupport.h"
 #include "app/ApplicationProperties.h"
 #include "devices/WebsiteAddress.h"
@@ -119,6 +120,22 @@ TEST(InitialScanAddresses, KeepsWhatTheServerAnswersAndRefusesUnsafeAddresses) {
     EXPECT_FALSE(log.contains("alert")) << "the server's refused text is not logged";
   }
   application->setProperty(AppProperty::PALVINT_HELP_QUERY_TYPE, before);
+}
+
+TEST(InitialScanAddresses, TheProgressTextsAreTranslatedInTheScansContext) {
+  ContextTranslator translator;
+  FakeServer server({NetQt::kNotInitialised, {}}, {NetQt::kNotInitialised, {}});
+  devices_test::Recorder recorder;
+  auto* scan = new WorkItemInitialScan(nullptr);
+  recorder.watch(scan);
+  scan->run();
+  delete scan;
+  QStringList starts;
+  for (const QString& r : recorder.settle(std::chrono::milliseconds(0))) {
+    if (r.startsWith("start ")) starts.append(r);
+  }
+  EXPECT_EQ(starts, (QStringList{"start '[qel::trestan::WorkItemInitialScan] Scanning network'",
+                                 "start '[qel::trestan::WorkItemInitialScan] Detecting devices'"}));
 }
 
 }  // namespace
