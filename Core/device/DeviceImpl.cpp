@@ -1052,7 +1052,10 @@ int DeviceImpl::refreshVolumes(const QList<Volume>& allVolumes) {
     if (!volume.isNull() && liesOn(*device, volume.record())) mine.append(volume);
   }
   QMutexLocker lock(&m_lock);
-  const bool changed = mine != m_volumes;
+  // A volume mounted elsewhere or relabelled comes as a new record of the same volume:
+  // that is a change too, or the drive would keep showing the old mount path.
+  bool changed = mine.size() != m_volumes.size();
+  for (qsizetype i = 0; !changed && i < mine.size(); ++i) changed = !mine[i].describedAs(m_volumes[i]);
   m_volumes = mine;
   lock.unlock();
   if (!changed) return 0;

@@ -60,4 +60,10 @@ bool Volume::operator==(const Volume& other) const {
   return m_data->volumeRecord == other.m_data->volumeRecord || volumeName() == other.volumeName();
 }
 
+bool Volume::describedAs(const Volume& other) const {
+  if (!(*this == other)) return false;
+  if (m_data == other.m_data) return true;
+  return m_data && other.m_data && *m_data->volumeRecord == *other.m_data->volumeRecord;
+}
+
 }  // namespace qel::trestan

@@ -34,6 +34,9 @@ class Volume {
   // The same record, or the same volume name: the name is a volume's identity.
   bool operator==(const Volume& other) const;
   bool operator!=(const Volume& other) const { return !(*this == other); }
+  // The same volume described alike (mount paths, label, file system...): a volume that
+  // was mounted elsewhere or relabelled is the same volume, described differently.
+  bool describedAs(const Volume& other) const;
 
  private:
   std::shared_ptr<VolumeData> m_data;

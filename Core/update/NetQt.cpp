@@ -26,4 +26,6 @@ int NetQt::queryLatestFirmware(FirmwareSpecifier& spec, Progress*) {
   return kNotInitialised;
 }
 
+int NetQt::getWebsiteAddress(const char*, QString&) { return kNotInitialised; }
+
 }  // namespace qel::trestan

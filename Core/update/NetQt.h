@@ -29,6 +29,10 @@ class NetQt {
   // Asks for the newest firmware of the drive the record names; 0 with the record filled,
   // 78 when there is nothing newer, or another libnet result code.
   virtual int queryLatestFirmware(FirmwareSpecifier& spec, Progress* progress);
+  // The address of one of the maker's web pages from the update server's website reply;
+  // query is "support" or the help query word. 0 with the address, or a libnet result
+  // code. The address is the server's text: check it before keeping or opening it.
+  virtual int getWebsiteAddress(const char* query, QString& address);
 };
 
 }  // namespace qel::trestan

@@ -520,4 +520,15 @@ Sperre wird aktiviert.</translation>
             <translation>Trennen fehlgeschlagen</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Netzwerk wird durchsucht</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Geräte werden erkannt</translation>
+        </message>
+    </context>
 </TS>

@@ -520,4 +520,15 @@ Activando el bloqueo.</translation>
             <translation>Error al desconectar</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Explorando la red</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Detectando dispositivos</translation>
+        </message>
+    </context>
 </TS>

@@ -520,4 +520,15 @@ Activation du verrouillage.</translation>
             <translation>Échec du détachement</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Analyse du réseau</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Détection des périphériques</translation>
+        </message>
+    </context>
 </TS>

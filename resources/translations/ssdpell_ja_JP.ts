@@ -520,4 +520,15 @@ Activating locking.</source>
             <translation>切断に失敗しました</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>ネットワークをスキャンしています</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>デバイスを検出しています</translation>
+        </message>
+    </context>
 </TS>

@@ -520,4 +520,15 @@ Activating locking.</source>
             <translation>Не удалось отключить</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemInitialScan</name>
+        <message>
+            <source>Scanning network</source>
+            <translation>Сканирование сети</translation>
+        </message>
+        <message>
+            <source>Detecting devices</source>
+            <translation>Обнаружение устройств</translation>
+        </message>
+    </context>
 </TS>

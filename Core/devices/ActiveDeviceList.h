@@ -1,0 +1,87 @@
+#pragma once
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <cstdint>
+
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+#include "device/Volume.h"
+#include "devices/AllVolumesList.h"
+#include "devices/DeviceList.h"
+#include "devices/MyHotplugListener.h"
+
+namespace qel::trestan {
+
+class GlobalSettings;
+
+// The application's live model of the drives and volumes on the machine. Lives on the
+// GUI thread; registerHotplug (from the initial scan) registers its listener and starts
+// the device layer's hotplug thread, on which every slot runs from then on. What it tells
+// the rest of the application reaches the GUI thread through queued signals.
+//
+// Locking: the mutex makes each change of the device and volume lists one step for the
+// snapshot readers (devices, mutableDevices) on other threads; it is taken before the
+// lists' own locks and never held while a drive is talked to, so a snapshot never waits
+// for a slow drive. The lists change only on the hotplug thread, so that thread may read
+// them without it.
+class ActiveDeviceList : public QObject {
+  Q_OBJECT
+
+ public:
+  ActiveDeviceList(GlobalSettings* settings, QObject* parent = nullptr);
+  // Removes the listener from the device layer first: no call arrives after that.
+  ~ActiveDeviceList() override;
+
+  // Worker thread. Starts the progress display, then registers the listener and starts
+  // the hotplug thread, which reports what is present and then the end of its scan.
+  void registerHotplug();
+  // Hotplug thread, once: gives every shown drive its volumes, then ends the progress.
+  void onInitialScanFinished();
+  // Hotplug thread: every shown drive recomputes its volumes from the machine's list.
+  void updateDeviceVolumes();
+
+  // Snapshot copies, from any thread.
+  QList<MutableDevice> devices() const;
+  QList<MutableDevice> mutableDevices() const;
+
+  // The listener the device layer calls (for tests that play the device layer).
+  MyHotplugListener& listener() { return m_listener; }
+  bool initialScanComplete() const { return m_initialScanComplete.load(); }
+
+ public slots:
+  void deviceAdded(qel::trestan::MutableDevice device);
+  void deviceRemoved(QString uniqueId);
+  void deviceChanged(QString uniqueId);
+  void namespaceAdded(QString uniqueId, QString storageDeviceId, uint32_t nsid);
+  void namespaceRemoved(QString uniqueId, QString storageDeviceId, uint32_t nsid);
+  void volumeAdded(qel::trestan::Volume volume);
+  void volumeRemoved(QString devicePath);
+  void volumeChanged(qel::trestan::Volume volume);
+
+ signals:
+  void InitialScanFinished();
+  void storageDeviceAdded(qel::trestan::Device device);
+  void storageDeviceRemoved(qel::trestan::Device deviceId);
+  void storageDeviceUpdated(qel::trestan::Device device);
+  void deviceVolumesUpdated(qel::trestan::Device device);
+  void startProgress(QString operation);
+  void updateProgress(int percent);
+  void stopProgress();
+
+ private:
+  bool thirdPartyDevices() const;
+  void namespaceChanged(const QString& storageDeviceId);
+
+  GlobalSettings* m_settings;
+  DeviceList m_deviceList;
+  AllVolumesList m_volumeList;
+  MyHotplugListener m_listener;
+  mutable QMutex m_mutex;
+  std::atomic<bool> m_initialScanComplete{false};
+  std::atomic<int> m_scanProgress{0};
+};
+
+}  // namespace qel::trestan
