@@ -22,7 +22,22 @@ server() {  # name, authority
   rm -f "$1.csr" "$1.ext"
 }
 
+signer() {  # name, authority: a certificate for signing update files, and its PKCS#12 file
+  openssl req -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -keyout "$1.key" -out "$1.csr" \
+    -subj "/CN=Drive Steward Test Update Signing" 2>/dev/null
+  printf '%s\n' "basicConstraints=CA:FALSE" "keyUsage=critical,digitalSignature" "extendedKeyUsage=codeSigning" >"$1.ext"
+  openssl x509 -req -in "$1.csr" -CA "$2.pem" -CAkey "$2.key" -set_serial "0x$(openssl rand -hex 8)" \
+    -days 825 -extfile "$1.ext" -out "$1.pem" 2>/dev/null
+  # The password of the signing side's PKCS#12 file is given at run time; for the test
+  # authority it is the file's own name.
+  openssl pkcs12 -export -inkey "$1.key" -in "$1.pem" -passout "pass:$1" -out "$1.p12"
+  rm -f "$1.csr" "$1.ext"
+}
+
 authority ca "Drive Steward Test Update Authority"
 server server ca
+signer signer ca
+# The program's trusted root for signed update files is this authority, in DER.
+openssl x509 -in ca.pem -outform DER -out QELSelfSign.cer
 authority untrusted-ca "Unknown Authority"
 server untrusted-server untrusted-ca
