@@ -2,11 +2,17 @@
 // the cached answer of the update server about the newest firmware.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <memory>
+
 #include "DeviceMachine.h"
 #include "app/ErrorCategories.h"
 #include "common/Status.h"
 #include "device/DeviceImpl.h"
-#include "update/NetQt.h"
+#include "UpdateServerThread.h"
+#include "qt/NetQt.h"
 
 using namespace qel::trestan;
 using namespace qel::zazorucore;
@@ -22,36 +28,42 @@ std::vector<uint8_t> qn7Image(const char* revision, size_t size = 60001) {
   return image;
 }
 
-// Stands in for the update server and counts what it was asked.
-class ServerStub : public NetQt {
- public:
-  int lookupModel(const QString&, QString& productCode, QString&, bool* isEnterprise) override {
-    productCode = QStringLiteral("QN7");
-    *isEnterprise = false;
-    return 0;
-  }
-  int queryLatestFirmware(FirmwareSpecifier& spec, Progress*) override {
-    ++queries;
-    spec.setVersion(newest);
-    return answer;
-  }
-  int queries = 0;
-  int answer = 0;
-  const char* newest = "8SME9999";
-};
+// The drive's firmware as the local update server offers it (the model goes out as key m).
+constexpr const char* kCatalogue = R"({"firmware": {"Brenmor_QN7": [{"ver": "8SME9999", "dir": "qn7_9999",
+                                        "release_notes": "notes.txt", "category": "consumer", "is_d": "1"}]}})";
 
 class DeviceFirmware : public DeviceMachine {
  protected:
   void SetUp() override {
     DeviceMachine::SetUp();
-    previous = NetQt::replaceInstance(&server);
+    ASSERT_TRUE(content.isValid());
+    serve(kCatalogue);
   }
   void TearDown() override {
-    NetQt::replaceInstance(previous);
+    NetQt::instance().setDefaultServer();
+    server.reset();
     DeviceMachine::TearDown();
   }
-  ServerStub server;
-  NetQt* previous = nullptr;
+  void serve(const char* catalogue) {
+    server.reset();
+    QFile file(content.filePath(QStringLiteral("catalogue.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(catalogue);
+    file.close();
+    sim::server::UpdateServerConfig config;
+    config.root = content.path();
+    server = std::make_unique<sim::server::UpdateServerThread>(config);
+    ASSERT_TRUE(server->started());
+    ASSERT_EQ(NetQt::instance().setServer(server->clientServer()), 0);
+  }
+  // Firmware questions the server was asked.
+  size_t queries() const {
+    size_t count = 0;
+    for (const auto& request : server->requests()) count += request.path.endsWith(QLatin1String("/van.php"));
+    return count;
+  }
+  QTemporaryDir content;
+  std::unique_ptr<sim::server::UpdateServerThread> server;
 };
 
 TEST_F(DeviceFirmware, ImageVersionsAndRefusals) {
@@ -98,8 +110,24 @@ TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
   EXPECT_TRUE(changed);
   EXPECT_EQ(spec.version(), "8SME9999");
   EXPECT_EQ(spec.model(), "Brenmor QN7");
+  EXPECT_EQ(spec.dir(), "qn7_9999");
+  EXPECT_EQ(spec.releaseNotesPath(), "firmware/qn7_9999/notes.txt");
+  EXPECT_TRUE(spec.isDestructive());
+  EXPECT_TRUE(spec.isUpdateFor(device));
+  ASSERT_EQ(queries(), 1u);
+  // The question names the drive: its file family, revision, model and serial.
+  const QUrlQuery sent(server->requests().back().query);
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("d")), QStringLiteral("latest"));
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("f")), device->firmwareFileName());
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("v")), device->firmwareRevision());
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), device->serialNumber());
+  // The answer is kept: a second lookup asks nobody, and the copy it gives is its own.
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
-  EXPECT_EQ(server.queries, 1);
+  EXPECT_EQ(queries(), 1u);
+  spec.setThirdText("changed");
+  FirmwareSpecifier again;
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(again, nullptr, changed).succeeded());
+  EXPECT_EQ(again.version(), "8SME9999");
 
   std::vector<uint8_t> image = qn7Image("8SME9999", 60004);
   int reset = -1;
@@ -108,7 +136,7 @@ TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
   EXPECT_EQ(device->lastDownloadedFirmwareVersion(), QStringLiteral("8SME9999"));
   EXPECT_TRUE(device->isValid());
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
-  EXPECT_EQ(server.queries, 2);
+  EXPECT_EQ(queries(), 2u);
 }
 
 TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
@@ -129,15 +157,17 @@ TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
   const MutableDevice device = open(kMakerNvme);
   FirmwareSpecifier spec;
   bool changed = false;
-  server.answer = NetQt::kNoAdditionalUpdates;
+  // Nothing for this drive: its own revision is the newest, and nothing is kept.
+  serve(R"({"firmware": {}})");
   ASSERT_TRUE(device->fetchLatestFirmwareSpec(spec, nullptr, changed).succeeded());
   EXPECT_FALSE(changed);
-  EXPECT_EQ(QString::fromStdString(spec.currentRevision()), device->firmwareRevision());
-  server.answer = 6;
+  EXPECT_EQ(spec.version(), device->firmwareRevision());
+  // A server that cannot be reached is a failure in the update client's terms.
+  server->setFault(sim::server::ServerFault::Refuse);
   const ErrorCondition failed = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
-  EXPECT_EQ(failed.code, 6);
+  EXPECT_EQ(failed.code, LIBNET_CONNECTION_REFUSED);
   EXPECT_EQ(failed.category, &LibnetCategory());
-  EXPECT_EQ(server.queries, 2);
+  EXPECT_FALSE(changed);
 }
 
 }  // namespace
