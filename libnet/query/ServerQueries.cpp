@@ -161,7 +161,8 @@ int ListFolder(const LibNetFirmwareInfo& request, Listing& listing, int depth) {
         const int nestedResult = ListFolder(nested, listing, depth + 1);
         // A folder that failed keeps the listing failed; later folders do not hide it.
         if (nestedResult != LIBNET_OK && result == LIBNET_OK) result = nestedResult;
-        if (nestedResult == LIBNET_BAD_REPLY || nestedResult == LIBNET_NO_MEMORY) return result;
+        if (nestedResult == LIBNET_BAD_REPLY || nestedResult == LIBNET_NO_MEMORY || nestedResult == LIBNET_CANCELLED)
+          return result;
       }
     } else if ((state->listHidden || line.name[0] != '.') &&
                libnetWildcardMatch(request.fileName, line.name.c_str()) == 0) {

@@ -175,13 +175,14 @@ class FolderListing : public ServerQueries {
     int code;
     std::vector<std::string> names;
   };
-  Result List(const char* dir, const char* pattern = "*") {
+  Result List(const char* dir, const char* pattern = "*", LibNetProgressCallback progress = nullptr,
+              void* context = nullptr) {
     LibNetFirmwareInfo request{};
     std::strcpy(request.fileName, pattern);
     std::strcpy(request.dir, dir);
     LibNetFirmwareInfo* list = nullptr;
     int count = 0;
-    Result result{LibNet_getFirmwareFileListByFolder(&request, &list, &count, nullptr, nullptr, nullptr, nullptr), {}};
+    Result result{LibNet_getFirmwareFileListByFolder(&request, &list, &count, nullptr, progress, context, nullptr), {}};
     for (int i = 0; i < count; ++i)
       result.names.push_back(std::string(list[i].dir) + ":" + list[i].fileName +
                              (list[i].flags & LIBNET_FLAG_FOLDER ? "/" : ""));
@@ -234,6 +235,26 @@ TEST_F(FolderListing, HostileListingEndsAtTheCap) {
   EXPECT_EQ(result.code, 90);
   EXPECT_EQ(static_cast<int>(result.names.size()), LIBNET_LIST_MAX_DEPTH + 1);
   EXPECT_EQ(static_cast<int>(server_->requests().size()), LIBNET_LIST_MAX_DEPTH + 1);
+}
+
+// Lets the first listing arrive whole and stops whatever comes after it.
+int StopAfterTheFirstListing(void* context, float percent) {
+  bool& seenWhole = *static_cast<bool*>(context);
+  if (seenWhole) return 1;
+  if (percent >= 100.0f) seenWhole = true;
+  return 0;
+}
+
+TEST_F(FolderListing, AStopEndsTheListingWithoutFurtherFolders) {
+  Put("firmware/loop/f.bin", "1");
+  std::filesystem::create_directory_symlink(".", content_.filePath("firmware/loop/self").toStdString());
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_LIST_ENTER_FOLDERS, 1), 0);
+  bool seenWhole = false;
+  const Result result = List("loop", "*", &StopAfterTheFirstListing, &seenWhole);
+  EXPECT_EQ(result.code, LIBNET_CANCELLED);
+  EXPECT_TRUE(seenWhole);
+  EXPECT_EQ(result.names, std::vector<std::string>{"loop:f.bin"});
+  EXPECT_LE(server_->requests().size(), 2u) << "no folder after the stopped one is asked for";
 }
 
 TEST(ReplyReaders, FirmwareReplyFieldsAndFlags) {

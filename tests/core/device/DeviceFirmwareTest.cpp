@@ -10,6 +10,7 @@
 #include "DeviceMachine.h"
 #include "app/ErrorCategories.h"
 #include "common/Status.h"
+#include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "UpdateServerThread.h"
 #include "qt/NetQt.h"
@@ -28,8 +29,8 @@ std::vector<uint8_t> qn7Image(const char* revision, size_t size = 60001) {
   return image;
 }
 
-// The drive's firmware as the local update server offers it (the model goes out as key m).
-constexpr const char* kCatalogue = R"({"firmware": {"Brenmor_QN7": [{"ver": "8SME9999", "dir": "qn7_9999",
+// The newest firmware of the HS855 drive (its model's product code goes out as key n).
+constexpr const char* kCatalogue = R"({"firmware": {"lhs755": [{"ver": "TSAE9999", "dir": "hs855_9999",
                                         "release_notes": "notes.txt", "category": "consumer", "is_d": "1"}]}})";
 
 class DeviceFirmware : public DeviceMachine {
@@ -102,16 +103,17 @@ TEST_F(DeviceFirmware, PreparingPadsTheImageToTheTransferUnit) {
   EXPECT_FALSE(done);
 }
 
-TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
-  const MutableDevice device = open(kMakerNvme);
+TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
+  const MutableDevice device = open(kInboxNvme);
   FirmwareSpecifier spec;
   bool changed = false;
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  const ErrorCondition asked = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
+  ASSERT_TRUE(asked.succeeded()) << asked.code << " " << asked.message().toStdString();
   EXPECT_TRUE(changed);
-  EXPECT_EQ(spec.version(), "8SME9999");
-  EXPECT_EQ(spec.model(), "Brenmor QN7");
-  EXPECT_EQ(spec.dir(), "qn7_9999");
-  EXPECT_EQ(spec.releaseNotesPath(), "firmware/qn7_9999/notes.txt");
+  EXPECT_EQ(spec.version(), "TSAE9999");
+  EXPECT_EQ(spec.model(), device->model());
+  EXPECT_EQ(spec.dir(), "hs855_9999");
+  EXPECT_EQ(spec.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
   EXPECT_TRUE(spec.isDestructive());
   EXPECT_TRUE(spec.isUpdateFor(device));
   ASSERT_EQ(queries(), 1u);
@@ -122,12 +124,34 @@ TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
   EXPECT_EQ(sent.queryItemValue(QStringLiteral("v")), device->firmwareRevision());
   EXPECT_EQ(sent.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), device->serialNumber());
   // The answer is kept: a second lookup asks nobody, and the copy it gives is its own.
+  changed = false;
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
   EXPECT_EQ(queries(), 1u);
+  EXPECT_FALSE(changed);
   spec.setThirdText("changed");
   FirmwareSpecifier again;
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(again, nullptr, changed).succeeded());
-  EXPECT_EQ(again.version(), "8SME9999");
+  EXPECT_EQ(again.version(), "TSAE9999");
+
+  // Other firmware on the drive: the newest known for the old one says nothing any more.
+  // An image with the maker's footer, which names the revision it carries.
+  std::vector<uint8_t> image(65536, 0x5A);
+  const char footer[] = "QELF0001TSAE8800";
+  std::copy(footer, footer + 16, image.end() - 16);
+  int reset = -1;
+  ASSERT_EQ(device->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr),
+            STATUS_SUCCESS);
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  EXPECT_EQ(queries(), 2u);
+}
+
+TEST_F(DeviceFirmware, AWrittenImageIsRemembered) {
+  const MutableDevice device = open(kMakerNvme);
+  // This drive has no firmware file family: the server is not asked about it.
+  FirmwareSpecifier spec;
+  bool changed = false;
+  EXPECT_EQ(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).code, LIBNET_BAD_ARGUMENT);
+  EXPECT_EQ(queries(), 0u);
 
   std::vector<uint8_t> image = qn7Image("8SME9999", 60004);
   int reset = -1;
@@ -135,8 +159,6 @@ TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
             STATUS_SUCCESS);
   EXPECT_EQ(device->lastDownloadedFirmwareVersion(), QStringLiteral("8SME9999"));
   EXPECT_TRUE(device->isValid());
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
-  EXPECT_EQ(queries(), 2u);
 }
 
 TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
@@ -154,7 +176,7 @@ TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
 }
 
 TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
-  const MutableDevice device = open(kMakerNvme);
+  const MutableDevice device = open(kInboxNvme);
   FirmwareSpecifier spec;
   bool changed = false;
   // Nothing for this drive: its own revision is the newest, and nothing is kept.
