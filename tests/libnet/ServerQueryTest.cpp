@@ -237,10 +237,10 @@ TEST_F(FolderListing, HostileListingEndsAtTheCap) {
   EXPECT_EQ(static_cast<int>(server_->requests().size()), LIBNET_LIST_MAX_DEPTH + 1);
 }
 
-// Lets the first listing arrive whole and stops whatever comes after it.
+// Lets the first listing arrive whole and stops the next transfer at its start.
 int StopAfterTheFirstListing(void* context, float percent) {
   bool& seenWhole = *static_cast<bool*>(context);
-  if (seenWhole) return 1;
+  if (seenWhole && percent < 100.0f) return 1;
   if (percent >= 100.0f) seenWhole = true;
   return 0;
 }

@@ -12,6 +12,7 @@
 
 #include "UpdateServerThread.h"
 #include "app/ErrorCategories.h"
+#include "app/ErrorCondition.h"
 #include "app/Progress.h"
 #include "device/Device.h"
 #include "qt/NetQt.h"
