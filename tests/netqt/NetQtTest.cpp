@@ -188,6 +188,16 @@ TEST(NetQt, LookupModelAndLocalFiles) {
   EXPECT_EQ(progress.last, 100.0f);
 }
 
+TEST(NetQt, ALocalFileThatEndsBeforeItsSizeIsAFailureNotAHang) {
+  // sysfs files claim a page and hold a few bytes: the read runs dry before the size.
+  const QString path = QStringLiteral("/sys/devices/system/cpu/online");
+  if (QFileInfo(path).size() <= 64) GTEST_SKIP() << "no sysfs file that claims more than it holds";
+  CountingProgress progress;
+  QByteArray out = "stale";
+  EXPECT_EQ(NetQt::instance().readLocalFile(path, out, progress), 17);
+  EXPECT_TRUE(out.isEmpty());
+}
+
 TEST(NetQt, PackageFilesOfTheDrivesImage) {
   QTemporaryDir dir;
   const qel::trestan::Device drive;  // names its image by its (empty) firmware file name

@@ -116,6 +116,14 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   EXPECT_EQ(spec.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
   EXPECT_TRUE(spec.isDestructive());
   EXPECT_TRUE(spec.isUpdateFor(device));
+  // An older version is an update too; another drive's or the same version is not.
+  const QByteArray model = device->model().toUtf8(), serial = device->serialNumber().toUtf8();
+  EXPECT_TRUE(FirmwareSpecifier("f", "TSAE0001", model.constData(), serial.constData()).isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", model.constData(), "other").isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", "other", serial.constData()).isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", device->firmwareRevision().toUtf8().constData(), model.constData(),
+                                 serial.constData())
+                   .isUpdateFor(device));
   ASSERT_EQ(queries(), 1u);
   // The question names the drive: its file family, revision, model and serial.
   const QUrlQuery sent(server->requests().back().query);
