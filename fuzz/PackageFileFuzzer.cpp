@@ -35,7 +35,7 @@ void Read(std::string bytes, const char* wanted) {
   if (file == nullptr) return;
   char* image = nullptr;
   uint32_t length = 0;
-  ReadPackage(file, "fuzz.pkg", wanted, &image, &length, [](void*, float) {}, nullptr, FormattingLog);
+  ReadPackage(file, "fuzz.pkg", wanted, &image, &length, [](void*, float) { return 0; }, nullptr, FormattingLog);
   std::fclose(file);
   if (image && length) (void)*(volatile char*)&image[length - 1];  // the whole image must be readable
   std::free(image);

@@ -10,8 +10,9 @@ extern "C" {
 
 // printf-style; level 0 error, 2 the generated URL and User-Agent, 3 details.
 typedef void (*LibNetLogCallback)(int level, const char* format, ...);
-// percent runs from 0 to 100.
-typedef void (*LibNetProgressCallback)(void* context, float percent);
+// percent runs from 0 to 100. A non-zero answer asks the operation to stop: a transfer then
+// ends with LIBNET_CANCELLED.
+typedef int (*LibNetProgressCallback)(void* context, float percent);
 
 // "protocol://server:port", NUL-terminated, or all zero for no proxy.
 typedef struct LibnetProxy {
@@ -24,6 +25,35 @@ typedef struct LibNetFirmwareInfo {
   char ver[257];
   unsigned char flags;
 } LibNetFirmwareInfo;
+
+// The extended firmware query: the question (fileName, dir, ver, model, serial) and, after a
+// successful query, the answer (dir, ver, releaseNotes, category, flags).
+typedef struct LibNetFirmwareInfoX {
+  char fileName[257];
+  char dir[257];
+  char ver[257];
+  unsigned char flags;
+  char model[257];
+  char serial[257];
+  char releaseNotes[257];
+  char category[257];
+} LibNetFirmwareInfoX;
+
+// Software, driver and tools query and answer.
+typedef struct LibNetSoftwareInfoX {
+  char name[129];
+  char dir[257];
+  char fileName[129];
+  char ver[257];
+  char os[129];
+  char osRelease[257];
+  char arch[129];
+  char invocation[257];
+  char releaseNotes[257];
+  char category[257];
+} LibNetSoftwareInfoX;
+
+enum { LIBNET_WEBSITE_SIZE = 1024 };
 
 enum {
   LIBNET_FLAG_DESTRUCTIVE = 0x01,
@@ -57,6 +87,7 @@ enum {
   LIBNET_CONNECTION_REFUSED = 7,
   LIBNET_ACCESS_DENIED = 9,
   LIBNET_TIMED_OUT = 28,
+  LIBNET_CANCELLED = 42,
   LIBNET_BAD_ARGUMENT = 43,
   LIBNET_NOT_FOUND = 78,
   LIBNET_BAD_REPLY = 90,
@@ -88,6 +119,33 @@ int LibNet_getFile(const char* url, const LibnetProxy* proxy, char** body, int* 
                    LibNetProgressCallback progress, void* context, LibNetLogCallback log);
 // 0 when name matches pattern ("*" any run, "?" one character), non-zero otherwise.
 int libnetWildcardMatch(const char* pattern, const char* name);
+
+// Server queries. Text fields are always terminated; a reply text longer than its field is
+// cut. On a transport failure the record is left as it was.
+int LibNet_getFileOnServerByPath(const char* path, const LibnetProxy* proxy, char** body, int* length,
+                                 LibNetProgressCallback progress, void* context, LibNetLogCallback log);
+int LibNet_getFirmwareFile(const LibNetFirmwareInfo* info, const LibnetProxy* proxy, char** body, int* length,
+                           LibNetProgressCallback progress, void* context, LibNetLogCallback log);
+int LibNet_getFirmwareInfoX(LibNetFirmwareInfoX* info, const LibnetProxy* proxy, LibNetProgressCallback progress,
+                            void* context, LibNetLogCallback log);
+int LibNet_getFirmwareInfo(LibNetFirmwareInfo* info, const LibnetProxy* proxy, LibNetProgressCallback progress,
+                           void* context, LibNetLogCallback log);
+int LibNet_getLatestFirmwareInfoX(LibNetFirmwareInfoX* info, const LibnetProxy* proxy,
+                                  LibNetProgressCallback progress, void* context, LibNetLogCallback log);
+int LibNet_getLatestFirmwareInfo(LibNetFirmwareInfo* info, const LibnetProxy* proxy, LibNetProgressCallback progress,
+                                 void* context, LibNetLogCallback log);
+int LibNet_getSoftwareInfoX(LibNetSoftwareInfoX* info, const LibnetProxy* proxy, LibNetProgressCallback progress,
+                            void* context, LibNetLogCallback log);
+// address receives at most LIBNET_WEBSITE_SIZE - 1 bytes and a terminator.
+int LibNet_getWebsiteAddr(const LibnetProxy* proxy, const char* word, char* address, LibNetLogCallback log);
+// Lists info->dir; files matching info->fileName are appended to *list (C allocator, the
+// caller frees it) and *count grows. `reserved` is handed on to nested folders only.
+// Nested folders are entered at most LIBNET_LIST_MAX_DEPTH deep and a listing stops after
+// LIBNET_LIST_MAX_REQUESTS requests or LIBNET_LIST_MAX_ENTRIES entries with 90.
+int LibNet_getFirmwareFileListByFolder(const LibNetFirmwareInfo* info, LibNetFirmwareInfo** list, int* count,
+                                       void* reserved, LibNetProgressCallback progress, void* context,
+                                       LibNetLogCallback log);
+enum { LIBNET_LIST_MAX_DEPTH = 8, LIBNET_LIST_MAX_REQUESTS = 256, LIBNET_LIST_MAX_ENTRIES = 4096 };
 
 int LibPkg_init(void);
 void LibPkg_cleanup(void);

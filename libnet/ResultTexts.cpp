@@ -22,6 +22,7 @@ constexpr CodeText kLibnetTexts[] = {
     {LIBNET_HOST_NOT_FOUND, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
     {LIBNET_CONNECTION_REFUSED, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
     {LIBNET_TIMED_OUT, QT_TRANSLATE_NOOP("qel::libnet", "Connection timed out")},
+    {LIBNET_CANCELLED, QT_TRANSLATE_NOOP("qel::libnet", "Download cancelled")},
     {37, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
     {56, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
     {67, QT_TRANSLATE_NOOP("qel::libnet", "Access Denied")},

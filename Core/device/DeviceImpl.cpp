@@ -28,7 +28,7 @@
 #include "os/OSUtils.h"
 #include "smart/SmartAttributeList.h"
 #include "system/PlatformSystem.h"
-#include "update/NetQt.h"
+#include "qt/NetQt.h"
 
 namespace qel::trestan {
 
@@ -770,7 +770,7 @@ ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& spec, Prog
     QMutexLocker lock(&m_lock);
     properties = m_properties;
   }
-  FirmwareSpecifier request(properties.firmwareFileName.toUtf8().constData(), nullptr,
+  FirmwareSpecifier request(properties.firmwareFileName.toUtf8().constData(),
                             properties.firmwareRevision.toUtf8().constData(), properties.model.toUtf8().constData(),
                             properties.serialNumber.toUtf8().constData());
   const int status = NetQt::instance().queryLatestFirmware(request, progress);
@@ -784,7 +784,7 @@ ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& spec, Prog
     spec = request;
     return ErrorCondition(0, LibnetCategory());
   }
-  if (status == NetQt::kNoAdditionalUpdates) {
+  if (status == LIBNET_NOT_FOUND) {
     LogStream(3) << "fetchLatestFirmwareSpec for model " << properties.model << " failed to fetch file "
                  << request.fileName() << ", assuming no file.";
     spec.setThirdText(properties.firmwareRevision.toUtf8().constData());

@@ -1,49 +1,75 @@
 #pragma once
+// One firmware release of one drive model on the update server: the question sent (file
+// name, wanted release, installed version, model, serial) and, after a query, the answer
+// (release folder, offered version, release notes, category, flags).
+// Copies share one record; a query run on one copy is seen by all. The record is guarded:
+// a query on a work-item thread and a page reading a copy on the GUI thread never meet
+// half way, because queries work on a snapshot and store the answer whole.
 #include <QMetaType>
-#include <QSharedPointer>
-#include <string>
+#include <QString>
+#include <memory>
+#include <mutex>
+
+#include "LibNet.h"
 
 namespace qel::trestan {
 
-// The update server's firmware record of one drive: the texts of the request (file
-// family, version or "latest", current revision, model, serial number) and those of the
-// answer. A shared handle: copies share the record, clone() makes a record of its own.
-// Each text holds at most 255 bytes, as the update client's fixed fields do.
+class Device;
+
 class FirmwareSpecifier {
  public:
+  // The longest text a field takes; a longer one is cut.
   static constexpr size_t kTextLimit = 255;
 
   FirmwareSpecifier();
-  FirmwareSpecifier(const char* fileFamily, const char* version, const char* currentRevision, const char* model,
-                    const char* serialNumber);
+  FirmwareSpecifier(const char* fileName, const char* version, const char* model, const char* serial,
+                    const char* dir = nullptr);
 
+  // A specifier with a record of its own holding the same texts and flags.
   FirmwareSpecifier clone() const;
 
-  // The file family used for server paths.
-  std::string fileName() const { return m_record->fileName; }
-  std::string version() const { return m_record->version; }
-  std::string currentRevision() const { return m_record->currentRevision; }
-  std::string model() const { return m_record->model; }
-  std::string serialNumber() const { return m_record->serialNumber; }
+  // Each copies plain text, at most kTextLimit bytes, always terminated.
+  void setFirstText(const char* text);   // file name
+  void setSecondText(const char* text);  // dir
+  void setThirdText(const char* text);   // installed version; after a query, the offered one
+  void setFourthText(const char* text);  // model
+  void setFifthText(const char* text);   // serial
 
-  void setVersion(const char* text);
-  void setThirdText(const char* text);
+  // A copy of the shared record, and storing one back whole: how queries use it. (The
+  // record is never handed out by address, so no reader sees half an answer.)
+  LibNetFirmwareInfoX snapshot() const;
+  void assign(const LibNetFirmwareInfoX& record);
 
-  // The model first, then the version and the other texts.
+  QString fileName() const;
+  QString dir() const;
+  QString version() const;
+  QString model() const;
+  QString serial() const;
+  QString category() const;
+  QString releaseNotes() const;
+  // "firmware/<dir>/<release notes>", or empty when the answer names no notes.
+  QString releaseNotesPath() const;
+  bool isDestructive() const;
+  // Another update follows after the reset ("is_i").
+  bool isImportant() const;
+  bool isIntermediate() const { return isImportant(); }
+  // Model and serial are the drive's and the version differs from its firmware revision
+  // (compared as firmware versions), newer or older.
+  bool isUpdateFor(const Device& device) const;
+
+  // Model, version and serial equal (exact), compared in that order.
   bool operator==(const FirmwareSpecifier& other) const;
   bool operator!=(const FirmwareSpecifier& other) const { return !(*this == other); }
 
  private:
-  struct Record {
-    std::string fileName;
-    std::string version;
-    std::string currentRevision;
-    std::string model;
-    std::string serialNumber;
+  struct Shared {
+    mutable std::mutex mutex;
+    LibNetFirmwareInfoX record{};
   };
-  static std::string bounded(const char* text);
+  void setField(char* (*field)(LibNetFirmwareInfoX&), const char* text);
+  QString text(const char* (*field)(const LibNetFirmwareInfoX&)) const;
 
-  QSharedPointer<Record> m_record;
+  std::shared_ptr<Shared> shared_;
 };
 
 }  // namespace qel::trestan

@@ -63,7 +63,7 @@ extern "C" int LibNet_getFile(const char* url, const LibnetProxy* proxy, char** 
   ReplyCollector reply = libnetDownload(log, progress, context, QUrl(QString::fromUtf8(url), QUrl::TolerantMode),
                                         QByteArray::fromStdString(userAgent), *proxySetting);
   log(3, "%s: response code = %d\n", "LibNet_getFile", reply.networkError());
-  int result = ResultOfNetworkError(reply.networkError());
+  int result = reply.result();
   // Through a proxy, the only host this side looks up is the proxy's own.
   if (result == LIBNET_HOST_NOT_FOUND && proxySetting->kind != ProxySetting::Kind::None)
     result = LIBNET_PROXY_NOT_RESOLVED;

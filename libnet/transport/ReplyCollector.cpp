@@ -49,6 +49,16 @@ void ReplyCollector::SetTimedOut() {
   final_ = true;
 }
 
+void ReplyCollector::SetCancelled() {
+  if (final_) return;
+  cancelled_ = true;
+  final_ = true;
+  body_.clear();
+  body_.shrink_to_fit();
+}
+
+int ReplyCollector::result() const { return cancelled_ ? LIBNET_CANCELLED : ResultOfNetworkError(error_); }
+
 char* ReplyCollector::TakeBuffer(int* length) {
   char* buffer = static_cast<char*>(std::calloc(body_.size() + 1, 1));
   if (buffer == nullptr) return nullptr;

@@ -42,6 +42,12 @@ class ReplyCollector {
   // what the transfer ended with (the abort that follows reports a cancellation).
   void SetError(int networkError);
   void SetTimedOut();
+  // The caller stopped the transfer: the part received is dropped and the transfer ends
+  // cancelled whatever the abort reports afterwards.
+  void SetCancelled();
+  bool cancelled() const { return cancelled_; }
+  // The result code of the transfer: LIBNET_CANCELLED, or that of the network error.
+  int result() const;
   int networkError() const { return error_; }
   bool overflowed() const { return overflowed_; }
   const std::string& body() const { return body_; }
@@ -59,6 +65,7 @@ class ReplyCollector {
   int error_ = kNoError;
   bool final_ = false;
   bool overflowed_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace qel::libnet

@@ -26,8 +26,18 @@ QNetworkProxy ProxyOf(const qel::libnet::ProxySetting& setting) {
 qt_network_downloader::qt_network_downloader(LibNetLogCallback log, LibNetProgressCallback progress, void* context)
     : log_(log), progress_(progress), context_(context) {}
 
+bool qt_network_downloader::report(float percent) {
+  if (progress_ == nullptr || collector_.cancelled()) return collector_.cancelled();
+  if (progress_(context_, percent) == 0) return false;
+  log_(1, "download cancelled\n");
+  collector_.SetCancelled();
+  return true;
+}
+
 void qt_network_downloader::progress(qlonglong ist, qlonglong max) {
-  if (progress_) progress_(context_, qel::libnet::ProgressPercent(ist, max));
+  if (report(qel::libnet::ProgressPercent(ist, max))) {
+    if (auto* reply = qobject_cast<QNetworkReply*>(sender())) reply->abort();
+  }
 }
 
 void qt_network_downloader::error(QNetworkReply::NetworkError code) { collector_.SetError(code); }
@@ -75,15 +85,29 @@ void qt_network_downloader::run(const QUrl& url, const QByteArray& userAgent) {
   connect(reply, &QNetworkReply::downloadProgress, &idle, qOverload<>(&QTimer::start));
   connect(reply, &QNetworkReply::readyRead, &loop, [this, reply] {
     const QByteArray chunk = reply->readAll();
-    if (!collector_.Append(chunk.constData(), static_cast<size_t>(chunk.size()))) reply->abort();
+    if (collector_.cancelled()) return;
+    if (!collector_.Append(chunk.constData(), static_cast<size_t>(chunk.size()))) {
+      reply->abort();
+      return;
+    }
+    // Qt spaces out its own progress signals; each arrival is reported here as well, so
+    // that a caller can stop a transfer as soon as data comes in.
+    const qlonglong expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (report(qel::libnet::ProgressPercent(static_cast<long long>(collector_.body().size()), expected)))
+      reply->abort();
   });
   connect(&idle, &QTimer::timeout, &loop, [this, reply] {
     collector_.SetTimedOut();
     reply->abort();
   });
   idle.start();
+  // A caller that stops at once is never connected.
+  if (report(0.0f)) {
+    reply->abort();
+    return;
+  }
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (reply->isOpen()) {
+  if (reply->isOpen() && !collector_.cancelled()) {
     const QByteArray rest = reply->readAll();
     collector_.Append(rest.constData(), static_cast<size_t>(rest.size()));
   }

@@ -30,6 +30,8 @@ class qt_network_downloader : public QObject {
 
  private:
   void run(const QUrl& url, const QByteArray& userAgent);
+  // Reports the progress; true when the caller asks to stop.
+  bool report(float percent);
 
   LibNetLogCallback log_;
   LibNetProgressCallback progress_;

@@ -95,6 +95,10 @@
             <source>No additional updates available</source>
             <translation>Keine weiteren Updates verfügbar</translation>
         </message>
+        <message>
+            <source>Download cancelled</source>
+            <translation>Download abgebrochen</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemSetRunAtStartup</name>

@@ -95,6 +95,10 @@
             <source>No additional updates available</source>
             <translation>No hay más actualizaciones disponibles</translation>
         </message>
+        <message>
+            <source>Download cancelled</source>
+            <translation>Descarga cancelada</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemSetRunAtStartup</name>

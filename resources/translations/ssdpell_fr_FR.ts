@@ -95,6 +95,10 @@
             <source>No additional updates available</source>
             <translation>Aucune mise à jour supplémentaire disponible</translation>
         </message>
+        <message>
+            <source>Download cancelled</source>
+            <translation>Téléchargement annulé</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemSetRunAtStartup</name>

@@ -95,6 +95,10 @@
             <source>No additional updates available</source>
             <translation>追加の更新はありません</translation>
         </message>
+        <message>
+            <source>Download cancelled</source>
+            <translation>ダウンロードがキャンセルされました</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemSetRunAtStartup</name>

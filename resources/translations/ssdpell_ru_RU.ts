@@ -95,6 +95,10 @@
             <source>No additional updates available</source>
             <translation>Дополнительные обновления отсутствуют</translation>
         </message>
+        <message>
+            <source>Download cancelled</source>
+            <translation>Загрузка отменена</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemSetRunAtStartup</name>

@@ -60,7 +60,10 @@ PackageEntry Entry(const char* name, uint32_t offset, uint32_t stored, uint32_t 
 }
 
 std::vector<float> g_progress;
-void Progress(void*, float percent) { g_progress.push_back(percent); }
+int Progress(void*, float percent) {
+  g_progress.push_back(percent);
+  return 0;
+}
 
 class PackageFile : public testing::Test {
  protected:

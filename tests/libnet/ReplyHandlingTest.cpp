@@ -35,6 +35,20 @@ TEST(ReplyHandling, TimeOutStaysTheEndOfTheTransfer) {
   EXPECT_EQ(ResultOfNetworkError(reply.networkError()), 28);
 }
 
+TEST(ReplyHandling, ACancelStaysTheEndOfTheTransferAndDropsThePart) {
+  ReplyCollector reply;
+  ASSERT_TRUE(reply.Append("part", 4));
+  reply.SetCancelled();
+  reply.SetError(5);  // the abort that the cancel causes
+  reply.SetTimedOut();
+  EXPECT_EQ(reply.result(), LIBNET_CANCELLED);
+  EXPECT_TRUE(reply.body().empty());
+  ReplyCollector timedOut;
+  timedOut.SetTimedOut();
+  timedOut.SetCancelled();
+  EXPECT_EQ(timedOut.result(), LIBNET_TIMED_OUT);
+}
+
 TEST(ReplyHandling, BodyPastTheLimitFailsInsteadOfWrapping) {
   ReplyCollector reply(8);
   EXPECT_TRUE(reply.Append("12345", 5));

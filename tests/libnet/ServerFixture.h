@@ -61,7 +61,9 @@ class ServerFixture : public testing::Test {
     int length = -1;
     const int code = LibNet_getFile(Url(path).c_str(), proxy, &body, &length, progress, context, nullptr);
     // Refused arguments aside, the body buffer is always handed back.
-    if (code != LIBNET_BAD_ARGUMENT) EXPECT_NE(body, nullptr);
+    if (code != LIBNET_BAD_ARGUMENT) {
+      EXPECT_NE(body, nullptr);
+    }
     Fetched fetched{code, body ? std::string(body, static_cast<size_t>(length)) : std::string()};
     std::free(body);
     return fetched;

@@ -71,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Transport, MissingFileIsNotFound) { EXPECT_EQ(Get("firmware/nothing/here.bin").code, 78); }
 
-void Record(void* context, float percent) { static_cast<std::vector<float>*>(context)->push_back(percent); }
+int Record(void* context, float percent) {
+  static_cast<std::vector<float>*>(context)->push_back(percent);
+  return 0;
+}
 
 TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
   Put("firmware/gp855_1_2/GP855.bin", QByteArray(200000, 'x'));
@@ -86,6 +89,34 @@ TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
   ASSERT_FALSE(progress.empty());
   EXPECT_FLOAT_EQ(progress.back(), 50.0f) << "half of the known size had arrived";
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// Records like Record and asks to stop once half has arrived.
+int StopAtHalf(void* context, float percent) {
+  Record(context, percent);
+  return percent >= 50.0f ? 1 : 0;
+}
+
+int StopAtOnce(void*, float) { return 1; }
+
+TEST_F(Transport, AProgressThatSaysStopCancelsTheTransfer) {
+  Put("firmware/gp855_1_2/GP855.bin", QByteArray(200000, 'x'));
+  // The server sends half and then waits: only the stop can end the transfer early.
+  server_->setFault(ServerFault::Stall);
+  std::vector<float> progress;
+  QElapsedTimer clock;
+  clock.start();
+  const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin", nullptr, &StopAtHalf, &progress);
+  EXPECT_EQ(fetched.code, LIBNET_CANCELLED) << testing::PrintToString(progress);
+  EXPECT_STREQ(LibNet_strerror(fetched.code), "Download cancelled");
+  EXPECT_TRUE(fetched.body.empty()) << "a part of the file is not handed back";
+  EXPECT_LT(clock.elapsed(), 800) << "ended at the stop, not at the time-out";
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 50.0f) << "no report after the stop" << testing::PrintToString(progress);
+
+  server_->setFault(ServerFault::None);
+  EXPECT_EQ(Get("firmware/gp855_1_2/GP855.bin", nullptr, &StopAtOnce).code, LIBNET_CANCELLED);
+  EXPECT_EQ(Get("firmware/gp855_1_2/GP855.bin", nullptr, &Record, &progress).body.size(), 200000u);
 }
 
 TEST_F(Transport, ServerOfAnUnknownAuthorityIsRefusedWithoutTheTestAuthority) {

@@ -2,11 +2,18 @@
 // the cached answer of the update server about the newest firmware.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <memory>
+
 #include "DeviceMachine.h"
 #include "app/ErrorCategories.h"
 #include "common/Status.h"
+#include "device/Device.h"
 #include "device/DeviceImpl.h"
-#include "update/NetQt.h"
+#include "UpdateServerThread.h"
+#include "qt/NetQt.h"
 
 using namespace qel::trestan;
 using namespace qel::zazorucore;
@@ -22,36 +29,42 @@ std::vector<uint8_t> qn7Image(const char* revision, size_t size = 60001) {
   return image;
 }
 
-// Stands in for the update server and counts what it was asked.
-class ServerStub : public NetQt {
- public:
-  int lookupModel(const QString&, QString& productCode, QString&, bool* isEnterprise) override {
-    productCode = QStringLiteral("QN7");
-    *isEnterprise = false;
-    return 0;
-  }
-  int queryLatestFirmware(FirmwareSpecifier& spec, Progress*) override {
-    ++queries;
-    spec.setVersion(newest);
-    return answer;
-  }
-  int queries = 0;
-  int answer = 0;
-  const char* newest = "8SME9999";
-};
+// The newest firmware of the HS855 drive (its model's product code goes out as key n).
+constexpr const char* kCatalogue = R"({"firmware": {"lhs755": [{"ver": "TSAE9999", "dir": "hs855_9999",
+                                        "release_notes": "notes.txt", "category": "consumer", "is_d": "1"}]}})";
 
 class DeviceFirmware : public DeviceMachine {
  protected:
   void SetUp() override {
     DeviceMachine::SetUp();
-    previous = NetQt::replaceInstance(&server);
+    ASSERT_TRUE(content.isValid());
+    serve(kCatalogue);
   }
   void TearDown() override {
-    NetQt::replaceInstance(previous);
+    NetQt::instance().setDefaultServer();
+    server.reset();
     DeviceMachine::TearDown();
   }
-  ServerStub server;
-  NetQt* previous = nullptr;
+  void serve(const char* catalogue) {
+    server.reset();
+    QFile file(content.filePath(QStringLiteral("catalogue.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(catalogue);
+    file.close();
+    sim::server::UpdateServerConfig config;
+    config.root = content.path();
+    server = std::make_unique<sim::server::UpdateServerThread>(config);
+    ASSERT_TRUE(server->started());
+    ASSERT_EQ(NetQt::instance().setServer(server->clientServer()), 0);
+  }
+  // Firmware questions the server was asked.
+  size_t queries() const {
+    size_t count = 0;
+    for (const auto& request : server->requests()) count += request.path.endsWith(QLatin1String("/van.php"));
+    return count;
+  }
+  QTemporaryDir content;
+  std::unique_ptr<sim::server::UpdateServerThread> server;
 };
 
 TEST_F(DeviceFirmware, ImageVersionsAndRefusals) {
@@ -90,16 +103,63 @@ TEST_F(DeviceFirmware, PreparingPadsTheImageToTheTransferUnit) {
   EXPECT_FALSE(done);
 }
 
-TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
-  const MutableDevice device = open(kMakerNvme);
+TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
+  const MutableDevice device = open(kInboxNvme);
   FirmwareSpecifier spec;
   bool changed = false;
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  const ErrorCondition asked = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
+  ASSERT_TRUE(asked.succeeded()) << asked.code << " " << asked.message().toStdString();
   EXPECT_TRUE(changed);
-  EXPECT_EQ(spec.version(), "8SME9999");
-  EXPECT_EQ(spec.model(), "Brenmor QN7");
+  EXPECT_EQ(spec.version(), "TSAE9999");
+  EXPECT_EQ(spec.model(), device->model());
+  EXPECT_EQ(spec.dir(), "hs855_9999");
+  EXPECT_EQ(spec.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
+  EXPECT_TRUE(spec.isDestructive());
+  EXPECT_TRUE(spec.isUpdateFor(device));
+  // An older version is an update too; another drive's or the same version is not.
+  const QByteArray model = device->model().toUtf8(), serial = device->serialNumber().toUtf8();
+  EXPECT_TRUE(FirmwareSpecifier("f", "TSAE0001", model.constData(), serial.constData()).isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", model.constData(), "other").isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", "other", serial.constData()).isUpdateFor(device));
+  EXPECT_FALSE(FirmwareSpecifier("f", device->firmwareRevision().toUtf8().constData(), model.constData(),
+                                 serial.constData())
+                   .isUpdateFor(device));
+  ASSERT_EQ(queries(), 1u);
+  // The question names the drive: its file family, revision, model and serial.
+  const QUrlQuery sent(server->requests().back().query);
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("d")), QStringLiteral("latest"));
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("f")), device->firmwareFileName());
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("v")), device->firmwareRevision());
+  EXPECT_EQ(sent.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), device->serialNumber());
+  // The answer is kept: a second lookup asks nobody, and the copy it gives is its own.
+  changed = false;
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
-  EXPECT_EQ(server.queries, 1);
+  EXPECT_EQ(queries(), 1u);
+  EXPECT_FALSE(changed);
+  spec.setThirdText("changed");
+  FirmwareSpecifier again;
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(again, nullptr, changed).succeeded());
+  EXPECT_EQ(again.version(), "TSAE9999");
+
+  // Other firmware on the drive: the newest known for the old one says nothing any more.
+  // An image with the maker's footer, which names the revision it carries.
+  std::vector<uint8_t> image(65536, 0x5A);
+  const char footer[] = "QELF0001TSAE8800";
+  std::copy(footer, footer + 16, image.end() - 16);
+  int reset = -1;
+  ASSERT_EQ(device->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr),
+            STATUS_SUCCESS);
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  EXPECT_EQ(queries(), 2u);
+}
+
+TEST_F(DeviceFirmware, AWrittenImageIsRemembered) {
+  const MutableDevice device = open(kMakerNvme);
+  // This drive has no firmware file family: the server is not asked about it.
+  FirmwareSpecifier spec;
+  bool changed = false;
+  EXPECT_EQ(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).code, LIBNET_BAD_ARGUMENT);
+  EXPECT_EQ(queries(), 0u);
 
   std::vector<uint8_t> image = qn7Image("8SME9999", 60004);
   int reset = -1;
@@ -107,8 +167,6 @@ TEST_F(DeviceFirmware, AWrittenImageIsRememberedAndTheServersAnswerAskedAgain) {
             STATUS_SUCCESS);
   EXPECT_EQ(device->lastDownloadedFirmwareVersion(), QStringLiteral("8SME9999"));
   EXPECT_TRUE(device->isValid());
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
-  EXPECT_EQ(server.queries, 2);
 }
 
 TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
@@ -126,18 +184,20 @@ TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
 }
 
 TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
-  const MutableDevice device = open(kMakerNvme);
+  const MutableDevice device = open(kInboxNvme);
   FirmwareSpecifier spec;
   bool changed = false;
-  server.answer = NetQt::kNoAdditionalUpdates;
+  // Nothing for this drive: its own revision is the newest, and nothing is kept.
+  serve(R"({"firmware": {}})");
   ASSERT_TRUE(device->fetchLatestFirmwareSpec(spec, nullptr, changed).succeeded());
   EXPECT_FALSE(changed);
-  EXPECT_EQ(QString::fromStdString(spec.currentRevision()), device->firmwareRevision());
-  server.answer = 6;
+  EXPECT_EQ(spec.version(), device->firmwareRevision());
+  // A server that cannot be reached is a failure in the update client's terms.
+  server->setFault(sim::server::ServerFault::Refuse);
   const ErrorCondition failed = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
-  EXPECT_EQ(failed.code, 6);
+  EXPECT_EQ(failed.code, LIBNET_CONNECTION_REFUSED);
   EXPECT_EQ(failed.category, &LibnetCategory());
-  EXPECT_EQ(server.queries, 2);
+  EXPECT_FALSE(changed);
 }
 
 }  // namespace

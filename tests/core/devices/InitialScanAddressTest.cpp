@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <memory>
 
 #include "ContextTranslator.h"
 #include "DevicesTestSupport.h"
+#include "UpdateServerThread.h"
 #include "app/ApplicationProperties.h"
 #include "devices/WebsiteAddress.h"
 #include "devices/WorkItemInitialScan.h"
-#include "update/NetQt.h"
+#include "qt/NetQt.h"
 
 using namespace qel::trestan;
 
@@ -51,28 +58,40 @@ TEST(WebsiteAddress, OnlyPlainHttpsAddressesAreAccepted) {
   EXPECT_FALSE(isAcceptableWebsiteAddress("https://www.vedrix.example/" + QString(3000, QLatin1Char('a'))));
 }
 
-// Plays the update server's website reply: one answer per query word.
-class FakeServer : public NetQt {
+// The local update server with a website reply per query word ("websites" of its
+// catalogue; a word it does not hold is answered 404). The process-wide client is pointed
+// at it for the server's lifetime.
+class WebsiteServer {
  public:
-  struct Answer {
-    int result;
-    QString address;
-  };
-  FakeServer(Answer support, Answer help) : support(std::move(support)), help(std::move(help)) {
-    previous = NetQt::replaceInstance(this);
+  explicit WebsiteServer(const QJsonObject& websites) {
+    EXPECT_TRUE(content.isValid());
+    QFile file(content.filePath(QStringLiteral("catalogue.json")));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QJsonDocument(QJsonObject{{QStringLiteral("websites"), websites}}).toJson());
+    file.close();
+    sim::server::UpdateServerConfig config;
+    config.root = content.path();
+    server = std::make_unique<sim::server::UpdateServerThread>(config);
+    EXPECT_TRUE(server->started());
+    EXPECT_EQ(NetQt::instance().setServer(server->clientServer()), 0);
   }
-  ~FakeServer() override { NetQt::replaceInstance(previous); }
-
-  int getWebsiteAddress(const char* query, QString& address) override {
-    queries.append(QString::fromUtf8(query));
-    const Answer& a = queries.size() == 1 ? support : help;
-    if (a.result == 0) address = a.address;
-    return a.result;
+  ~WebsiteServer() {
+    NetQt::instance().setDefaultServer();
+    server.reset();
+  }
+  // The query words of the website requests, in the order they came.
+  QStringList queries() const {
+    QStringList words;
+    for (const auto& request : server->requests()) {
+      const QUrlQuery query(request.query);
+      if (query.hasQueryItem(QStringLiteral("w"))) words.append(query.queryItemValue(QStringLiteral("w")));
+    }
+    return words;
   }
 
-  Answer support, help;
-  QStringList queries;
-  NetQt* previous = nullptr;
+ private:
+  QTemporaryDir content;
+  std::unique_ptr<sim::server::UpdateServerThread> server;
 };
 
 QStringList propertiesSet(devices_test::Recorder& recorder) {
@@ -92,29 +111,29 @@ TEST(InitialScanAddresses, KeepsWhatTheServerAnswersAndRefusesUnsafeAddresses) {
   application->setProperty(AppProperty::PALVINT_HELP_QUERY_TYPE, helpWord);
   const struct {
     const char* name;
-    FakeServer::Answer support, help;
+    QJsonObject websites;
     QStringList queries, properties;
     const char* logged;
   } cases[] = {
-      {"no answer", {NetQt::kNotInitialised, {}}, {0, help}, {"support"}, {}, "Failed to fetch support URL: 91"},
-      {"support only", {0, support}, {7, {}}, {"support", helpWord}, {"property SUPPORT_URL " + support},
-       "Failed to fetch help URL: 7"},
-      {"both", {0, support}, {0, help}, {"support", helpWord},
-       {"property SUPPORT_URL " + support, "property VIDEOS_URL " + help}, "Fetched help URL: " },
-      {"unsafe support", {0, "javascript:alert(1)"}, {0, help}, {"support"}, {}, "Refused support URL"},
-      {"unsafe help", {0, support}, {0, "http://videos.vedrix.example/"}, {"support", helpWord},
+      {"no answer", {{helpWord, help}}, {"support"}, {}, "Failed to fetch support URL: "},
+      {"support only", {{"support", support}}, {"support", helpWord}, {"property SUPPORT_URL " + support},
+       "Failed to fetch help URL: "},
+      {"both", {{"support", support}, {helpWord, help}}, {"support", helpWord},
+       {"property SUPPORT_URL " + support, "property VIDEOS_URL " + help}, "Fetched help URL: "},
+      {"unsafe support", {{"support", "javascript:alert(1)"}, {helpWord, help}}, {"support"}, {}, "Refused support URL"},
+      {"unsafe help", {{"support", support}, {helpWord, "http://videos.vedrix.example/"}}, {"support", helpWord},
        {"property SUPPORT_URL " + support}, "Refused help URL"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     devices_test::CoreLogCapture log;
-    FakeServer server(c.support, c.help);
+    WebsiteServer server(c.websites);
     devices_test::Recorder recorder;
     auto* scan = new WorkItemInitialScan(nullptr);
     recorder.watch(scan);
     scan->run();
     delete scan;
-    EXPECT_EQ(server.queries, c.queries);
+    EXPECT_EQ(server.queries(), c.queries);
     EXPECT_EQ(propertiesSet(recorder), c.properties);
     EXPECT_TRUE(log.contains(c.logged)) << log.lines().join('\n').toStdString();
     EXPECT_FALSE(log.contains("alert")) << "the server's refused text is not logged";
@@ -124,7 +143,7 @@ TEST(InitialScanAddresses, KeepsWhatTheServerAnswersAndRefusesUnsafeAddresses) {
 
 TEST(InitialScanAddresses, TheProgressTextsAreTranslatedInTheScansContext) {
   ContextTranslator translator;
-  FakeServer server({NetQt::kNotInitialised, {}}, {NetQt::kNotInitialised, {}});
+  WebsiteServer server{QJsonObject()};
   devices_test::Recorder recorder;
   auto* scan = new WorkItemInitialScan(nullptr);
   recorder.watch(scan);
