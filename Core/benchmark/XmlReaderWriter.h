@@ -37,9 +37,11 @@ class XmlReaderWriter {
   // replaces the old one only when it is whole.
   static ErrorCondition writeAlerts(const QList<Alert>& alerts, const QString& path, const QString& rootName);
 
-  // The file's text form, and its parser (for the reader and its fuzz target).
+  // The file's text form, and its parser (for the reader and its fuzz target;
+  // Core/alerts/AlertsXmlText.cpp). The parser appends as readAlerts does and answers
+  // false, with what is wrong in `fault` when given, where readAlerts gives 17.
   static QByteArray alertsText(const QList<Alert>& alerts, const QString& rootName);
-  static ErrorCondition parseAlerts(const QByteArray& text, QList<Alert>& alerts);
+  static bool parseAlerts(const QByteArray& text, QList<Alert>& alerts, QString* fault = nullptr);
 };
 
 }  // namespace qel::trestan

@@ -1,7 +1,6 @@
 #include "device/DriveKey.h"
 
-#include "device/Device.h"
-#include "device/DeviceImpl.h"
+// The key of a drive object is in DriveKeyOfDevice.cpp: this file needs nothing but Qt.
 
 namespace qel::trestan {
 
@@ -25,8 +24,6 @@ QString escaped(const QString& text) {
 QString DriveKey::of(const QString& model, const QString& serial) {
   return escaped(model) + kSeparator + escaped(serial);
 }
-
-QString DriveKey::of(const Device& device) { return of(device->model(), device->serialNumber()); }
 
 QString DriveKey::legacyOf(const QString& key) {
   QString parts[2];
