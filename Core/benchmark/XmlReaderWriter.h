@@ -1,6 +1,10 @@
 #pragma once
+#include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
+
+#include "alerts/Alert.h"
 
 #include "benchmark/BenchmarkResult.h"
 #include "app/ErrorCondition.h"
@@ -21,6 +25,23 @@ class XmlReaderWriter {
   // written, so a failure leaves the old file as it was. Failures come back in the
   // QFileError category.
   static ErrorCondition writeBenchmarkResults(const QMap<QString, BenchmarkResult>& results, const QString& fileName);
+
+  // The active-alerts file (Core/alerts/AlertsXml.cpp). Appends the alerts of the file,
+  // the first of equal ones only. A missing file is success with nothing read; a file that
+  // exists but cannot be opened is an error of the QFileError category; a file that is not
+  // well-formed gives 17 with the alerts before the fault read. Children are found by
+  // name; comments, other nodes and unknown elements are passed over; an alert without a
+  // known type is skipped.
+  static ErrorCondition readAlerts(QList<Alert>& alerts, const QString& path);
+  // Writes the root element `rootName` with one element per alert, to a new file that
+  // replaces the old one only when it is whole.
+  static ErrorCondition writeAlerts(const QList<Alert>& alerts, const QString& path, const QString& rootName);
+
+  // The file's text form, and its parser (for the reader and its fuzz target;
+  // Core/alerts/AlertsXmlText.cpp). The parser appends as readAlerts does and answers
+  // false, with what is wrong in `fault` when given, where readAlerts gives 17.
+  static QByteArray alertsText(const QList<Alert>& alerts, const QString& rootName);
+  static bool parseAlerts(const QByteArray& text, QList<Alert>& alerts, QString* fault = nullptr);
 };
 
 }  // namespace qel::trestan

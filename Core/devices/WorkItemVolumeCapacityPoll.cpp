@@ -5,11 +5,11 @@
 namespace qel::trestan {
 
 void WorkItemVolumeCapacityPoll::doWork() {
-  for (const MutableDevice& device : devices()) {
-    if (device.isNull() || !device->isSupported()) continue;
+  for (const Device& device : devices()) {
+    if (!device.data() || !device->isSupported()) continue;
     // A failed read leaves the numbers it could not read; the drive is reported anyway.
-    device->refreshVolumeCapacities();
-    emit volumesCapacitiesUpdated(Device(device), false);
+    MutableDevice(device)->refreshVolumeCapacities();
+    emit volumesCapacitiesUpdated(device, false);
   }
 }
 

@@ -535,4 +535,119 @@ Sperre wird aktiviert.</translation>
             <translation>Geräte werden erkannt</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::AlertStringMapper</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Reliability</source>
+            <translation>Zuverlässigkeit</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Zustand</translation>
+        </message>
+        <message>
+            <source>Changed</source>
+            <translation>Geändert</translation>
+        </message>
+        <message>
+            <source>Cooled</source>
+            <translation>Abgekühlt</translation>
+        </message>
+        <message>
+            <source>Dismissed</source>
+            <translation>Verworfen</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high</source>
+            <translation>Laufwerkstemperatur ist hoch</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high for %1</source>
+            <translation>Hohe Laufwerkstemperatur bei %1</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical</source>
+            <translation>Laufwerkstemperatur ist kritisch</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical for %1</source>
+            <translation>Kritische Laufwerkstemperatur bei %1</translation>
+        </message>
+        <message>
+            <source>High bus error rate</source>
+            <translation>Hohe Busfehlerrate</translation>
+        </message>
+        <message>
+            <source>High bus error rate for %1</source>
+            <translation>Hohe Busfehlerrate bei %1</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate</source>
+            <translation>Hohe Rate unsicherer Stromausfälle</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate for %1</source>
+            <translation>Hohe Rate unsicherer Stromausfälle bei %1</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed</source>
+            <translation>Stromausfallschutz des Laufwerks ist ausgefallen</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed for %1</source>
+            <translation>Stromausfallschutz von %1 ist ausgefallen</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty</source>
+            <translation>Garantie des Laufwerks abgelaufen</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty for %1</source>
+            <translation>Garantie von %1 abgelaufen</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life</source>
+            <translation>Laufwerk nähert sich dem Ende seiner Lebensdauer</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life for %1</source>
+            <translation>%1 nähert sich dem Ende seiner Lebensdauer</translation>
+        </message>
+        <message>
+            <source>Drive at end of life</source>
+            <translation>Laufwerk hat das Ende seiner Lebensdauer erreicht</translation>
+        </message>
+        <message>
+            <source>Drive at end of life for %1</source>
+            <translation>%1 hat das Ende seiner Lebensdauer erreicht</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical</source>
+            <translation>Verfügbare Reserveblöcke sind kritisch</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical for %1</source>
+            <translation>Verfügbare Reserveblöcke von %1 sind kritisch</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded</source>
+            <translation>Zuverlässigkeit des Laufwerks ist beeinträchtigt</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded for %1</source>
+            <translation>Zuverlässigkeit von %1 ist beeinträchtigt</translation>
+        </message>
+        <message>
+            <source>Drive is read only</source>
+            <translation>Laufwerk ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>Drive is read only for %1</source>
+            <translation>%1 ist schreibgeschützt</translation>
+        </message>
+    </context>
 </TS>

@@ -535,4 +535,119 @@ Activando el bloqueo.</translation>
             <translation>Detectando dispositivos</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::AlertStringMapper</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Reliability</source>
+            <translation>Fiabilidad</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Salud</translation>
+        </message>
+        <message>
+            <source>Changed</source>
+            <translation>Cambiado</translation>
+        </message>
+        <message>
+            <source>Cooled</source>
+            <translation>Enfriado</translation>
+        </message>
+        <message>
+            <source>Dismissed</source>
+            <translation>Descartado</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high</source>
+            <translation>La temperatura de la unidad es alta</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high for %1</source>
+            <translation>La temperatura de la unidad %1 es alta</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical</source>
+            <translation>La temperatura de la unidad es crítica</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical for %1</source>
+            <translation>La temperatura de la unidad %1 es crítica</translation>
+        </message>
+        <message>
+            <source>High bus error rate</source>
+            <translation>Tasa alta de errores de bus</translation>
+        </message>
+        <message>
+            <source>High bus error rate for %1</source>
+            <translation>Tasa alta de errores de bus en %1</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate</source>
+            <translation>Tasa alta de cortes de alimentación no seguros</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate for %1</source>
+            <translation>Tasa alta de cortes de alimentación no seguros en %1</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed</source>
+            <translation>La protección contra pérdida de alimentación de la unidad ha fallado</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed for %1</source>
+            <translation>La protección contra pérdida de alimentación de %1 ha fallado</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty</source>
+            <translation>Unidad fuera de garantía</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty for %1</source>
+            <translation>%1 está fuera de garantía</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life</source>
+            <translation>La unidad se acerca al final de su vida útil</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life for %1</source>
+            <translation>%1 se acerca al final de su vida útil</translation>
+        </message>
+        <message>
+            <source>Drive at end of life</source>
+            <translation>La unidad ha llegado al final de su vida útil</translation>
+        </message>
+        <message>
+            <source>Drive at end of life for %1</source>
+            <translation>%1 ha llegado al final de su vida útil</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical</source>
+            <translation>Los bloques de reserva disponibles están en nivel crítico</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical for %1</source>
+            <translation>Los bloques de reserva disponibles de %1 están en nivel crítico</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded</source>
+            <translation>La fiabilidad de la unidad se ha degradado</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded for %1</source>
+            <translation>La fiabilidad de %1 se ha degradado</translation>
+        </message>
+        <message>
+            <source>Drive is read only</source>
+            <translation>La unidad es de solo lectura</translation>
+        </message>
+        <message>
+            <source>Drive is read only for %1</source>
+            <translation>%1 es de solo lectura</translation>
+        </message>
+    </context>
 </TS>

@@ -535,4 +535,119 @@ Activation du verrouillage.</translation>
             <translation>Détection des périphériques</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::AlertStringMapper</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Reliability</source>
+            <translation>Fiabilité</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Santé</translation>
+        </message>
+        <message>
+            <source>Changed</source>
+            <translation>Modifié</translation>
+        </message>
+        <message>
+            <source>Cooled</source>
+            <translation>Refroidi</translation>
+        </message>
+        <message>
+            <source>Dismissed</source>
+            <translation>Ignoré</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high</source>
+            <translation>La température du disque est élevée</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high for %1</source>
+            <translation>La température du disque %1 est élevée</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical</source>
+            <translation>La température du disque est critique</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical for %1</source>
+            <translation>La température du disque %1 est critique</translation>
+        </message>
+        <message>
+            <source>High bus error rate</source>
+            <translation>Taux d'erreurs de bus élevé</translation>
+        </message>
+        <message>
+            <source>High bus error rate for %1</source>
+            <translation>Taux d'erreurs de bus élevé pour %1</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate</source>
+            <translation>Taux élevé de coupures d'alimentation non sécurisées</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate for %1</source>
+            <translation>Taux élevé de coupures d'alimentation non sécurisées pour %1</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed</source>
+            <translation>La protection du disque contre les coupures d'alimentation a échoué</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed for %1</source>
+            <translation>La protection de %1 contre les coupures d'alimentation a échoué</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty</source>
+            <translation>Disque hors garantie</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty for %1</source>
+            <translation>%1 est hors garantie</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life</source>
+            <translation>Le disque approche de la fin de sa durée de vie</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life for %1</source>
+            <translation>%1 approche de la fin de sa durée de vie</translation>
+        </message>
+        <message>
+            <source>Drive at end of life</source>
+            <translation>Le disque a atteint la fin de sa durée de vie</translation>
+        </message>
+        <message>
+            <source>Drive at end of life for %1</source>
+            <translation>%1 a atteint la fin de sa durée de vie</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical</source>
+            <translation>Les blocs de réserve disponibles sont à un niveau critique</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical for %1</source>
+            <translation>Les blocs de réserve disponibles de %1 sont à un niveau critique</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded</source>
+            <translation>La fiabilité du disque s'est dégradée</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded for %1</source>
+            <translation>La fiabilité de %1 s'est dégradée</translation>
+        </message>
+        <message>
+            <source>Drive is read only</source>
+            <translation>Le disque est en lecture seule</translation>
+        </message>
+        <message>
+            <source>Drive is read only for %1</source>
+            <translation>%1 est en lecture seule</translation>
+        </message>
+    </context>
 </TS>

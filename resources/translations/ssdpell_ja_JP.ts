@@ -535,4 +535,119 @@ Activating locking.</source>
             <translation>デバイスを検出しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::AlertStringMapper</name>
+        <message>
+            <source>Temperature</source>
+            <translation>温度</translation>
+        </message>
+        <message>
+            <source>Reliability</source>
+            <translation>信頼性</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>健全性</translation>
+        </message>
+        <message>
+            <source>Changed</source>
+            <translation>変化</translation>
+        </message>
+        <message>
+            <source>Cooled</source>
+            <translation>冷却済み</translation>
+        </message>
+        <message>
+            <source>Dismissed</source>
+            <translation>解除済み</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high</source>
+            <translation>ドライブの温度が高くなっています</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high for %1</source>
+            <translation>%1 のドライブ温度が高くなっています</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical</source>
+            <translation>ドライブの温度が危険な状態です</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical for %1</source>
+            <translation>%1 のドライブ温度が危険な状態です</translation>
+        </message>
+        <message>
+            <source>High bus error rate</source>
+            <translation>バスエラー率が高くなっています</translation>
+        </message>
+        <message>
+            <source>High bus error rate for %1</source>
+            <translation>%1 のバスエラー率が高くなっています</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate</source>
+            <translation>不正な電源断の発生率が高くなっています</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate for %1</source>
+            <translation>%1 の不正な電源断の発生率が高くなっています</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed</source>
+            <translation>ドライブの電源断保護機能に障害が発生しました</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed for %1</source>
+            <translation>%1 の電源断保護機能に障害が発生しました</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty</source>
+            <translation>ドライブの保証期間が終了しています</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty for %1</source>
+            <translation>%1 の保証期間が終了しています</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life</source>
+            <translation>ドライブの寿命が近づいています</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life for %1</source>
+            <translation>%1 の寿命が近づいています</translation>
+        </message>
+        <message>
+            <source>Drive at end of life</source>
+            <translation>ドライブが寿命に達しました</translation>
+        </message>
+        <message>
+            <source>Drive at end of life for %1</source>
+            <translation>%1 が寿命に達しました</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical</source>
+            <translation>使用可能な予備ブロックが危険な水準です</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical for %1</source>
+            <translation>%1 の使用可能な予備ブロックが危険な水準です</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded</source>
+            <translation>ドライブの信頼性が低下しています</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded for %1</source>
+            <translation>%1 の信頼性が低下しています</translation>
+        </message>
+        <message>
+            <source>Drive is read only</source>
+            <translation>ドライブは読み取り専用です</translation>
+        </message>
+        <message>
+            <source>Drive is read only for %1</source>
+            <translation>%1 は読み取り専用です</translation>
+        </message>
+    </context>
 </TS>

@@ -535,4 +535,119 @@ Activating locking.</source>
             <translation>Обнаружение устройств</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::AlertStringMapper</name>
+        <message>
+            <source>Temperature</source>
+            <translation>Температура</translation>
+        </message>
+        <message>
+            <source>Reliability</source>
+            <translation>Надёжность</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Changed</source>
+            <translation>Изменено</translation>
+        </message>
+        <message>
+            <source>Cooled</source>
+            <translation>Охлаждено</translation>
+        </message>
+        <message>
+            <source>Dismissed</source>
+            <translation>Отклонено</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high</source>
+            <translation>Высокая температура диска</translation>
+        </message>
+        <message>
+            <source>Drive temperature is high for %1</source>
+            <translation>Высокая температура диска %1</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical</source>
+            <translation>Критическая температура диска</translation>
+        </message>
+        <message>
+            <source>Drive temperature is critical for %1</source>
+            <translation>Критическая температура диска %1</translation>
+        </message>
+        <message>
+            <source>High bus error rate</source>
+            <translation>Высокая частота ошибок шины</translation>
+        </message>
+        <message>
+            <source>High bus error rate for %1</source>
+            <translation>Высокая частота ошибок шины на диске %1</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate</source>
+            <translation>Высокая частота небезопасных отключений питания</translation>
+        </message>
+        <message>
+            <source>High unsafe power loss rate for %1</source>
+            <translation>Высокая частота небезопасных отключений питания на диске %1</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed</source>
+            <translation>Сбой защиты диска от потери питания</translation>
+        </message>
+        <message>
+            <source>Drive power loss protection has failed for %1</source>
+            <translation>Сбой защиты от потери питания на диске %1</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty</source>
+            <translation>Гарантия на диск истекла</translation>
+        </message>
+        <message>
+            <source>Drive out of warranty for %1</source>
+            <translation>Гарантия на диск %1 истекла</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life</source>
+            <translation>Диск приближается к концу срока службы</translation>
+        </message>
+        <message>
+            <source>Drive approaching end of life for %1</source>
+            <translation>Диск %1 приближается к концу срока службы</translation>
+        </message>
+        <message>
+            <source>Drive at end of life</source>
+            <translation>Диск достиг конца срока службы</translation>
+        </message>
+        <message>
+            <source>Drive at end of life for %1</source>
+            <translation>Диск %1 достиг конца срока службы</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical</source>
+            <translation>Критически мало доступных резервных блоков</translation>
+        </message>
+        <message>
+            <source>Available spare blocks is critical for %1</source>
+            <translation>Критически мало доступных резервных блоков на диске %1</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded</source>
+            <translation>Надёжность диска снизилась</translation>
+        </message>
+        <message>
+            <source>Drive reliability has been degraded for %1</source>
+            <translation>Надёжность диска %1 снизилась</translation>
+        </message>
+        <message>
+            <source>Drive is read only</source>
+            <translation>Диск доступен только для чтения</translation>
+        </message>
+        <message>
+            <source>Drive is read only for %1</source>
+            <translation>Диск %1 доступен только для чтения</translation>
+        </message>
+    </context>
 </TS>

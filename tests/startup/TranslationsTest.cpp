@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "alerts/Alert.h"
 #include "app/ApplicationProperties.h"
 #include "Translations.h"
 
@@ -81,6 +82,37 @@ TEST_F(TranslationLoading, EveryTranslationIsCompiledIn) {
     EXPECT_FALSE(translator.translate("qel::trestan", "Unable to run %1 as there is already a copy running on this system")
                      .isEmpty())
         << locale;
+  }
+}
+
+TEST(AlertTexts, EveryAlertTextIsTranslatedInEveryLanguage) {
+  // Without a translator the table gives its English texts.
+  QStringList english[Alert::kTypeCount];
+  QString keys[Alert::kTypeCount];
+  for (int type = 0; type < Alert::kTypeCount; ++type) {
+    english[type] = {AlertStringMapper::alertCategory(type), AlertStringMapper::clearReason(type),
+                     AlertStringMapper::alertDescription(type), AlertStringMapper::notificationText(type)};
+    keys[type] = AlertStringMapper::alertKey(type);
+  }
+  for (const char* locale : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ru_RU"}) {
+    SCOPED_TRACE(locale);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/ssdpell_") + locale + QStringLiteral(".qm")));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    for (int type = 0; type < Alert::kTypeCount; ++type) {
+      SCOPED_TRACE(type);
+      const QStringList shown = {AlertStringMapper::alertCategory(type), AlertStringMapper::clearReason(type),
+                                 AlertStringMapper::alertDescription(type), AlertStringMapper::notificationText(type)};
+      for (int column = 0; column < shown.size(); ++column) {
+        EXPECT_FALSE(shown[column].isEmpty());
+        EXPECT_NE(shown[column], english[type][column]);
+      }
+      // The notification area fills in the drive's model.
+      EXPECT_EQ(shown[3].count(QStringLiteral("%1")), 1);
+      // The key names file elements and is never translated.
+      EXPECT_EQ(AlertStringMapper::alertKey(type), keys[type]);
+    }
+    QCoreApplication::removeTranslator(&translator);
   }
 }
 

@@ -1,0 +1,130 @@
+// The alert store on its own: dismissal, the history's cap, drives leaving and returning,
+// and a folder it cannot have.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Machine.h"
+#include "TestMachine.h"
+#include "alerts/AlertsStore.h"
+#include "alerts/CSVReadWriter.h"
+#include "device/DriveKey.h"
+
+using namespace qel::trestan;
+
+namespace {
+
+Alert alertOf(int type, const QString& model, const QString& serial, qint64 raised = 1700000000000) {
+  const QDateTime when = QDateTime::fromMSecsSinceEpoch(raised);
+  return Alert(type, 3, when, model, serial, when, true, 0);
+}
+
+const QString kModel = QStringLiteral("BRENMOR-QJ355 500GB");  // its alerts are kept like any other
+const QString kSerial = QStringLiteral("SIMF0107");
+
+}  // namespace
+
+TEST(AlertsStoreTest, DismissMovesOnceAndASecondDismissWritesNothing) {
+  QTemporaryDir dir;
+  AlertsStore store(nullptr, dir.path());
+  ASSERT_TRUE(store.loadAlerts({DriveKey::of(kModel, kSerial)}));
+  const Alert alert = alertOf(Alert::OutOfWarranty, kModel, kSerial);
+  EXPECT_TRUE(store.addAlertIfAbsent(alert));
+  EXPECT_FALSE(store.addAlertIfAbsent(alert));
+  EXPECT_EQ(store.getNumberOfActiveAlerts(), 1);
+
+  EXPECT_TRUE(store.dismissAlert(alert));
+  EXPECT_FALSE(store.dismissAlert(alert));  // the double click
+  const QList<Alert> history = store.getHistoricalAlertsByKey(alert.deviceKey());
+  ASSERT_EQ(history.size(), 1);
+  EXPECT_TRUE(history[0].endDateTime() > history[0].dateTime());
+  EXPECT_EQ(store.getNumberOfActiveAlerts(), 0);
+
+  AlertsStore restarted(nullptr, dir.path());
+  ASSERT_TRUE(restarted.loadAlerts({}));
+  EXPECT_EQ(restarted.getHistoricalAlertsByKey(alert.deviceKey()).size(), 1);
+}
+
+TEST(AlertsStoreTest, HistoryKeepsTheNewestAlertsOfEachDrive) {
+  QTemporaryDir dir;
+  const int total = CSVReadWriter::kHistoryPerDrive + 3;
+  QList<Alert> old;
+  for (int i = 0; i < total; ++i) old << alertOf(Alert::CrcErrors, kModel, kSerial, 1700000000000 + i);
+  ASSERT_TRUE(CSVReadWriter::writeHistoricalAlerts(old, dir.filePath(QStringLiteral("alertsHistory.csv"))).succeeded());
+  AlertsStore store(nullptr, dir.path());
+  ASSERT_TRUE(store.loadAlerts({}));
+  EXPECT_EQ(store.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial)).size(), CSVReadWriter::kHistoryPerDrive);
+  const Alert latest = alertOf(Alert::CrcErrors, kModel, kSerial, 1800000000000);
+  store.addAlert(latest);
+  ASSERT_TRUE(store.dismissAlert(latest));
+  store.addAlert(alertOf(Alert::ReadOnly, QStringLiteral("Other"), kSerial));
+  ASSERT_TRUE(store.dismissAlert(alertOf(Alert::ReadOnly, QStringLiteral("Other"), kSerial)));
+
+  AlertsStore restarted(nullptr, dir.path());
+  ASSERT_TRUE(restarted.loadAlerts({}));
+  const QList<Alert> kept = restarted.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial));
+  ASSERT_EQ(kept.size(), CSVReadWriter::kHistoryPerDrive);
+  EXPECT_EQ(kept.first().dateTime().toMSecsSinceEpoch(), 1700000000000 + 4);
+  EXPECT_EQ(kept.last().dateTime().toMSecsSinceEpoch(), 1800000000000);
+  EXPECT_EQ(restarted.getHistoricalAlertsByKey(DriveKey::of(QStringLiteral("Other"), kSerial)).size(), 1);
+}
+
+TEST(AlertsStoreTest, NothingIsWrittenBeforeTheFilesAreRead) {
+  QTemporaryDir dir;
+  QFile old(dir.filePath(QStringLiteral("alertsHistory.csv")));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("1,5,1,1000,M,S,2000,1,0\n");
+  old.close();
+  AlertsStore store(nullptr, dir.path());
+  store.addAlert(alertOf(Alert::OutOfWarranty, QStringLiteral("M"), QStringLiteral("S")));
+  EXPECT_FALSE(store.saveActiveAlerts().succeeded());
+  EXPECT_TRUE(store.dismissAlert(alertOf(Alert::OutOfWarranty, QStringLiteral("M"), QStringLiteral("S"))));
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("activeAlerts.xml"))));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("1,5,1,1000,M,S,2000,1,0\n"));
+}
+
+TEST(AlertsStoreTest, DamagedFilesAreKeptAsideBeforeTheyAreWrittenOver) {
+  QTemporaryDir dir;
+  QFile bad(dir.filePath(QStringLiteral("activeAlerts.xml")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("<ActiveAlerts><Warranty><AlertId>5</AlertId><Model>M</Model></Warranty><Warranty><AlertId>");
+  bad.close();
+  AlertsStore store(nullptr, dir.path());
+  EXPECT_FALSE(store.loadAlerts({}));
+  ASSERT_TRUE(store.saveActiveAlerts().succeeded());
+  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("activeAlerts.xml.unreadable"))));
+  QList<Alert> all;
+  store.getActiveAlertsForAllDevices(all);
+  EXPECT_EQ(all.size(), 1);  // what could be read is kept, as an absent drive's alert
+}
+
+TEST(AlertsStoreTest, AlertFolderIsTheMachinesCommonApplicationDataFolder) {
+  testing_support::TestMachine machine(R"({"volumes": [], "driveLetters": {"D": "d"},
+                                           "folders": {"CommonAppData": "D:\\Shared"}})");
+  QString name;
+  ASSERT_TRUE(AlertsStore::alertsFolderName(name).succeeded());
+  EXPECT_EQ(name, QStringLiteral("D:\\Shared\\VEDRIX Corporation\\Drive Steward"));
+  AlertsStore store;
+  ASSERT_TRUE(store.folderError().succeeded());
+  ASSERT_TRUE(store.loadAlerts({}));
+  ASSERT_TRUE(store.saveActiveAlerts().succeeded());
+  const QString host = QString::fromStdString((machine.folder() / "d" / "Shared" / "VEDRIX Corporation" /
+                                               "Drive Steward" / "activeAlerts.xml").string());
+  EXPECT_TRUE(QFile::exists(host)) << host.toStdString();
+}
+
+TEST(AlertsStoreTest, AFailedFolderQueryKeepsNoFilesAnywhere) {
+  testing_support::TestMachine machine(R"({"volumes": [], "folders": {"CommonAppData": null}})");
+  QString name;
+  EXPECT_FALSE(AlertsStore::alertsFolderName(name).succeeded());
+  const QString before = QDir::currentPath();
+  AlertsStore store;
+  EXPECT_FALSE(store.folderError().succeeded());
+  EXPECT_FALSE(store.loadAlerts({}));
+  store.addAlert(alertOf(Alert::OutOfWarranty, QStringLiteral("M"), QStringLiteral("S")));
+  EXPECT_FALSE(store.saveActiveAlerts().succeeded());
+  EXPECT_FALSE(QFile::exists(QDir(before).filePath(QStringLiteral("activeAlerts.xml"))));
+}
