@@ -65,10 +65,12 @@ TEST_F(InterfaceDetailsTest, SataDrivesNameTheirPortAndAhciState) {
   EXPECT_EQ(text("ahciDetail"), QStringLiteral("AHCI mode is set correctly"));
   EXPECT_EQ(widget_.interfaceText(), text("ifType"));
 
-  // The same kind of drive behind a RAID controller's own driver.
+  // The same drive behind a controller whose driver is not of the AHCI class.
   sim::Machine::Current().Modify([](sim::Json& m) {
-    for (sim::Json& node : m["devices"])
-      if (node.value("id", std::string()) == "sata0") node["driver"] = "megasas";
+    for (sim::Json& node : m["devices"]) {
+      const std::string id = node.value("id", std::string());
+      if (id == "ahci") node["service"] = "megasas";
+    }
   });
   const MutableDevice raid = select("S3Z1NB0K123456A");
   ASSERT_FALSE(raid->hasSupportedDriver());
@@ -116,35 +118,44 @@ TEST_F(InterfaceDetailsTest, NvmeDrivesCompareTheirLinkWithTheFastestTheySupport
 }
 
 TEST_F(InterfaceDetailsTest, UsbDrivesGetTheirGenerationAndStoreItInTheDrive) {
-  // A USB 3 drive on a USB 2 port: it supports Gen1 and is told so.
-  MutableDevice device = select("QSA00000000000000003");
-  ASSERT_TRUE(device);
-  EXPECT_FALSE(shown("ahciStatus"));
-  EXPECT_EQ(text("ifType"), QStringLiteral("USB 2.0"));
-  EXPECT_EQ(device->linkSpeedText(), QStringLiteral("USB 2.0"));
-  EXPECT_EQ(bullet("dot"), QString::fromLatin1(kAmber));
-  EXPECT_EQ(text("detail"), QStringLiteral("Your SSD could perform better if connected to a USB 3.2 Gen1 port"));
+  // The portable NVMe drive on the hub's Gen2, USB 3 and USB 2 ports: the port decides
+  // the connection, and on a USB 3 port the bridge reports no more than Gen1.
+  struct Case {
+    const char* port;
+    const char* name;
+    const char* bullet;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"3", "USB 3.2 Gen2", kGreen, "Your SSD is connected to a USB 3.2 Gen2 port"},
+      {"2", "USB 3.2 Gen1", kGreen, "Your SSD is connected to a USB 3.2 Gen1 port"},
+      {"1", "USB 2.0", kAmber, "Your SSD could perform better if connected to a USB 3.2 Gen1 port"},
+      // No port of the hub: no speed to tell.
+      {"9", "USB", kRed, "Failed to detect USB interface speed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.port);
+    moveUsbDevice("usb-p3", c.port);
+    const MutableDevice device = select("FB80000000000000004");
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(shown("ahciStatus"));
+    EXPECT_EQ(text("ifType").toStdString(), c.name);
+    // Stored in the shared drive object for the details page and the host report.
+    EXPECT_EQ(device->linkSpeedText().toStdString(), c.name);
+    EXPECT_EQ(bullet("dot").toStdString(), c.bullet);
+    EXPECT_EQ(text("detail").toStdString(), c.message);
+  }
 
-  // On a USB 3 port it runs as fast as it can.
-  moveUsbDevice("usb-p1", "2");
-  device = select("QSA00000000000000003");
-  EXPECT_EQ(text("ifType"), QStringLiteral("USB 3.2 Gen1"));
-  EXPECT_EQ(device->linkSpeedText(), QStringLiteral("USB 3.2 Gen1"));
-  EXPECT_EQ(bullet("dot"), QString::fromLatin1(kGreen));
-  EXPECT_EQ(text("detail"), QStringLiteral("Your SSD is connected to a USB 3.2 Gen1 port"));
-
-  // Off the hub: no speed to tell.
-  moveUsbDevice("usb-p1", "9");
-  device = select("QSA00000000000000003");
-  EXPECT_EQ(text("ifType"), QStringLiteral("USB"));
-  EXPECT_EQ(device->linkSpeedText(), QStringLiteral("USB"));
-  EXPECT_EQ(bullet("dot"), QString::fromLatin1(kRed));
-  EXPECT_EQ(text("detail"), QStringLiteral("Failed to detect USB interface speed."));
+  // A USB 3 bridge on a USB 3 port.
+  select("SIMF0108");
+  EXPECT_EQ(text("ifType").toStdString(), "USB 3.2 Gen1");
+  EXPECT_EQ(bullet("dot").toStdString(), kGreen);
+  EXPECT_EQ(text("detail").toStdString(), "Your SSD is connected to a USB 3.2 Gen1 port");
 
   for (int code = 0; code <= 10; ++code) {
     const char* names[] = {"USB", "USB 1.0", "USB 1.1", "USB 2.0", "USB 3.2 Gen1", "USB 3.2 Gen2",
                            "USB 3.2 Gen2", "USB 3.2 Gen2x2", "USB4 Gen3x2", "USB4 Gen4x2", "USB"};
-    EXPECT_EQ(InterfaceDetails::usbGenerationName(code), QString::fromLatin1(names[code])) << code;
+    EXPECT_EQ(InterfaceDetails::usbGenerationName(code).toStdString(), names[code]) << code;
   }
 }
 

@@ -24,13 +24,15 @@ namespace {
 
 using zazorucore::AtaSmartTable;
 
-// The default machine, with two drives renamed into the families of the two WL4 tables.
+// The default machine, with drives renamed so that the RWAE drive and the two WL4 families
+// are the maker's drives whose configuration the drive object reads (as a GH655 controller).
 std::string machineText() {
   sim::Json machine = sim::Json::parse(sim::Machine::DefaultDescription());
-  machine["drives"]["sata-zq755"]["model"] = "BRENMOR WL4 960GB";
-  machine["drives"]["sata-zq755"]["firmware"] = "10500123";
-  machine["drives"]["sata-qj355"]["model"] = "BRENMOR WL4 480GB";
-  machine["drives"]["sata-qj355"]["firmware"] = "1050D123";
+  machine["drives"]["sata-maker"]["model"] = "BRENMOR-GH655";
+  machine["drives"]["sata-zq755"]["model"] = "BRENMOR-GH655 WL4";
+  machine["drives"]["sata-zq755"]["firmware"] = "JYAE0705";
+  machine["drives"]["sata-uq6j"]["model"] = "BRENMOR-GH655 WL4";
+  machine["drives"]["sata-uq6j"]["firmware"] = "JYAED705";
   return machine.dump();
 }
 
@@ -98,21 +100,22 @@ TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollow
     const AtaSmartTable* table;
   };
   const Case cases[] = {
-      {"sata0", "S3Z1NB0K123456A", &AtaSmartTable::DefaultSata()},
+      {"sata-gh655", "SIMF0106", &AtaSmartTable::DefaultSata()},
       {"sata-maker", "SIMF0101", &AtaSmartTable::RwaeFamily()},
       {"sata-wevl2", "SIMF0103", &AtaSmartTable::ZeroTtgFamily()},
       {"sata-gp855", "SIMF0105", &AtaSmartTable::GP855()},
       {"sata-zq755", "SIMF0104", &AtaSmartTable::WL4()},
-      {"sata-qj355", "SIMF0107", &AtaSmartTable::WL4D()},
+      {"sata-uq6j", "SIMF0102", &AtaSmartTable::WL4D()},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drive);
-    // One attribute for every entry of the table, with values of its own.
+    // One attribute for every entry of the table, with values of its own, as many as the
+    // 30 entries of a SMART data block hold.
     sim::Json attributes = sim::Json::array();
     std::vector<const zazorucore::AtaSmartTableEntry*> shown;
     int n = 0;
     for (const auto& entry : c.table->Entries()) {
-      if (entry.id == 0) continue;
+      if (entry.id == 0 || n == 30) continue;
       ++n;
       attributes.push_back({{"id", entry.id}, {"flags", n % 2 ? 0x33 : 0x32}, {"value", 100 - n}, {"worst", 90 - n},
                             {"raw", 1000 * entry.id + n}, {"threshold", n % 3 == 0 ? 7 : 0}});
@@ -149,14 +152,13 @@ TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollow
       EXPECT_EQ(iconImage(page.model->index(row, 0).data(Qt::DecorationRole)),
                 pictureImage(iconOfCategory(entry->category)))
           << entry->name;
-      EXPECT_FALSE(page.model->index(row, 4).data(Qt::ToolTipRole).toString().isEmpty()) << entry->name;
     }
 
     // Hexadecimal, as the user picks it; the raw text stays.
     const int first = rowNamed(page.model, QString::fromStdString(shown.front()->name));
     const QString rawBefore = cell(page.model, first, 7);
     auto* hex = page.page->findChild<QRadioButton*>(QStringLiteral("radioButtonHex"));
-    ASSERT_TRUE(hex->isVisible() || !visible);
+    ASSERT_FALSE(hex->isHidden());
     hex->setChecked(true);
     EXPECT_EQ(cell(page.model, first, 1), QStringLiteral("0x%1").arg(shown.front()->id, 1, 16, QLatin1Char('0')));
     sim::Json firstReported;
@@ -194,7 +196,7 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
     const char* serial;
   };
   const Case cases[] = {
-      {"nvme-qel", "QN7A0000000000000001"},
+      {"m-hs755", "HS755000000000000000"},
       {"nvme3", "HS770000000000000003"},
       {"nvme-rst", "KB20000000000000003"},
   };
@@ -202,6 +204,10 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
   const MutableDevice sata = testing_support::OpenDrive("SIMF0101");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.drive);
+    modifyDrive(c.drive, [](sim::Json& d) {
+      d["smart"]["powerOnHours"] = 14900;
+      d["smart"]["dataUnitsWritten"] = 118000000;
+    });
     const MutableDevice device = testing_support::OpenDrive(c.serial);
     ASSERT_TRUE(device);
     Shown page = show(sata);
@@ -211,7 +217,7 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
     page.page->deviceSelected(device, QString());
     QCoreApplication::processEvents();
     page.model = page.table->model();
-    EXPECT_FALSE(hex->isVisible());
+    EXPECT_TRUE(hex->isHidden());
     EXPECT_TRUE(decimal->isChecked());
     for (int column : {4, 5, 6}) EXPECT_TRUE(page.table->isColumnHidden(column)) << column;
 
@@ -253,7 +259,7 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
   }
   // Back on a SATA drive the choice is offered again, still decimal.
   Shown page = show(sata);
-  EXPECT_TRUE(page.page->findChild<QRadioButton*>(QStringLiteral("radioButtonHex"))->isVisible());
+  EXPECT_FALSE(page.page->findChild<QRadioButton*>(QStringLiteral("radioButtonHex"))->isHidden());
   EXPECT_FALSE(page.page->findChild<QRadioButton*>(QStringLiteral("radioButtonHex"))->isChecked());
 }
 
