@@ -150,10 +150,14 @@ void SmartPane::fitColumnsToContents() {
 }
 
 void SmartPane::fixTableHeight() {
+  // Room for the header and up to 13 rows; more rows scroll. The header is measured, not
+  // taken as one more row: in some languages its font is taller than a row's.
   QTableView* table = ui->tableViewAttributes;
   const QAbstractItemModel* model = table->model();
-  const int rows = model ? model->rowCount() + 1 : 1;
-  const int height = table->rowHeight(1) * std::min(rows, kVisibleRows) + 2;
+  const int rows = model ? model->rowCount() : 0;
+  const int rowHeight = rows > 0 ? table->rowHeight(0) : 0;
+  const int header = table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->sizeHint().height();
+  const int height = header + rowHeight * std::min(rows, kVisibleRows - 1) + 2 * table->frameWidth();
   table->setMinimumHeight(height);
   table->setMaximumHeight(height);
 }

@@ -70,15 +70,16 @@ std::unique_ptr<QWidget> column(const QString& name, int width) {
 
 TRESTAN_SCREEN("smart-page-sata") { return smartPage("SIMF0106"); }
 
-TRESTAN_SCREEN("smart-page-nvme") { return smartPage("QN7A0000000000000001"); }
+TRESTAN_SCREEN("smart-page-nvme") { return smartPage("HS770000000000000003"); }
 
 TRESTAN_SCREEN("interface-details") {
   auto page = column(QStringLiteral("interfaceScreen"), 640);
   auto* layout = static_cast<QVBoxLayout*>(page->layout());
   const std::pair<const char*, const char*> drives[] = {
       {"SATA", "S3Z1NB0K123456A"},
-      {"NVMe", "QN7A0000000000000001"},
-      {"USB", "QSA00000000000000003"},
+      {"NVMe", "HTZI2550000000000000"},
+      {"USB", "FB80000000000000004"},
+      {"USB", "SIMF0108"},
       {"SAS", "QSS0000001"},
   };
   for (const auto& [bus, serial] : drives) {
