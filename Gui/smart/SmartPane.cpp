@@ -82,9 +82,7 @@ void SmartPane::deviceSelected(Device device, QString) {
   if (newModel) {
     connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SmartPane::attributeSelected);
     // Rows the drive reports later (a refresh brings a new attribute) get room too.
-    connect(model, &QAbstractItemModel::rowsInserted, this, [this, model] {
-      if (ui->tableViewAttributes->model() == model) fixTableHeight();
-    });
+    connect(model, &QAbstractItemModel::rowsInserted, this, &SmartPane::onRowsInserted, Qt::UniqueConnection);
   }
   updateTableVisibility();
   fitColumnsToContents();
@@ -115,6 +113,11 @@ void SmartPane::attributeSelected(const QItemSelection& selected, const QItemSel
   const QString title = model->data(model->index(row, kNameColumn), Qt::DisplayRole).toString();
   if (text.isEmpty()) text = title;
   emit displaySMARTDescription(text, title);
+}
+
+void SmartPane::onRowsInserted() {
+  // Only the model shown counts; an earlier drive's table may still tell of its rows.
+  if (sender() == ui->tableViewAttributes->model()) fixTableHeight();
 }
 
 void SmartPane::onColumnResize(int, int, int) {

@@ -31,6 +31,9 @@ class SmartPane : public QWidget {
   void attributeSelected(const QItemSelection& selected, const QItemSelection& deselected);
   void onColumnResize(int logicalIndex, int oldSize, int newSize);
 
+ private slots:
+  void onRowsInserted();
+
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -296,6 +297,31 @@ TEST_F(SmartPaneTest, ASupportedDriveWithoutLifeLeftShowsNoTableUntilItsLifeLeft
   page.page->lifeLeftChanged(device, 80);
   EXPECT_TRUE(page.table->isVisible());
   EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(SmartPaneTest, TheTableHasRoomForItsHeaderAndRowsUpToThirteen) {
+  // One attribute: its row shows in full under the header.
+  modifyDrive("sata-gh655", [](sim::Json& d) {
+    d["smart"]["attributes"] = sim::Json::parse(R"([{"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 410}])");
+  });
+  const MutableDevice one = testing_support::OpenDrive("SIMF0106");
+  Shown page = show(one);
+  ASSERT_EQ(page.model->rowCount(), 1);
+  const int header = page.table->horizontalHeader()->height();
+  EXPECT_GE(page.table->height(), header + page.table->rowHeight(0));
+  EXPECT_FALSE(page.table->verticalScrollBar()->isVisible());
+
+  // Thirty attributes: thirteen rows fit, the rest scroll.
+  sim::Json many = sim::Json::array();
+  for (int id = 1; id <= 30; ++id) many.push_back({{"id", id}, {"flags", 50}, {"value", 100}, {"worst", 100}, {"raw", id}});
+  modifyDrive("sata-gh655", [&](sim::Json& d) { d["smart"]["attributes"] = many; });
+  const MutableDevice full = testing_support::OpenDrive("SIMF0106");
+  page.page->deviceSelected(full, QString());
+  QCoreApplication::processEvents();
+  ASSERT_GT(page.table->model()->rowCount(), 13);  // the table hides a few ids
+  EXPECT_GE(page.table->height(), header + 13 * page.table->rowHeight(0));
+  EXPECT_LT(page.table->height(), header + 14 * page.table->rowHeight(0));
+  EXPECT_TRUE(page.table->verticalScrollBar()->isVisible());
 }
 
 TEST_F(SmartPaneTest, TheModelAnswersHeadersAndEdgeRowsAsTheTableShowsThem) {
