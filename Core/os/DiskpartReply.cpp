@@ -19,4 +19,23 @@ void DiskpartReply::reduceToMaximumShrink(QString& text) {
   if (unit > 0) text = tokens.at(unit - 1);
 }
 
+QString DiskpartReply::lastMessage(const QString& output, qsizetype maxLength) {
+  QStringList paragraph;
+  QStringList last;
+  const QStringList lines = QString(output).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QRegularExpression(QStringLiteral("[\r\n]")));
+  for (const QString& line : lines) {
+    const QString text = line.simplified();
+    if (!text.isEmpty()) {
+      paragraph.append(text);
+    } else if (!paragraph.isEmpty()) {
+      last = paragraph;
+      paragraph.clear();
+    }
+  }
+  if (!paragraph.isEmpty()) last = paragraph;
+  QString message = last.join(QLatin1Char(' '));
+  if (message.size() > maxLength) message = message.left(maxLength - 3) + QLatin1String("...");
+  return message;
+}
+
 }  // namespace qel::trestan
