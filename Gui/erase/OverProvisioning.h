@@ -8,13 +8,13 @@
 #include <cstdint>
 
 #include "app/ErrorCondition.h"
+#include "app/ProgressListener.h"
 #include "device/Device.h"
 #include "device/Volume.h"
 #include "erase/ProvCommand.h"
 
 namespace qel::trestan {
 
-class ProgressListener;
 class Ui_OverProvisioning;
 
 // The page's record of one volume; the GiB figures are whole GiB in decimal.

@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QtTest/QTest>
 #include <chrono>
-#include <list>
 
 #include "Machine.h"
 #include "TestMachine.h"
@@ -20,9 +20,10 @@
 #include "device/MutableDevice.h"
 #include "erase/OverProvisioning.h"
 #include "erase/WorkItemVolumeDesize.h"
-#include "factory/StorageDeviceFactory.h"
-#include "os/OSUtils.h"
+#include "support/DriveOnMachine.h"
 #include "widgets/BarWidget.h"
+#include "widgets/GuiConstants.h"
+#include "widgets/HeaderWithHelp.h"
 
 namespace qel::trestan {
 namespace {
@@ -38,24 +39,10 @@ std::string defaultMachine() {
   return file.readAll().toStdString();
 }
 
-// The drive object with the machine's volumes that lie on it, as the volume list keeps them.
 Device openDrive(const char* serial) {
-  using namespace zazorucore;
-  StorageDeviceIterator it = StorageDeviceFactory::FindDeviceBySerialNumber(serial, SilentLog);
-  std::string path;
-  std::shared_ptr<StorageDevice> drive;
-  if (!it.IsValid() || it.CurrentPlatformPath(&path, SilentLog) != 0 ||
-      StorageDeviceFactory::GetStorageDevice(path.c_str(), drive, SilentLog) != 0) {
-    ADD_FAILURE() << "no drive " << serial;
-    return Device();
-  }
-  MutableDevice device(new DeviceImpl(*drive));
-  std::list<VolumeInfo> infos;
-  EXPECT_EQ(OSUtils::GetAllVolumes(infos, SilentLog), 0);
-  QList<Volume> all;
-  for (const VolumeInfo& info : infos) all.append(Volume::fromRecord(info));
-  device->refreshVolumes(all);
-  return Device(device);
+  const Device device = testing_support::openDriveWithVolumes(serial);
+  EXPECT_TRUE(device->isValid() && !device->uniqueId().isEmpty()) << "no drive " << serial;
+  return device;
 }
 
 // What the core does with the page's requests: one work item each, on its own thread,
@@ -251,6 +238,43 @@ TEST_F(OverProvisioningTest, ADriveWithoutAnAdjustablePartitionClearsThePage) {
   EXPECT_EQ(core.requests.size(), before);
   EXPECT_FALSE(applyRowShown());
   EXPECT_TRUE(child<QLineEdit>("partionLineEdit")->text().isEmpty());
+}
+
+// Every text of the page, of its work item and of its help has a translation in each
+// language; the help texts are looked up by the very text the page holds.
+TEST(OverProvisioningTexts, AreTranslatedInEveryLanguage) {
+  const struct {
+    const char* context;
+    const char* text;
+  } texts[] = {
+      {"qel::trestan::OverProvisioning", "Over Provisioning"},
+      {"qel::trestan::OverProvisioning", "Partition to be adjusted:"},
+      {"qel::trestan::OverProvisioning", "Over provisioning (GiB):"},
+      {"qel::trestan::OverProvisioning", "Used: "},
+      {"qel::trestan::OverProvisioning", " GiB"},
+      {"qel::trestan::OverProvisioning", "This drive has no partition whose over provisioning can be adjusted."},
+      {"qel::trestan::OverProvisioning",
+       "The partition %1 has no drive letter. Assign a drive letter to it to adjust its over provisioning."},
+      {"qel::trestan::WorkItemVolumeDesize", "The over provisioning on this drive cannot be modified. diskpart: %1"},
+      {"qel::trestan::WorkItemVolumeDesize", "Over Provisioning completed successfully"},
+      {"qel::trestan::ErrorHandler", "Shrink size too big, try a smaller adjustment"},
+      {"qel::trestan::HelpContent", capacityDefinitionHelp},
+  };
+  OverProvisioning page;
+  const QString english = page.findChild<HeaderWithHelp*>(QStringLiteral("header"))->helpText();
+  EXPECT_TRUE(english.contains(QLatin1String("enter the amount in GiB")));
+  EXPECT_TRUE(english.contains(QLatin1String("a gibibyte (GiB) means 2<sup>30</sup>, or 1,073,741,824 bytes")));
+  for (const char* language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ru_RU"}) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral("ssdpell_") + QLatin1String(language), QStringLiteral(":/")));
+    for (const auto& t : texts) EXPECT_FALSE(translator.translate(t.context, t.text).isEmpty()) << language << ": " << t.text;
+    QCoreApplication::installTranslator(&translator);
+    OverProvisioning translated;
+    const QString help = translated.findChild<HeaderWithHelp*>(QStringLiteral("header"))->helpText();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_NE(help.left(40), english.left(40)) << language;
+    EXPECT_NE(help.right(40), english.right(40)) << language;
+  }
 }
 
 }  // namespace
