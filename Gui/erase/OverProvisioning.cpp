@@ -176,10 +176,14 @@ void OverProvisioning::computeMaxOverProvisioning(const PartitionCapacity& recor
   const int margin = std::max(toInt(record.freeGiB) - kFreeSpaceKept, 0);
   const int u = toInt(record.overProvisioningGiB);
   const int w = toInt(responds.trimmed());
+  maxOverProvisioning = maximumOverProvisioning(cap, u, margin, w);
+}
+
+int OverProvisioning::maximumOverProvisioning(int cap, int u, int margin, int w) {
   // 64-bit sums: a reply near the top of the 32-bit range must not wrap.
   const int64_t grown = int64_t{u} + w;
-  if (cap < grown) maxOverProvisioning = cap < u ? u : std::min<int64_t>(cap, int64_t{u} + margin);
-  else maxOverProvisioning = u + std::min(w, margin);
+  if (cap < grown) return cap < u ? u : static_cast<int>(std::min<int64_t>(cap, int64_t{u} + margin));
+  return static_cast<int>(u + std::min<int64_t>(w, margin));
 }
 
 void OverProvisioning::queryMaxResponse(QString responds) {

@@ -39,6 +39,11 @@ class OverProvisioning : public QWidget {
   // The drive letter diskpart selects the volume by: "C" for "C:\"; empty for a volume that
   // has no drive letter of its own (mounted in a folder only, or not at all).
   static QString parseVolumePath(const QString& mountPoint);
+  // The largest total over-provisioning the user may choose, in GiB: what is reserved
+  // already (reserved), grown by at most diskpart's reclaimable size (reclaimable) and the
+  // free space beyond the 5 GiB kept (margin), within 30 % of the drive (cap) unless that
+  // much is reserved already.
+  static int maximumOverProvisioning(int cap, int reserved, int margin, int reclaimable);
 
  signals:
   void VolumeDesize(qel::trestan::Device device_, QString parsedVolumePath, QString reducedBy,

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,6 +239,52 @@ TEST_F(OverProvisioningTest, ADriveWithoutAnAdjustablePartitionClearsThePage) {
   EXPECT_EQ(core.requests.size(), before);
   EXPECT_FALSE(applyRowShown());
   EXPECT_TRUE(child<QLineEdit>("partionLineEdit")->text().isEmpty());
+}
+
+TEST(OverProvisioningLimit, GrowsByDiskpartsRoomWithinTheCapAndTheFreeSpace) {
+  const struct {
+    int cap, reserved, margin, reclaimable, expected;
+  } cases[] = {
+      {60, 0, 20, 50, 20},   // the free space beyond 5 GiB
+      {10, 0, 20, 50, 10},   // 30 % of the drive
+      {60, 0, 20, 12, 12},   // what diskpart can reclaim
+      {10, 15, 20, 50, 15},  // more than the cap is reserved already: it stays choosable
+      {60, 10, 0, 50, 10},   // 4 GiB free: no growth
+      {60, 10, 20, 0, 10},   // a reply that is no number
+      {279, 0, 926, 2147483647, 279},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(OverProvisioning::maximumOverProvisioning(c.cap, c.reserved, c.margin, c.reclaimable), c.expected)
+        << c.cap << " " << c.reserved << " " << c.margin << " " << c.reclaimable;
+  }
+}
+
+TEST(OverProvisioningBar, SegmentsShareTheWidthAndNothingIsDrawnForNothing) {
+  BarWidget bar;
+  bar.resize(400, 30);
+  const auto painted = [&] {
+    QImage image(bar.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  QImage image = painted();
+  for (int x = 0; x < 400; x += 7) EXPECT_EQ(qAlpha(image.pixel(x, 10)), 0) << x;
+
+  bar.setValues(1, 1, 2);
+  image = painted();
+  const auto width = [&](QColor colour) {
+    int n = 0;
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, 10) == colour;
+    return n;
+  };
+  EXPECT_NEAR(width(bar.usedColour), 100, 1);
+  EXPECT_NEAR(width(bar.freeColour), 100, 1);
+  EXPECT_NEAR(width(BarChartBase::overProvisionColour()), 200, 1);
+  EXPECT_EQ(image.pixelColor(0, 10), bar.usedColour);
+  EXPECT_EQ(image.pixelColor(399, 10), BarChartBase::overProvisionColour());
+  // 20 pixels high, whatever the widget's height.
+  EXPECT_EQ(qAlpha(image.pixel(50, 25)), 0);
 }
 
 // Every text of the page, of its work item and of its help has a translation in each
