@@ -47,8 +47,9 @@ void WorkItemVolumeDesize::runQuery() {
   // diskpart's own words say why (no such volume, a file system it cannot shrink...); they
   // are only diskpart's when it ran and ended with an exit code of its own.
   const QString said = result.category == &TrestanCategory() ? DiskpartReply::lastMessage(output) : QString();
-  const QString message = said.isEmpty() ? tr("The over provisioning on this drive cannot be modified ")
-                                         : tr("The over provisioning on this drive cannot be modified. diskpart: %1").arg(said);
+  const QString message =
+      said.isEmpty() ? tr("The over provisioning on this drive cannot be modified ")
+                     : tr("The over provisioning on this drive cannot be modified. diskpart: %1").arg(said);
   emit taskComplete(message, result);
 }
 
@@ -68,7 +69,8 @@ void WorkItemVolumeDesize::runChange() {
   const bool resized = before && after && after->totalBytes != before->totalBytes;
   const bool asked = resized && (command == ProvCommand::Shrink ? after->totalBytes < before->totalBytes
                                                                  : after->totalBytes > before->totalBytes);
-  if (resized || (before && after && after->freeBytes != before->freeBytes)) emit volumesCapacitiesUpdated(device, true);
+  if (resized || (before && after && after->freeBytes != before->freeBytes))
+    emit volumesCapacitiesUpdated(device, true);
   if (asked) {
     emit taskComplete(tr("Over Provisioning completed successfully"), result);
     return;
@@ -76,8 +78,8 @@ void WorkItemVolumeDesize::runChange() {
   LogStream(1) << "WorkItemVolumeDesize: diskpart reported success but volume " << volumePath << " is "
                << (after ? static_cast<qulonglong>(after->totalBytes) : 0ULL) << " bytes, was "
                << (before ? static_cast<qulonglong>(before->totalBytes) : 0ULL) << "\n";
-  emit taskComplete(tr("Over Provisioning was unsuccessful"),
-                    ErrorCondition(command == ProvCommand::Shrink ? kCouldNotShrink : kCouldNotExtend, TrestanCategory()));
+  const int notDone = command == ProvCommand::Shrink ? kCouldNotShrink : kCouldNotExtend;
+  emit taskComplete(tr("Over Provisioning was unsuccessful"), ErrorCondition(notDone, TrestanCategory()));
 }
 
 std::optional<WorkItemVolumeDesize::Size> WorkItemVolumeDesize::selectedVolumeSize() {

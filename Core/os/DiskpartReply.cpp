@@ -1,6 +1,7 @@
 #include "os/DiskpartReply.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <QStringList>
 
 namespace qel::trestan {
@@ -22,7 +23,8 @@ void DiskpartReply::reduceToMaximumShrink(QString& text) {
 QString DiskpartReply::lastMessage(const QString& output, qsizetype maxLength) {
   QStringList paragraph;
   QStringList last;
-  const QStringList lines = QString(output).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(QRegularExpression(QStringLiteral("[\r\n]")));
+  static const QRegularExpression kLineEnd(QStringLiteral("\r\n|[\r\n]"));
+  const QStringList lines = output.split(kLineEnd);
   for (const QString& line : lines) {
     const QString text = line.simplified();
     if (!text.isEmpty()) {
@@ -34,7 +36,8 @@ QString DiskpartReply::lastMessage(const QString& output, qsizetype maxLength) {
   }
   if (!paragraph.isEmpty()) last = paragraph;
   QString message = last.join(QLatin1Char(' '));
-  if (message.size() > maxLength) message = message.left(maxLength - 3) + QLatin1String("...");
+  if (message.size() > maxLength)
+    message = maxLength > 3 ? message.left(maxLength - 3) + QLatin1String("...") : message.left(std::max<qsizetype>(maxLength, 0));
   return message;
 }
 
