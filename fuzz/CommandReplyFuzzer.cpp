@@ -1,6 +1,6 @@
 // What the program reads of the stand-in programs' output: diskpart's maximum-shrink
-// reply and the task definition schtasks exports, which is edited and written back in
-// the encoding it declares.
+// reply and the message of a failed run, and the task definition schtasks exports, which
+// is edited and written back in the encoding it declares.
 #include <QString>
 #include <QStringDecoder>
 #include <cstddef>
@@ -28,6 +28,8 @@ void Seed(const std::filesystem::path& dir, const std::string& name, const std::
 void WriteSeeds(const std::filesystem::path& dir) {
   Seed(dir, "querymax", std::string("\r\nThe maximum number of reclaimable bytes is: 59 GB (60892 MB)\r\n\r\n"));
   Seed(dir, "querymax-mb", std::string("The maximum number of reclaimable bytes is: 900 MB\r\n"));
+  Seed(dir, "failed", std::string("\r\nVolume 3 is the selected volume.\r\n\r\nVirtual Disk Service error:\r\n"
+                                  "The specified shrink size is too big.\r\n\r\n"));
   Seed(dir, "task",
             std::string("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n<Task version=\"1.2\">\r\n  <Triggers>\r\n"
                         "    <LogonTrigger>\r\n      <Enabled>true</Enabled>\r\n    </LogonTrigger>\r\n  </Triggers>\r\n"
@@ -47,6 +49,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DiskpartReply::reduceToMaximumShrink(reduced);
   // Either one of the reply's own tokens or the reply unchanged.
   if (reduced != text && (reduced.isEmpty() || !text.contains(reduced))) std::abort();
+
+  // One line of bounded length, whatever diskpart printed.
+  const QString said = DiskpartReply::lastMessage(text, 64);
+  if (said.size() > 64 || said.contains(QLatin1Char('\n')) || said.contains(QLatin1Char('\r'))) std::abort();
 
   const QString edited = TaskDefinition::editForLogon(text);
   QByteArray bytes;

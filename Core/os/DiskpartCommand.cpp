@@ -44,12 +44,27 @@ ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& out
   LogStream(2) << name << " script path is : " << path << "\n";
   if (path.isEmpty()) return ErrorCondition(kCouldNotWriteFile, TrestanCategory());
   readScriptFile(path);
-  CommandExecutor executor(QStringLiteral("diskpart"), {QStringLiteral("/s"), QDir::toNativeSeparators(path)}, false,
-                           timeLimit);
+  const QString program = diskpartPath();
+  if (program.isEmpty()) {
+    const DWORD error = GetLastError();
+    LogStream(0) << name << ": the system folder is unknown, diskpart was not run\n";
+    deleteScriptFile(path);
+    return ErrorCondition(error ? static_cast<int>(error) : ERROR_PATH_NOT_FOUND, Win32Category());
+  }
+  CommandExecutor executor(program, {QStringLiteral("/s"), QDir::toNativeSeparators(path)}, false, timeLimit);
   const ErrorCondition result = executor.execute();
   deleteScriptFile(path);
   output = executor.output();
   return result;
+}
+
+QString DiskpartCommand::diskpartPath() {
+  // Started by its full path: a bare name would be looked for along the search path first,
+  // where anyone may have put a program of that name.
+  WCHAR folder[MAX_PATH + 1] = {};
+  const UINT length = GetSystemDirectoryW(folder, MAX_PATH + 1);
+  if (length == 0 || length > MAX_PATH) return QString();
+  return QString::fromUtf16(folder, length) + QStringLiteral("\\diskpart.exe");
 }
 
 }  // namespace qel::trestan

@@ -21,6 +21,8 @@ class DiskpartCommand : public Command {
   static bool isVolumeLetter(const QString& text);
   // Decimal digits only, at most maxDigits of them.
   static bool isDecimal(const QString& text, int maxDigits);
+  // diskpart.exe in the system folder; empty when the folder cannot be read.
+  static QString diskpartPath();
   // Logs the refusal of a value and returns ERROR_INVALID_PARAMETER.
   ErrorCondition refuse(const char* what, const QString& value) const;
 

@@ -21,7 +21,8 @@ ErrorCondition WindowsQueryshrinkMax::execute(QString& output) {
       runScript({QLatin1String("select volume ") + volume, QStringLiteral("shrink querymax"), QStringLiteral("exit")},
                 output);
   LogStream(2) << "WindowsQueryshrinkMax diskpart output: " << output << "\n";
-  parseOutput(output);
+  // A failed run keeps diskpart's words whole: they say why it failed.
+  if (result.succeeded()) parseOutput(output);
   return result;
 }
 

@@ -10,7 +10,8 @@ class WindowsQueryshrinkMax : public DiskpartCommand {
  public:
   // volume: its drive letter; size and disk are kept but not used.
   WindowsQueryshrinkMax(const QString& volume, const QString& size, const QString& disk);
-  // output receives diskpart's reply reduced by parseOutput, whatever the result.
+  // output receives diskpart's reply: reduced by parseOutput after a successful run, whole
+  // after a failed one.
   ErrorCondition execute(QString& output) override;
 
   // See DiskpartReply::reduceToMaximumShrink.

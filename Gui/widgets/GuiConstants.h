@@ -11,5 +11,8 @@ extern const QString messageBoxStyle;
 extern const QString percentText;
 // Shown in a result field that has no value.
 extern const QString noResultText;
+// The help note on decimal and binary capacity units that the drive pages add to their
+// help text (translated in the help texts' context, qel::trestan::HelpContent).
+extern const char* const capacityDefinitionHelp;
 
 }  // namespace qel::trestan

@@ -734,6 +734,14 @@ Sperre wird aktiviert.</translation>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Zeigt die Attribute der Selbstüberwachung (SMART, Self-Monitoring, Analysis and Reporting Technology). Sie helfen Ihnen zu beurteilen, ob eine SSD ein Problem hat. &lt;p&gt;Die SMART-Attribute gliedern sich in:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Lebensdauer – Werte, die die Lebensdauer der SSD anzeigen oder beeinflussen &lt;/li&gt;&lt;li&gt;Funktion – der allgemeine Betrieb der SSD während ihrer Nutzung &lt;/li&gt;&lt;li&gt;Information – die Umgebung, in der die SSD genutzt wird&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Wählen Sie: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Dezimal – Kennungen und alle Werte werden dezimal angezeigt&lt;/li&gt;&lt;li&gt;Hexadezimal – Kennungen und alle Werte werden hexadezimal angezeigt&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Um den aktuellen Wert oder Zustand eines Attributs zu sehen, bewegen Sie die Maus über seine Zeile. Um die Beschreibung eines Attributs anzuzeigen, klicken Sie in seine Zeile. &lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Over-Provisioning &lt;/h2&gt;&lt;p&gt;Um die Lebensdauer und Leistung Ihrer SSD zu verbessern, können Sie in der größten Partition Ihrer SSD zusätzlichen Speicherplatz reservieren, bis zu der Menge, die Ihr Betriebssystem zulässt. &lt;p&gt;Diese Funktion wird nur unter Windows für Partitionen mit dem Dateisystem NTFS unterstützt. &lt;p&gt;Die größte Partition wird automatisch ausgewählt. Angezeigt werden der belegte und der freie Speicherplatz sowie der bereits für Over-Provisioning reservierte Bereich. &lt;p&gt;Stellen Sie mit dem Schieberegler ein, wie viel Speicherplatz Sie für zusätzliches Over-Provisioning reservieren möchten, oder geben Sie die Menge in GiB ein, und klicken Sie dann auf &lt;b&gt;Übernehmen&lt;/b&gt;. Der Vorgang kann einige Minuten dauern; eine Meldung wird angezeigt, wenn er abgeschlossen ist. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definition der Kapazität: VEDRIX definiert ein Megabyte (MB) als 1.000.000 Byte, &lt;br&gt;ein Gigabyte (GB) als 1.000.000.000 Byte und &lt;br&gt;ein Terabyte (TB) als 1.000.000.000.000 Byte.  &lt;p&gt;Ein Computerbetriebssystem gibt die Speicherkapazität jedoch in Zweierpotenzen an, mit 1 GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1.073.741.824 Byte, und zeigt daher weniger Speicherkapazität an. &lt;br&gt;Ein Kibibyte (KiB) bedeutet 2&lt;sup&gt;10&lt;/sup&gt; oder 1.024 Byte, &lt;br&gt;ein Mebibyte (MiB) 2&lt;sup&gt;20&lt;/sup&gt; oder 1.048.576 Byte, &lt;br&gt;ein Gibibyte (GiB) 2&lt;sup&gt;30&lt;/sup&gt; oder 1.073.741.824 Byte und &lt;br&gt;ein Tebibyte (TiB) 2&lt;sup&gt;40&lt;/sup&gt; oder 1.099.511.627.776 Byte.&lt;p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -845,6 +853,107 @@ Sperre wird aktiviert.</translation>
 </source>
             <translation>
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::OverProvisioning</name>
+        <message>
+            <source>Over Provisioning</source>
+            <translation>Over-Provisioning</translation>
+        </message>
+        <message>
+            <source>Reserving an area on your SSD for additional over provisioning can improve performance and lifetime of your drive</source>
+            <translation>Das Reservieren eines Bereichs auf Ihrer SSD für zusätzliches Over-Provisioning kann die Leistung und Lebensdauer Ihres Laufwerks verbessern</translation>
+        </message>
+        <message>
+            <source>Partition to be adjusted:</source>
+            <translation>Anzupassende Partition:</translation>
+        </message>
+        <message>
+            <source>Over provisioning (GiB):</source>
+            <translation>Over-Provisioning (GiB):</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Übernehmen</translation>
+        </message>
+        <message>
+            <source>Please wait ...</source>
+            <translation>Bitte warten ...</translation>
+        </message>
+        <message>
+            <source>Used: </source>
+            <translation>Belegt: </translation>
+        </message>
+        <message>
+            <source>Free: </source>
+            <translation>Frei: </translation>
+        </message>
+        <message>
+            <source>Over Provisioning: </source>
+            <translation>Over-Provisioning: </translation>
+        </message>
+        <message>
+            <source> GiB</source>
+            <translation> GiB</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>This drive has no partition whose over provisioning can be adjusted.</source>
+            <translation>Dieses Laufwerk hat keine Partition, deren Over-Provisioning angepasst werden kann.</translation>
+        </message>
+        <message>
+            <source>The partition %1 has no drive letter. Assign a drive letter to it to adjust its over provisioning.</source>
+            <translation>Die Partition %1 hat keinen Laufwerksbuchstaben. Weisen Sie ihr einen Laufwerksbuchstaben zu, um ihr Over-Provisioning anzupassen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemVolumeDesize</name>
+        <message>
+            <source>The over provisioning on this drive cannot be modified </source>
+            <translation>Das Over-Provisioning dieses Laufwerks kann nicht geändert werden </translation>
+        </message>
+        <message>
+            <source>The over provisioning on this drive cannot be modified. diskpart: %1</source>
+            <translation>Das Over-Provisioning dieses Laufwerks kann nicht geändert werden. diskpart: %1</translation>
+        </message>
+        <message>
+            <source>Processing Over provisioning...</source>
+            <translation>Over-Provisioning wird ausgeführt...</translation>
+        </message>
+        <message>
+            <source>Over Provisioning was unsuccessful</source>
+            <translation>Over-Provisioning war nicht erfolgreich</translation>
+        </message>
+        <message>
+            <source>Over Provisioning completed successfully</source>
+            <translation>Over-Provisioning erfolgreich abgeschlossen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorHandler</name>
+        <message>
+            <source>Could not shrink volume</source>
+            <translation>Das Volume konnte nicht verkleinert werden</translation>
+        </message>
+        <message>
+            <source>Could not extend volume</source>
+            <translation>Das Volume konnte nicht erweitert werden</translation>
+        </message>
+        <message>
+            <source>Failed to interpret the drive format</source>
+            <translation>Das Format des Laufwerks konnte nicht ausgewertet werden</translation>
+        </message>
+        <message>
+            <source>Unexpected error, please send a support package</source>
+            <translation>Unerwarteter Fehler, bitte senden Sie ein Support-Paket</translation>
+        </message>
+        <message>
+            <source>Shrink size too big, try a smaller adjustment</source>
+            <translation>Verkleinerung zu groß, versuchen Sie einen kleineren Wert</translation>
         </message>
     </context>
 </TS>

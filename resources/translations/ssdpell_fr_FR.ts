@@ -734,6 +734,14 @@ Activation du verrouillage.</translation>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Affiche les attributs d'autosurveillance, d'analyse et de rapport (SMART, Self-Monitoring, Analysis and Reporting Technology). Ils vous aident à savoir si un SSD présente un problème. &lt;p&gt;Les types d'attributs SMART sont :&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance : éléments qui indiquent ou influencent la durée de vie du SSD &lt;/li&gt;&lt;li&gt;fonctionnement : le fonctionnement général du SSD pendant son utilisation &lt;/li&gt;&lt;li&gt;information : l'environnement dans lequel le SSD est utilisé&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Choisissez : &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Décimal : les identifiants et toutes les valeurs sont affichés en décimal&lt;/li&gt;&lt;li&gt;Hexadécimal : les identifiants et toutes les valeurs sont affichés en hexadécimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Pour voir la valeur ou l'état actuel d'un attribut, placez la souris sur sa ligne. Pour afficher la description d'un attribut, cliquez dans sa ligne. &lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Surprovisionnement &lt;/h2&gt;&lt;p&gt;Pour améliorer la durée de vie et les performances de votre SSD, vous pouvez réserver de l'espace supplémentaire dans la plus grande partition de votre SSD, dans la limite autorisée par votre système d'exploitation. &lt;p&gt;Cette fonction n'est prise en charge que sous Windows, pour une partition utilisant le système de fichiers NTFS. &lt;p&gt;La plus grande partition est sélectionnée automatiquement. L'espace utilisé et l'espace libre sont affichés, ainsi que l'espace déjà alloué au surprovisionnement. &lt;p&gt;Utilisez le curseur pour définir la quantité d'espace à réserver pour un surprovisionnement supplémentaire, ou saisissez-la en Gio, puis cliquez sur &lt;b&gt;Appliquer&lt;/b&gt;. L'opération peut prendre plusieurs minutes ; un message s'affiche lorsqu'elle est terminée. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Définition de la capacité : VEDRIX définit un mégaoctet (Mo) comme 1 000 000 octets, &lt;br&gt;un gigaoctet (Go) comme 1 000 000 000 octets et &lt;br&gt;un téraoctet (To) comme 1 000 000 000 000 octets.  &lt;p&gt;Le système d'exploitation d'un ordinateur indique cependant la capacité de stockage en puissances de 2, avec 1 Go = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 octets, et affiche donc une capacité inférieure. &lt;br&gt;Un kibioctet (Kio) correspond à 2&lt;sup&gt;10&lt;/sup&gt;, soit 1 024 octets, &lt;br&gt;un mébioctet (Mio) à 2&lt;sup&gt;20&lt;/sup&gt;, soit 1 048 576 octets, &lt;br&gt;un gibioctet (Gio) à 2&lt;sup&gt;30&lt;/sup&gt;, soit 1 073 741 824 octets et &lt;br&gt;un tébioctet (Tio) à 2&lt;sup&gt;40&lt;/sup&gt;, soit 1 099 511 627 776 octets.&lt;p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -845,6 +853,107 @@ Activation du verrouillage.</translation>
 </source>
             <translation>
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::OverProvisioning</name>
+        <message>
+            <source>Over Provisioning</source>
+            <translation>Surprovisionnement</translation>
+        </message>
+        <message>
+            <source>Reserving an area on your SSD for additional over provisioning can improve performance and lifetime of your drive</source>
+            <translation>Réserver une zone de votre SSD pour un surprovisionnement supplémentaire peut améliorer les performances et la durée de vie de votre disque</translation>
+        </message>
+        <message>
+            <source>Partition to be adjusted:</source>
+            <translation>Partition à ajuster :</translation>
+        </message>
+        <message>
+            <source>Over provisioning (GiB):</source>
+            <translation>Surprovisionnement (Gio) :</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>Please wait ...</source>
+            <translation>Veuillez patienter...</translation>
+        </message>
+        <message>
+            <source>Used: </source>
+            <translation>Utilisé : </translation>
+        </message>
+        <message>
+            <source>Free: </source>
+            <translation>Libre : </translation>
+        </message>
+        <message>
+            <source>Over Provisioning: </source>
+            <translation>Surprovisionnement : </translation>
+        </message>
+        <message>
+            <source> GiB</source>
+            <translation> Gio</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>This drive has no partition whose over provisioning can be adjusted.</source>
+            <translation>Ce disque n'a aucune partition dont le surprovisionnement peut être ajusté.</translation>
+        </message>
+        <message>
+            <source>The partition %1 has no drive letter. Assign a drive letter to it to adjust its over provisioning.</source>
+            <translation>La partition %1 n'a pas de lettre de lecteur. Attribuez-lui une lettre de lecteur pour ajuster son surprovisionnement.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemVolumeDesize</name>
+        <message>
+            <source>The over provisioning on this drive cannot be modified </source>
+            <translation>Le surprovisionnement de ce disque ne peut pas être modifié </translation>
+        </message>
+        <message>
+            <source>The over provisioning on this drive cannot be modified. diskpart: %1</source>
+            <translation>Le surprovisionnement de ce disque ne peut pas être modifié. diskpart : %1</translation>
+        </message>
+        <message>
+            <source>Processing Over provisioning...</source>
+            <translation>Surprovisionnement en cours...</translation>
+        </message>
+        <message>
+            <source>Over Provisioning was unsuccessful</source>
+            <translation>Le surprovisionnement a échoué</translation>
+        </message>
+        <message>
+            <source>Over Provisioning completed successfully</source>
+            <translation>Surprovisionnement terminé avec succès</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorHandler</name>
+        <message>
+            <source>Could not shrink volume</source>
+            <translation>Impossible de réduire le volume</translation>
+        </message>
+        <message>
+            <source>Could not extend volume</source>
+            <translation>Impossible d'étendre le volume</translation>
+        </message>
+        <message>
+            <source>Failed to interpret the drive format</source>
+            <translation>Impossible d'interpréter le format du disque</translation>
+        </message>
+        <message>
+            <source>Unexpected error, please send a support package</source>
+            <translation>Erreur inattendue, veuillez envoyer un package d'assistance</translation>
+        </message>
+        <message>
+            <source>Shrink size too big, try a smaller adjustment</source>
+            <translation>Réduction trop importante, essayez un ajustement plus petit</translation>
         </message>
     </context>
 </TS>

@@ -734,6 +734,14 @@ Activating locking.</source>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;SMART (Self-Monitoring, Analysis and Reporting Technology) の属性を表示します。SSD に問題があるかどうかを判断する手がかりになります。 &lt;p&gt;SMART 属性の種類:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;耐久性 - SSD の寿命を示す、または寿命に影響する項目 &lt;/li&gt;&lt;li&gt;機能 - 使用中の SSD の全般的な動作 &lt;/li&gt;&lt;li&gt;情報 - SSD が使用されている環境&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;表示方法を選択します: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;10 進数 - 識別子とすべての値を 10 進数で表示します&lt;/li&gt;&lt;li&gt;16 進数 - 識別子とすべての値を 16 進数で表示します&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;属性の現在の値や状態を見るには、その行にマウスを合わせます。属性の説明を表示するには、その行をクリックします。 &lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;オーバープロビジョニング &lt;/h2&gt;&lt;p&gt;SSD の寿命と性能を向上させるため、SSD 上の最大のパーティションに、オペレーティング システムが許可する範囲で追加の領域を確保できます。&lt;p&gt;この機能は Windows で、NTFS ファイル システムを使用するパーティションでのみサポートされます。&lt;p&gt;最大のパーティションが自動的に選択されます。使用済み領域と空き領域、およびオーバープロビジョニング用に既に割り当てられている領域が表示されます。&lt;p&gt;スライダーで追加のオーバープロビジョニング用に確保する領域の量を設定するか、量を GiB 単位で入力し、&lt;b&gt;適用&lt;/b&gt; をクリックします。処理には数分かかる場合があります。完了するとメッセージが表示されます。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;容量の定義: VEDRIX では、1 メガバイト (MB) を 1,000,000 バイト、&lt;br&gt;1 ギガバイト (GB) を 1,000,000,000 バイト、&lt;br&gt;1 テラバイト (TB) を 1,000,000,000,000 バイトと定義しています。&lt;p&gt;一方、コンピューターのオペレーティング システムは 2 のべき乗で記憶容量を表し、1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 バイトとするため、表示される容量は少なくなります。&lt;br&gt;1 キビバイト (KiB) は 2&lt;sup&gt;10&lt;/sup&gt;、つまり 1,024 バイト、&lt;br&gt;1 メビバイト (MiB) は 2&lt;sup&gt;20&lt;/sup&gt;、つまり 1,048,576 バイト、&lt;br&gt;1 ギビバイト (GiB) は 2&lt;sup&gt;30&lt;/sup&gt;、つまり 1,073,741,824 バイト、&lt;br&gt;1 テビバイト (TiB) は 2&lt;sup&gt;40&lt;/sup&gt;、つまり 1,099,511,627,776 バイトです。&lt;p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -845,6 +853,107 @@ Activating locking.</source>
 </source>
             <translation>
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::OverProvisioning</name>
+        <message>
+            <source>Over Provisioning</source>
+            <translation>オーバープロビジョニング</translation>
+        </message>
+        <message>
+            <source>Reserving an area on your SSD for additional over provisioning can improve performance and lifetime of your drive</source>
+            <translation>SSD 上に追加のオーバープロビジョニング領域を確保すると、ドライブの性能と寿命が向上する場合があります</translation>
+        </message>
+        <message>
+            <source>Partition to be adjusted:</source>
+            <translation>調整するパーティション:</translation>
+        </message>
+        <message>
+            <source>Over provisioning (GiB):</source>
+            <translation>オーバープロビジョニング (GiB):</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>適用</translation>
+        </message>
+        <message>
+            <source>Please wait ...</source>
+            <translation>お待ちください...</translation>
+        </message>
+        <message>
+            <source>Used: </source>
+            <translation>使用済み: </translation>
+        </message>
+        <message>
+            <source>Free: </source>
+            <translation>空き: </translation>
+        </message>
+        <message>
+            <source>Over Provisioning: </source>
+            <translation>オーバープロビジョニング: </translation>
+        </message>
+        <message>
+            <source> GiB</source>
+            <translation> GiB</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>This drive has no partition whose over provisioning can be adjusted.</source>
+            <translation>このドライブには、オーバープロビジョニングを調整できるパーティションがありません。</translation>
+        </message>
+        <message>
+            <source>The partition %1 has no drive letter. Assign a drive letter to it to adjust its over provisioning.</source>
+            <translation>パーティション %1 にはドライブ文字がありません。オーバープロビジョニングを調整するには、ドライブ文字を割り当ててください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemVolumeDesize</name>
+        <message>
+            <source>The over provisioning on this drive cannot be modified </source>
+            <translation>このドライブのオーバープロビジョニングは変更できません </translation>
+        </message>
+        <message>
+            <source>The over provisioning on this drive cannot be modified. diskpart: %1</source>
+            <translation>このドライブのオーバープロビジョニングは変更できません。diskpart: %1</translation>
+        </message>
+        <message>
+            <source>Processing Over provisioning...</source>
+            <translation>オーバープロビジョニングを処理しています...</translation>
+        </message>
+        <message>
+            <source>Over Provisioning was unsuccessful</source>
+            <translation>オーバープロビジョニングに失敗しました</translation>
+        </message>
+        <message>
+            <source>Over Provisioning completed successfully</source>
+            <translation>オーバープロビジョニングが正常に完了しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorHandler</name>
+        <message>
+            <source>Could not shrink volume</source>
+            <translation>ボリュームを縮小できませんでした</translation>
+        </message>
+        <message>
+            <source>Could not extend volume</source>
+            <translation>ボリュームを拡張できませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to interpret the drive format</source>
+            <translation>ドライブのフォーマットを解釈できませんでした</translation>
+        </message>
+        <message>
+            <source>Unexpected error, please send a support package</source>
+            <translation>予期しないエラーです。サポートパッケージを送信してください</translation>
+        </message>
+        <message>
+            <source>Shrink size too big, try a smaller adjustment</source>
+            <translation>縮小サイズが大きすぎます。より小さい値でお試しください</translation>
         </message>
     </context>
 </TS>

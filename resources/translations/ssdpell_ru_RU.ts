@@ -734,6 +734,14 @@ Activating locking.</source>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Показывает атрибуты технологии самоконтроля, анализа и отчётности (SMART, Self-Monitoring, Analysis and Reporting Technology). Они помогают понять, есть ли у SSD неполадки. &lt;p&gt;Типы атрибутов SMART:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;износ — показатели, которые отражают срок службы SSD или влияют на него &lt;/li&gt;&lt;li&gt;работа — общая работа SSD во время использования &lt;/li&gt;&lt;li&gt;сведения — условия, в которых используется SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Выберите: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Десятичный — идентификаторы и все значения показываются в десятичном виде&lt;/li&gt;&lt;li&gt;Шестнадцатеричный — идентификаторы и все значения показываются в шестнадцатеричном виде&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Чтобы увидеть текущее значение или состояние атрибута, наведите указатель мыши на его строку. Чтобы показать описание атрибута, щёлкните его строку. &lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Избыточное выделение &lt;/h2&gt;&lt;p&gt;Чтобы продлить срок службы и повысить производительность SSD, можно зарезервировать дополнительное пространство в самом большом разделе SSD в пределах, допускаемых операционной системой. &lt;p&gt;Эта функция поддерживается только в Windows для разделов с файловой системой NTFS. &lt;p&gt;Самый большой раздел выбирается автоматически. Отображается занятое и свободное пространство, а также пространство, уже выделенное под резерв. &lt;p&gt;С помощью ползунка задайте объём пространства для дополнительного резерва или введите его в ГиБ, затем нажмите &lt;b&gt;Применить&lt;/b&gt;. Процесс может занять несколько минут; по завершении появится сообщение. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Определение ёмкости: VEDRIX считает мегабайт (МБ) равным 1 000 000 байт, &lt;br&gt;гигабайт (ГБ) — 1 000 000 000 байт и &lt;br&gt;терабайт (ТБ) — 1 000 000 000 000 байт.  &lt;p&gt;Операционная система компьютера, однако, указывает ёмкость в степенях двойки, считая 1 ГБ = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 байт, и поэтому показывает меньшую ёмкость. &lt;br&gt;Кибибайт (КиБ) — это 2&lt;sup&gt;10&lt;/sup&gt;, или 1 024 байт, &lt;br&gt;мебибайт (МиБ) — 2&lt;sup&gt;20&lt;/sup&gt;, или 1 048 576 байт, &lt;br&gt;гибибайт (ГиБ) — 2&lt;sup&gt;30&lt;/sup&gt;, или 1 073 741 824 байт и &lt;br&gt;тебибайт (ТиБ) — 2&lt;sup&gt;40&lt;/sup&gt;, или 1 099 511 627 776 байт.&lt;p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -845,6 +853,107 @@ Activating locking.</source>
 </source>
             <translation>
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::OverProvisioning</name>
+        <message>
+            <source>Over Provisioning</source>
+            <translation>Избыточное выделение</translation>
+        </message>
+        <message>
+            <source>Reserving an area on your SSD for additional over provisioning can improve performance and lifetime of your drive</source>
+            <translation>Резервирование области SSD для дополнительного избыточного выделения может повысить производительность и срок службы накопителя</translation>
+        </message>
+        <message>
+            <source>Partition to be adjusted:</source>
+            <translation>Изменяемый раздел:</translation>
+        </message>
+        <message>
+            <source>Over provisioning (GiB):</source>
+            <translation>Избыточное выделение (ГиБ):</translation>
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation>Применить</translation>
+        </message>
+        <message>
+            <source>Please wait ...</source>
+            <translation>Подождите...</translation>
+        </message>
+        <message>
+            <source>Used: </source>
+            <translation>Занято: </translation>
+        </message>
+        <message>
+            <source>Free: </source>
+            <translation>Свободно: </translation>
+        </message>
+        <message>
+            <source>Over Provisioning: </source>
+            <translation>Избыточное выделение: </translation>
+        </message>
+        <message>
+            <source> GiB</source>
+            <translation> ГиБ</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>This drive has no partition whose over provisioning can be adjusted.</source>
+            <translation>На этом накопителе нет раздела, для которого можно изменить избыточное выделение.</translation>
+        </message>
+        <message>
+            <source>The partition %1 has no drive letter. Assign a drive letter to it to adjust its over provisioning.</source>
+            <translation>У раздела %1 нет буквы диска. Назначьте ему букву диска, чтобы изменить избыточное выделение.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemVolumeDesize</name>
+        <message>
+            <source>The over provisioning on this drive cannot be modified </source>
+            <translation>Избыточное выделение на этом накопителе изменить нельзя </translation>
+        </message>
+        <message>
+            <source>The over provisioning on this drive cannot be modified. diskpart: %1</source>
+            <translation>Избыточное выделение на этом накопителе изменить нельзя. diskpart: %1</translation>
+        </message>
+        <message>
+            <source>Processing Over provisioning...</source>
+            <translation>Выполняется изменение избыточного выделения...</translation>
+        </message>
+        <message>
+            <source>Over Provisioning was unsuccessful</source>
+            <translation>Не удалось изменить избыточное выделение</translation>
+        </message>
+        <message>
+            <source>Over Provisioning completed successfully</source>
+            <translation>Избыточное выделение успешно изменено</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorHandler</name>
+        <message>
+            <source>Could not shrink volume</source>
+            <translation>Не удалось сжать том</translation>
+        </message>
+        <message>
+            <source>Could not extend volume</source>
+            <translation>Не удалось расширить том</translation>
+        </message>
+        <message>
+            <source>Failed to interpret the drive format</source>
+            <translation>Не удалось распознать формат накопителя</translation>
+        </message>
+        <message>
+            <source>Unexpected error, please send a support package</source>
+            <translation>Непредвиденная ошибка. Отправьте пакет поддержки</translation>
+        </message>
+        <message>
+            <source>Shrink size too big, try a smaller adjustment</source>
+            <translation>Слишком большой размер сжатия, попробуйте меньшее значение</translation>
         </message>
     </context>
 </TS>

@@ -60,6 +60,25 @@ TEST(ProcessRunner, ReturnsTheFullExitCode) {
   EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
 }
 
+// Windows' own programs are found by their full path in the system folder as well as by
+// their bare name; the same name in another folder is another program.
+TEST(ProcessRunner, SystemProgramsByTheirFullPath) {
+  TestMachine tm(R"({"devices": [], "os": {"systemDirectory": "C:\\Windows\\System32\\"}})");
+  for (const char16_t* line : {u"C:\\windows\\system32\\schtasks.exe /query", u"\"C:/Windows/System32/schtasks\" /query"}) {
+    Started s = start(line);
+    EXPECT_NE(readAll(s.output).find("TaskName"), std::string::npos);
+    EXPECT_EQ(WaitForSingleObject(s.info.hProcess, 20000), DWORD(WAIT_OBJECT_0));
+    for (HANDLE h : {s.output, s.info.hProcess, s.info.hThread}) CloseHandle(h);
+  }
+  for (const char16_t* line : {u"C:\\Windows\\schtasks.exe", u"C:\\Windows\\System32\\Sub\\schtasks.exe", u"C:\\Windows\\System32\\"}) {
+    std::u16string text = line;
+    PROCESS_INFORMATION none{};
+    STARTUPINFOW startup{};
+    EXPECT_FALSE(CreateProcessW(nullptr, text.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &none));
+    EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_NOT_FOUND));
+  }
+}
+
 TEST(ProcessRunner, AHungProgramIsStillActiveUntilItIsTerminated) {
   TestMachine tm(R"({"devices": [], "programs": {"diskpart": {"hang": true}}})");
   Started s = start(u"diskpart");

@@ -37,8 +37,9 @@ typedef struct _PROCESS_INFORMATION {
   DWORD dwThreadId;
 } PROCESS_INFORMATION, *PPROCESS_INFORMATION, *LPPROCESS_INFORMATION;
 // lpApplicationName may be null: the program is then the first word of lpCommandLine. A
-// name without a folder is looked for in the system folder, where the machine's stand-in
-// programs (diskpart, schtasks) live; ".exe" may be given or left out. Only the standard
+// name without a folder, or a full path into the system folder (GetSystemDirectoryW), is
+// looked for in the system folder, where the machine's stand-in programs (diskpart,
+// schtasks) live; ".exe" may be given or left out. Only the standard
 // handles of lpStartupInfo (with STARTF_USESTDHANDLES) reach the new process.
 BOOL CreateProcessW(LPCWSTR lpApplicationName, LPWSTR lpCommandLine, LPSECURITY_ATTRIBUTES lpProcessAttributes,
                     LPSECURITY_ATTRIBUTES lpThreadAttributes, BOOL bInheritHandles, DWORD dwCreationFlags,

@@ -115,6 +115,12 @@ bool IsDevicePath(const std::string& p) {
 
 std::string HostPathOf(const std::string& windowsPath) { return ResolveHostTarget(windowsPath).host; }
 
+std::string SystemDirectoryOf(const sim::Json& m) {
+  if (m.contains("os") && m["os"].contains("systemDirectory") && m["os"]["systemDirectory"].is_string())
+    return m["os"]["systemDirectory"].get<std::string>();
+  return "C:\\Windows\\system32";
+}
+
 namespace {
 
 DWORD ErrnoToWin32(int e) {

@@ -5,6 +5,7 @@
 
 #include "DeviceFile.h"
 #include "HandleTable.h"
+#include "Machine.h"
 
 namespace win32impl {
 
@@ -32,5 +33,8 @@ struct DeviceObject : KernelObject {
 // Empty when the drive is unknown or the name cannot be mapped.
 std::string HostPathOf(const std::string& windowsPath);
 bool IsDevicePath(const std::string& path);
+// The machine's system folder ("os"/"systemDirectory", else "C:\\Windows\\system32"),
+// where Windows keeps its own programs: here the machine's stand-in programs.
+std::string SystemDirectoryOf(const sim::Json& machine);
 
 }  // namespace win32impl

@@ -150,13 +150,31 @@ bool IsProgram(const std::filesystem::path& p) {
   return std::filesystem::is_regular_file(p, ec) && ::access(p.c_str(), X_OK) == 0;
 }
 
-// The host file of a program name; empty when there is none.
+// The program a name inside the machine's system folder ("C:\\Windows\\system32\\diskpart.exe")
+// stands for; empty for any other name.
+std::string SystemProgramStem(const std::string& name) {
+  const size_t slash = name.find_last_of("\\/");
+  if (slash == std::string::npos) return {};
+  std::string folder = name.substr(0, slash);
+  for (char& c : folder)
+    if (c == '/') c = '\\';
+  std::string system = sim::Machine::Current().Read([](const sim::Json& m) { return SystemDirectoryOf(m); });
+  while (!system.empty() && system.back() == '\\') system.pop_back();
+  if (system.empty() || !sim::EqualsNoCase(folder, system)) return {};
+  const std::string file = name.substr(slash + 1);
+  if (file.empty() || file.find(':') != std::string::npos) return {};
+  return EndsWithExe(file) ? file.substr(0, file.size() - 4) : file;
+}
+
+// The host file of a program name; empty when there is none. A bare name is looked for in
+// the system folder only, as is a full path into it.
 std::string ResolveProgram(const std::string& name) {
   if (name.empty()) return {};
   const bool bare = name.find_first_of("\\/:") == std::string::npos;
   std::vector<std::filesystem::path> candidates;
-  if (bare) {
-    const std::string stem = EndsWithExe(name) ? name.substr(0, name.size() - 4) : name;
+  const std::string systemStem = bare ? std::string() : SystemProgramStem(name);
+  if (bare || !systemStem.empty()) {
+    const std::string stem = bare ? (EndsWithExe(name) ? name.substr(0, name.size() - 4) : name) : systemStem;
     candidates.push_back(std::filesystem::path(WIN32_SYSTEM_PROGRAMS) / sim::ToLower(stem));
   } else {
     const std::string host = HostPathOf(name);

@@ -8,6 +8,7 @@
 
 #include "ApiFaults.h"
 #include "DeviceTree.h"
+#include "Files.h"
 #include "HandleTable.h"
 #include "StorageModel.h"
 #include "Text.h"
@@ -377,11 +378,7 @@ DWORD DriveStrings(DWORD room, C* buffer) {
 template <class C>
 UINT SystemDirectory(const char* function, C* buffer, UINT size) {
   if (auto fault = sim::TakeApiFault(sim::Machine::Current(), function)) return Fail(*fault, UINT{0});
-  std::string dir = sim::Machine::Current().Read([](const sim::Json& m) {
-    if (m.contains("os") && m["os"].contains("systemDirectory") && m["os"]["systemDirectory"].is_string())
-      return m["os"]["systemDirectory"].get<std::string>();
-    return std::string("C:\\Windows\\system32");
-  });
+  std::string dir = sim::Machine::Current().Read([](const sim::Json& m) { return SystemDirectoryOf(m); });
   std::basic_string<C> d(dir.begin(), dir.end());
   if (!buffer || size < d.size() + 1) return static_cast<UINT>(d.size() + 1);
   CopyOut(d, buffer, size);

@@ -30,6 +30,25 @@ TEST(DiskpartReply, TheMaximumShrinkIsTheNumberBeforeItsUnit) {
   }
 }
 
+TEST(DiskpartReply, TheLastMessageIsTheParagraphDiskpartStoppedWith) {
+  const struct {
+    const char* output;
+    const char* expected;
+  } cases[] = {
+      {"\r\nMicrosoft DiskPart version 10.0\r\n\r\nOn computer: DESK\r\n\r\nVolume 3 is the selected volume.\r\n\r\n"
+       "Virtual Disk Service error:\r\nThe specified shrink size is too big and will cause the volume to be\r\n"
+       "smaller than the minimum volume size.\r\n\r\n",
+       "Virtual Disk Service error: The specified shrink size is too big and will cause the volume to be smaller than the "
+       "minimum volume size."},
+      {"ERROR: made to fail.\n", "ERROR: made to fail."},
+      {"a\n\n  b   c  \n", "b c"},
+      {"\n \n\t\n", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DiskpartReply::lastMessage(QString::fromLatin1(c.output)), QString::fromLatin1(c.expected)) << c.output;
+  EXPECT_EQ(DiskpartReply::lastMessage(QString(50, QLatin1Char('x')), 10), QStringLiteral("xxxxxxx..."));
+}
+
 const char* kExport =
     "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\r\n"
     "<Task>\r\n"

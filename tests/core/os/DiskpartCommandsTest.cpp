@@ -79,6 +79,23 @@ TEST_F(Diskpart, TheMaximumShrinkIsTheNumberOfGigabytes) {
   EXPECT_TRUE(tm.leftovers().isEmpty());
 }
 
+// diskpart is started by its full path in the system folder, never by a bare name that the
+// search path would resolve: without the system folder nothing runs.
+TEST_F(Diskpart, DiskpartIsStartedFromTheSystemFolder) {
+  tm.m().Modify([](sim::Json& j) { j["os"]["systemDirectory"] = "E:\\OS\\System32"; });
+  EXPECT_TRUE(factory.queryShrinkMax(QStringLiteral("D"), QStringLiteral("0"), QStringLiteral("3"))->execute(output).succeeded());
+  EXPECT_EQ(output, QStringLiteral("3"));
+
+  tm.failProgram("diskpart", 0x80042574u);
+  tm.m().Modify([](sim::Json& j) { j["apiFaults"]["GetSystemDirectoryW"] = {{"error", ERROR_ACCESS_DENIED}}; });
+  const uint64_t before = partitionLength(tm.m());
+  EXPECT_EQ(factory.shrink(QStringLiteral("D"), QStringLiteral("1024"), QStringLiteral("3"))->execute(output),
+            ErrorCondition(ERROR_ACCESS_DENIED, Win32Category()));
+  EXPECT_EQ(tm.armedFailures("diskpart"), 1u) << "diskpart was started";
+  EXPECT_EQ(partitionLength(tm.m()), before);
+  EXPECT_TRUE(tm.leftovers().isEmpty());
+}
+
 // Text that would end a script line and add a command of its own (diskpart runs with
 // administrator rights) is refused before diskpart is started.
 TEST_F(Diskpart, ScriptTextIsCheckedBeforeAnythingRuns) {
