@@ -172,6 +172,12 @@ std::string ResolveProgram(const std::string& name) {
   if (name.empty()) return {};
   const bool bare = name.find_first_of("\\/:") == std::string::npos;
   std::vector<std::filesystem::path> candidates;
+  // A file the machine holds at that path comes first (a program placed in its system
+  // folder); Windows' own programs are there on every machine, as their stand-ins.
+  if (!bare) {
+    const std::string host = HostPathOf(name);
+    if (!host.empty() && IsProgram(host)) return host;
+  }
   const std::string systemStem = bare ? std::string() : SystemProgramStem(name);
   if (bare || !systemStem.empty()) {
     const std::string stem = bare ? (EndsWithExe(name) ? name.substr(0, name.size() - 4) : name) : systemStem;

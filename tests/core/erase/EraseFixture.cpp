@@ -149,7 +149,7 @@ void EraseFixture::installSuspendTool() {
   // The machine's C: is its system volume, whose files live in the machine folder's "C".
   const std::filesystem::path folder = m_machine->folder() / "C" / "Windows" / "system32";
   std::filesystem::create_directories(folder);
-  std::filesystem::create_symlink(testing_support::BuiltProgram("sim/tools/qel_suspend_resume"),
+  std::filesystem::create_symlink(testing_support::BuiltProgram("sim/tools/installable/qel_suspend_resume"),
                                   folder / "qel_suspend_resume.exe");
 }
 
