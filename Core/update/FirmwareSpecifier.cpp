@@ -5,12 +5,13 @@
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "firmware/FirmwareVersion.h"
+#include "update/TextField.h"
 
 namespace qel::trestan {
 namespace {
 
 void Copy(char* field, const char* text) {
-  const size_t length = text ? strnlen(text, FirmwareSpecifier::kTextLimit) : 0;
+  const size_t length = Utf8FieldLength(text, FirmwareSpecifier::kTextLimit);
   if (length) std::memcpy(field, text, length);
   std::memset(field + length, 0, 257 - length);
 }
@@ -109,14 +110,18 @@ bool FirmwareSpecifier::operator==(const FirmwareSpecifier& other) const {
   const LibNetFirmwareInfoX a = snapshot();
   const LibNetFirmwareInfoX b = other.snapshot();
   const auto same = [](const char* x, const char* y) { return std::strncmp(x, y, 257) == 0; };
-  return same(a.model, b.model) && same(a.ver, b.ver) && same(a.serial, b.serial);
+  // The folder and the flags tell two offers of one version apart (another folder on the
+  // server, a destructive or intermediate step): they are part of what makes an offer new.
+  return same(a.model, b.model) && same(a.ver, b.ver) && same(a.serial, b.serial) && same(a.dir, b.dir) &&
+         a.flags == b.flags;
 }
 
 bool FirmwareSpecifier::isUpdateFor(const Device& device) const {
   if (model() != device->model() || serial() != device->serialNumber()) return false;
   const QByteArray offered = version().toUtf8();
   const QByteArray installed = device->firmwareRevision().toUtf8();
-  return !(zazorucore::FirmwareVersion(offered.constData()) == zazorucore::FirmwareVersion(installed.constData()));
+  // Only a newer version is an update: an older one on the server is no offer.
+  return zazorucore::FirmwareVersion(offered.constData()) > zazorucore::FirmwareVersion(installed.constData());
 }
 
 }  // namespace qel::trestan

@@ -1,6 +1,12 @@
 #include "update/SoftwareSpecifier.h"
 
+#include <QCoreApplication>
 #include <cstring>
+
+#include "device/Device.h"
+#include "device/DeviceImpl.h"
+#include "firmware/FirmwareVersion.h"
+#include "update/TextField.h"
 
 namespace qel::trestan {
 
@@ -19,7 +25,7 @@ SoftwareSpecifier::SoftwareSpecifier(const char* name, const char* version, cons
 
 template <size_t N>
 void SoftwareSpecifier::set(char (LibNetSoftwareInfoX::*field)[N], const char* text) {
-  const size_t length = text ? strnlen(text, N - 2) : 0;
+  const size_t length = Utf8FieldLength(text, N - 2);
   const std::lock_guard lock(shared_->mutex);
   char* target = shared_->record.*field;
   if (length) std::memcpy(target, text, length);
@@ -56,6 +62,41 @@ QString SoftwareSpecifier::architecture() const { return get(&LibNetSoftwareInfo
 QString SoftwareSpecifier::invocation() const { return get(&LibNetSoftwareInfoX::invocation); }
 QString SoftwareSpecifier::releaseNotes() const { return get(&LibNetSoftwareInfoX::releaseNotes); }
 QString SoftwareSpecifier::category() const { return get(&LibNetSoftwareInfoX::category); }
+
+namespace {
+
+zazorucore::FirmwareVersion VersionOf(const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return zazorucore::FirmwareVersion(utf8.constData());
+}
+
+}  // namespace
+
+bool SoftwareSpecifier::installedVersion(const Device& device, bool forDriver, QString& installed) const {
+  if (!forDriver) {
+    installed = QCoreApplication::applicationVersion();
+    return true;
+  }
+  // The driver's file name up to its first dot names the software ("stornvme.sys").
+  const QString driver = device->driverName().section(QLatin1Char('.'), 0, 0);
+  if (driver != name()) return false;
+  installed = device->driverVersion();
+  return true;
+}
+
+bool SoftwareSpecifier::isInstalledVersion(const Device& device, bool forDriver) const {
+  QString installed;
+  return installedVersion(device, forDriver, installed) && VersionOf(version()) == VersionOf(installed);
+}
+
+bool SoftwareSpecifier::isNewerThanInstalled(const Device& device, bool forDriver) const {
+  QString installed;
+  return installedVersion(device, forDriver, installed) && VersionOf(version()) > VersionOf(installed);
+}
+
+bool SoftwareSpecifier::isNewerThanApplication() const {
+  return VersionOf(version()) > VersionOf(QCoreApplication::applicationVersion());
+}
 
 bool SoftwareSpecifier::operator==(const SoftwareSpecifier& other) const {
   if (shared_ == other.shared_) return true;

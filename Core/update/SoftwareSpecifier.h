@@ -13,6 +13,8 @@
 
 namespace qel::trestan {
 
+class Device;
+
 class SoftwareSpecifier {
  public:
   SoftwareSpecifier();
@@ -38,10 +40,18 @@ class SoftwareSpecifier {
   QString category() const;
 
   // Name and version equal (exact).
+  // Whether the offered version is the installed one, or newer: the installed version is
+  // the drive's driver version (forDriver, and only when the driver's name before its first
+  // dot is this software's name, exactly) or the program's own.
+  bool isInstalledVersion(const Device& device, bool forDriver) const;
+  bool isNewerThanInstalled(const Device& device, bool forDriver) const;
+  bool isNewerThanApplication() const;
+
   bool operator==(const SoftwareSpecifier& other) const;
   bool operator!=(const SoftwareSpecifier& other) const { return !(*this == other); }
 
  private:
+  bool installedVersion(const Device& device, bool forDriver, QString& installed) const;
   struct Shared {
     mutable std::mutex mutex;
     LibNetSoftwareInfoX record{};
