@@ -105,17 +105,19 @@ TEST(DriverRecord, CopiesShareOneRecordThatOneThreadWritesWhileAnotherReads) {
   const Driver stored("qelnvme.sys", "1.0", false);
   Driver copy = stored;
   EXPECT_TRUE(copy.sharesRecordWith(stored));
-  std::atomic<bool> done{false};
+  std::atomic<bool> reading{false}, done{false};
   std::thread writer([&] {
+    while (!reading) std::this_thread::yield();  // the writes overlap the reads
     for (int i = 0; i < 2000; ++i) copy.setVersion(QString::number(i));
     done = true;
   });
   int reads = 0;
-  while (!done) {
+  reading = true;
+  do {
     const QString version = stored.version();
     EXPECT_FALSE(version.isEmpty());
     ++reads;
-  }
+  } while (!done);
   writer.join();
   EXPECT_EQ(stored.version(), "1999");
   EXPECT_GT(reads, 0);
