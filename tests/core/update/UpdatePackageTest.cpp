@@ -40,6 +40,9 @@ TEST(VersionState, TheFirstRuleThatHoldsDecides) {
       {"10.2", "10.10", Upgrade, "upgrade"},
       {"8SME0100", "8SME0100", NoChange, "no change"},
       {"8SME0100", "8SME0101", Upgrade, "upgrade"},
+      {"TSAE8501", "TSAE8512", Upgrade, "upgrade"},   // family revisions compare whole
+      {"AB12CD34", "XY12ZW34", NoChange, "no change"},  // letters the normalisation drops
+      {"TSAE850", "TSAE851", Upgrade, "upgrade"},     // seven characters: only the number counts
   };
   for (const auto& c : cases) {
     const char* word = nullptr;
