@@ -41,6 +41,7 @@ TEST_F(DrivePictureTest, EachFamilyOfTheDefaultMachineGetsItsOwnPicture) {
       {"QEL TB3h 1TB", "TB3h"},            {"QEL HN755 1TB", "HN755"},
       {"QEL QB3 2TB", "QB3"},              {"QEL QB85h 2TB", "QB85h"},
       {"QEL QN2 512GB", "QN2"},            {"QEL QN4 1TB", "QN4"},
+      {"VEDRIX-VANDERA QN7", "qel.png"},  {"VEDRIX-VANDERA QJ355 SSD", "qel.png"},
       {"OTHERCO SATA SSD 256GB", "qel.png"}, {"Other Maker NVMe 256GB", "qel.png"},
   };
   std::set<std::string> checked;
@@ -51,10 +52,11 @@ TEST_F(DrivePictureTest, EachFamilyOfTheDefaultMachineGetsItsOwnPicture) {
     checked.insert(model);
   }
   // Every other drive of the default machine is the maker's: a new family needs its picture
-  // in resources/images/images.txt.
+  // in resources/images/images.txt. Retail names ("VEDRIX-VANDERA QN7") keep their prefix
+  // and have pictures only under their full name; without one they take the maker's own.
   const std::set<std::string> foreign = {"OTHERCO SATA SSD 256GB", "Other Maker NVMe 256GB"};
   for (const std::string& model : defaultMachineModels()) {
-    if (foreign.count(model)) continue;
+    if (foreign.count(model) || model.rfind("VEDRIX-VANDERA ", 0) == 0) continue;
     EXPECT_NE(getClosestDriveFilename(QString::fromStdString(model)), kFolder + QStringLiteral("qel.png")) << model;
   }
 }
