@@ -32,11 +32,17 @@ StandInWindow::StandInWindow(QWidget* parent)
   m_core->enableLogFile(true);
 
   TrestanCore* core = m_core;
-  connect(core, &TrestanCore::storageDeviceAdded, this, [this](Device d) { say("drive added: " + describe(d)); });
-  connect(core, &TrestanCore::storageDeviceRemoved, this,
-          [this](Device d) { say("drive removed: " + describe(d)); });
+  connect(core, &TrestanCore::storageDeviceAdded, this, [this](Device d) {
+    ++m_shown;
+    say("drive added: " + describe(d));
+  });
+  connect(core, &TrestanCore::storageDeviceRemoved, this, [this](Device d) {
+    --m_shown;
+    say("drive removed: " + describe(d));
+  });
+  // Drives of models the program does not support are found but not shown.
   connect(core, &TrestanCore::initialScanFinished, this, [this] {
-    say(QStringLiteral("initial scan finished: %1 drives").arg(m_core->snapshot().size()));
+    say(QStringLiteral("initial scan finished: %1 drives shown of %2 found").arg(m_shown).arg(m_core->snapshot().size()));
   });
   connect(core, &TrestanCore::taskComplete, this, [this](QString message, ErrorCondition error, QString) {
     if (!error.succeeded()) say("failed: " + message + " [" + error.message() + "]");

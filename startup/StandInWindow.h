@@ -35,6 +35,7 @@ class StandInWindow : public QWidget {
   std::unique_ptr<LoggerSet> m_loggers;
   TrestanCore* m_core;  // child
   QPlainTextEdit* m_text;
+  int m_shown = 0;
 };
 
 }  // namespace qel::trestan

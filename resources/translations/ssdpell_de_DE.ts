@@ -531,4 +531,11 @@ Sperre wird aktiviert.</translation>
             <translation>Geräte werden erkannt</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Nicht gestartet: das Programm wird beendet</translation>
+        </message>
+    </context>
 </TS>

@@ -531,4 +531,11 @@ Activando el bloqueo.</translation>
             <translation>Detectando dispositivos</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>No iniciado: el programa se está cerrando</translation>
+        </message>
+    </context>
 </TS>

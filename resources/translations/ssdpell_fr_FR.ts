@@ -531,4 +531,11 @@ Activation du verrouillage.</translation>
             <translation>Détection des périphériques</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Non démarré : le programme se ferme</translation>
+        </message>
+    </context>
 </TS>

@@ -531,4 +531,11 @@ Activating locking.</source>
             <translation>デバイスを検出しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>開始されませんでした: プログラムを終了しています</translation>
+        </message>
+    </context>
 </TS>

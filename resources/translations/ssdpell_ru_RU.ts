@@ -531,4 +531,11 @@ Activating locking.</source>
             <translation>Обнаружение устройств</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Не запущено: программа завершает работу</translation>
+        </message>
+    </context>
 </TS>
