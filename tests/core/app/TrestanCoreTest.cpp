@@ -134,6 +134,13 @@ class Heard : public QObject {
   int offThread = 0;
 };
 
+// Lines of the log equal to `line`; taken under the log's lock, so what the item's thread
+// wrote before is seen.
+long logged(const EventLog& log, const std::string& line) {
+  const auto l = log.lines();
+  return std::count(l.begin(), l.end(), line);
+}
+
 int threadsOfThisProcess() { return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
 
 std::string machineAt(const std::string& imagePath, bool withDrives) {
@@ -179,6 +186,8 @@ class CoreLifecycle : public ProfileSandbox {
 // and a shutdown while one item runs and others wait ends every thread: the waiting items
 // are deleted unrun, nothing leaks, and no thread of the core is left.
 TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
+  // A sanitizer may start a thread of its own with the first thread of the process.
+  std::thread([] {}).join();
   const int threadsBefore = threadsOfThisProcess();
   TrestanCore& c = make(machineAt(kElsewhere, true));
   c.startup();
@@ -212,6 +221,8 @@ TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(name) + " destroyed"), 1) << name;
   }
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "own finished"), 1);
+  // The own-thread item is deleted on its thread right after it finished.
+  EXPECT_TRUE(processEventsUntil([&] { return logged(log, "own destroyed") == 1; }));
   EXPECT_EQ(heard.lines.count("background started"), 1);
   EXPECT_EQ(heard.lines.last(), "background finished");
 
@@ -249,6 +260,7 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   EXPECT_EQ(c.runningThreadCount(), 1);
   release = true;
   EXPECT_TRUE(processEventsUntil([&] { return c.runningThreadCount() == 0; }));
+  EXPECT_TRUE(processEventsUntil([&] { return logged(log, "stuck destroyed") == 1; }));
 }
 
 // A first run in Program Files registers the logon task; FirstRun is cleared only once that
