@@ -34,7 +34,10 @@ void setApplicationIdentity() {
 void setPassProperties(QCoreApplication& application, const QString& fullVersion) {
   application.setProperty(AppProperty::CHANGE_LANGUAGE_REBOOT_EXIT_CODE, kChangeLanguageExitCode);
   application.setProperty(AppProperty::FULL_VERSION_INFO, fullVersion);
-  application.setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+  // A reset an update has asked for stays pending across a rebuild of the window: only the
+  // first pass sets the initial value.
+  if (!application.property(AppProperty::UPDATE_RESET_ACTION).isValid())
+    application.setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
   application.setProperty(AppProperty::SUPPORT_URL, QString::fromLatin1(kSupportUrl));
 }
 

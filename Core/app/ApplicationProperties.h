@@ -49,8 +49,8 @@ void setProductProperties(QCoreApplication& application);
 // are found. Every pass, before the translation.
 void setApplicationIdentity();
 
-// Every pass: CHANGE_LANGUAGE_REBOOT_EXIT_CODE, FULL_VERSION_INFO, UPDATE_RESET_ACTION,
-// SUPPORT_URL.
+// Every pass: CHANGE_LANGUAGE_REBOOT_EXIT_CODE, FULL_VERSION_INFO, SUPPORT_URL; and
+// UPDATE_RESET_ACTION (0) when it is not set yet, so a pending reset survives a pass.
 void setPassProperties(QCoreApplication& application, const QString& fullVersion);
 
 // Every pass, after the translation is installed (they are translated in the context

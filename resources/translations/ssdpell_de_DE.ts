@@ -956,4 +956,11 @@ Sperre wird aktiviert.</translation>
             <translation>Verkleinerung zu groß, versuchen Sie einen kleineren Wert</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Nicht gestartet: das Programm wird beendet</translation>
+        </message>
+    </context>
 </TS>

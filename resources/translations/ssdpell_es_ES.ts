@@ -956,4 +956,11 @@ Activando el bloqueo.</translation>
             <translation>Reducción demasiado grande; pruebe con un ajuste menor</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>No iniciado: el programa se está cerrando</translation>
+        </message>
+    </context>
 </TS>

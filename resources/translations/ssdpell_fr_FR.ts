@@ -956,4 +956,11 @@ Activation du verrouillage.</translation>
             <translation>Réduction trop importante, essayez un ajustement plus petit</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Non démarré : le programme se ferme</translation>
+        </message>
+    </context>
 </TS>

@@ -956,4 +956,11 @@ Activating locking.</source>
             <translation>縮小サイズが大きすぎます。より小さい値でお試しください</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>開始されませんでした: プログラムを終了しています</translation>
+        </message>
+    </context>
 </TS>

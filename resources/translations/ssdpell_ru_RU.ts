@@ -956,4 +956,11 @@ Activating locking.</source>
             <translation>Слишком большой размер сжатия, попробуйте меньшее значение</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::TrestanCore</name>
+        <message>
+            <source>Not started: the program is closing</source>
+            <translation>Не запущено: программа завершает работу</translation>
+        </message>
+    </context>
 </TS>

@@ -4,6 +4,19 @@
 
 // A pseudo handle that stands for the calling process wherever a process handle is asked for.
 HANDLE GetCurrentProcess();
+// ---- the process's priority class (kept per process; the simulated machine does not
+// change how the host schedules it)
+#define NORMAL_PRIORITY_CLASS 0x00000020
+#define IDLE_PRIORITY_CLASS 0x00000040
+#define HIGH_PRIORITY_CLASS 0x00000080
+#define REALTIME_PRIORITY_CLASS 0x00000100
+#define BELOW_NORMAL_PRIORITY_CLASS 0x00004000
+#define ABOVE_NORMAL_PRIORITY_CLASS 0x00008000
+// Only the current process's pseudo handle is known (else ERROR_INVALID_HANDLE); a value
+// that is not one of the classes above fails with ERROR_INVALID_PARAMETER.
+BOOL SetPriorityClass(HANDLE hProcess, DWORD dwPriorityClass);
+// 0 with ERROR_INVALID_HANDLE for any other handle; a process starts at NORMAL_PRIORITY_CLASS.
+DWORD GetPriorityClass(HANDLE hProcess);
 // The Remote Desktop Services session the process runs in.
 BOOL ProcessIdToSessionId(DWORD dwProcessId, DWORD* pSessionId);
 

@@ -1,6 +1,7 @@
 // The program's own module and the system libraries it looks up by name.
 #include <strings.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -100,6 +101,38 @@ std::string ModulePath(HMODULE module, bool& found) {
 }  // namespace
 
 HANDLE GetCurrentProcess() { return reinterpret_cast<HANDLE>(static_cast<LONG_PTR>(-1)); }
+
+namespace {
+std::atomic<DWORD> g_priorityClass{NORMAL_PRIORITY_CLASS};
+}
+
+BOOL SetPriorityClass(HANDLE process, DWORD priorityClass) {
+  if (process != GetCurrentProcess()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  switch (priorityClass) {
+    case NORMAL_PRIORITY_CLASS:
+    case IDLE_PRIORITY_CLASS:
+    case HIGH_PRIORITY_CLASS:
+    case REALTIME_PRIORITY_CLASS:
+    case BELOW_NORMAL_PRIORITY_CLASS:
+    case ABOVE_NORMAL_PRIORITY_CLASS:
+      g_priorityClass = priorityClass;
+      return TRUE;
+    default:
+      SetLastError(ERROR_INVALID_PARAMETER);
+      return FALSE;
+  }
+}
+
+DWORD GetPriorityClass(HANDLE process) {
+  if (process != GetCurrentProcess()) {
+    SetLastError(ERROR_INVALID_HANDLE);
+    return 0;
+  }
+  return g_priorityClass.load();
+}
 
 DWORD GetModuleFileNameA(HMODULE module, LPSTR out, DWORD size) {
   if (!module && win32impl::InCrashFilter()) {

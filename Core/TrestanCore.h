@@ -1,0 +1,210 @@
+#pragma once
+// The application's central object on the GUI thread: it owns the settings, the worker
+// queue, the live device model and the polling timers; the pages ask it for work through
+// its slots and hear the results through its signals. Every request builds one work item,
+// connects its results before it starts, and runs it on the worker queue or on a thread of
+// its own.
+//
+// Once shutdown has begun the core takes no new work: every request is refused with
+// taskComplete (the "program is closing" message and "Operation cancelled"), to its
+// listener when it names one, else to the core's own signal; the timers are stopped and
+// stay stopped.
+#include <QByteArray>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "app/CoreClock.h"
+#include "app/ErrorCondition.h"
+#include "app/GlobalSettings.h"
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+#include "devices/DriverList.h"
+
+class QEventLoop;
+
+namespace qel::trestan {
+
+class ActiveDeviceList;
+class HostProperties;
+class ProgressListener;
+class RunAtStartupListener;
+class WorkerThread;
+class WorkItem;
+
+class TrestanCore : public QObject {
+  Q_OBJECT
+
+ public:
+  // What the core is given of the features that plug into it. An empty function means the
+  // feature is not there: its timer still runs, and each time it fires the core logs that
+  // there is nothing to run.
+  struct Services {
+    // Hands the user-interface language to the update-server client.
+    std::function<void(const QString& localeName)> setUpdateLanguage;
+    // Builds the query of every drive's updates; the function connects the item's results
+    // to the core (its updateServerStatus slot among them). The core queues it.
+    std::function<WorkItem*(TrestanCore& core)> makeUpdateCheck;
+    // Builds the SMART poll of every drive, connected likewise; the core queues it.
+    std::function<WorkItem*(TrestanCore& core)> makeSmartPoll;
+  };
+
+  // Timer periods in milliseconds.
+  static constexpr int kVolumePollShownMs = 30000;
+  static constexpr int kSmartPollShownMs = 60000;
+  static constexpr int kSmartPollHiddenMs = 300000;
+  static constexpr int kUpdateCheckShownMs = 3600000;
+  static constexpr int kUpdateCheckHiddenMs = 86400000;
+  static constexpr int kFirstUpdateCheckMs = 60000;
+  // How long shutdown waits for running work before it gives up.
+  static constexpr std::chrono::milliseconds kDefaultShutdownLimit{30000};
+
+  // Builds the members and their connections; starts no thread, timer or scan. Without a
+  // clock the core uses Qt's timers.
+  explicit TrestanCore(QObject* parent = nullptr, std::unique_ptr<CoreClock> clock = {});
+  // Shuts down first when onShutDown has not run (without waiting for own-thread items).
+  ~TrestanCore() override;
+
+  void setServices(Services services);
+  void setShutdownTimeLimit(std::chrono::milliseconds limit) { m_shutdownLimit = limit; }
+
+  // Once: loads the settings, applies the logging switches, starts the worker queue,
+  // registers the logon task on a first run in Program Files, queues the initial scan and
+  // arms the first update check.
+  void startup();
+
+  GlobalSettings& settings() { return m_settings; }
+  // The host-information collector, made on the first call; it takes its own lock, so the
+  // items of any thread may share it.
+  HostProperties& hostInformation();
+  DriverList& driverList() { return m_driverList; }
+  ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
+  // The drives now on the list, as writable handles (a copy).
+  QList<MutableDevice> snapshot() const;
+
+  bool isShuttingDown() const { return m_shuttingDown; }
+  // True once onShutDown has seen every thread finish; false while it has not run or when
+  // it gave up waiting.
+  bool shutdownComplete() const { return m_shutdownComplete; }
+  int runningThreadCount() const { return m_runningThreadCount.load(); }
+
+  // Runs the item on a thread of its own and counts it until it has finished. Refused
+  // (item deleted, false) once shutdown has begun.
+  bool runWorkItem(WorkItem* item);
+  // Appends the item to the worker queue. Refused likewise.
+  bool enqueue(WorkItem* item);
+  // Relays the item's progress and result to the listener. A null listener is refused
+  // (false, nothing connected): the result would reach no one.
+  bool connectProgressListener(WorkItem* item, ProgressListener* listener, bool background);
+  // Relays the item's progress and result to the core's own signals.
+  void connectToCore(WorkItem* item, bool background);
+
+  // The state of the timers, for the window and for tests: the period when running, else 0.
+  int volumePollPeriod() const;
+  int smartPollPeriod() const;
+  int updateCheckPeriod() const;
+  bool firstUpdateCheckArmed() const;
+
+  // The result a refused request hears.
+  static QString shuttingDownMessage();
+  static ErrorCondition shuttingDownError();
+
+ public slots:
+  void onMainWindowShow();
+  void onMainWindowHide();
+  // After an update query has heard from the server: the periodic check starts over at the
+  // period of the window's state.
+  void updateServerStatus(bool isServerAvailable);
+  // Once the stored alerts are loaded the SMART poll may run.
+  void initialiseSmartTimer();
+  void workerThreadFinished();
+  // Stops the timers, ends the worker queue (queued items are deleted unrun) and waits, up
+  // to the shutdown time limit, for every running item. True when all have finished.
+  bool onShutDown();
+
+  void onStorageDeviceAdded(qel::trestan::Device device);
+  void onStorageDeviceRemoved(qel::trestan::Device device);
+  void deviceRemovedDriverWorkItem(qel::trestan::Device device);
+
+  void enableLogFile(bool enable);
+  bool isLoggingEnabled() { return true; }
+  void logVerbose(bool enable);
+  void runAlways(bool set);
+  void setLocaleName(QString localeName);
+  void setNotifications(bool enableSystemEvents, bool enableAvailableUpdates, bool enableHealth,
+                        bool enableReliability, bool suppressUnsafePowerLoss, bool enableTemperature);
+  bool isSSDPellMonitoringEnabled();
+
+  // Timer and device-model requests, on the worker queue.
+  void volumeCapacityPoll();
+  void doSmartPoll();
+  void immediateSmartPoll(qel::trestan::Device device);
+  void checkForUpdates();
+
+  // Run at logon, each on a thread of its own.
+  void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
+  void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
+
+ signals:
+  void initialScanFinished();
+  void storageDeviceAdded(qel::trestan::Device device);
+  void storageDeviceRemoved(qel::trestan::Device device);
+  void storageDeviceUpdated(qel::trestan::Device device);
+  void volumesCapacitiesUpdated(qel::trestan::Device device, bool isClicked);
+
+  void backgroundTaskStarted();
+  void backgroundTaskFinished();
+  void startProgress(QString operation);
+  void updateProgress(int percent);
+  void stopProgress();
+  void taskComplete(QString msg, qel::trestan::ErrorCondition error, QString userAction);
+  void setQappProperty(QByteArray name, QVariant value);
+
+  void setDeviceRemovedFlag();
+  void deviceRemovedAfterUpdate();
+
+ private slots:
+  // The first-run logon task's result: only a registration that succeeded clears FirstRun.
+  void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
+
+ private:
+  enum class Window { Unknown, Shown, Hidden };
+
+  // Refuses a request during shutdown: taskComplete to the listener, or to the core.
+  void refuse(const char* request, ProgressListener* listener = nullptr);
+  void stopTimers();
+
+  GlobalSettings m_settings;
+  mutable QMutex m_hostInfoMutex;
+  std::unique_ptr<HostProperties> m_hostInfo;
+  Services m_services;
+  WorkerThread* m_workerThread;          // child of the core
+  ActiveDeviceList* m_activeDeviceList;  // child of the core
+  DriverList m_driverList;
+
+  bool m_started = false;
+  bool m_smartTimerInitialised = false;
+  bool m_shuttingDown = false;
+  bool m_shutdownComplete = false;
+  Window m_window = Window::Unknown;
+  std::atomic<int> m_runningThreadCount{0};
+  std::atomic<int> m_shutdownCallCount{0};
+  std::chrono::milliseconds m_shutdownLimit = kDefaultShutdownLimit;
+  QEventLoop* m_shutdownWait = nullptr;
+
+  std::unique_ptr<CoreClock> m_clock;
+  std::unique_ptr<CoreTimer> m_volumePollTimer;
+  std::unique_ptr<CoreTimer> m_smartPollTimer;
+  std::unique_ptr<CoreTimer> m_updateCheckTimer;
+  std::unique_ptr<CoreTimer> m_firstUpdateCheck;
+
+  QString m_updatingDriverName;
+};
+
+}  // namespace qel::trestan

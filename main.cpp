@@ -1,0 +1,140 @@
+// The program's entry: crash handler, value types, the single-instance application, the
+// product's properties, then one pass per window build (a language change builds the
+// window again in the same process).
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTranslator>
+#include <QVector>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "CrashHandler.h"
+#include "HostLib.h"
+#include "ProgramStart.h"
+#include "QtSingleApplication.h"
+#include "StandInWindow.h"
+#include "Translations.h"
+#include "TrestanCore.h"
+#include "app/ApplicationProperties.h"
+#include "app/ErrorCondition.h"
+#include "app/ProcessPriority.h"
+#include "benchmark/BenchmarkResult.h"
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+#include "device/Volume.h"
+#include "errhandlingapi.h"
+#include "os/OSUtils.h"
+#include "spdlog/spdlog.h"
+#include "update/FirmwareSpecifier.h"
+#include "widgets/QELMessageBox.h"
+
+using namespace qel::trestan;
+
+namespace {
+
+void registerValueTypes() {
+  qRegisterMetaType<BenchmarkResult>("BenchmarkResult");
+  qRegisterMetaType<Device>("Device");
+  qRegisterMetaType<ErrorCondition>("ErrorCondition");
+  qRegisterMetaType<FirmwareSpecifier>("FirmwareSpecifier");
+  qRegisterMetaType<Volume>("Volume");
+  qRegisterMetaType<MutableDevice>("MutableDevice");
+  qRegisterMetaType<QVector<int>>("QVector<int>");
+  qRegisterMetaType<uint64_t>("uint64_t");
+}
+
+// Where no one can see or answer a box (no screen), its text goes to standard error: a
+// modal box there would keep the process waiting forever.
+void showAlreadyRunning(const QString& title, const QString& text) {
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
+    return;
+  }
+  QELMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
+}
+
+// The simulated machine's Ctrl+C and terminate requests end the event loop, so the core
+// shuts down as when the user quits.
+int g_quitPipe[2] = {-1, -1};
+void onQuitSignal(int) {
+  const char c = 'q';
+  ssize_t n = ::write(g_quitPipe[1], &c, 1);
+  (void)n;
+}
+std::unique_ptr<QSocketNotifier> watchQuitSignals(QCoreApplication& application) {
+  if (::pipe2(g_quitPipe, O_CLOEXEC | O_NONBLOCK) != 0) return nullptr;
+  auto notifier = std::make_unique<QSocketNotifier>(g_quitPipe[0], QSocketNotifier::Read);
+  QObject::connect(notifier.get(), &QSocketNotifier::activated, &application, [&application] {
+    char c;
+    while (::read(g_quitPipe[0], &c, 1) > 0) {
+    }
+    application.quit();
+  });
+  struct sigaction action {};
+  action.sa_handler = onQuitSignal;
+  sigemptyset(&action.sa_mask);
+  ::sigaction(SIGINT, &action, nullptr);
+  ::sigaction(SIGTERM, &action, nullptr);
+  return notifier;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  SetUnhandledExceptionFilter(unhandledExceptionFilter);
+  registerValueTypes();
+  QtSingleApplication application(QString(), argc, argv);
+  setProductProperties(application);
+  const auto quitSignals = watchQuitSignals(application);
+
+  const QString fullVersion = fullVersionInfo(QString::fromStdString(versionString()),
+                                              QString::fromStdString(qel::zazorucore::GetLibraryVersion()),
+                                              QString::fromStdString(hostlib::GetHostLibVersion()));
+  bool shutdownIncomplete = false;
+  const int exitCode = runPasses([&](bool firstPass) -> int {
+    if (application.isRunning()) return wakeRunningInstance(application, showAlreadyRunning);
+
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/other/NotoSansCJKsc-Regular.ttf")) < 0)
+      std::fprintf(stderr, "Failed to load embedded font\n");
+    setApplicationIdentity();
+    setProcessPriority(false);
+    QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersionString()));
+    setPassProperties(application, fullVersion);
+    auto translator = std::make_unique<QTranslator>();
+    loadTranslations(*translator, application);
+    setTranslatedProperties(application);
+
+    auto window = std::make_unique<StandInWindow>();
+    application.setActivationWindow(window.get(), true);
+    window->init(startHidden(argc, argv, firstPass));
+    const int code = QCoreApplication::exec();
+    application.setActivationWindow(nullptr);
+    if (!window->core().shutdownComplete()) {
+      // Work that did not end in time still uses the window's core: nothing of it is
+      // destroyed, and no further pass is built.
+      shutdownIncomplete = true;
+      (void)window.release();
+      (void)translator.release();
+      return code == kChangeLanguageExitCode ? 0 : code;
+    }
+    window.reset();
+    translator.reset();
+    return code;
+  });
+  if (shutdownIncomplete) {
+    // Work that did not end in time still uses what the program would now destroy: the
+    // process ends here, with its logs written out.
+    spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
+  }
+  return exitCode;
+}

@@ -1,0 +1,64 @@
+#include "ProgramStart.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstring>
+
+#include "BuildInfo.h"
+#include "QtSingleApplication.h"
+#include "app/ApplicationProperties.h"
+#include "app/LogStream.h"
+
+namespace qel::trestan {
+
+bool startHidden(int argc, char** argv, bool firstPass) {
+  if (!firstPass || argc <= 1 || !argv[1]) return false;
+  return std::strcmp(argv[1], "-minimise") == 0 || std::strcmp(argv[1], "--minimise") == 0;
+}
+
+int runPasses(const std::function<int(bool firstPass)>& pass, int maxPasses) {
+  int code = 0;
+  for (int passes = 0; passes < maxPasses; ++passes) {
+    code = pass(passes == 0);
+    if (code != kChangeLanguageExitCode) return code;
+  }
+  LogStream(1) << "The window was rebuilt " << maxPasses << " times: the program ends\n";
+  return 0;
+}
+
+int wakeRunningInstance(QtSingleApplication& application,
+                        const std::function<void(const QString& title, const QString& text)>& showError,
+                        int timeoutMs) {
+  const QString productName = appPropertyString(AppProperty::PRODUCT_NAME);
+  const QString replace = appPropertyString(AppProperty::PRODUCT_NAME_REPLACE);
+  QString line = QCoreApplication::translate("qel::trestan", "Drive Steward is already running elsewhere, switching");
+  if (!replace.isEmpty()) line.replace(replace, productName);
+  std::printf("%s\n", line.toLocal8Bit().constData());
+  std::fflush(stdout);
+  if (application.sendMessage(QString::fromLatin1(QtSingleApplication::kWakeUpMessage), timeoutMs)) return 0;
+  if (showError) {
+    showError(QCoreApplication::translate("qel::trestan", "Application already running"),
+              QCoreApplication::translate("qel::trestan",
+                                          "Unable to run %1 as there is already a copy running on this system")
+                  .arg(productName));
+  }
+  return kWakeUpFailedExitCode;
+}
+
+std::string composeVersionString(const std::string& buildVersion, bool uncommittedChanges) {
+  return uncommittedChanges ? buildVersion + "-dirty" : buildVersion;
+}
+
+std::string shortVersion(const std::string& version) { return version.substr(0, version.find('-')); }
+
+std::string versionString() {
+  static const std::string text = composeVersionString(buildinfo::kBuildVersion, buildinfo::kUncommittedChanges);
+  return text;
+}
+
+std::string shortVersionString() {
+  static const std::string text = shortVersion(versionString());
+  return text;
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,43 @@
+#pragma once
+// The parts of the program's entry that decide something: whether to start hidden, the
+// restart loop of language changes, waking the instance already running, and the version
+// texts.
+#include <QString>
+#include <functional>
+#include <string>
+
+namespace qel::trestan {
+
+class QtSingleApplication;
+
+// The exit code of a second start whose "wake up" could not be delivered.
+inline constexpr int kWakeUpFailedExitCode = 2;
+// The most passes (window builds) one process runs.
+inline constexpr int kMaxPasses = 41;
+
+// True only on the first pass, when the first argument after the program's name is
+// exactly "-minimise" or "--minimise".
+bool startHidden(int argc, char** argv, bool firstPass);
+
+// Runs pass(firstPass) again for as long as it returns the language-change exit code, at
+// most maxPasses times, and returns the exit code of the last pass. Should the last pass
+// still ask for a rebuild, the process ends normally (0): that code is no exit code.
+int runPasses(const std::function<int(bool firstPass)>& pass, int maxPasses = kMaxPasses);
+
+// A later start: prints the "switching" line, asks the running instance to come forward
+// and returns this process's exit code: 0 when the instance acknowledged, else (after
+// showError with the title and text of the "already running" box)
+// kWakeUpFailedExitCode.
+int wakeRunningInstance(QtSingleApplication& application,
+                        const std::function<void(const QString& title, const QString& text)>& showError,
+                        int timeoutMs = 20000);
+
+// The build's version text followed by "-dirty" for a build with uncommitted changes.
+std::string versionString();
+// The version text up to its first "-" (all of it without one).
+std::string shortVersionString();
+// The same, from given parts.
+std::string composeVersionString(const std::string& buildVersion, bool uncommittedChanges);
+std::string shortVersion(const std::string& version);
+
+}  // namespace qel::trestan

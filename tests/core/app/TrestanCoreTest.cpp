@@ -1,0 +1,486 @@
+// The application core: its start on a simulated machine, its shutdown with work still
+// running or queued, the routing of every request that exists to its work item and of the
+// result back to the caller, and the timer policy over a clock the test drives. The
+// lifecycle cases also run under ThreadSanitizer (scripts/test-threads).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QSettings>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include "ProfileSandbox.h"
+#include "devices/DevicesTestSupport.h"
+#include "TestMachine.h"
+#include "TestWorkItem.h"
+#include "TrestanCore.h"
+#include "app/CoreClock.h"
+#include "app/ErrorCategories.h"
+#include "app/Logger.h"
+#include "app/ProgressListener.h"
+#include "app/SettingsKeys.h"
+#include "device/DeviceImpl.h"
+#include "devices/ActiveDeviceList.h"
+#include "os/RunAtStartupListener.h"
+
+using namespace qel::trestan;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Timers that fire only when the test moves the clock on.
+class FakeClock : public CoreClock {
+ public:
+  class Timer : public CoreTimer {
+   public:
+    Timer(FakeClock& clock, bool singleShot, std::function<void()> fire)
+        : m_clock(clock), m_singleShot(singleShot), m_fire(std::move(fire)) {
+      m_clock.m_timers.push_back(this);
+    }
+    ~Timer() override { std::erase(m_clock.m_timers, this); }
+    void start(int ms) override {
+      m_active = true;
+      m_period = ms;
+      m_due = m_clock.m_now + ms;
+    }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
+    int interval() const override { return m_period; }
+
+   private:
+    friend class FakeClock;
+    FakeClock& m_clock;
+    bool m_singleShot;
+    std::function<void()> m_fire;
+    bool m_active = false;
+    int m_period = 0;
+    long long m_due = 0;
+  };
+
+  std::unique_ptr<CoreTimer> makeTimer(bool singleShot, std::function<void()> onTimeout) override {
+    return std::make_unique<Timer>(*this, singleShot, std::move(onTimeout));
+  }
+
+  // Fires every timer that falls due within the next `ms`, in time order.
+  void advance(long long ms) {
+    const long long end = m_now + ms;
+    for (;;) {
+      Timer* next = nullptr;
+      for (Timer* t : m_timers) {
+        if (t->m_active && t->m_due <= end && (!next || t->m_due < next->m_due)) next = t;
+      }
+      if (!next) break;
+      m_now = next->m_due;
+      if (next->m_singleShot) next->m_active = false;
+      else next->m_due += next->m_period;
+      next->m_fire();
+    }
+    m_now = end;
+  }
+
+ private:
+  long long m_now = 0;
+  std::vector<Timer*> m_timers;
+};
+
+// A work item that reports one result, as the feature items that plug into the core do.
+class ReportingItem : public WorkItem {
+ public:
+  explicit ReportingItem(QString message) : m_message(std::move(message)) {}
+
+ protected:
+  void doWork() override { emit taskComplete(m_message, noError(), QString()); }
+
+ private:
+  QString m_message;
+};
+
+// What the core and the listeners say on the GUI thread, as text, in order.
+class Heard : public QObject {
+ public:
+  void watch(TrestanCore& core) {
+    connect(&core, &TrestanCore::initialScanFinished, this, [this] { add("initialScanFinished"); });
+    connect(&core, &TrestanCore::storageDeviceAdded, this,
+            [this](Device d) { add("added " + d->serialNumber()); });
+    connect(&core, &TrestanCore::volumesCapacitiesUpdated, this,
+            [this](Device d, bool) { add("capacities " + d->serialNumber()); });
+    connect(&core, &TrestanCore::taskComplete, this, [this](QString m, ErrorCondition e, QString) {
+      add("core taskComplete '" + m + "' " + QString::number(e.code));
+    });
+    connect(&core, &TrestanCore::backgroundTaskStarted, this, [this] { add("background started"); });
+    connect(&core, &TrestanCore::backgroundTaskFinished, this, [this] { add("background finished"); });
+    connect(&core, &TrestanCore::setQappProperty, this,
+            [this](QByteArray name, QVariant) { add("property " + QString::fromLatin1(name)); });
+  }
+  void watch(ProgressListener& listener, const QString& name) {
+    connect(&listener, &ProgressListener::taskComplete, this, [this, name](QString m, ErrorCondition e, QString) {
+      add(name + " taskComplete '" + m + "' " + QString::number(e.code));
+    });
+  }
+  void add(const QString& line) {
+    if (QThread::currentThread() != thread()) ++offThread;
+    lines.append(line);
+  }
+  bool waitFor(const QString& line, std::chrono::milliseconds limit = 20s) {
+    return processEventsUntil([&] { return lines.contains(line); }, limit);
+  }
+  int count(const QString& prefix) const {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(prefix); }));
+  }
+  QStringList lines;
+  int offThread = 0;
+};
+
+// Lines of the log equal to `line`; taken under the log's lock, so what the item's thread
+// wrote before is seen.
+long logged(const EventLog& log, const std::string& line) {
+  const auto l = log.lines();
+  return std::count(l.begin(), l.end(), line);
+}
+
+int threadsOfThisProcess() { return static_cast<int>(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size()); }
+
+std::string machineAt(const std::string& imagePath, bool withDrives) {
+  // Three of the maker's drives of the default machine (the whole machine takes too long
+  // to scan for a unit test; the program's own test starts on all of it).
+  sim::Json m = withDrives ? sim::Json::parse(devices_test::threeDriveMachine())
+                           : sim::Json{{"devices", sim::Json::array()}};
+  m["process"]["imagePath"] = imagePath;
+  m["process"]["user"] = "anna";
+  m["process"]["computerName"] = "DESK";
+  return m.dump();
+}
+const std::string kInstalled = R"(C:\Program Files\VEDRIX\Drive Steward\DriveSteward.exe)";
+const std::string kElsewhere = R"(C:\Users\anna\Downloads\DriveSteward.exe)";
+
+class CoreLifecycle : public ProfileSandbox {
+ protected:
+  void TearDown() override {
+    core.reset();
+    machine.reset();
+    ProfileSandbox::TearDown();
+  }
+  TrestanCore& make(const std::string& description, bool fakeClock = false) {
+    machine = std::make_unique<testing_support::TestMachine>(description);
+    std::unique_ptr<CoreClock> c;
+    if (fakeClock) {
+      auto fake = std::make_unique<FakeClock>();
+      clock = fake.get();
+      c = std::move(fake);
+    }
+    core = std::make_unique<TrestanCore>(nullptr, std::move(c));
+    heard.watch(*core);
+    return *core;
+  }
+
+  std::unique_ptr<testing_support::TestMachine> machine;
+  std::unique_ptr<TrestanCore> core;
+  FakeClock* clock = nullptr;
+  Heard heard;
+};
+
+// The program's whole life on the default machine: the initial scan announces the drives,
+// and a shutdown while one item runs and others wait ends every thread: the waiting items
+// are deleted unrun, nothing leaks, and no thread of the core is left.
+TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
+  // A sanitizer may start a thread of its own with the first thread of the process.
+  std::thread([] {}).join();
+  const int threadsBefore = threadsOfThisProcess();
+  TrestanCore& c = make(machineAt(kElsewhere, true));
+  c.startup();
+  ASSERT_TRUE(heard.waitFor("initialScanFinished")) << heard.lines.join('\n').toStdString();
+  EXPECT_GE(heard.count("added "), 3) << heard.lines.join('\n').toStdString();
+  EXPECT_EQ(c.snapshot().size(), heard.count("added "));
+
+  EventLog log;
+  std::atomic<bool> release{false};
+  auto* blocker = new TestWorkItem("blocker", log, [&] {
+    while (!release) QThread::msleep(1);
+  });
+  ASSERT_TRUE(c.enqueue(blocker));
+  for (const char* name : {"queued1", "queued2", "queued3"}) ASSERT_TRUE(c.enqueue(new TestWorkItem(name, log)));
+  ASSERT_TRUE(c.runWorkItem(new TestWorkItem("own", log, [] { QThread::msleep(50); })));
+  ASSERT_TRUE(processEventsUntil([&] {
+    const auto l = log.lines();
+    return std::find(l.begin(), l.end(), "blocker runs") != l.end();
+  }));
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(100ms);
+    release = true;
+  });
+  EXPECT_TRUE(c.onShutDown());
+  releaser.join();
+  EXPECT_TRUE(c.shutdownComplete());
+  EXPECT_EQ(c.runningThreadCount(), 0);
+  const auto lines = log.lines();
+  for (const char* name : {"queued1", "queued2", "queued3"}) {
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(name) + " runs"), 0) << name;
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(name) + " destroyed"), 1) << name;
+  }
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "own finished"), 1);
+  // The own-thread item is deleted on its thread right after it finished.
+  EXPECT_TRUE(processEventsUntil([&] { return logged(log, "own destroyed") == 1; }));
+  EXPECT_EQ(heard.lines.count("background started"), 1);
+  EXPECT_EQ(heard.lines.last(), "background finished");
+
+  // New work after shutdown has begun is refused, and deleted.
+  EXPECT_FALSE(c.enqueue(new TestWorkItem("late", log)));
+  EXPECT_FALSE(c.runWorkItem(new TestWorkItem("late-own", log)));
+  const auto after = log.lines();
+  EXPECT_EQ(std::count(after.begin(), after.end(), "late destroyed"), 1);
+  EXPECT_EQ(std::count(after.begin(), after.end(), "late-own runs"), 0);
+  EXPECT_TRUE(c.onShutDown());  // a second call only logs
+
+  core.reset();
+  EXPECT_TRUE(processEventsUntil([&] { return threadsOfThisProcess() <= threadsBefore; }, 5s))
+      << threadsOfThisProcess() << " threads, " << threadsBefore << " before";
+  EXPECT_EQ(heard.offThread, 0);
+}
+
+// A work item that never ends no longer keeps the program from closing: the wait gives up
+// after its limit and says so.
+TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
+  TrestanCore& c = make(machineAt(kElsewhere, false));
+  c.setShutdownTimeLimit(300ms);
+  c.startup();
+  EventLog log;
+  std::atomic<bool> release{false};
+  ASSERT_TRUE(c.runWorkItem(new TestWorkItem("stuck", log, [&] {
+    while (!release) QThread::msleep(1);
+  })));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(c.onShutDown());
+  const auto took = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(took, 250ms);
+  EXPECT_LT(took, 3s);
+  EXPECT_FALSE(c.shutdownComplete());
+  EXPECT_EQ(c.runningThreadCount(), 1);
+  release = true;
+  EXPECT_TRUE(processEventsUntil([&] { return c.runningThreadCount() == 0; }));
+  EXPECT_TRUE(processEventsUntil([&] { return logged(log, "stuck destroyed") == 1; }));
+}
+
+// A first run in Program Files registers the logon task; FirstRun is cleared only once that
+// has succeeded, so a failed registration is tried again at the next start. Outside
+// Program Files nothing is registered.
+TEST_F(CoreLifecycle, FirstRunIsClearedOnlyAfterTheLogonTaskWasRegistered) {
+  struct Case {
+    const char* what;
+    std::string imagePath;
+    bool schtasksFails;
+    bool firstRunAfter;
+    bool taskMade;
+  } cases[] = {
+      {"installed", kInstalled, false, false, true},
+      {"registration fails", kInstalled, true, true, false},
+      {"not in Program Files", kElsewhere, false, true, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    core.reset();
+    machine.reset();
+    heard.lines.clear();
+    QSettings().clear();
+    QSettings().setValue(SettingsKeys::kFirstRun, true);
+    QSettings().setValue(SettingsKeys::kRunInBackground, false);
+    QSettings().sync();
+    TrestanCore& c = make(machineAt(k.imagePath, false));
+    if (k.schtasksFails) {
+      machine->machine().Modify([](sim::Json& j) {
+        j["programs"]["schtasks"]["failures"].push_back({{"exitCode", 1}, {"output", "ERROR: made to fail.\n"}});
+      });
+    }
+    c.startup();
+    ASSERT_TRUE(heard.waitFor("initialScanFinished"));
+    // The logon task went before the scan on the same queue: its result is in.
+    processEventsUntil([] { return false; }, 100ms);
+    c.onShutDown();
+    QSettings store;
+    store.sync();
+    EXPECT_EQ(store.value(SettingsKeys::kFirstRun).toBool(), k.firstRunAfter);
+    EXPECT_EQ(store.value(SettingsKeys::kRunInBackground).toBool(), k.taskMade);
+    const bool made = machine->machine().Read([](const sim::Json& j) {
+      return j.contains("tasks") && j["tasks"].contains("DriveStewardAutorun");
+    });
+    EXPECT_EQ(made, k.taskMade);
+  }
+}
+
+// Every request that exists reaches its work item, and the item's result reaches the
+// caller: the page's listener when it names one, else the core's own signals.
+TEST_F(CoreLifecycle, EveryRoutedRequestReachesItsItemAndItsResultTheCaller) {
+  TrestanCore& c = make(machineAt(kInstalled, true));
+  int updateChecks = 0, smartPolls = 0;
+  TrestanCore::Services services;
+  services.makeUpdateCheck = [&](TrestanCore& core) -> WorkItem* {
+    ++updateChecks;
+    auto* item = new ReportingItem("update check ran");
+    core.connectToCore(item, false);
+    return item;
+  };
+  services.makeSmartPoll = [&](TrestanCore& core) -> WorkItem* {
+    ++smartPolls;
+    auto* item = new ReportingItem("smart poll ran");
+    core.connectToCore(item, false);
+    return item;
+  };
+  c.setServices(services);
+  c.startup();
+  ASSERT_TRUE(heard.waitFor("initialScanFinished"));
+  const int drives = c.snapshot().size();
+  ASSERT_GT(drives, 0);
+
+  ProgressListener setListener;
+  RunAtStartupListener queryListener;
+  heard.watch(setListener, "set");
+  heard.watch(queryListener, "query");
+  std::vector<bool> queryAnswers;
+  QObject::connect(&queryListener, &RunAtStartupListener::queryResult, &heard,
+                   [&](bool enabled) { queryAnswers.push_back(enabled); });
+
+  struct Row {
+    const char* request;
+    std::function<void()> send;
+    QString expected;  // what the caller hears
+    int times;
+  };
+  const std::vector<Row> rows = {
+      {"runAtStartup", [&] { c.runAtStartup(true, setListener); }, "set taskComplete 'OK' 0", 1},
+      {"queryRunAtStartup", [&] { c.queryRunAtStartup(queryListener); }, "query taskComplete", 0},
+      {"volumeCapacityPoll", [&] { c.volumeCapacityPoll(); }, "capacities ", drives},
+      {"checkForUpdates", [&] { c.checkForUpdates(); }, "core taskComplete 'update check ran' 0", 1},
+      {"doSmartPoll", [&] { c.doSmartPoll(); }, "core taskComplete 'smart poll ran' 0", 1},
+      {"immediateSmartPoll", [&] { c.immediateSmartPoll(c.snapshot().first()); },
+       "core taskComplete 'smart poll ran' 0", 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    heard.lines.clear();
+    row.send();
+    if (row.times > 0) {
+      EXPECT_TRUE(processEventsUntil([&] { return heard.count(row.expected) >= row.times; }))
+          << heard.lines.join('\n').toStdString();
+    }
+  }
+  EXPECT_TRUE(processEventsUntil([&] { return queryAnswers.size() == 1; }));
+  ASSERT_EQ(queryAnswers.size(), 1u);
+  EXPECT_TRUE(queryAnswers[0]) << "the task made by runAtStartup is found";
+  EXPECT_EQ(updateChecks, 1);
+  EXPECT_EQ(smartPolls, 2);
+
+  // The settings requests are saved at once.
+  c.logVerbose(true);
+  c.runAlways(false);
+  c.setLocaleName("de_DE");
+  c.setNotifications(false, true, false, true, false, true);
+  c.enableLogFile(true);
+  EXPECT_TRUE(Logger::isLogToFileEnabled());
+  GlobalSettings reread;
+  reread.load();
+  EXPECT_TRUE(reread.logVerbose());
+  EXPECT_FALSE(reread.runInBackground());
+  EXPECT_EQ(reread.localeName, "de_DE");
+  const auto n = reread.notificationSettings();
+  EXPECT_EQ((std::vector<bool>{n->systemEvents, n->availableUpdates, n->health, n->reliability,
+                               n->suppressUnsafePowerLoss, n->temperature}),
+            (std::vector<bool>{false, true, false, true, false, true}));
+  EXPECT_FALSE(c.isSSDPellMonitoringEnabled());
+
+  // A null listener is refused: nothing starts whose result would reach no one.
+  EventLog log;
+  auto* orphan = new TestWorkItem("orphan", log);
+  EXPECT_FALSE(c.connectProgressListener(orphan, nullptr, false));
+  delete orphan;
+
+  // Once shutdown has begun, a request with a listener hears that it was not started.
+  ASSERT_TRUE(c.onShutDown());
+  heard.lines.clear();
+  c.runAtStartup(false, setListener);
+  c.queryRunAtStartup(queryListener);
+  const QString refused = "taskComplete '" + TrestanCore::shuttingDownMessage() + "' 35";
+  EXPECT_EQ(heard.lines, (QStringList{"set " + refused, "query " + refused}));
+  c.volumeCapacityPoll();
+  c.checkForUpdates();
+  EXPECT_EQ(updateChecks, 1);
+  EXPECT_EQ(heard.offThread, 0);
+}
+
+// The polling policy: volumes every 30 s and updates hourly while the window is shown;
+// while hidden no volume poll, updates daily and the SMART poll every 5 minutes; the SMART
+// poll only once alerts are loaded; nothing at all once shutdown has begun.
+TEST_F(CoreLifecycle, TimersFollowTheWindowAndStopForGoodAtShutdown) {
+  TrestanCore& c = make(machineAt(kElsewhere, false), true);
+  int updateChecks = 0, smartPolls = 0;
+  TrestanCore::Services services;
+  services.makeUpdateCheck = [&](TrestanCore&) -> WorkItem* { ++updateChecks; return nullptr; };
+  services.makeSmartPoll = [&](TrestanCore&) -> WorkItem* { ++smartPolls; return nullptr; };
+  c.setServices(services);
+  auto periods = [&] { return std::vector<int>{c.volumePollPeriod(), c.smartPollPeriod(), c.updateCheckPeriod()}; };
+  using P = std::vector<int>;
+
+  EXPECT_EQ(periods(), (P{0, 0, 0}));
+  c.startup();
+  EXPECT_TRUE(c.firstUpdateCheckArmed());
+  clock->advance(59999);
+  EXPECT_EQ(updateChecks, 0);
+  clock->advance(1);
+  EXPECT_EQ(updateChecks, 1);
+  EXPECT_FALSE(c.firstUpdateCheckArmed());
+  clock->advance(10LL * 3600000);
+  EXPECT_EQ(updateChecks, 1) << "one first check only, nothing periodic before the window";
+
+  // Hidden before alerts are loaded: no SMART poll yet.
+  c.onMainWindowHide();
+  EXPECT_EQ(periods(), (P{0, 0, TrestanCore::kUpdateCheckHiddenMs}));
+  // Alerts loaded while hidden: the hidden SMART period, not the shown one.
+  c.initialiseSmartTimer();
+  EXPECT_EQ(periods(), (P{0, TrestanCore::kSmartPollHiddenMs, TrestanCore::kUpdateCheckHiddenMs}));
+  smartPolls = updateChecks = 0;
+  clock->advance(86400000);
+  EXPECT_EQ(smartPolls, 288);
+  EXPECT_EQ(updateChecks, 1);
+  // A server status while hidden keeps the daily check.
+  c.updateServerStatus(false);
+  EXPECT_EQ(c.updateCheckPeriod(), TrestanCore::kUpdateCheckHiddenMs);
+
+  c.onMainWindowShow();
+  EXPECT_EQ(periods(), (P{TrestanCore::kVolumePollShownMs, TrestanCore::kSmartPollShownMs,
+                          TrestanCore::kUpdateCheckShownMs}));
+  smartPolls = updateChecks = 0;
+  clock->advance(3600000);
+  EXPECT_EQ(smartPolls, 60);
+  EXPECT_EQ(updateChecks, 1);
+  c.updateServerStatus(true);
+  EXPECT_EQ(c.updateCheckPeriod(), TrestanCore::kUpdateCheckShownMs);
+
+  // The first check armed at start is stopped with the others.
+  ASSERT_TRUE(c.onShutDown());
+  EXPECT_EQ(periods(), (P{0, 0, 0}));
+  EXPECT_FALSE(c.firstUpdateCheckArmed());
+  c.onMainWindowShow();
+  c.onMainWindowHide();
+  c.updateServerStatus(true);
+  c.initialiseSmartTimer();
+  EXPECT_EQ(periods(), (P{0, 0, 0}));
+  smartPolls = updateChecks = 0;
+  clock->advance(86400000);
+  EXPECT_EQ(smartPolls + updateChecks, 0);
+}
+
+// A shutdown that begins before the first update check is due stops that check too.
+TEST_F(CoreLifecycle, TheFirstUpdateCheckDoesNotOutliveShutdown) {
+  TrestanCore& c = make(machineAt(kElsewhere, false), true);
+  int updateChecks = 0;
+  TrestanCore::Services services;
+  services.makeUpdateCheck = [&](TrestanCore&) -> WorkItem* { ++updateChecks; return nullptr; };
+  c.setServices(services);
+  c.startup();
+  ASSERT_TRUE(c.onShutDown());
+  clock->advance(120000);
+  EXPECT_EQ(updateChecks, 0);
+}
+
+}  // namespace
