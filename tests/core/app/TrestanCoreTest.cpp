@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QSettings>
 #include <QThread>
 #include <algorithm>
@@ -17,6 +19,8 @@
 #include "TestMachine.h"
 #include "TestWorkItem.h"
 #include "TrestanCore.h"
+#include "UpdateServerThread.h"
+#include "qt/NetQt.h"
 #include "app/CoreClock.h"
 #include "app/ErrorCategories.h"
 #include "app/Logger.h"
@@ -188,6 +192,24 @@ class CoreLifecycle : public ProfileSandbox {
 TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
   // A sanitizer may start a thread of its own with the first thread of the process.
   std::thread([] {}).join();
+  // The initial scan asks the update server for its addresses: a local one here. The update
+  // client's network threads live as long as the process, so they start before counting.
+  QTemporaryDir content;
+  ASSERT_TRUE(content.isValid());
+  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
+  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+  catalogue.write("{}");
+  catalogue.close();
+  sim::server::UpdateServerConfig config;
+  config.root = content.path();
+  sim::server::UpdateServerThread server(config);
+  ASSERT_TRUE(server.started());
+  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
+  struct DefaultServerAgain {
+    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
+  } defaultServerAgain;
+  QString ignored;
+  (void)NetQt::instance().getWebsiteAddress("support", ignored);
   const int threadsBefore = threadsOfThisProcess();
   TrestanCore& c = make(machineAt(kElsewhere, true));
   c.startup();
