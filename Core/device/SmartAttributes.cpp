@@ -1,27 +1,49 @@
 #include "device/SmartAttributes.h"
 
+#include <QIcon>
+
 namespace qel::trestan {
 
 namespace {
+
 constexpr int kColumns = 8;
+constexpr int kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
+// Numbers of an attribute without an ATA id.
+const QString kDash = QStringLiteral("-");
+
+// The threshold of an attribute id, if the list has one.
+bool findThreshold(const std::vector<zazorucore::SmartThreshold>& thresholds, int id, uint8_t& threshold) {
+  for (const auto& candidate : thresholds) {
+    if (static_cast<int>(candidate.id) == id) {
+      threshold = candidate.threshold;
+      return true;
+    }
+  }
+  return false;
+}
+
+QString iconPath(int iconKind) {
+  switch (iconKind) {
+    case 2: return QStringLiteral(":ssdpell_images/endurance.png");
+    case 3: return QStringLiteral(":ssdpell_images/functionality.png");
+    default: return QStringLiteral(":ssdpell_images/information.png");
+  }
+}
+
 }  // namespace
 
 SmartAttributes::SmartAttributes(QObject* parent) : QAbstractTableModel(parent) {}
 
 void SmartAttributes::update(const std::vector<zazorucore::SmartAttributeRecord>& attributes,
                              const std::vector<zazorucore::SmartThreshold>& thresholds) {
-  for (const auto& record : attributes) {
-    bool found = false;
-    uint8_t threshold = 0;
-    for (const auto& candidate : thresholds) {
-      if (static_cast<int>(candidate.id) == record.id) {
-        threshold = candidate.threshold;
-        found = true;
-        break;
-      }
-    }
-    setRow(record, threshold, found);
-  }
+  for (const auto& record : attributes) updateAttribute(record, thresholds);
+}
+
+void SmartAttributes::updateAttribute(const zazorucore::SmartAttributeRecord& record,
+                                      const std::vector<zazorucore::SmartThreshold>& thresholds) {
+  uint8_t threshold = 0;
+  const bool found = findThreshold(thresholds, record.id, threshold);
+  setRow(record, threshold, found);
 }
 
 void SmartAttributes::setRow(const zazorucore::SmartAttributeRecord& record, uint8_t threshold, bool hasThreshold) {
@@ -35,6 +57,7 @@ void SmartAttributes::setRow(const zazorucore::SmartAttributeRecord& record, uin
     return;
   }
   SmartAttributeRow& row = m_rows[index];
+  // The value text is the row's tooltip: a change of it alone is a change too.
   if (row.current == fresh.current && row.worst == fresh.worst && row.rawText == fresh.rawText &&
       row.threshold == fresh.threshold && row.valueText == fresh.valueText) {
     return;
@@ -65,18 +88,9 @@ QString SmartAttributes::formatNumber(int value, int width) const {
   return QStringLiteral("0x%1").arg(static_cast<unsigned>(value), width, 16, QLatin1Char('0'));
 }
 
-QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
-  if (index.row() < 0 || index.row() >= m_rows.size() || index.column() < 0 || index.column() >= kColumns) {
-    return {};
-  }
-  const SmartAttributeRow& row = m_rows[index.row()];
-  if (role == Qt::ToolTipRole) return row.valueText;
-  if (role == Qt::UserRole) return row.explanationText;
-  if (role != Qt::DisplayRole) return {};
-  const auto number = [&](int value, int width) {
-    return row.noId ? QStringLiteral("-") : formatNumber(value, width);
-  };
-  switch (index.column()) {
+QVariant SmartAttributes::displayText(const SmartAttributeRow& row, int column) const {
+  const auto number = [&](int value, int width) { return row.noId ? kDash : formatNumber(value, width); };
+  switch (column) {
     case 1: return number(row.id, 1);
     case 2: return row.name;
     case 3: return number(row.status, 4);
@@ -86,6 +100,44 @@ QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
     case 7: return row.rawText;
     default: return QString();
   }
+}
+
+QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
+  if (index.row() < 0 || index.row() >= m_rows.size() || index.column() < 0 || index.column() >= kColumns) {
+    return {};
+  }
+  const SmartAttributeRow& row = m_rows[index.row()];
+  switch (role) {
+    case Qt::DisplayRole: return displayText(row, index.column());
+    case Qt::DecorationRole: return index.column() == 0 ? QVariant(QIcon(iconPath(row.iconCategory))) : QVariant();
+    case Qt::ToolTipRole: return row.valueText;
+    case Qt::TextAlignmentRole: return index.column() == 0 || index.column() == 2 ? QVariant() : QVariant(kRightAligned);
+    case Qt::UserRole: return row.explanationText;
+    default: return {};
+  }
+}
+
+QVariant SmartAttributes::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+  if (role == Qt::DisplayRole) {
+    static const char* const kWords[kColumns] = {
+        nullptr,
+        QT_TR_NOOP("ID"),
+        QT_TR_NOOP("Attribute"),
+        QT_TR_NOOP("Status"),
+        QT_TR_NOOP("Current"),
+        QT_TR_NOOP("Worst"),
+        QT_TR_NOOP("Threshold"),
+        QT_TR_NOOP("Raw"),
+    };
+    if (section == 0) return tr(" ");
+    return QStringLiteral(" ") + tr(kWords[section]);
+  }
+  if (role == Qt::ToolTipRole) {
+    if (section == 4) return tr("Current normalized value");
+    if (section == 6) return tr("Threshold");
+  }
+  return {};
 }
 
 void SmartAttributes::hexDisplay(bool useHex) {

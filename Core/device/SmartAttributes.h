@@ -9,9 +9,9 @@
 
 namespace qel::trestan {
 
-// The SMART table of one drive. It lives on the GUI thread with the views that show it:
-// a refresh on another thread hands its records over with update(), which applies them
-// on the model's own thread.
+// The SMART table of one drive. It lives on the GUI thread with the views that show it and
+// is changed there only: the drive object posts a refresh made on another thread to the
+// model's thread (DeviceImpl::postToTable), so views never race an update.
 class SmartAttributes : public QAbstractTableModel {
   Q_OBJECT
 
@@ -22,21 +22,27 @@ class SmartAttributes : public QAbstractTableModel {
   // in the order attributes were first seen and never removed.
   void update(const std::vector<zazorucore::SmartAttributeRecord>& attributes,
               const std::vector<zazorucore::SmartThreshold>& thresholds);
+  void updateAttribute(const zazorucore::SmartAttributeRecord& record,
+                       const std::vector<zazorucore::SmartThreshold>& thresholds);
   void setRow(const zazorucore::SmartAttributeRecord& record, uint8_t threshold, bool hasThreshold);
   // The row of an attribute: by name for attributes without id, else by id; -1 for none.
   int rowOf(const zazorucore::SmartAttributeRecord& record) const;
   const SmartAttributeRow& row(int index) const { return m_rows.at(index); }
   bool isHexDisplay() const { return m_hex; }
+  // A copy of the rows, for readers on other threads (take it on the GUI thread).
+  QList<SmartAttributeRow> attributeList() const { return m_rows; }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  public slots:
   void hexDisplay(bool useHex);
 
  private:
   QString formatNumber(int value, int width) const;
+  QVariant displayText(const SmartAttributeRow& row, int column) const;
 
   QList<SmartAttributeRow> m_rows;
   bool m_hex = false;

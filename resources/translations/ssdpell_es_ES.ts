@@ -531,4 +531,201 @@ Activando el bloqueo.</translation>
             <translation>Detectando dispositivos</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::SmartAttributes</name>
+        <message>
+            <source> </source>
+            <translation> </translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Attribute</source>
+            <translation>Atributo</translation>
+        </message>
+        <message>
+            <source>Status</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Current</source>
+            <translation>Actual</translation>
+        </message>
+        <message>
+            <source>Worst</source>
+            <translation>Peor</translation>
+        </message>
+        <message>
+            <source>Threshold</source>
+            <translation>Umbral</translation>
+        </message>
+        <message>
+            <source>Raw</source>
+            <translation>Bruto</translation>
+        </message>
+        <message>
+            <source>Current normalized value</source>
+            <translation>Valor normalizado actual</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SmartPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>SMART</source>
+            <translation>SMART</translation>
+        </message>
+        <message>
+            <source>Decimal</source>
+            <translation>Decimal</translation>
+        </message>
+        <message>
+            <source>Hexadecimal</source>
+            <translation>Hexadecimal</translation>
+        </message>
+        <message>
+            <source>Key:</source>
+            <translation>Leyenda:</translation>
+        </message>
+        <message>
+            <source>Endurance</source>
+            <translation>Resistencia</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>Funcionamiento</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Click on an attribute for more information</source>
+            <translation>Haga clic en un atributo para obtener más información</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Muestra los atributos de autosupervisión, análisis e informe (SMART, Self-Monitoring, Analysis and Reporting Technology). Le ayudan a decidir si una SSD tiene algún problema. &lt;p&gt;Los tipos de atributos SMART son:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;resistencia: elementos que indican o afectan a la vida útil de la SSD &lt;/li&gt;&lt;li&gt;funcionamiento: el funcionamiento general de la SSD mientras se usa &lt;/li&gt;&lt;li&gt;información: el entorno en el que se usa la SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Seleccione una opción: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal: los identificadores y todos los valores se muestran en forma decimal&lt;/li&gt;&lt;li&gt;Hexadecimal: los identificadores y todos los valores se muestran en forma hexadecimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Para ver el valor o el estado actual de un atributo, pase el ratón por su fila. Para ver la descripción de un atributo, haga clic en su fila. &lt;p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InterfaceDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>Etiqueta</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a %1 port</source>
+            <translation>Su SSD está conectada a un puerto %1</translation>
+        </message>
+        <message>
+            <source>AHCI mode: On</source>
+            <translation>Modo AHCI: activado</translation>
+        </message>
+        <message>
+            <source>AHCI mode is set correctly</source>
+            <translation>El modo AHCI está bien configurado</translation>
+        </message>
+        <message>
+            <source>AHCI mode: Off</source>
+            <translation>Modo AHCI: desactivado</translation>
+        </message>
+        <message>
+            <source>Enable AHCI mode in your computer's BIOS to allow optimal operation and management</source>
+            <translation>Active el modo AHCI en la BIOS del equipo para un funcionamiento y una gestión óptimos</translation>
+        </message>
+        <message>
+            <source>Failed to query %1 interface speed</source>
+            <translation>No se pudo consultar la velocidad de la interfaz %1</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a %1 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto %1</translation>
+        </message>
+        <message>
+            <source>Failed to detect USB interface speed.</source>
+            <translation>No se pudo detectar la velocidad de la interfaz USB.</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a USB 3.2 Gen1 port</source>
+            <translation>Su SSD está conectada a un puerto USB 3.2 Gen1</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a USB 3.2 Gen1 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto USB 3.2 Gen1</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a USB 3.2 Gen2 port</source>
+            <translation>Su SSD está conectada a un puerto USB 3.2 Gen2</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a USB 3.2 Gen2 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto USB 3.2 Gen2</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a USB 3.2 Gen2x2 port</source>
+            <translation>Su SSD está conectada a un puerto USB 3.2 Gen2x2</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a USB 3.2 Gen2x2 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto USB 3.2 Gen2x2</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a USB4 Gen3x2 port</source>
+            <translation>Su SSD está conectada a un puerto USB4 Gen3x2</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a USB4 Gen3x2 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto USB4 Gen3x2</translation>
+        </message>
+        <message>
+            <source>Your SSD is connected to a USB4 Gen4x2 port</source>
+            <translation>Su SSD está conectada a un puerto USB4 Gen4x2</translation>
+        </message>
+        <message>
+            <source>Your SSD could perform better if connected to a USB4 Gen4x2 port</source>
+            <translation>Su SSD rendiría mejor conectada a un puerto USB4 Gen4x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::CapacityItemPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source> free of </source>
+            <translation> libres de </translation>
+        </message>
+        <message>
+            <source> unallocated</source>
+            <translation> sin asignar</translation>
+        </message>
+        <message>
+            <source>
+</source>
+            <translation>
+</translation>
+        </message>
+    </context>
 </TS>

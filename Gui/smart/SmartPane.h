@@ -1,0 +1,51 @@
+#pragma once
+// The SMART page: the attribute table of the selected drive with its decimal/hexadecimal
+// switch and category key. Selecting a row sends the attribute's description outward.
+#include <QItemSelection>
+#include <QString>
+#include <QWidget>
+
+#include "device/Device.h"
+
+namespace qel::trestan {
+
+class Ui_SmartPane;
+
+class SmartPane : public QWidget {
+  Q_OBJECT
+ public:
+  explicit SmartPane(QWidget* parent = nullptr);
+  ~SmartPane() override;
+
+  Device device() const { return m_device; }
+
+ signals:
+  void displayHelp(QString text);
+  void displaySMARTDescription(QString text, QString title);
+  void hideSMARTDescription();
+
+ public slots:
+  void deviceSelected(qel::trestan::Device device, QString description);
+  void on_radioButtonHex_toggled(bool checked);
+  void lifeLeftChanged(qel::trestan::Device device, int lifeLeftPercent);
+  void attributeSelected(const QItemSelection& selected, const QItemSelection& deselected);
+  void onColumnResize(int logicalIndex, int oldSize, int newSize);
+
+ private slots:
+  void onRowsInserted();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
+ private:
+  void updateTableVisibility();
+  void fitColumnsToContents();
+  void fixTableHeight();
+
+  Ui_SmartPane* ui;
+  Device m_device;
+  bool m_lifeLeftKnown = true;
+};
+
+}  // namespace qel::trestan
