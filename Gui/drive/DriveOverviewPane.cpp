@@ -217,7 +217,7 @@ void DriveOverviewPane::populateDetails() {
     case DriveKind::Internal: logDebug("no security request for {0}", model.toStdString()); break;
   }
 
-  ui->labelDriveImage->setPixmap(QPixmap(getClosestDriveFilename(model)));
+  ui->labelDriveImage->setPixmap(QPixmap(unlockedPictureOf(m_device)));
   ui->DriveName->setText(model);
   ui->DriveNumber->setText(m_device->diskNumbers());
 
@@ -266,7 +266,7 @@ void DriveOverviewPane::libnetConnectionRestored(Device device, FirmwareSpecifie
 void DriveOverviewPane::lockedDeviceAdded(Device lockedDevice, bool isLocked) {
   if (!isThisDrive(lockedDevice)) return;
   if (!isLocked) {
-    ui->labelDriveImage->setPixmap(QPixmap(getClosestDriveFilename(m_device->model())));
+    ui->labelDriveImage->setPixmap(QPixmap(unlockedPictureOf(m_device)));
     return;
   }
   ui->labelDriveImage->setPixmap(QPixmap(lockedPictureOf(m_device)));

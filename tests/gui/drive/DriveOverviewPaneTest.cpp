@@ -11,7 +11,7 @@
 #include "drive/DriveOverviewPane.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
-#include "widgets/DrivePicture.h"
+#include "drive/DriveKind.h"
 
 namespace qel::trestan {
 namespace {
@@ -169,7 +169,7 @@ TEST_F(DriveOverviewPaneTest, ALockedDriveLooksLocked) {
     SCOPED_TRACE(c.serial);
     const MutableDevice device = open(c.serial);
     card_.setDevice(device);
-    const QString normal = getClosestDriveFilename(device->model());
+    const QString normal = unlockedPictureOf(device);
     card_.lockedDeviceAdded(open(kSata), true);
     EXPECT_TRUE(showsPicture(normal));
     card_.lockedDeviceAdded(device, true);
