@@ -963,4 +963,216 @@ Sperre wird aktiviert.</translation>
             <translation>Nicht gestartet: das Programm wird beendet</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::DriveDetailsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Kapazität</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Zustand</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Host-Speicherpuffer</translation>
+        </message>
+        <message>
+            <source>Device health optimal</source>
+            <translation>Zustand des Laufwerks optimal</translation>
+        </message>
+        <message>
+            <source>Device temperature within normal range</source>
+            <translation>Temperatur des Laufwerks im Normalbereich</translation>
+        </message>
+        <message>
+            <source>* System Disk</source>
+            <translation>* Systemlaufwerk</translation>
+        </message>
+        <message>
+            <source>Unlock Device</source>
+            <translation>Laufwerk entsperren</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Warnungen</translation>
+        </message>
+        <message>
+            <source>SSD Details</source>
+            <translation>SSD-Details</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Firmware-Update</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>NVMe™ formatieren</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Sicherheit</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Übersicht</translation>
+        </message>
+        <message>
+            <source>Serial: &lt;b&gt;</source>
+            <translation>Seriennummer: &lt;b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;/b&gt;</source>
+            <translation>&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>Nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Replace SSD immediately</source>
+            <translation>SSD sofort ersetzen</translation>
+        </message>
+        <message>
+            <source>Consider replacing SSD to prevent data loss</source>
+            <translation>Ersetzen Sie die SSD, um Datenverlust zu vermeiden</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>Device temperature critical. Urgent action required</source>
+            <translation>Temperatur des Laufwerks kritisch. Dringender Handlungsbedarf</translation>
+        </message>
+        <message>
+            <source>Device temperature approaching maximum safe range</source>
+            <translation>Temperatur des Laufwerks nähert sich dem sicheren Höchstwert</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>Gesamt</translation>
+        </message>
+        <message>
+            <source>HMB disabled in registry </source>
+            <translation>HMB in der Registrierung deaktiviert </translation>
+        </message>
+        <message>
+            <source>OS has allocated the preferred size</source>
+            <translation>Das Betriebssystem hat die bevorzugte Größe zugewiesen</translation>
+        </message>
+        <message>
+            <source>OS failed to allocate minimum size</source>
+            <translation>Das Betriebssystem konnte die Mindestgröße nicht zuweisen</translation>
+        </message>
+        <message>
+            <source>OS has allocated the minimum size</source>
+            <translation>Das Betriebssystem hat die Mindestgröße zugewiesen</translation>
+        </message>
+        <message>
+            <source>OS was unable to allocate the preferred size</source>
+            <translation>Das Betriebssystem konnte die bevorzugte Größe nicht zuweisen</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Power cycle device</source>
+            <translation>%1 heruntergeladen
+Laufwerk aus- und einschalten</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Restart required</source>
+            <translation>%1 heruntergeladen
+Neustart erforderlich</translation>
+        </message>
+        <message>
+            <source>Firmware update available
+%1</source>
+            <translation>Firmware-Update verfügbar
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::DriveOverviewPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Datenträger </translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+        <message>
+            <source>Life Left</source>
+            <translation>Restlebensdauer</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Kapazität</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Schnittstelle</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>Details anzeigen</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Wird abgefragt...</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unbekannt</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 verfügbar</translation>
+        </message>
+        <message>
+            <source>Latest</source>
+            <translation>Aktuell</translation>
+        </message>
+    </context>
 </TS>

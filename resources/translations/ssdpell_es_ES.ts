@@ -963,4 +963,216 @@ Activando el bloqueo.</translation>
             <translation>No iniciado: el programa se está cerrando</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::DriveDetailsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacidad</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interfaz</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Búfer de memoria del host</translation>
+        </message>
+        <message>
+            <source>Device health optimal</source>
+            <translation>Estado del dispositivo óptimo</translation>
+        </message>
+        <message>
+            <source>Device temperature within normal range</source>
+            <translation>Temperatura del dispositivo dentro del rango normal</translation>
+        </message>
+        <message>
+            <source>* System Disk</source>
+            <translation>* Disco del sistema</translation>
+        </message>
+        <message>
+            <source>Unlock Device</source>
+            <translation>Desbloquear dispositivo</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertas</translation>
+        </message>
+        <message>
+            <source>SSD Details</source>
+            <translation>Detalles de la SSD</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Actualizar firmware</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Formatear NVMe™</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Seguridad</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Resumen</translation>
+        </message>
+        <message>
+            <source>Serial: &lt;b&gt;</source>
+            <translation>N.º de serie: &lt;b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;/b&gt;</source>
+            <translation>&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>No disponible</translation>
+        </message>
+        <message>
+            <source>Replace SSD immediately</source>
+            <translation>Sustituya la SSD de inmediato</translation>
+        </message>
+        <message>
+            <source>Consider replacing SSD to prevent data loss</source>
+            <translation>Considere sustituir la SSD para evitar la pérdida de datos</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>Device temperature critical. Urgent action required</source>
+            <translation>Temperatura del dispositivo crítica. Se requiere una acción urgente</translation>
+        </message>
+        <message>
+            <source>Device temperature approaching maximum safe range</source>
+            <translation>La temperatura del dispositivo se acerca al máximo seguro</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>HMB disabled in registry </source>
+            <translation>HMB desactivado en el registro </translation>
+        </message>
+        <message>
+            <source>OS has allocated the preferred size</source>
+            <translation>El sistema operativo ha asignado el tamaño preferido</translation>
+        </message>
+        <message>
+            <source>OS failed to allocate minimum size</source>
+            <translation>El sistema operativo no pudo asignar el tamaño mínimo</translation>
+        </message>
+        <message>
+            <source>OS has allocated the minimum size</source>
+            <translation>El sistema operativo ha asignado el tamaño mínimo</translation>
+        </message>
+        <message>
+            <source>OS was unable to allocate the preferred size</source>
+            <translation>El sistema operativo no pudo asignar el tamaño preferido</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Power cycle device</source>
+            <translation>%1 descargado
+Apague y encienda el dispositivo</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Restart required</source>
+            <translation>%1 descargado
+Se requiere reiniciar</translation>
+        </message>
+        <message>
+            <source>Firmware update available
+%1</source>
+            <translation>Actualización de firmware disponible
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::DriveOverviewPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disco </translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatura</translation>
+        </message>
+        <message>
+            <source>Life Left</source>
+            <translation>Vida restante</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacidad</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interfaz</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>Ver detalles</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Consultando...</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Desconocido</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Latest</source>
+            <translation>Actualizado</translation>
+        </message>
+    </context>
 </TS>

@@ -963,4 +963,216 @@ Activation du verrouillage.</translation>
             <translation>Non démarré : le programme se ferme</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::DriveDetailsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacité</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Tampon mémoire de l'hôte</translation>
+        </message>
+        <message>
+            <source>Device health optimal</source>
+            <translation>État du périphérique optimal</translation>
+        </message>
+        <message>
+            <source>Device temperature within normal range</source>
+            <translation>Température du périphérique dans la plage normale</translation>
+        </message>
+        <message>
+            <source>* System Disk</source>
+            <translation>* Disque système</translation>
+        </message>
+        <message>
+            <source>Unlock Device</source>
+            <translation>Déverrouiller le périphérique</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertes</translation>
+        </message>
+        <message>
+            <source>SSD Details</source>
+            <translation>Détails du SSD</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Mise à jour du firmware</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Formater NVMe™</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Sécurité</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Résumé</translation>
+        </message>
+        <message>
+            <source>Serial: &lt;b&gt;</source>
+            <translation>N° de série : &lt;b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;/b&gt;</source>
+            <translation>&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>Non disponible</translation>
+        </message>
+        <message>
+            <source>Replace SSD immediately</source>
+            <translation>Remplacez le SSD immédiatement</translation>
+        </message>
+        <message>
+            <source>Consider replacing SSD to prevent data loss</source>
+            <translation>Envisagez de remplacer le SSD pour éviter toute perte de données</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>Device temperature critical. Urgent action required</source>
+            <translation>Température du périphérique critique. Action urgente requise</translation>
+        </message>
+        <message>
+            <source>Device temperature approaching maximum safe range</source>
+            <translation>La température du périphérique approche du maximum sûr</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>Total</translation>
+        </message>
+        <message>
+            <source>HMB disabled in registry </source>
+            <translation>HMB désactivé dans le registre </translation>
+        </message>
+        <message>
+            <source>OS has allocated the preferred size</source>
+            <translation>Le système a alloué la taille préférée</translation>
+        </message>
+        <message>
+            <source>OS failed to allocate minimum size</source>
+            <translation>Le système n'a pas pu allouer la taille minimale</translation>
+        </message>
+        <message>
+            <source>OS has allocated the minimum size</source>
+            <translation>Le système a alloué la taille minimale</translation>
+        </message>
+        <message>
+            <source>OS was unable to allocate the preferred size</source>
+            <translation>Le système n'a pas pu allouer la taille préférée</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Power cycle device</source>
+            <translation>%1 téléchargé
+Éteignez puis rallumez le périphérique</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Restart required</source>
+            <translation>%1 téléchargé
+Redémarrage requis</translation>
+        </message>
+        <message>
+            <source>Firmware update available
+%1</source>
+            <translation>Mise à jour du firmware disponible
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::DriveOverviewPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disque </translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Life Left</source>
+            <translation>Durée de vie restante</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacité</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>Firmware</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>Voir les détails</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Interrogation...</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Inconnu</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>o</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Latest</source>
+            <translation>À jour</translation>
+        </message>
+    </context>
 </TS>

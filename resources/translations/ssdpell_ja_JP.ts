@@ -963,4 +963,216 @@ Activating locking.</source>
             <translation>開始されませんでした: プログラムを終了しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::DriveDetailsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>容量</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>健康状態</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>温度</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>インターフェイス</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>ホストメモリバッファー</translation>
+        </message>
+        <message>
+            <source>Device health optimal</source>
+            <translation>デバイスの健康状態は良好です</translation>
+        </message>
+        <message>
+            <source>Device temperature within normal range</source>
+            <translation>デバイスの温度は正常範囲内です</translation>
+        </message>
+        <message>
+            <source>* System Disk</source>
+            <translation>* システムディスク</translation>
+        </message>
+        <message>
+            <source>Unlock Device</source>
+            <translation>デバイスのロック解除</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>SSD Details</source>
+            <translation>SSD の詳細</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>ファームウェアの更新</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>NVMe™ のフォーマット</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>セキュリティ</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>概要</translation>
+        </message>
+        <message>
+            <source>Serial: &lt;b&gt;</source>
+            <translation>シリアル: &lt;b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;/b&gt;</source>
+            <translation>&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>利用不可</translation>
+        </message>
+        <message>
+            <source>Replace SSD immediately</source>
+            <translation>直ちに SSD を交換してください</translation>
+        </message>
+        <message>
+            <source>Consider replacing SSD to prevent data loss</source>
+            <translation>データ損失を防ぐため SSD の交換を検討してください</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>Device temperature critical. Urgent action required</source>
+            <translation>デバイスの温度が危険域です。至急対処が必要です</translation>
+        </message>
+        <message>
+            <source>Device temperature approaching maximum safe range</source>
+            <translation>デバイスの温度が安全範囲の上限に近づいています</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>全体</translation>
+        </message>
+        <message>
+            <source>HMB disabled in registry </source>
+            <translation>レジストリで HMB が無効になっています </translation>
+        </message>
+        <message>
+            <source>OS has allocated the preferred size</source>
+            <translation>OS は推奨サイズを割り当てました</translation>
+        </message>
+        <message>
+            <source>OS failed to allocate minimum size</source>
+            <translation>OS は最小サイズを割り当てられませんでした</translation>
+        </message>
+        <message>
+            <source>OS has allocated the minimum size</source>
+            <translation>OS は最小サイズを割り当てました</translation>
+        </message>
+        <message>
+            <source>OS was unable to allocate the preferred size</source>
+            <translation>OS は推奨サイズを割り当てられませんでした</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Power cycle device</source>
+            <translation>%1 ダウンロード済み
+デバイスの電源を入れ直してください</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Restart required</source>
+            <translation>%1 ダウンロード済み
+再起動が必要です</translation>
+        </message>
+        <message>
+            <source>Firmware update available
+%1</source>
+            <translation>ファームウェアの更新があります
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::DriveOverviewPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>ディスク </translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>温度</translation>
+        </message>
+        <message>
+            <source>Life Left</source>
+            <translation>残り寿命</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>容量</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>ファームウェア</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>インターフェイス</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>詳細を表示</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>問い合わせ中...</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>不明</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 を利用可能</translation>
+        </message>
+        <message>
+            <source>Latest</source>
+            <translation>最新</translation>
+        </message>
+    </context>
 </TS>

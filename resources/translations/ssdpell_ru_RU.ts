@@ -963,4 +963,216 @@ Activating locking.</source>
             <translation>Не запущено: программа завершает работу</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::DriveDetailsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Ёмкость</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Температура</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Буфер памяти хоста</translation>
+        </message>
+        <message>
+            <source>Device health optimal</source>
+            <translation>Состояние устройства оптимальное</translation>
+        </message>
+        <message>
+            <source>Device temperature within normal range</source>
+            <translation>Температура устройства в пределах нормы</translation>
+        </message>
+        <message>
+            <source>* System Disk</source>
+            <translation>* Системный диск</translation>
+        </message>
+        <message>
+            <source>Unlock Device</source>
+            <translation>Разблокировать устройство</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Оповещения</translation>
+        </message>
+        <message>
+            <source>SSD Details</source>
+            <translation>Сведения о SSD</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Обновление прошивки</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Форматировать NVMe™</translation>
+        </message>
+        <message>
+            <source>Security</source>
+            <translation>Безопасность</translation>
+        </message>
+        <message>
+            <source>Summary</source>
+            <translation>Сводка</translation>
+        </message>
+        <message>
+            <source>Serial: &lt;b&gt;</source>
+            <translation>Серийный номер: &lt;b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;/b&gt;</source>
+            <translation>&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Not available</source>
+            <translation>Недоступно</translation>
+        </message>
+        <message>
+            <source>Replace SSD immediately</source>
+            <translation>Немедленно замените SSD</translation>
+        </message>
+        <message>
+            <source>Consider replacing SSD to prevent data loss</source>
+            <translation>Рекомендуется заменить SSD во избежание потери данных</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>Device temperature critical. Urgent action required</source>
+            <translation>Критическая температура устройства. Требуются срочные меры</translation>
+        </message>
+        <message>
+            <source>Device temperature approaching maximum safe range</source>
+            <translation>Температура устройства приближается к максимально безопасной</translation>
+        </message>
+        <message>
+            <source>Overall</source>
+            <translation>Всего</translation>
+        </message>
+        <message>
+            <source>HMB disabled in registry </source>
+            <translation>HMB отключён в реестре </translation>
+        </message>
+        <message>
+            <source>OS has allocated the preferred size</source>
+            <translation>ОС выделила предпочтительный размер</translation>
+        </message>
+        <message>
+            <source>OS failed to allocate minimum size</source>
+            <translation>ОС не удалось выделить минимальный размер</translation>
+        </message>
+        <message>
+            <source>OS has allocated the minimum size</source>
+            <translation>ОС выделила минимальный размер</translation>
+        </message>
+        <message>
+            <source>OS was unable to allocate the preferred size</source>
+            <translation>ОС не удалось выделить предпочтительный размер</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Power cycle device</source>
+            <translation>%1 загружена
+Выключите и включите устройство</translation>
+        </message>
+        <message>
+            <source>%1 Downloaded
+Restart required</source>
+            <translation>%1 загружена
+Требуется перезагрузка</translation>
+        </message>
+        <message>
+            <source>Firmware update available
+%1</source>
+            <translation>Доступно обновление прошивки
+%1</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::DriveOverviewPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Диск </translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Температура</translation>
+        </message>
+        <message>
+            <source>Life Left</source>
+            <translation>Оставшийся ресурс</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Ёмкость</translation>
+        </message>
+        <message>
+            <source>Firmware</source>
+            <translation>Прошивка</translation>
+        </message>
+        <message>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>View Details</source>
+            <translation>Подробнее</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Запрос...</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Неизвестно</translation>
+        </message>
+        <message>
+            <source>°C</source>
+            <translation>°C</translation>
+        </message>
+        <message>
+            <source>°F</source>
+            <translation>°F</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>Доступна %1</translation>
+        </message>
+        <message>
+            <source>Latest</source>
+            <translation>Актуальная</translation>
+        </message>
+    </context>
 </TS>
