@@ -209,8 +209,8 @@ class BoxScript : public QObject {
  private:
   void poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == last || handlers.empty()) return;
-    last = modal;
+    if (!modal || seen.contains(modal) || handlers.empty()) return;
+    seen.append(modal);
     titles.append(modal->windowTitle());
     auto* box = qobject_cast<QMessageBox*>(modal);
     texts.append(box ? box->text() : QString());
@@ -222,7 +222,8 @@ class BoxScript : public QObject {
 
   QTimer timer;
   std::deque<Handler> handlers;
-  QPointer<QWidget> last;
+  // A pop-up that becomes the active modal widget again is not a new box.
+  QList<QPointer<QWidget>> seen;
 };
 
 class ErasePages : public testing::Test {
@@ -482,25 +483,20 @@ TEST_F(FormatPage, TheSystemNamespaceIsRefusedWithAndWithoutTheSuspendTool) {
 }
 
 // A second-generation portable drive with Opal locking: PSID revert through the pop-up.
-class PsidRevert : public testing::Test {
+class PsidRevert : public ErasePages {
  protected:
   void SetUp() override {
+    sim::Machine::Current().Modify([](sim::Json& m) { m["drives"]["data"]["opal"] = sim::Json::object(); });
+    ErasePages::SetUp();
     sim::Machine::Current().Modify(
-        [](sim::Json& m) { m["drives"]["ssd"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD"; });
-    page.resize(663, 620);
-    page.show();
+        [](sim::Json& m) { m["drives"]["data"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD"; });
   }
-  void TearDown() override { core.waitFinished(core.started, 20000); }
-  testing_support::TestMachine machine{"opal"};
-  SecureEraseOrFormatPane page;
-  CoreStandIn core{&page};
-  SecureErasePane& erase = *page.secureErase;
 };
 
 // The selection moves to another drive while the pop-up is open: the revert still goes to
 // the drive the pop-up was opened for.
 TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
-  const Device portable = openDrive("SIM0000TEST");
+  const Device portable = openDrive("ERASEDATA01");
   page.deviceSelected(portable, QString());
   EXPECT_TRUE(erase.pushButtonRevertPSID->isVisible());
   EXPECT_TRUE(erase.pushButtonRevertPSID->isEnabled());
@@ -512,7 +508,7 @@ TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
     page.deviceSelected(Device(), QString());  // another selection meanwhile
     auto* entry = popUp->findChild<PasswordBox*>(QStringLiteral("psidEntry"));
     ASSERT_NE(entry, nullptr);
-    entry->setText(QStringLiteral("PSIDSIM0000TEST"));
+    entry->setText(QStringLiteral("PSIDERASEDATA01"));
     BoxScript::click(popUp, "Revert Device");
   });
   boxes.then(BoxScript::press("OK"));  // do not remove the device
@@ -520,7 +516,7 @@ TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
   QTest::mouseClick(erase.pushButtonRevertPSID, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
   QTest::qWait(100);
-  EXPECT_EQ(core.requests, (QStringList{"revert SIM0000TEST", "tcg state SIM0000TEST", "rescan 1"}));
+  EXPECT_EQ(core.requests, (QStringList{"revert ERASEDATA01", "tcg state ERASEDATA01", "rescan 1"}));
   EXPECT_EQ(boxes.titles, (QStringList{"Confirm Revert Device", "Revert Device", "Revert Device", "Revert Device"}));
   EXPECT_TRUE(boxes.texts.last().startsWith("Device reverted."));
   EXPECT_FALSE(erase.psidPopUpWidget()->isVisible());
@@ -528,25 +524,33 @@ TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
 
 // A wrong PSID: the pop-up stays open for another try; Cancel closes it.
 TEST_F(PsidRevert, AWrongPsidKeepsThePopUpOpen) {
-  page.deviceSelected(openDrive("SIM0000TEST"), QString());
+  page.deviceSelected(openDrive("ERASEDATA01"), QString());
+  PsidRevertPopUp* popUp = erase.psidPopUpWidget();
+  bool stayedOpen = false;
+  QString failureText;
+  bool revertDisabled = false;
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
-  boxes.then([&](QWidget* popUp) {
-    popUp->findChild<PasswordBox*>(QStringLiteral("psidEntry"))->setText(QStringLiteral("WRONG0000"));
-    BoxScript::click(popUp, "Revert Device");
+  boxes.then([&](QWidget* shown) {
+    shown->findChild<PasswordBox*>(QStringLiteral("psidEntry"))->setText(QStringLiteral("WRONG0000"));
+    BoxScript::click(shown, "Revert Device");
   });
   boxes.then(BoxScript::press("OK"));
-  boxes.then(BoxScript::press("OK"));  // revert failed
+  boxes.then([&](QWidget* box) {  // revert failed
+    BoxScript::click(box, "OK");
+    QTimer::singleShot(100, popUp, [&] {
+      stayedOpen = popUp->isVisible();
+      failureText = popUp->messageLabel()->text();
+      revertDisabled = !erase.pushButtonRevertPSID->isEnabled();
+      QTest::mouseClick(popUp->cancelButton(), Qt::LeftButton);
+    });
+  });
   QTest::mouseClick(erase.pushButtonRevertPSID, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
-  QTest::qWait(100);
-  PsidRevertPopUp* popUp = erase.psidPopUpWidget();
-  EXPECT_TRUE(popUp->isVisible());
-  EXPECT_TRUE(popUp->messageLabel()->text().startsWith("Revert Device did not complete successfully"));
-  EXPECT_EQ(boxes.texts.last(), "CAUTION: Revert failed.");
-  EXPECT_FALSE(erase.pushButtonRevertPSID->isEnabled());
-  QTest::mouseClick(popUp->cancelButton(), Qt::LeftButton);
-  QTest::qWait(20);
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_TRUE(failureText.startsWith("Revert Device did not complete successfully")) << failureText.toStdString();
+  EXPECT_TRUE(revertDisabled);
+  EXPECT_EQ(boxes.texts.value(3), "CAUTION: Revert failed.");
   EXPECT_FALSE(popUp->isVisible());
   EXPECT_TRUE(erase.pushButtonRevertPSID->isEnabled());
 }
