@@ -532,7 +532,7 @@ Activando el bloqueo.</translation>
         </message>
     </context>
     <context>
-        <name>FormatNVMPane</name>
+        <name>qel::trestan::FormatNVMPane</name>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
@@ -675,7 +675,7 @@ Activando el bloqueo.</translation>
         </message>
     </context>
     <context>
-        <name>PsidRevertPopUp</name>
+        <name>qel::trestan::PsidRevertPopUp</name>
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
@@ -706,7 +706,7 @@ Activando el bloqueo.</translation>
         </message>
     </context>
     <context>
-        <name>SecureEraseOrFormatPane</name>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
@@ -729,7 +729,7 @@ Activando el bloqueo.</translation>
         </message>
     </context>
     <context>
-        <name>SecureErasePane</name>
+        <name>qel::trestan::SecureErasePane</name>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>

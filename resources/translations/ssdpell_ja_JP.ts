@@ -532,7 +532,7 @@ Activating locking.</source>
         </message>
     </context>
     <context>
-        <name>FormatNVMPane</name>
+        <name>qel::trestan::FormatNVMPane</name>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
@@ -675,7 +675,7 @@ Activating locking.</source>
         </message>
     </context>
     <context>
-        <name>PsidRevertPopUp</name>
+        <name>qel::trestan::PsidRevertPopUp</name>
         <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
@@ -706,7 +706,7 @@ Activating locking.</source>
         </message>
     </context>
     <context>
-        <name>SecureEraseOrFormatPane</name>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
@@ -729,7 +729,7 @@ Activating locking.</source>
         </message>
     </context>
     <context>
-        <name>SecureErasePane</name>
+        <name>qel::trestan::SecureErasePane</name>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>

@@ -31,6 +31,7 @@ Device drive(const char* serial) {
     sim::Machine::Current().Modify([](sim::Json& m) {
       m["drives"]["sata-maker"]["model"] = "BRENMOR-GH655";
       m["drives"]["m-hs855"]["model"] = "VEDRIX-VANDERA HS855";
+      m["drives"]["sata-scbdrj"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
     });
     return true;
   }();
@@ -67,6 +68,9 @@ TRESTAN_SCREEN("erase-secure-erase-result") {
   });
   return p;
 }
+
+// The second-generation portable drive: the portable notes and the revert section.
+TRESTAN_SCREEN("erase-secure-erase-portable") { return page("SIMF0108"); }
 
 TRESTAN_SCREEN("erase-format-nvm") { return page(kNvme); }
 
