@@ -144,11 +144,12 @@ void FormatNVMPane::showEvent(QShowEvent* event) {
 
 void FormatNVMPane::deviceSelected(Device selected, QString) {
   device = selected;
-  if (isVisible()) populate();
+  // Cleared first: populating may leave a reason why the drive cannot be erased here.
   currentTask->clear();
   status->clear();
   progressBar->setValue(0);
   bootMediaChosen = false;
+  if (isVisible()) populate();
 }
 
 void FormatNVMPane::storageDeviceUpdated(Device updated) {

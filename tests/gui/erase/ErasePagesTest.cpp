@@ -277,6 +277,14 @@ class ErasePages : public testing::Test {
   FormatNVMPane& format = *page.formatNVM;
 };
 
+// The controller the pages ask about: the SATA drives sit on an Intel AHCI controller, the
+// NVMe drive is its own PCI device of the maker.
+TEST_F(ErasePages, TheDriveObjectTellsItsIntelHostController) {
+  EXPECT_EQ(openDrive(kData)->intelControllerDeviceId(), 0xA352);
+  EXPECT_EQ(openDrive(kNvme)->intelControllerDeviceId(), 0);
+  EXPECT_EQ(Device()->intelControllerDeviceId(), 0) << "an empty drive object";
+}
+
 TEST_F(ErasePages, TheDrivesKindChoosesTheSubPageAndItsHeader) {
   select(openDrive(kNvme));
   EXPECT_TRUE(format.isVisible());
