@@ -613,6 +613,12 @@ bool DeviceImpl::usesIntelRstDriver() const {
   return false;
 }
 
+uint16_t DeviceImpl::intelControllerDeviceId() const {
+  std::shared_ptr<StorageDevice> device;
+  if (openStorageDevice(device) != STATUS_SUCCESS || !device) return 0;
+  return static_cast<uint16_t>(device->GetHostControllerId());
+}
+
 // ---------------------------------------------------------------- erase and format
 
 int DeviceImpl::secureErase(QELProgress* progress) {

@@ -154,6 +154,9 @@ class DeviceImpl {
   int isSecurityLocked();
   bool isPortableGen2() const;
   bool usesIntelRstDriver() const;
+  // The PCI device id of the drive's host controller when that is an Intel controller;
+  // 0 otherwise, and when the drive cannot be opened. Opens the drive to ask.
+  uint16_t intelControllerDeviceId() const;
 
   // ---- erase and format
   int secureErase(zazorucore::QELProgress* progress);

@@ -742,6 +742,26 @@ Sperre wird aktiviert.</translation>
             <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
             <translation>&lt;p&gt;&lt;p&gt;Definition der Kapazität: VEDRIX definiert ein Megabyte (MB) als 1.000.000 Byte, &lt;br&gt;ein Gigabyte (GB) als 1.000.000.000 Byte und &lt;br&gt;ein Terabyte (TB) als 1.000.000.000.000 Byte.  &lt;p&gt;Ein Computerbetriebssystem gibt die Speicherkapazität jedoch in Zweierpotenzen an, mit 1 GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1.073.741.824 Byte, und zeigt daher weniger Speicherkapazität an. &lt;br&gt;Ein Kibibyte (KiB) bedeutet 2&lt;sup&gt;10&lt;/sup&gt; oder 1.024 Byte, &lt;br&gt;ein Mebibyte (MiB) 2&lt;sup&gt;20&lt;/sup&gt; oder 1.048.576 Byte, &lt;br&gt;ein Gibibyte (GiB) 2&lt;sup&gt;30&lt;/sup&gt; oder 1.073.741.824 Byte und &lt;br&gt;ein Tebibyte (TiB) 2&lt;sup&gt;40&lt;/sup&gt; oder 1.099.511.627.776 Byte.&lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Das Low-Level-Format eines NVMe-Laufwerks kann geändert werden, auch zusammen mit einem sicheren Löschen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: Hat das Laufwerk mehrere Namespaces, kann jeder ein eigenes Format haben.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: die Größe eines logischen Blocks (LBA-Datengröße, zum Beispiel 512 oder 4096 Byte) und die zugehörigen Metadaten.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Einstellung für sicheres Löschen&lt;/b&gt;: Kein sicheres Löschen macht die Daten nur für das Betriebssystem unzugänglich; Benutzerdaten löschen löscht die Benutzerdaten; Kryptografisches Löschen löscht den Verschlüsselungsschlüssel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Schutzinformationen&lt;/b&gt;: der in den Metadaten gespeicherte Schutz.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Formatieren, um die Auswahl anzuwenden.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definition der Kapazität: Der Hersteller rechnet 1 Megabyte (MB) = 10^6 Byte, 1 Gigabyte (GB) = 10^9 Byte und 1 Terabyte (TB) = 10^12 Byte. Das Betriebssystem gibt die Kapazität in Zweierpotenzen an: 1 KiB = 1024 Byte, 1 MiB = 1024^2 Byte, 1 GiB = 1024^3 Byte und 1 TiB = 1024^4 Byte, und zeigt daher eine kleinere Zahl.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Sicheres Löschen oder Gerät zurücksetzen &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Sicheres Löschen&lt;/b&gt; löscht alle Daten auf dem Laufwerk und behält ein vorhandenes Kennwort. Das Laufwerk muss entsperrt oder ungeschützt sein.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Gerät zurücksetzen&lt;/b&gt; löscht alle Daten und entfernt das Kennwort; das Laufwerk kehrt in den Werkszustand zurück. Dafür wird die auf dem Etikett aufgedruckte PSID benötigt; es funktioniert bei gesperrten, entsperrten und ungeschützten Laufwerken.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Sicheres Löschen  &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1173,6 +1193,360 @@ Neustart erforderlich</translation>
         <message>
             <source>Latest</source>
             <translation>Aktuell</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::FormatNVMPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Advanced Format</source>
+            <translation>Erweitertes Formatieren</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Namespace: </source>
+            <translation>Namespace: </translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Format:</translation>
+        </message>
+        <message>
+            <source>Secure Erase Setting</source>
+            <translation>Einstellung für sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Protection Information</source>
+            <translation>Schutzinformationen</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Formatieren</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Status...</translation>
+        </message>
+        <message>
+            <source>No namespaces exist</source>
+            <translation>Es gibt keine Namespaces</translation>
+        </message>
+        <message>
+            <source>ns</source>
+            <translation>ns</translation>
+        </message>
+        <message>
+            <source>No secure erase</source>
+            <translation>Kein sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>User data erase</source>
+            <translation>Benutzerdaten löschen</translation>
+        </message>
+        <message>
+            <source>Crypto erase</source>
+            <translation>Kryptografisches Löschen</translation>
+        </message>
+        <message>
+            <source>No namespaces attached</source>
+            <translation>Keine Namespaces angebunden</translation>
+        </message>
+        <message>
+            <source>4096</source>
+            <translation>4096</translation>
+        </message>
+        <message>
+            <source>The current format of this namespace could not be read, so it cannot be erased here.</source>
+            <translation>Das aktuelle Format dieses Namespace konnte nicht gelesen werden; er kann hier daher nicht gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Type 0: no protection</source>
+            <translation>Typ 0: kein Schutz</translation>
+        </message>
+        <message>
+            <source>Type 1: LBA guard + ref</source>
+            <translation>Typ 1: LBA-Guard + Ref</translation>
+        </message>
+        <message>
+            <source>Type 2: LBA guard + ref(-1st)</source>
+            <translation>Typ 2: LBA-Guard + Ref (außer 1.)</translation>
+        </message>
+        <message>
+            <source>Type 3: LBA guard</source>
+            <translation>Typ 3: LBA-Guard</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Laufwerk: &lt;b&gt;%1&lt;/b&gt;, Seriennummer &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will completely erase ALL data on this drive.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;The Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet.&lt;br&gt;&lt;br&gt;Performing a secure erase/format on battery is highly discouraged.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ACHTUNG: Das Formatieren löscht ALLE Daten auf diesem Laufwerk vollständig.&lt;br&gt;&lt;br&gt;Stellen Sie sicher, dass keine Anwendung Dateien oder Ordner auf dieser SSD geöffnet hat, bevor Sie fortfahren. Andernfalls kann das Betriebssystem den Vorgang verweigern.&lt;br&gt;&lt;br&gt;Die Portable SSD muss an einen Host-PC angeschlossen sein, der direkt an einer Steckdose hängt.&lt;br&gt;&lt;br&gt;Von sicherem Löschen/Formatieren im Akkubetrieb wird dringend abgeraten.&lt;br&gt;&lt;br&gt;Klicken Sie auf OK, um das Formatieren zu starten.</translation>
+        </message>
+        <message>
+            <source>drive</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will permanently erase ALL data on this %1.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ACHTUNG: Das Formatieren löscht ALLE Daten auf diesem %1 endgültig.&lt;br&gt;&lt;br&gt;Stellen Sie sicher, dass keine Anwendung Dateien oder Ordner auf dieser SSD geöffnet hat, bevor Sie fortfahren. Andernfalls kann das Betriebssystem den Vorgang verweigern.&lt;br&gt;&lt;br&gt;Klicken Sie auf OK, um das Formatieren zu starten.</translation>
+        </message>
+        <message>
+            <source>Confirm NVMe™ Format</source>
+            <translation>NVMe™-Formatierung bestätigen</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>NVMe™ formatieren</translation>
+        </message>
+        <message>
+            <source>Format is not supported on primary drives or drives in use. Please use USB bootable media to perform the format.</source>
+            <translation>Formatieren wird auf Systemlaufwerken und Laufwerken in Benutzung nicht unterstützt. Bitte verwenden Sie ein bootfähiges USB-Medium für das Formatieren.</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive.</source>
+            <translation>Ihr Gerätetreiber erlaubt NVMe™-Formatieren auf diesem Laufwerk nicht direkt.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ACHTUNG: Ihre Systemkonfiguration erlaubt auf diesem Laufwerk möglicherweise kein sicheres Löschen.&lt;br&gt;&lt;br&gt;Sie können es mit einem bootfähigen USB-Medium versuchen, aber es kann fehlschlagen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive. &lt;br&gt;Please use USB bootable media to perform the format.</source>
+            <translation>Ihr Gerätetreiber erlaubt NVMe™-Formatieren auf diesem Laufwerk nicht direkt. &lt;br&gt;Bitte verwenden Sie ein bootfähiges USB-Medium für das Formatieren.</translation>
+        </message>
+        <message>
+            <source>Error: Format NVM is not supported by your device driver. Please use USB bootable media to perform the format.</source>
+            <translation>Fehler: Ihr Gerätetreiber unterstützt Format NVM nicht. Bitte verwenden Sie ein bootfähiges USB-Medium für das Formatieren.</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>Unable to erase/format locked NVMe™ device</source>
+            <translation>Gesperrtes NVMe™-Gerät kann nicht gelöscht/formatiert werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PsidRevertPopUp</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Gerät zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Bitte geben Sie die PSID ein, um den Kennwortschutz dieses Geräts zu entfernen und es zurückzusetzen. Die PSID hat 32 Zeichen.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>PSID (letters and digits, as printed on the drive's label):</source>
+            <translation>PSID (Buchstaben und Ziffern, wie auf dem Etikett des Laufwerks aufgedruckt):</translation>
+        </message>
+        <message>
+            <source>The PSID is made of letters and digits only.</source>
+            <translation>Die PSID besteht nur aus Buchstaben und Ziffern.</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>Das Zurücksetzen des Geräts wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie die PSID und versuchen Sie es erneut.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>NVMe™ Format</source>
+            <translation>NVMe™-Formatierung</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Create Bootable Format NVMe™ Tool</source>
+            <translation>Bootfähiges NVMe™-Formatierwerkzeug erstellen</translation>
+        </message>
+        <message>
+            <source>Create Bootable Erase Tool</source>
+            <translation>Bootfähiges Löschwerkzeug erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.</source>
+            <translation>ACHTUNG: Sicheres Löschen löscht ALLE Daten auf dieser SSD endgültig und hinterlässt sie unformatiert.</translation>
+        </message>
+        <message>
+            <source>Note: For users on mobile platforms it is highly suggested that the host PC is plugged in directly to a power source/electrical outlet while performing secure erase.</source>
+            <translation>Hinweis: Auf Mobilgeräten wird dringend empfohlen, den Host-PC während des sicheren Löschens direkt an eine Steckdose anzuschließen.</translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery is highly discouraged.</source>
+            <translation>Von sicherem Löschen im Akkubetrieb wird dringend abgeraten.</translation>
+        </message>
+        <message>
+            <source>For Portable SSD users: It is highly recommended that the Portable SSD be plugged into a USB 3.0 port during a secure erase procedure.</source>
+            <translation>Für Nutzer der Portable SSD: Es wird dringend empfohlen, die Portable SSD während des sicheren Löschens an einen USB-3.0-Anschluss anzuschließen.</translation>
+        </message>
+        <message>
+            <source>In addition, the Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet. </source>
+            <translation>Außerdem muss die Portable SSD an einen Host-PC angeschlossen sein, der direkt an einer Steckdose hängt. </translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery, or on USB 2.0 is highly discouraged.</source>
+            <translation>Von sicherem Löschen im Akkubetrieb oder über USB 2.0 wird dringend abgeraten.</translation>
+        </message>
+        <message>
+            <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
+            <translation>ACHTUNG: Dieses Gerät ist kennwortgesperrt und kann nicht sicher gelöscht werden.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Overwrite Media</source>
+            <translation>Medium überschreiben</translation>
+        </message>
+        <message>
+            <source>“Secure Erase” of this SSD only renders the data on the drive inaccessible. To physically erase data existing in the user-accessible area of the drive, we recommend executing “Overwrite Media” first, followed by “Secure Erase”. (Note: “Overwrite Media” could take an hour or more to complete; this and "Secure Erase" may require a bootable Drive Steward).</source>
+            <translation>„Sicheres Löschen“ macht die Daten dieser SSD nur unzugänglich. Um die Daten im für Benutzer zugänglichen Bereich physisch zu löschen, empfehlen wir zuerst „Medium überschreiben“ und danach „Sicheres Löschen“. (Hinweis: „Medium überschreiben“ kann eine Stunde oder länger dauern; dies und "Sicheres Löschen" können einen bootfähigen Drive Steward erfordern.)</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Löschen</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Status...</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Gerät zurücksetzen</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
+If the device has no password set, the user data will remain.</source>
+            <translation>ACHTUNG: Das Zurücksetzen löscht alle Benutzerdaten und Kennwörter und stellt den Werkszustand des Geräts her.
+Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
+        </message>
+        <message>
+            <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
+            <translation>Es wird dringend empfohlen, die Portable SSD während des Zurücksetzens an einen USB-3.0-Anschluss eines Host-PCs anzuschließen, der direkt an einer Steckdose hängt.</translation>
+        </message>
+        <message>
+            <source>Overwriting %1 ...</source>
+            <translation>%1 wird überschrieben ...</translation>
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Überschreiben</translation>
+        </message>
+        <message>
+            <source>Secure erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Secure erase is not supported on primary drives or drives in use. Please use USB bootmedia to perform the secure erase.</source>
+            <translation>Sicheres Löschen wird auf Systemlaufwerken und Laufwerken in Benutzung nicht unterstützt. Bitte verwenden Sie ein bootfähiges USB-Medium für das sichere Löschen.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. </source>
+            <translation>Ihre Systemkonfiguration erlaubt kein direktes sicheres Löschen dieses Laufwerks. </translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ACHTUNG: Ihre Systemkonfiguration erlaubt auf diesem Laufwerk möglicherweise kein sicheres Löschen.&lt;br&gt;&lt;br&gt;Sie können es mit einem bootfähigen USB-Medium versuchen, aber es kann fehlschlagen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive.  Please use USB bootmedia to perform the secure erase.</source>
+            <translation>Ihre Systemkonfiguration erlaubt kein direktes sicheres Löschen dieses Laufwerks.  Bitte verwenden Sie ein bootfähiges USB-Medium für das sichere Löschen.</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Laufwerk: &lt;b&gt;%1&lt;/b&gt;, Seriennummer &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;</source>
+            <translation>ACHTUNG: Sicheres Löschen löscht ALLE Daten auf dieser SSD endgültig und hinterlässt sie unformatiert.&lt;br&gt;&lt;br&gt;Stellen Sie sicher, dass keine Anwendung Dateien oder Ordner auf dieser SSD geöffnet hat, bevor Sie fortfahren. Andernfalls kann das Betriebssystem den Vorgang verweigern.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;This process may take approximately ten minutes to complete. Drive Steward may report it has become unresponsive, however do NOT close the application until secure erase has been reported as complete. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>&lt;b&gt;Dieser Vorgang kann etwa zehn Minuten dauern. Drive Steward wird möglicherweise als nicht reagierend gemeldet; schließen Sie die Anwendung dennoch NICHT, bevor das sichere Löschen als abgeschlossen gemeldet wurde. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>In order to secure erase this drive, %1 must suspend and resume your system. If your system does not resume or restart within 2 minutes, please manually wake up your system.&lt;br&gt;&lt;br&gt;</source>
+            <translation>Für das sichere Löschen dieses Laufwerks muss %1 Ihr System in den Ruhezustand versetzen und wieder aufwecken. Wenn Ihr System nicht innerhalb von 2 Minuten fortfährt oder neu startet, wecken Sie es bitte manuell auf.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Press OK to start the secure erase.</source>
+            <translation>Klicken Sie auf OK, um das sichere Löschen zu starten.</translation>
+        </message>
+        <message>
+            <source>Confirm Secure Erase</source>
+            <translation>Sicheres Löschen bestätigen</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>Secure Erase Complete. Please power cycle the device to resynchronise.</source>
+            <translation>Sicheres Löschen abgeschlossen. Bitte schalten Sie das Gerät aus und wieder ein, um es neu zu synchronisieren.</translation>
+        </message>
+        <message>
+            <source>Confirm Revert Device</source>
+            <translation>Zurücksetzen des Geräts bestätigen</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ACHTUNG: Das Zurücksetzen löscht ALLE Daten und entfernt die Kennwörter des Geräts, falls ein Kennwort gesetzt ist.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ACHTUNG! ENTFERNEN SIE DAS GERÄT WÄHREND DIESES VORGANGS NICHT, DA ES SONST DAUERHAFT UNBRAUCHBAR WERDEN KANN!&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Device reverted. Please power cycle the device to resynchronise.</source>
+            <translation>Gerät zurückgesetzt. Bitte schalten Sie das Gerät aus und wieder ein, um es neu zu synchronisieren.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed. Too many attempts. Please power cycle device to try again.</source>
+            <translation>ACHTUNG: Zurücksetzen fehlgeschlagen. Zu viele Versuche. Bitte schalten Sie das Gerät aus und wieder ein, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed.</source>
+            <translation>ACHTUNG: Zurücksetzen fehlgeschlagen.</translation>
         </message>
     </context>
 </TS>

@@ -742,6 +742,26 @@ Activando el bloqueo.</translation>
             <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
             <translation>&lt;p&gt;&lt;p&gt;Definición de capacidad: VEDRIX define un megabyte (MB) como 1.000.000 bytes, &lt;br&gt;un gigabyte (GB) como 1.000.000.000 bytes y &lt;br&gt;un terabyte (TB) como 1.000.000.000.000 bytes.  &lt;p&gt;Sin embargo, el sistema operativo de un ordenador indica la capacidad de almacenamiento en potencias de 2, con 1 GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1.073.741.824 bytes, y por ello muestra menos capacidad. &lt;br&gt;Un kibibyte (KiB) equivale a 2&lt;sup&gt;10&lt;/sup&gt;, o 1.024 bytes, &lt;br&gt;un mebibyte (MiB) a 2&lt;sup&gt;20&lt;/sup&gt;, o 1.048.576 bytes, &lt;br&gt;un gibibyte (GiB) a 2&lt;sup&gt;30&lt;/sup&gt;, o 1.073.741.824 bytes y &lt;br&gt;un tebibyte (TiB) a 2&lt;sup&gt;40&lt;/sup&gt;, o 1.099.511.627.776 bytes.&lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Se puede cambiar el formato de bajo nivel de una unidad NVMe y realizar con él un borrado seguro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Espacio de nombres&lt;/b&gt;: si la unidad tiene varios, cada uno puede tener su propio formato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Formato&lt;/b&gt;: el tamaño de un bloque lógico (tamaño de datos LBA, por ejemplo 512 o 4096 bytes) y sus metadatos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ajuste de borrado seguro&lt;/b&gt;: Sin borrado seguro solo hace los datos inaccesibles para el sistema operativo; Borrado de datos de usuario borra los datos de usuario; Borrado criptográfico elimina la clave de cifrado.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Información de protección&lt;/b&gt;: la protección guardada en los metadatos.&lt;/p&gt;&lt;p&gt;Pulse Formatear para aplicar la selección.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definición de capacidad: el fabricante cuenta 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes y 1 terabyte (TB) = 10^12 bytes. El sistema operativo indica la capacidad en potencias de dos: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes y 1 TiB = 1024^4 bytes, por lo que muestra una cifra menor.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Borrado seguro o restablecer dispositivo &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Borrado seguro&lt;/b&gt; borra todos los datos de la unidad y conserva la contraseña que tenga. La unidad debe estar desbloqueada o sin protección.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restablecer dispositivo&lt;/b&gt; borra todos los datos y quita la contraseña, devolviendo la unidad a su estado de fábrica. Necesita el PSID impreso en la etiqueta y funciona con unidades bloqueadas, desbloqueadas o sin protección.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Borrado seguro  &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1173,6 +1193,360 @@ Se requiere reiniciar</translation>
         <message>
             <source>Latest</source>
             <translation>Actualizado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::FormatNVMPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Advanced Format</source>
+            <translation>Formato avanzado</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Namespace: </source>
+            <translation>Espacio de nombres: </translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Formato:</translation>
+        </message>
+        <message>
+            <source>Secure Erase Setting</source>
+            <translation>Ajuste de borrado seguro</translation>
+        </message>
+        <message>
+            <source>Protection Information</source>
+            <translation>Información de protección</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Formatear</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Estado...</translation>
+        </message>
+        <message>
+            <source>No namespaces exist</source>
+            <translation>No existen espacios de nombres</translation>
+        </message>
+        <message>
+            <source>ns</source>
+            <translation>ns</translation>
+        </message>
+        <message>
+            <source>No secure erase</source>
+            <translation>Sin borrado seguro</translation>
+        </message>
+        <message>
+            <source>User data erase</source>
+            <translation>Borrado de datos de usuario</translation>
+        </message>
+        <message>
+            <source>Crypto erase</source>
+            <translation>Borrado criptográfico</translation>
+        </message>
+        <message>
+            <source>No namespaces attached</source>
+            <translation>No hay espacios de nombres conectados</translation>
+        </message>
+        <message>
+            <source>4096</source>
+            <translation>4096</translation>
+        </message>
+        <message>
+            <source>The current format of this namespace could not be read, so it cannot be erased here.</source>
+            <translation>No se pudo leer el formato actual de este espacio de nombres, por lo que no se puede borrar aquí.</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Type 0: no protection</source>
+            <translation>Tipo 0: sin protección</translation>
+        </message>
+        <message>
+            <source>Type 1: LBA guard + ref</source>
+            <translation>Tipo 1: guarda LBA + ref</translation>
+        </message>
+        <message>
+            <source>Type 2: LBA guard + ref(-1st)</source>
+            <translation>Tipo 2: guarda LBA + ref (-1.º)</translation>
+        </message>
+        <message>
+            <source>Type 3: LBA guard</source>
+            <translation>Tipo 3: guarda LBA</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Unidad: &lt;b&gt;%1&lt;/b&gt;, número de serie &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will completely erase ALL data on this drive.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;The Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet.&lt;br&gt;&lt;br&gt;Performing a secure erase/format on battery is highly discouraged.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>PRECAUCIÓN: el formato borrará por completo TODOS los datos de esta unidad.&lt;br&gt;&lt;br&gt;Asegúrese de que ninguna aplicación tenga archivos o carpetas abiertos en esta SSD antes de continuar. De lo contrario, el sistema operativo puede rechazar la operación.&lt;br&gt;&lt;br&gt;La SSD portátil debe estar conectada a un PC enchufado directamente a una toma de corriente.&lt;br&gt;&lt;br&gt;Se desaconseja encarecidamente el borrado seguro o el formato con batería.&lt;br&gt;&lt;br&gt;Pulse Aceptar para iniciar el formato.</translation>
+        </message>
+        <message>
+            <source>drive</source>
+            <translation>unidad</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will permanently erase ALL data on this %1.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>PRECAUCIÓN: el formato borrará de forma permanente TODOS los datos de esta %1.&lt;br&gt;&lt;br&gt;Asegúrese de que ninguna aplicación tenga archivos o carpetas abiertos en esta SSD antes de continuar. De lo contrario, el sistema operativo puede rechazar la operación.&lt;br&gt;&lt;br&gt;Pulse Aceptar para iniciar el formato.</translation>
+        </message>
+        <message>
+            <source>Confirm NVMe™ Format</source>
+            <translation>Confirmar formato NVMe™</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Formatear NVMe™</translation>
+        </message>
+        <message>
+            <source>Format is not supported on primary drives or drives in use. Please use USB bootable media to perform the format.</source>
+            <translation>El formato no es compatible con unidades principales ni con unidades en uso. Utilice un medio USB de arranque para formatear.</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive.</source>
+            <translation>El controlador del dispositivo no permite formatear NVMe™ directamente en esta unidad.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>PRECAUCIÓN: es posible que la configuración del sistema no permita el borrado seguro de esta unidad.&lt;br&gt;&lt;br&gt;Puede intentar el borrado seguro con un medio USB de arranque, pero podría fallar.&lt;br&gt;&lt;br&gt;&lt;b&gt;¿Seguro que desea continuar?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive. &lt;br&gt;Please use USB bootable media to perform the format.</source>
+            <translation>El controlador del dispositivo no permite formatear NVMe™ directamente en esta unidad. &lt;br&gt;Utilice un medio USB de arranque para formatear.</translation>
+        </message>
+        <message>
+            <source>Error: Format NVM is not supported by your device driver. Please use USB bootable media to perform the format.</source>
+            <translation>Error: el controlador del dispositivo no admite Format NVM. Utilice un medio USB de arranque para formatear.</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>Unable to erase/format locked NVMe™ device</source>
+            <translation>No se puede borrar/formatear un dispositivo NVMe™ bloqueado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PsidRevertPopUp</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Restablecer dispositivo</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Introduzca el PSID para quitar la protección por contraseña de este dispositivo y restablecerlo. El PSID tiene 32 caracteres.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>PSID (letters and digits, as printed on the drive's label):</source>
+            <translation>PSID (letras y dígitos, tal como figura en la etiqueta de la unidad):</translation>
+        </message>
+        <message>
+            <source>The PSID is made of letters and digits only.</source>
+            <translation>El PSID solo contiene letras y dígitos.</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>El restablecimiento del dispositivo no se completó correctamente. Compruebe el PSID y vuelva a intentarlo.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>NVMe™ Format</source>
+            <translation>Formato NVMe™</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Create Bootable Format NVMe™ Tool</source>
+            <translation>Crear herramienta de arranque de formato NVMe™</translation>
+        </message>
+        <message>
+            <source>Create Bootable Erase Tool</source>
+            <translation>Crear herramienta de borrado de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.</source>
+            <translation>PRECAUCIÓN: el borrado seguro borrará de forma permanente TODOS los datos de esta SSD y la dejará sin formato.</translation>
+        </message>
+        <message>
+            <source>Note: For users on mobile platforms it is highly suggested that the host PC is plugged in directly to a power source/electrical outlet while performing secure erase.</source>
+            <translation>Nota: en plataformas móviles se recomienda encarecidamente que el PC esté enchufado directamente a una toma de corriente durante el borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery is highly discouraged.</source>
+            <translation>Se desaconseja encarecidamente el borrado seguro con batería.</translation>
+        </message>
+        <message>
+            <source>For Portable SSD users: It is highly recommended that the Portable SSD be plugged into a USB 3.0 port during a secure erase procedure.</source>
+            <translation>Para usuarios de la SSD portátil: se recomienda encarecidamente conectarla a un puerto USB 3.0 durante el borrado seguro.</translation>
+        </message>
+        <message>
+            <source>In addition, the Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet. </source>
+            <translation>Además, la SSD portátil debe estar conectada a un PC enchufado directamente a una toma de corriente. </translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery, or on USB 2.0 is highly discouraged.</source>
+            <translation>Se desaconseja encarecidamente el borrado seguro con batería o por USB 2.0.</translation>
+        </message>
+        <message>
+            <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
+            <translation>PRECAUCIÓN: no es posible borrar de forma segura este dispositivo porque está bloqueado con contraseña.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Overwrite Media</source>
+            <translation>Sobrescribir medio</translation>
+        </message>
+        <message>
+            <source>“Secure Erase” of this SSD only renders the data on the drive inaccessible. To physically erase data existing in the user-accessible area of the drive, we recommend executing “Overwrite Media” first, followed by “Secure Erase”. (Note: “Overwrite Media” could take an hour or more to complete; this and "Secure Erase" may require a bootable Drive Steward).</source>
+            <translation>El «Borrado seguro» de esta SSD solo hace inaccesibles los datos. Para borrar físicamente los datos del área accesible por el usuario, recomendamos ejecutar primero «Sobrescribir medio» y después «Borrado seguro». (Nota: «Sobrescribir medio» puede tardar una hora o más; esto y "Borrado seguro" pueden requerir un Drive Steward de arranque.)</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Estado...</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Restablecer dispositivo</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
+If the device has no password set, the user data will remain.</source>
+            <translation>PRECAUCIÓN: el restablecimiento eliminará todos los datos de usuario y las contraseñas para devolver el dispositivo a su estado de fábrica.
+Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</translation>
+        </message>
+        <message>
+            <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
+            <translation>Se recomienda encarecidamente conectar la SSD portátil a un puerto USB 3.0 de un PC enchufado a una toma de corriente durante el restablecimiento.</translation>
+        </message>
+        <message>
+            <source>Overwriting %1 ...</source>
+            <translation>Sobrescribiendo %1 ...</translation>
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation>Anular</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Sobrescribir</translation>
+        </message>
+        <message>
+            <source>Secure erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Secure erase is not supported on primary drives or drives in use. Please use USB bootmedia to perform the secure erase.</source>
+            <translation>El borrado seguro no es compatible con unidades principales ni con unidades en uso. Utilice un medio USB de arranque para el borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. </source>
+            <translation>La configuración del sistema no permite el borrado seguro directo de esta unidad. </translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>PRECAUCIÓN: es posible que la configuración del sistema no permita el borrado seguro de esta unidad.&lt;br&gt;&lt;br&gt;Puede intentar el borrado seguro con un medio USB de arranque, pero podría fallar.&lt;br&gt;&lt;br&gt;&lt;b&gt;¿Seguro que desea continuar?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive.  Please use USB bootmedia to perform the secure erase.</source>
+            <translation>La configuración del sistema no permite el borrado seguro directo de esta unidad.  Utilice un medio USB de arranque para el borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Unidad: &lt;b&gt;%1&lt;/b&gt;, número de serie &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;</source>
+            <translation>PRECAUCIÓN: el borrado seguro borrará de forma permanente TODOS los datos de esta SSD y la dejará sin formato.&lt;br&gt;&lt;br&gt;Asegúrese de que ninguna aplicación tenga archivos o carpetas abiertos en esta SSD antes de continuar. De lo contrario, el sistema operativo puede rechazar la operación.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;This process may take approximately ten minutes to complete. Drive Steward may report it has become unresponsive, however do NOT close the application until secure erase has been reported as complete. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>&lt;b&gt;Este proceso puede tardar unos diez minutos. Es posible que Drive Steward parezca no responder, pero NO cierre la aplicación hasta que se informe de que el borrado seguro ha terminado. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>In order to secure erase this drive, %1 must suspend and resume your system. If your system does not resume or restart within 2 minutes, please manually wake up your system.&lt;br&gt;&lt;br&gt;</source>
+            <translation>Para borrar de forma segura esta unidad, %1 debe suspender y reanudar el sistema. Si el sistema no se reanuda o reinicia en 2 minutos, actívelo manualmente.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Press OK to start the secure erase.</source>
+            <translation>Pulse Aceptar para iniciar el borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Confirm Secure Erase</source>
+            <translation>Confirmar borrado seguro</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>Secure Erase Complete. Please power cycle the device to resynchronise.</source>
+            <translation>Borrado seguro completado. Apague y encienda el dispositivo para resincronizarlo.</translation>
+        </message>
+        <message>
+            <source>Confirm Revert Device</source>
+            <translation>Confirmar restablecimiento</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>&lt;b&gt;PRECAUCIÓN: el restablecimiento borrará TODOS los datos y quitará las contraseñas del dispositivo, si se ha establecido alguna.&lt;/b&gt;&lt;p&gt;&lt;b&gt;¿Seguro que desea continuar?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
+            <translation>&lt;b&gt;¡PRECAUCIÓN! NO RETIRE EL DISPOSITIVO DURANTE ESTE PROCESO, YA QUE PODRÍA QUEDAR INUTILIZADO DE FORMA PERMANENTE.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Device reverted. Please power cycle the device to resynchronise.</source>
+            <translation>Dispositivo restablecido. Apague y encienda el dispositivo para resincronizarlo.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed. Too many attempts. Please power cycle device to try again.</source>
+            <translation>PRECAUCIÓN: error al restablecer. Demasiados intentos. Apague y encienda el dispositivo para volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed.</source>
+            <translation>PRECAUCIÓN: error al restablecer.</translation>
         </message>
     </context>
 </TS>

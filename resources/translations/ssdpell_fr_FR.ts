@@ -742,6 +742,26 @@ Activation du verrouillage.</translation>
             <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
             <translation>&lt;p&gt;&lt;p&gt;Définition de la capacité : VEDRIX définit un mégaoctet (Mo) comme 1 000 000 octets, &lt;br&gt;un gigaoctet (Go) comme 1 000 000 000 octets et &lt;br&gt;un téraoctet (To) comme 1 000 000 000 000 octets.  &lt;p&gt;Le système d'exploitation d'un ordinateur indique cependant la capacité de stockage en puissances de 2, avec 1 Go = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 octets, et affiche donc une capacité inférieure. &lt;br&gt;Un kibioctet (Kio) correspond à 2&lt;sup&gt;10&lt;/sup&gt;, soit 1 024 octets, &lt;br&gt;un mébioctet (Mio) à 2&lt;sup&gt;20&lt;/sup&gt;, soit 1 048 576 octets, &lt;br&gt;un gibioctet (Gio) à 2&lt;sup&gt;30&lt;/sup&gt;, soit 1 073 741 824 octets et &lt;br&gt;un tébioctet (Tio) à 2&lt;sup&gt;40&lt;/sup&gt;, soit 1 099 511 627 776 octets.&lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Le format de bas niveau d'un disque NVMe peut être modifié, avec un effacement sécurisé si souhaité.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Espace de noms&lt;/b&gt; : si le disque en a plusieurs, chacun peut avoir son propre format.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt; : la taille d'un bloc logique (taille de données LBA, par exemple 512 ou 4096 octets) et ses métadonnées.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Paramètre d'effacement sécurisé&lt;/b&gt; : Pas d'effacement sécurisé rend seulement les données inaccessibles au système d'exploitation ; Effacement des données utilisateur efface les données ; Effacement cryptographique supprime la clé de chiffrement.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Informations de protection&lt;/b&gt; : la protection conservée dans les métadonnées.&lt;/p&gt;&lt;p&gt;Cliquez sur Formater pour appliquer vos choix.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Définition de la capacité : le fabricant compte 1 mégaoctet (Mo) = 10^6 octets, 1 gigaoctet (Go) = 10^9 octets et 1 téraoctet (To) = 10^12 octets. Le système d'exploitation indique la capacité en puissances de deux : 1 Kio = 1024 octets, 1 Mio = 1024^2 octets, 1 Gio = 1024^3 octets et 1 Tio = 1024^4 octets ; il affiche donc un nombre plus petit.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Effacement sécurisé ou réinitialisation &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Effacement sécurisé&lt;/b&gt; efface toutes les données du disque et conserve le mot de passe éventuel. Le disque doit être déverrouillé ou non protégé.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Réinitialiser le périphérique&lt;/b&gt; efface toutes les données et supprime le mot de passe, ramenant le disque à son état d'usine. Il faut le PSID imprimé sur l'étiquette ; cela fonctionne sur un disque verrouillé, déverrouillé ou non protégé.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Effacement sécurisé  &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1173,6 +1193,360 @@ Redémarrage requis</translation>
         <message>
             <source>Latest</source>
             <translation>À jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::FormatNVMPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Advanced Format</source>
+            <translation>Formatage avancé</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Namespace: </source>
+            <translation>Espace de noms : </translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Format :</translation>
+        </message>
+        <message>
+            <source>Secure Erase Setting</source>
+            <translation>Paramètre d'effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Protection Information</source>
+            <translation>Informations de protection</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Formater</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>État...</translation>
+        </message>
+        <message>
+            <source>No namespaces exist</source>
+            <translation>Aucun espace de noms n'existe</translation>
+        </message>
+        <message>
+            <source>ns</source>
+            <translation>ns</translation>
+        </message>
+        <message>
+            <source>No secure erase</source>
+            <translation>Pas d'effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>User data erase</source>
+            <translation>Effacement des données utilisateur</translation>
+        </message>
+        <message>
+            <source>Crypto erase</source>
+            <translation>Effacement cryptographique</translation>
+        </message>
+        <message>
+            <source>No namespaces attached</source>
+            <translation>Aucun espace de noms attaché</translation>
+        </message>
+        <message>
+            <source>4096</source>
+            <translation>4096</translation>
+        </message>
+        <message>
+            <source>The current format of this namespace could not be read, so it cannot be erased here.</source>
+            <translation>Le format actuel de cet espace de noms n'a pas pu être lu ; il ne peut donc pas être effacé ici.</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Type 0: no protection</source>
+            <translation>Type 0 : aucune protection</translation>
+        </message>
+        <message>
+            <source>Type 1: LBA guard + ref</source>
+            <translation>Type 1 : garde LBA + réf</translation>
+        </message>
+        <message>
+            <source>Type 2: LBA guard + ref(-1st)</source>
+            <translation>Type 2 : garde LBA + réf (-1er)</translation>
+        </message>
+        <message>
+            <source>Type 3: LBA guard</source>
+            <translation>Type 3 : garde LBA</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Disque : &lt;b&gt;%1&lt;/b&gt;, numéro de série &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will completely erase ALL data on this drive.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;The Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet.&lt;br&gt;&lt;br&gt;Performing a secure erase/format on battery is highly discouraged.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ATTENTION : le formatage effacera complètement TOUTES les données de ce disque.&lt;br&gt;&lt;br&gt;Assurez-vous qu'aucune application n'a de fichiers ou de dossiers ouverts sur ce SSD avant de continuer. Sinon, le système d'exploitation risque de refuser l'opération.&lt;br&gt;&lt;br&gt;Le SSD portable doit être connecté à un PC branché directement sur une prise électrique.&lt;br&gt;&lt;br&gt;L'effacement sécurisé ou le formatage sur batterie est fortement déconseillé.&lt;br&gt;&lt;br&gt;Cliquez sur OK pour lancer le formatage.</translation>
+        </message>
+        <message>
+            <source>drive</source>
+            <translation>disque</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will permanently erase ALL data on this %1.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ATTENTION : le formatage effacera définitivement TOUTES les données de ce %1.&lt;br&gt;&lt;br&gt;Assurez-vous qu'aucune application n'a de fichiers ou de dossiers ouverts sur ce SSD avant de continuer. Sinon, le système d'exploitation risque de refuser l'opération.&lt;br&gt;&lt;br&gt;Cliquez sur OK pour lancer le formatage.</translation>
+        </message>
+        <message>
+            <source>Confirm NVMe™ Format</source>
+            <translation>Confirmer le formatage NVMe™</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Formater NVMe™</translation>
+        </message>
+        <message>
+            <source>Format is not supported on primary drives or drives in use. Please use USB bootable media to perform the format.</source>
+            <translation>Le formatage n'est pas pris en charge sur les disques principaux ou les disques en cours d'utilisation. Utilisez un support USB amorçable pour le formatage.</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive.</source>
+            <translation>Le pilote de votre périphérique ne permet pas le formatage NVMe™ directement sur ce disque.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ATTENTION : la configuration de votre système risque de ne pas permettre l'effacement sécurisé de ce disque.&lt;br&gt;&lt;br&gt;Vous pouvez tenter l'effacement sécurisé avec un support USB amorçable, mais il peut échouer.&lt;br&gt;&lt;br&gt;&lt;b&gt;Voulez-vous vraiment continuer ?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive. &lt;br&gt;Please use USB bootable media to perform the format.</source>
+            <translation>Le pilote de votre périphérique ne permet pas le formatage NVMe™ directement sur ce disque. &lt;br&gt;Utilisez un support USB amorçable pour le formatage.</translation>
+        </message>
+        <message>
+            <source>Error: Format NVM is not supported by your device driver. Please use USB bootable media to perform the format.</source>
+            <translation>Erreur : le pilote de votre périphérique ne prend pas en charge Format NVM. Utilisez un support USB amorçable pour le formatage.</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>Unable to erase/format locked NVMe™ device</source>
+            <translation>Impossible d'effacer/formater un périphérique NVMe™ verrouillé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PsidRevertPopUp</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Réinitialiser le périphérique</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Saisissez le PSID pour supprimer la protection par mot de passe de ce périphérique et le réinitialiser. Le PSID comporte 32 caractères.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>PSID (letters and digits, as printed on the drive's label):</source>
+            <translation>PSID (lettres et chiffres, tel qu'imprimé sur l'étiquette du disque) :</translation>
+        </message>
+        <message>
+            <source>The PSID is made of letters and digits only.</source>
+            <translation>Le PSID ne contient que des lettres et des chiffres.</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>La réinitialisation du périphérique n'a pas abouti. Vérifiez le PSID et réessayez.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>NVMe™ Format</source>
+            <translation>Formatage NVMe™</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Create Bootable Format NVMe™ Tool</source>
+            <translation>Créer un outil amorçable de formatage NVMe™</translation>
+        </message>
+        <message>
+            <source>Create Bootable Erase Tool</source>
+            <translation>Créer un outil d'effacement amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.</source>
+            <translation>ATTENTION : l'effacement sécurisé effacera définitivement TOUTES les données de ce SSD et le laissera non formaté.</translation>
+        </message>
+        <message>
+            <source>Note: For users on mobile platforms it is highly suggested that the host PC is plugged in directly to a power source/electrical outlet while performing secure erase.</source>
+            <translation>Remarque : sur les plateformes mobiles, il est vivement conseillé de brancher le PC directement sur une prise électrique pendant l'effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery is highly discouraged.</source>
+            <translation>L'effacement sécurisé sur batterie est fortement déconseillé.</translation>
+        </message>
+        <message>
+            <source>For Portable SSD users: It is highly recommended that the Portable SSD be plugged into a USB 3.0 port during a secure erase procedure.</source>
+            <translation>Pour les utilisateurs du SSD portable : il est vivement conseillé de le brancher sur un port USB 3.0 pendant l'effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>In addition, the Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet. </source>
+            <translation>De plus, le SSD portable doit être connecté à un PC branché directement sur une prise électrique. </translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery, or on USB 2.0 is highly discouraged.</source>
+            <translation>L'effacement sécurisé sur batterie ou en USB 2.0 est fortement déconseillé.</translation>
+        </message>
+        <message>
+            <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
+            <translation>ATTENTION : impossible d'effacer ce périphérique de façon sécurisée, car il est verrouillé par mot de passe.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Overwrite Media</source>
+            <translation>Écraser le support</translation>
+        </message>
+        <message>
+            <source>“Secure Erase” of this SSD only renders the data on the drive inaccessible. To physically erase data existing in the user-accessible area of the drive, we recommend executing “Overwrite Media” first, followed by “Secure Erase”. (Note: “Overwrite Media” could take an hour or more to complete; this and "Secure Erase" may require a bootable Drive Steward).</source>
+            <translation>L'« Effacement sécurisé » de ce SSD rend seulement les données inaccessibles. Pour effacer physiquement les données de la zone accessible à l'utilisateur, nous recommandons d'exécuter d'abord « Écraser le support », puis « Effacement sécurisé ». (Remarque : « Écraser le support » peut durer une heure ou plus ; cette opération et "Effacement sécurisé" peuvent nécessiter un Drive Steward amorçable.)</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>État...</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Réinitialiser le périphérique</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
+If the device has no password set, the user data will remain.</source>
+            <translation>ATTENTION : la réinitialisation supprimera toutes les données utilisateur et les mots de passe pour rétablir l'état d'usine.
+Si aucun mot de passe n'est défini, les données utilisateur sont conservées.</translation>
+        </message>
+        <message>
+            <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
+            <translation>Il est vivement conseillé de brancher le SSD portable sur un port USB 3.0 d'un PC alimenté par une prise électrique pendant la réinitialisation.</translation>
+        </message>
+        <message>
+            <source>Overwriting %1 ...</source>
+            <translation>Écrasement de %1 ...</translation>
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation>Interrompre</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Écraser</translation>
+        </message>
+        <message>
+            <source>Secure erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Secure erase is not supported on primary drives or drives in use. Please use USB bootmedia to perform the secure erase.</source>
+            <translation>L'effacement sécurisé n'est pas pris en charge sur les disques principaux ou en cours d'utilisation. Utilisez un support USB amorçable pour l'effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. </source>
+            <translation>La configuration de votre système ne permet pas l'effacement sécurisé direct de ce disque. </translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ATTENTION : la configuration de votre système risque de ne pas permettre l'effacement sécurisé de ce disque.&lt;br&gt;&lt;br&gt;Vous pouvez tenter l'effacement sécurisé avec un support USB amorçable, mais il peut échouer.&lt;br&gt;&lt;br&gt;&lt;b&gt;Voulez-vous vraiment continuer ?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive.  Please use USB bootmedia to perform the secure erase.</source>
+            <translation>La configuration de votre système ne permet pas l'effacement sécurisé direct de ce disque.  Utilisez un support USB amorçable pour l'effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Disque : &lt;b&gt;%1&lt;/b&gt;, numéro de série &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;</source>
+            <translation>ATTENTION : l'effacement sécurisé effacera définitivement TOUTES les données de ce SSD et le laissera non formaté.&lt;br&gt;&lt;br&gt;Assurez-vous qu'aucune application n'a de fichiers ou de dossiers ouverts sur ce SSD avant de continuer. Sinon, le système d'exploitation risque de refuser l'opération.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;This process may take approximately ten minutes to complete. Drive Steward may report it has become unresponsive, however do NOT close the application until secure erase has been reported as complete. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>&lt;b&gt;Cette opération peut durer environ dix minutes. Drive Steward peut sembler ne plus répondre ; NE fermez PAS l'application avant que l'effacement sécurisé soit signalé comme terminé. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>In order to secure erase this drive, %1 must suspend and resume your system. If your system does not resume or restart within 2 minutes, please manually wake up your system.&lt;br&gt;&lt;br&gt;</source>
+            <translation>Pour effacer ce disque de façon sécurisée, %1 doit mettre votre système en veille puis le réveiller. Si votre système ne reprend pas ou ne redémarre pas dans les 2 minutes, réveillez-le manuellement.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Press OK to start the secure erase.</source>
+            <translation>Cliquez sur OK pour lancer l'effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Confirm Secure Erase</source>
+            <translation>Confirmer l'effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>Secure Erase Complete. Please power cycle the device to resynchronise.</source>
+            <translation>Effacement sécurisé terminé. Éteignez puis rallumez le périphérique pour le resynchroniser.</translation>
+        </message>
+        <message>
+            <source>Confirm Revert Device</source>
+            <translation>Confirmer la réinitialisation</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ATTENTION : la réinitialisation effacera TOUTES les données et supprimera les mots de passe du périphérique, s'il en a un.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Voulez-vous vraiment continuer ?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ATTENTION ! NE RETIREZ PAS LE PÉRIPHÉRIQUE PENDANT CETTE OPÉRATION, IL POURRAIT ÊTRE DÉFINITIVEMENT HORS D'USAGE !&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Device reverted. Please power cycle the device to resynchronise.</source>
+            <translation>Périphérique réinitialisé. Éteignez puis rallumez le périphérique pour le resynchroniser.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed. Too many attempts. Please power cycle device to try again.</source>
+            <translation>ATTENTION : échec de la réinitialisation. Trop de tentatives. Éteignez puis rallumez le périphérique pour réessayer.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed.</source>
+            <translation>ATTENTION : échec de la réinitialisation.</translation>
         </message>
     </context>
 </TS>

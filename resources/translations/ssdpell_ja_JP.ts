@@ -742,6 +742,26 @@ Activating locking.</source>
             <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
             <translation>&lt;p&gt;&lt;p&gt;容量の定義: VEDRIX では、1 メガバイト (MB) を 1,000,000 バイト、&lt;br&gt;1 ギガバイト (GB) を 1,000,000,000 バイト、&lt;br&gt;1 テラバイト (TB) を 1,000,000,000,000 バイトと定義しています。&lt;p&gt;一方、コンピューターのオペレーティング システムは 2 のべき乗で記憶容量を表し、1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 バイトとするため、表示される容量は少なくなります。&lt;br&gt;1 キビバイト (KiB) は 2&lt;sup&gt;10&lt;/sup&gt;、つまり 1,024 バイト、&lt;br&gt;1 メビバイト (MiB) は 2&lt;sup&gt;20&lt;/sup&gt;、つまり 1,048,576 バイト、&lt;br&gt;1 ギビバイト (GiB) は 2&lt;sup&gt;30&lt;/sup&gt;、つまり 1,073,741,824 バイト、&lt;br&gt;1 テビバイト (TiB) は 2&lt;sup&gt;40&lt;/sup&gt;、つまり 1,099,511,627,776 バイトです。&lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;NVMe ドライブのローレベルフォーマットを変更でき、同時にセキュア消去も行えます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;ネームスペース&lt;/b&gt;: ドライブに複数のネームスペースがある場合、それぞれに異なるフォーマットを設定できます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;フォーマット&lt;/b&gt;: 論理ブロックのサイズ (LBA データサイズ、例: 512 または 4096 バイト) とメタデータ。&lt;/p&gt;&lt;p&gt;&lt;b&gt;セキュア消去の設定&lt;/b&gt;: 「セキュア消去なし」はデータをオペレーティングシステムから見えなくするだけです。「ユーザーデータ消去」はユーザーデータを消去し、「暗号消去」は暗号化キーを削除します。&lt;/p&gt;&lt;p&gt;&lt;b&gt;保護情報&lt;/b&gt;: メタデータに保存される保護。&lt;/p&gt;&lt;p&gt;「フォーマット」をクリックすると選択内容が適用されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;容量の定義: メーカーは 1 メガバイト (MB) = 10^6 バイト、1 ギガバイト (GB) = 10^9 バイト、1 テラバイト (TB) = 10^12 バイトとして数えます。オペレーティングシステムは 2 のべき乗で容量を表示します (1 KiB = 1024 バイト、1 MiB = 1024^2 バイト、1 GiB = 1024^3 バイト、1 TiB = 1024^4 バイト)。そのため、表示される数値は小さくなります。</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;セキュア消去またはデバイスのリバート &lt;/h2&gt;&lt;p&gt;&lt;b&gt;セキュア消去&lt;/b&gt;はドライブ上のすべてのデータを消去し、パスワードはそのまま残します。ドライブはロック解除されているか、保護されていない必要があります。&lt;/p&gt;&lt;p&gt;&lt;b&gt;デバイスのリバート&lt;/b&gt;はすべてのデータを消去してパスワードを削除し、ドライブを工場出荷時の状態に戻します。ドライブのラベルに印字された PSID が必要で、ロック中、ロック解除済み、保護なしのいずれのドライブでも実行できます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;セキュア消去  &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1173,6 +1193,360 @@ Restart required</source>
         <message>
             <source>Latest</source>
             <translation>最新</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::FormatNVMPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Advanced Format</source>
+            <translation>詳細フォーマット</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Namespace: </source>
+            <translation>ネームスペース: </translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>フォーマット:</translation>
+        </message>
+        <message>
+            <source>Secure Erase Setting</source>
+            <translation>セキュア消去の設定</translation>
+        </message>
+        <message>
+            <source>Protection Information</source>
+            <translation>保護情報</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>フォーマット</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>状態...</translation>
+        </message>
+        <message>
+            <source>No namespaces exist</source>
+            <translation>ネームスペースがありません</translation>
+        </message>
+        <message>
+            <source>ns</source>
+            <translation>ns</translation>
+        </message>
+        <message>
+            <source>No secure erase</source>
+            <translation>セキュア消去なし</translation>
+        </message>
+        <message>
+            <source>User data erase</source>
+            <translation>ユーザーデータ消去</translation>
+        </message>
+        <message>
+            <source>Crypto erase</source>
+            <translation>暗号消去</translation>
+        </message>
+        <message>
+            <source>No namespaces attached</source>
+            <translation>接続されたネームスペースがありません</translation>
+        </message>
+        <message>
+            <source>4096</source>
+            <translation>4096</translation>
+        </message>
+        <message>
+            <source>The current format of this namespace could not be read, so it cannot be erased here.</source>
+            <translation>このネームスペースの現在のフォーマットを読み取れなかったため、ここでは消去できません。</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>消去</translation>
+        </message>
+        <message>
+            <source>Type 0: no protection</source>
+            <translation>タイプ 0: 保護なし</translation>
+        </message>
+        <message>
+            <source>Type 1: LBA guard + ref</source>
+            <translation>タイプ 1: LBA ガード + 参照</translation>
+        </message>
+        <message>
+            <source>Type 2: LBA guard + ref(-1st)</source>
+            <translation>タイプ 2: LBA ガード + 参照 (先頭以外)</translation>
+        </message>
+        <message>
+            <source>Type 3: LBA guard</source>
+            <translation>タイプ 3: LBA ガード</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>ドライブ: &lt;b&gt;%1&lt;/b&gt;、シリアル番号 &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will completely erase ALL data on this drive.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;The Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet.&lt;br&gt;&lt;br&gt;Performing a secure erase/format on battery is highly discouraged.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>注意: フォーマットすると、このドライブのすべてのデータが完全に消去されます。&lt;br&gt;&lt;br&gt;続行する前に、この SSD 上のファイルやフォルダーを開いているアプリケーションがないことを確認してください。開いていると、オペレーティングシステムが操作を拒否することがあります。&lt;br&gt;&lt;br&gt;ポータブル SSD は、コンセントに直接接続されたホスト PC に接続してください。&lt;br&gt;&lt;br&gt;バッテリー駆動でのセキュア消去/フォーマットは強くお勧めしません。&lt;br&gt;&lt;br&gt;OK を押すとフォーマットを開始します。</translation>
+        </message>
+        <message>
+            <source>drive</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will permanently erase ALL data on this %1.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>注意: フォーマットすると、この%1のすべてのデータが完全に消去されます。&lt;br&gt;&lt;br&gt;続行する前に、この SSD 上のファイルやフォルダーを開いているアプリケーションがないことを確認してください。開いていると、オペレーティングシステムが操作を拒否することがあります。&lt;br&gt;&lt;br&gt;OK を押すとフォーマットを開始します。</translation>
+        </message>
+        <message>
+            <source>Confirm NVMe™ Format</source>
+            <translation>NVMe™ フォーマットの確認</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>NVMe™ フォーマット</translation>
+        </message>
+        <message>
+            <source>Format is not supported on primary drives or drives in use. Please use USB bootable media to perform the format.</source>
+            <translation>プライマリドライブや使用中のドライブはフォーマットできません。USB ブートメディアを使用してフォーマットしてください。</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive.</source>
+            <translation>お使いのデバイスドライバーでは、このドライブで NVMe™ フォーマットを直接実行できません。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>注意: お使いのシステム構成では、このドライブのセキュア消去を実行できない可能性があります。&lt;br&gt;&lt;br&gt;USB ブートメディアでセキュア消去を試すことはできますが、失敗する場合があります。&lt;br&gt;&lt;br&gt;&lt;b&gt;続行してもよろしいですか?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive. &lt;br&gt;Please use USB bootable media to perform the format.</source>
+            <translation>お使いのデバイスドライバーでは、このドライブで NVMe™ フォーマットを直接実行できません。&lt;br&gt;USB ブートメディアを使用してフォーマットしてください。</translation>
+        </message>
+        <message>
+            <source>Error: Format NVM is not supported by your device driver. Please use USB bootable media to perform the format.</source>
+            <translation>エラー: お使いのデバイスドライバーは Format NVM に対応していません。USB ブートメディアを使用してフォーマットしてください。</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>Unable to erase/format locked NVMe™ device</source>
+            <translation>ロックされた NVMe™ デバイスは消去/フォーマットできません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PsidRevertPopUp</name>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>デバイスのリバート</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>このデバイスのパスワード保護を解除してリセットするには、PSID を入力してください。PSID は 32 文字です。&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>PSID (letters and digits, as printed on the drive's label):</source>
+            <translation>PSID (ドライブのラベルに印字された英数字):</translation>
+        </message>
+        <message>
+            <source>The PSID is made of letters and digits only.</source>
+            <translation>PSID は英字と数字のみで構成されます。</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>デバイスのリバートが正常に完了しませんでした。PSID を確認して、もう一度リバートしてください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>NVMe™ Format</source>
+            <translation>NVMe™ フォーマット</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Create Bootable Format NVMe™ Tool</source>
+            <translation>起動可能な NVMe™ フォーマットツールの作成</translation>
+        </message>
+        <message>
+            <source>Create Bootable Erase Tool</source>
+            <translation>起動可能な消去ツールの作成</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.</source>
+            <translation>注意: セキュア消去を行うと、この SSD のすべてのデータが完全に消去され、未フォーマットの状態になります。</translation>
+        </message>
+        <message>
+            <source>Note: For users on mobile platforms it is highly suggested that the host PC is plugged in directly to a power source/electrical outlet while performing secure erase.</source>
+            <translation>注意: モバイル環境では、セキュア消去中はホスト PC をコンセントに直接接続することを強くお勧めします。</translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery is highly discouraged.</source>
+            <translation>バッテリー駆動でのセキュア消去は強くお勧めしません。</translation>
+        </message>
+        <message>
+            <source>For Portable SSD users: It is highly recommended that the Portable SSD be plugged into a USB 3.0 port during a secure erase procedure.</source>
+            <translation>ポータブル SSD をお使いの方へ: セキュア消去中はポータブル SSD を USB 3.0 ポートに接続することを強くお勧めします。</translation>
+        </message>
+        <message>
+            <source>In addition, the Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet. </source>
+            <translation>また、ポータブル SSD は、コンセントに直接接続されたホスト PC に接続する必要があります。 </translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery, or on USB 2.0 is highly discouraged.</source>
+            <translation>バッテリー駆動または USB 2.0 でのセキュア消去は強くお勧めしません。</translation>
+        </message>
+        <message>
+            <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
+            <translation>注意: このデバイスはパスワードでロックされているため、セキュア消去できません。</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Overwrite Media</source>
+            <translation>メディアの上書き</translation>
+        </message>
+        <message>
+            <source>“Secure Erase” of this SSD only renders the data on the drive inaccessible. To physically erase data existing in the user-accessible area of the drive, we recommend executing “Overwrite Media” first, followed by “Secure Erase”. (Note: “Overwrite Media” could take an hour or more to complete; this and "Secure Erase" may require a bootable Drive Steward).</source>
+            <translation>この SSD の「セキュア消去」は、ドライブ上のデータにアクセスできなくするだけです。ユーザー領域のデータを物理的に消去するには、まず「メディアの上書き」を実行し、その後「セキュア消去」を実行することをお勧めします。(注: 「メディアの上書き」は 1 時間以上かかることがあります。これと "セキュア消去" には起動可能な Drive Steward が必要な場合があります。)</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>消去</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>状態...</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>デバイスのリバート</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
+If the device has no password set, the user data will remain.</source>
+            <translation>注意: リバートすると、すべてのユーザーデータとパスワードが削除され、デバイスが工場出荷時の状態に戻ります。
+パスワードが設定されていない場合、ユーザーデータは残ります。</translation>
+        </message>
+        <message>
+            <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
+            <translation>リバート中は、コンセントから給電されているホスト PC の USB 3.0 ポートにポータブル SSD を接続することを強くお勧めします。</translation>
+        </message>
+        <message>
+            <source>Overwriting %1 ...</source>
+            <translation>%1 を上書きしています...</translation>
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation>中止</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>上書き</translation>
+        </message>
+        <message>
+            <source>Secure erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Secure erase is not supported on primary drives or drives in use. Please use USB bootmedia to perform the secure erase.</source>
+            <translation>プライマリドライブや使用中のドライブはセキュア消去できません。USB ブートメディアを使用してセキュア消去してください。</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. </source>
+            <translation>お使いのシステム構成では、このドライブのセキュア消去を直接実行できません。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>注意: お使いのシステム構成では、このドライブのセキュア消去を実行できない可能性があります。&lt;br&gt;&lt;br&gt;USB ブートメディアでセキュア消去を試すことはできますが、失敗する場合があります。&lt;br&gt;&lt;br&gt;&lt;b&gt;続行してもよろしいですか?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive.  Please use USB bootmedia to perform the secure erase.</source>
+            <translation>お使いのシステム構成では、このドライブのセキュア消去を直接実行できません。 USB ブートメディアを使用してセキュア消去してください。</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>ドライブ: &lt;b&gt;%1&lt;/b&gt;、シリアル番号 &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;</source>
+            <translation>注意: セキュア消去を行うと、この SSD のすべてのデータが完全に消去され、未フォーマットの状態になります。&lt;br&gt;&lt;br&gt;続行する前に、この SSD 上のファイルやフォルダーを開いているアプリケーションがないことを確認してください。開いていると、オペレーティングシステムが操作を拒否することがあります。&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;This process may take approximately ten minutes to complete. Drive Steward may report it has become unresponsive, however do NOT close the application until secure erase has been reported as complete. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>&lt;b&gt;この処理には約 10 分かかることがあります。Drive Steward が応答なしと表示されることがありますが、セキュア消去の完了が表示されるまでアプリケーションを閉じないでください。&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>In order to secure erase this drive, %1 must suspend and resume your system. If your system does not resume or restart within 2 minutes, please manually wake up your system.&lt;br&gt;&lt;br&gt;</source>
+            <translation>このドライブをセキュア消去するには、%1 がシステムをスリープさせて復帰させる必要があります。2 分以内に復帰または再起動しない場合は、手動でシステムを復帰させてください。&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Press OK to start the secure erase.</source>
+            <translation>OK を押すとセキュア消去を開始します。</translation>
+        </message>
+        <message>
+            <source>Confirm Secure Erase</source>
+            <translation>セキュア消去の確認</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>Secure Erase Complete. Please power cycle the device to resynchronise.</source>
+            <translation>セキュア消去が完了しました。デバイスの電源を入れ直して再同期してください。</translation>
+        </message>
+        <message>
+            <source>Confirm Revert Device</source>
+            <translation>デバイスのリバートの確認</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>&lt;b&gt;注意: リバートすると、すべてのデータが消去され、パスワードが設定されている場合は削除されます。&lt;/b&gt;&lt;p&gt;&lt;b&gt;続行してもよろしいですか?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
+            <translation>&lt;b&gt;注意! この処理中はデバイスを取り外さないでください。デバイスが永久に使用できなくなるおそれがあります!&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Device reverted. Please power cycle the device to resynchronise.</source>
+            <translation>デバイスをリバートしました。デバイスの電源を入れ直して再同期してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed. Too many attempts. Please power cycle device to try again.</source>
+            <translation>注意: リバートに失敗しました。試行回数が多すぎます。デバイスの電源を入れ直してから再試行してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed.</source>
+            <translation>注意: リバートに失敗しました。</translation>
         </message>
     </context>
 </TS>

@@ -742,6 +742,26 @@ Activating locking.</source>
             <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
             <translation>&lt;p&gt;&lt;p&gt;Определение ёмкости: VEDRIX считает мегабайт (МБ) равным 1 000 000 байт, &lt;br&gt;гигабайт (ГБ) — 1 000 000 000 байт и &lt;br&gt;терабайт (ТБ) — 1 000 000 000 000 байт.  &lt;p&gt;Операционная система компьютера, однако, указывает ёмкость в степенях двойки, считая 1 ГБ = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 байт, и поэтому показывает меньшую ёмкость. &lt;br&gt;Кибибайт (КиБ) — это 2&lt;sup&gt;10&lt;/sup&gt;, или 1 024 байт, &lt;br&gt;мебибайт (МиБ) — 2&lt;sup&gt;20&lt;/sup&gt;, или 1 048 576 байт, &lt;br&gt;гибибайт (ГиБ) — 2&lt;sup&gt;30&lt;/sup&gt;, или 1 073 741 824 байт и &lt;br&gt;тебибайт (ТиБ) — 2&lt;sup&gt;40&lt;/sup&gt;, или 1 099 511 627 776 байт.&lt;p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Низкоуровневый формат накопителя NVMe можно изменить, в том числе с безопасным стиранием.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Пространство имён&lt;/b&gt;: если их на накопителе несколько, у каждого может быть свой формат.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Формат&lt;/b&gt;: размер логического блока (размер данных LBA, например 512 или 4096 байт) и метаданные.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Режим безопасного стирания&lt;/b&gt;: «Без безопасного стирания» лишь делает данные недоступными для операционной системы; «Стирание данных пользователя» стирает данные; «Криптографическое стирание» удаляет ключ шифрования.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Информация о защите&lt;/b&gt;: защита, хранимая в метаданных.&lt;/p&gt;&lt;p&gt;Нажмите «Форматировать», чтобы применить выбор.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Определение ёмкости: производитель считает 1 мегабайт (МБ) = 10^6 байт, 1 гигабайт (ГБ) = 10^9 байт и 1 терабайт (ТБ) = 10^12 байт. Операционная система указывает ёмкость в степенях двойки: 1 КиБ = 1024 байта, 1 МиБ = 1024^2 байт, 1 ГиБ = 1024^3 байт и 1 ТиБ = 1024^4 байт, поэтому показывает меньшее число.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Безопасное стирание или сброс устройства &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Безопасное стирание&lt;/b&gt; удаляет все данные на накопителе и сохраняет пароль, если он задан. Накопитель должен быть разблокирован или не защищён.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Сброс устройства&lt;/b&gt; удаляет все данные и пароль, возвращая накопитель к заводскому состоянию. Для него нужен PSID с этикетки накопителя; он работает с заблокированными, разблокированными и незащищёнными накопителями.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Безопасное стирание  &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1173,6 +1193,360 @@ Restart required</source>
         <message>
             <source>Latest</source>
             <translation>Актуальная</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::FormatNVMPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Advanced Format</source>
+            <translation>Расширенное форматирование</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Namespace: </source>
+            <translation>Пространство имён: </translation>
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation>Формат:</translation>
+        </message>
+        <message>
+            <source>Secure Erase Setting</source>
+            <translation>Режим безопасного стирания</translation>
+        </message>
+        <message>
+            <source>Protection Information</source>
+            <translation>Информация о защите</translation>
+        </message>
+        <message>
+            <source>Format</source>
+            <translation>Форматировать</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Состояние...</translation>
+        </message>
+        <message>
+            <source>No namespaces exist</source>
+            <translation>Пространства имён отсутствуют</translation>
+        </message>
+        <message>
+            <source>ns</source>
+            <translation>ns</translation>
+        </message>
+        <message>
+            <source>No secure erase</source>
+            <translation>Без безопасного стирания</translation>
+        </message>
+        <message>
+            <source>User data erase</source>
+            <translation>Стирание данных пользователя</translation>
+        </message>
+        <message>
+            <source>Crypto erase</source>
+            <translation>Криптографическое стирание</translation>
+        </message>
+        <message>
+            <source>No namespaces attached</source>
+            <translation>Нет подключённых пространств имён</translation>
+        </message>
+        <message>
+            <source>4096</source>
+            <translation>4096</translation>
+        </message>
+        <message>
+            <source>The current format of this namespace could not be read, so it cannot be erased here.</source>
+            <translation>Не удалось прочитать текущий формат этого пространства имён, поэтому здесь его нельзя стереть.</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Стереть</translation>
+        </message>
+        <message>
+            <source>Type 0: no protection</source>
+            <translation>Тип 0: без защиты</translation>
+        </message>
+        <message>
+            <source>Type 1: LBA guard + ref</source>
+            <translation>Тип 1: защита LBA + ссылка</translation>
+        </message>
+        <message>
+            <source>Type 2: LBA guard + ref(-1st)</source>
+            <translation>Тип 2: защита LBA + ссылка (кроме 1-го)</translation>
+        </message>
+        <message>
+            <source>Type 3: LBA guard</source>
+            <translation>Тип 3: защита LBA</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Накопитель: &lt;b&gt;%1&lt;/b&gt;, серийный номер &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will completely erase ALL data on this drive.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;The Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet.&lt;br&gt;&lt;br&gt;Performing a secure erase/format on battery is highly discouraged.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ВНИМАНИЕ: форматирование полностью сотрёт ВСЕ данные на этом накопителе.&lt;br&gt;&lt;br&gt;Перед продолжением убедитесь, что ни одно приложение не держит открытыми файлы или папки на этом SSD. Иначе операционная система может отклонить операцию.&lt;br&gt;&lt;br&gt;Портативный SSD должен быть подключён к компьютеру, который питается напрямую от электросети.&lt;br&gt;&lt;br&gt;Безопасное стирание или форматирование при работе от батареи крайне не рекомендуется.&lt;br&gt;&lt;br&gt;Нажмите ОК, чтобы начать форматирование.</translation>
+        </message>
+        <message>
+            <source>drive</source>
+            <translation>накопителе</translation>
+        </message>
+        <message>
+            <source>CAUTION: Format will permanently erase ALL data on this %1.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;Press OK to start the format.</source>
+            <translation>ВНИМАНИЕ: форматирование безвозвратно сотрёт ВСЕ данные на этом %1.&lt;br&gt;&lt;br&gt;Перед продолжением убедитесь, что ни одно приложение не держит открытыми файлы или папки на этом SSD. Иначе операционная система может отклонить операцию.&lt;br&gt;&lt;br&gt;Нажмите ОК, чтобы начать форматирование.</translation>
+        </message>
+        <message>
+            <source>Confirm NVMe™ Format</source>
+            <translation>Подтверждение форматирования NVMe™</translation>
+        </message>
+        <message>
+            <source>Format NVMe™</source>
+            <translation>Форматирование NVMe™</translation>
+        </message>
+        <message>
+            <source>Format is not supported on primary drives or drives in use. Please use USB bootable media to perform the format.</source>
+            <translation>Форматирование системных и используемых накопителей не поддерживается. Для форматирования используйте загрузочный USB-носитель.</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive.</source>
+            <translation>Драйвер устройства не позволяет выполнить форматирование NVMe™ непосредственно на этом накопителе.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ВНИМАНИЕ: конфигурация системы может не позволить безопасное стирание этого накопителя.&lt;br&gt;&lt;br&gt;Можно попробовать выполнить его с загрузочного USB-носителя, но попытка может не удаться.&lt;br&gt;&lt;br&gt;&lt;b&gt;Продолжить?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your device driver does not allow Format NVMe™ to be performed directly on this drive. &lt;br&gt;Please use USB bootable media to perform the format.</source>
+            <translation>Драйвер устройства не позволяет выполнить форматирование NVMe™ непосредственно на этом накопителе. &lt;br&gt;Для форматирования используйте загрузочный USB-носитель.</translation>
+        </message>
+        <message>
+            <source>Error: Format NVM is not supported by your device driver. Please use USB bootable media to perform the format.</source>
+            <translation>Ошибка: драйвер устройства не поддерживает Format NVM. Для форматирования используйте загрузочный USB-носитель.</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>Unable to erase/format locked NVMe™ device</source>
+            <translation>Невозможно стереть/отформатировать заблокированное устройство NVMe™</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PsidRevertPopUp</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Сброс устройства</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Введите PSID, чтобы снять защиту паролем с этого устройства и сбросить его. PSID состоит из 32 символов.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>PSID (letters and digits, as printed on the drive's label):</source>
+            <translation>PSID (буквы и цифры, как на этикетке накопителя):</translation>
+        </message>
+        <message>
+            <source>The PSID is made of letters and digits only.</source>
+            <translation>PSID состоит только из букв и цифр.</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>Сброс устройства не завершён. Проверьте PSID и повторите сброс.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureEraseOrFormatPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>NVMe™ Format</source>
+            <translation>Форматирование NVMe™</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Create Bootable Format NVMe™ Tool</source>
+            <translation>Создать загрузочное средство форматирования NVMe™</translation>
+        </message>
+        <message>
+            <source>Create Bootable Erase Tool</source>
+            <translation>Создать загрузочное средство стирания</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SecureErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.</source>
+            <translation>ВНИМАНИЕ: безопасное стирание безвозвратно удалит ВСЕ данные на этом SSD и оставит его неотформатированным.</translation>
+        </message>
+        <message>
+            <source>Note: For users on mobile platforms it is highly suggested that the host PC is plugged in directly to a power source/electrical outlet while performing secure erase.</source>
+            <translation>Примечание: на мобильных устройствах настоятельно рекомендуется на время безопасного стирания подключить компьютер напрямую к электросети.</translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery is highly discouraged.</source>
+            <translation>Безопасное стирание при работе от батареи крайне не рекомендуется.</translation>
+        </message>
+        <message>
+            <source>For Portable SSD users: It is highly recommended that the Portable SSD be plugged into a USB 3.0 port during a secure erase procedure.</source>
+            <translation>Для пользователей портативного SSD: на время безопасного стирания настоятельно рекомендуется подключить его к порту USB 3.0.</translation>
+        </message>
+        <message>
+            <source>In addition, the Portable SSD must be connected to a host PC that is plugged directly to a power source/electrical outlet. </source>
+            <translation>Кроме того, портативный SSD должен быть подключён к компьютеру, питающемуся напрямую от электросети. </translation>
+        </message>
+        <message>
+            <source>Performing a secure erase on battery, or on USB 2.0 is highly discouraged.</source>
+            <translation>Безопасное стирание от батареи или через USB 2.0 крайне не рекомендуется.</translation>
+        </message>
+        <message>
+            <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
+            <translation>ВНИМАНИЕ: это устройство заблокировано паролем, безопасное стирание невозможно.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Overwrite Media</source>
+            <translation>Перезапись носителя</translation>
+        </message>
+        <message>
+            <source>“Secure Erase” of this SSD only renders the data on the drive inaccessible. To physically erase data existing in the user-accessible area of the drive, we recommend executing “Overwrite Media” first, followed by “Secure Erase”. (Note: “Overwrite Media” could take an hour or more to complete; this and "Secure Erase" may require a bootable Drive Steward).</source>
+            <translation>«Безопасное стирание» этого SSD лишь делает данные недоступными. Чтобы физически стереть данные в доступной пользователю области, рекомендуем сначала выполнить «Перезапись носителя», а затем «Безопасное стирание». (Примечание: «Перезапись носителя» может занять час и более; для неё и "Безопасного стирания" может потребоваться загрузочный Drive Steward.)</translation>
+        </message>
+        <message>
+            <source>Erase</source>
+            <translation>Стереть</translation>
+        </message>
+        <message>
+            <source>Status...</source>
+            <translation>Состояние...</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Сброс устройства</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
+If the device has no password set, the user data will remain.</source>
+            <translation>ВНИМАНИЕ: сброс удалит все данные пользователя и пароли и вернёт устройство к заводскому состоянию.
+Если пароль не задан, данные пользователя сохранятся.</translation>
+        </message>
+        <message>
+            <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
+            <translation>На время сброса настоятельно рекомендуется подключить портативный SSD к порту USB 3.0 компьютера, питающегося от электросети.</translation>
+        </message>
+        <message>
+            <source>Overwriting %1 ...</source>
+            <translation>Перезапись %1 ...</translation>
+        </message>
+        <message>
+            <source>Abort</source>
+            <translation>Прервать</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Перезаписать</translation>
+        </message>
+        <message>
+            <source>Secure erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Secure erase is not supported on primary drives or drives in use. Please use USB bootmedia to perform the secure erase.</source>
+            <translation>Безопасное стирание системных и используемых накопителей не поддерживается. Используйте загрузочный USB-носитель.</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive. </source>
+            <translation>Конфигурация системы не позволяет выполнить безопасное стирание этого накопителя напрямую. </translation>
+        </message>
+        <message>
+            <source>CAUTION: Your system configuration may not allow secure erase to be performed on this drive.&lt;br&gt;&lt;br&gt;You may use USB bootable media to attempt the secure erase, but it may fail.&lt;br&gt;&lt;br&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>ВНИМАНИЕ: конфигурация системы может не позволить безопасное стирание этого накопителя.&lt;br&gt;&lt;br&gt;Можно попробовать выполнить его с загрузочного USB-носителя, но попытка может не удаться.&lt;br&gt;&lt;br&gt;&lt;b&gt;Продолжить?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your system configuration does not allow secure erase to be performed directly on this drive.  Please use USB bootmedia to perform the secure erase.</source>
+            <translation>Конфигурация системы не позволяет выполнить безопасное стирание этого накопителя напрямую.  Используйте загрузочный USB-носитель.</translation>
+        </message>
+        <message>
+            <source>Drive: &lt;b&gt;%1&lt;/b&gt;, serial number &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>Накопитель: &lt;b&gt;%1&lt;/b&gt;, серийный номер &lt;b&gt;%2&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>CAUTION: Secure erase will permanently erase ALL data on this SSD, leaving it in an unformatted state.&lt;br&gt;&lt;br&gt;Please ensure no applications currently have files or folders open on this SSD before proceeding. Failure to do so may cause your operating system to refuse the operation.&lt;br&gt;&lt;br&gt;</source>
+            <translation>ВНИМАНИЕ: безопасное стирание безвозвратно удалит ВСЕ данные на этом SSD и оставит его неотформатированным.&lt;br&gt;&lt;br&gt;Перед продолжением убедитесь, что ни одно приложение не держит открытыми файлы или папки на этом SSD. Иначе операционная система может отклонить операцию.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;This process may take approximately ten minutes to complete. Drive Steward may report it has become unresponsive, however do NOT close the application until secure erase has been reported as complete. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+            <translation>&lt;b&gt;Процесс может занять около десяти минут. Drive Steward может казаться зависшим, но НЕ закрывайте приложение, пока не появится сообщение о завершении безопасного стирания. &lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>In order to secure erase this drive, %1 must suspend and resume your system. If your system does not resume or restart within 2 minutes, please manually wake up your system.&lt;br&gt;&lt;br&gt;</source>
+            <translation>Для безопасного стирания этого накопителя %1 должна перевести систему в спящий режим и разбудить её. Если система не проснётся или не перезагрузится в течение 2 минут, разбудите её вручную.&lt;br&gt;&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Press OK to start the secure erase.</source>
+            <translation>Нажмите ОК, чтобы начать безопасное стирание.</translation>
+        </message>
+        <message>
+            <source>Confirm Secure Erase</source>
+            <translation>Подтверждение безопасного стирания</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>Secure Erase Complete. Please power cycle the device to resynchronise.</source>
+            <translation>Безопасное стирание завершено. Выключите и снова включите устройство для повторной синхронизации.</translation>
+        </message>
+        <message>
+            <source>Confirm Revert Device</source>
+            <translation>Подтверждение сброса устройства</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ВНИМАНИЕ: сброс сотрёт ВСЕ данные и удалит пароли устройства, если они заданы.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Продолжить?&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ВНИМАНИЕ! НЕ ОТКЛЮЧАЙТЕ УСТРОЙСТВО ВО ВРЕМЯ ЭТОГО ПРОЦЕССА — ОНО МОЖЕТ НАВСЕГДА ВЫЙТИ ИЗ СТРОЯ!&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Device reverted. Please power cycle the device to resynchronise.</source>
+            <translation>Устройство сброшено. Выключите и снова включите устройство для повторной синхронизации.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed. Too many attempts. Please power cycle device to try again.</source>
+            <translation>ВНИМАНИЕ: сброс не выполнен. Слишком много попыток. Выключите и снова включите устройство, чтобы повторить.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Revert failed.</source>
+            <translation>ВНИМАНИЕ: сброс не выполнен.</translation>
         </message>
     </context>
 </TS>
