@@ -40,6 +40,8 @@ BenchmarkPane::BenchmarkPane(QWidget* parent)
   ui->setupUi(this);
   ui->resultGrid->setColumnStretch(1, 1);
   ui->resultGrid->setColumnStretch(2, 1);
+  // A phase's bar takes the place of its figure: the rows keep their height meanwhile.
+  for (int row : {2, 3}) ui->resultGrid->setRowMinimumHeight(row, ui->seqReadResult->minimumHeight());
   ui->header->setTitle(tr("Benchmark"));
   ui->header->setTranslatedHelpText(kHelp, capacityDefinitionHelp);
   connect(ui->header, &HeaderWithHelp::clicked, this, &BenchmarkPane::displayHelp);

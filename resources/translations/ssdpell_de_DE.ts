@@ -731,6 +731,10 @@ Sperre wird aktiviert.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Zeigt die Attribute der Selbstüberwachung (SMART, Self-Monitoring, Analysis and Reporting Technology). Sie helfen Ihnen zu beurteilen, ob eine SSD ein Problem hat. &lt;p&gt;Die SMART-Attribute gliedern sich in:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Lebensdauer – Werte, die die Lebensdauer der SSD anzeigen oder beeinflussen &lt;/li&gt;&lt;li&gt;Funktion – der allgemeine Betrieb der SSD während ihrer Nutzung &lt;/li&gt;&lt;li&gt;Information – die Umgebung, in der die SSD genutzt wird&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Wählen Sie: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Dezimal – Kennungen und alle Werte werden dezimal angezeigt&lt;/li&gt;&lt;li&gt;Hexadezimal – Kennungen und alle Werte werden hexadezimal angezeigt&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Um den aktuellen Wert oder Zustand eines Attributs zu sehen, bewegen Sie die Maus über seine Zeile. Um die Beschreibung eines Attributs anzuzeigen, klicken Sie in seine Zeile. &lt;p&gt;</translation>
         </message>
@@ -936,6 +940,26 @@ Sperre wird aktiviert.</translation>
     <context>
         <name>qel::trestan::ErrorHandler</name>
         <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Temporäre Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Datei konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Der Benchmark konnte keine geeignete temporäre Datei anlegen</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Vorgang abgebrochen</translation>
+        </message>
+        <message>
             <source>Could not shrink volume</source>
             <translation>Das Volume konnte nicht verkleinert werden</translation>
         </message>
@@ -954,6 +978,80 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Verkleinerung zu groß, versuchen Sie einen kleineren Wert</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Bietet einen schnellen Benchmark, um die Leistung Ihres Laufwerks in Ihrem System unter einer Reihe repräsentativer Arbeitslasten zu bewerten.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Schreiben</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Sequenziell
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Zufällig
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latenz</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>Läuft...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Warten, bis die Netzwerkaktivität im Hintergrund endet</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Benchmark wird auf dem bootfähigen Drive Steward nicht unterstützt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Benchmark läuft...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
         </message>
     </context>
 </TS>

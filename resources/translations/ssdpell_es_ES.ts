@@ -731,6 +731,10 @@ Activando el bloqueo.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Muestra los atributos de autosupervisión, análisis e informe (SMART, Self-Monitoring, Analysis and Reporting Technology). Le ayudan a decidir si una SSD tiene algún problema. &lt;p&gt;Los tipos de atributos SMART son:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;resistencia: elementos que indican o afectan a la vida útil de la SSD &lt;/li&gt;&lt;li&gt;funcionamiento: el funcionamiento general de la SSD mientras se usa &lt;/li&gt;&lt;li&gt;información: el entorno en el que se usa la SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Seleccione una opción: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal: los identificadores y todos los valores se muestran en forma decimal&lt;/li&gt;&lt;li&gt;Hexadecimal: los identificadores y todos los valores se muestran en forma hexadecimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Para ver el valor o el estado actual de un atributo, pase el ratón por su fila. Para ver la descripción de un atributo, haga clic en su fila. &lt;p&gt;</translation>
         </message>
@@ -936,6 +940,26 @@ Activando el bloqueo.</translation>
     <context>
         <name>qel::trestan::ErrorHandler</name>
         <message>
+            <source>Couldn't write temporary file</source>
+            <translation>No se pudo escribir el archivo temporal</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>No se pudo leer el archivo</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>No se pudo escribir el archivo</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>La prueba de rendimiento no pudo crear un archivo temporal adecuado</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Operación cancelada</translation>
+        </message>
+        <message>
             <source>Could not shrink volume</source>
             <translation>No se pudo reducir el volumen</translation>
         </message>
@@ -954,6 +978,80 @@ Activando el bloqueo.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Reducción demasiado grande; pruebe con un ajuste menor</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Prueba de rendimiento</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Ofrece una prueba rápida para evaluar el rendimiento de su unidad en su sistema con un conjunto de cargas de trabajo representativas.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lectura</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Escritura</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Secuencial
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Aleatoria
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Mínima</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latencia</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>En ejecución...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Esperando a que termine la actividad de red en segundo plano</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>La prueba de rendimiento no está disponible en Drive Steward de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Midiendo el rendimiento...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
         </message>
     </context>
 </TS>

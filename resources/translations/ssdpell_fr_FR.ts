@@ -731,6 +731,10 @@ Activation du verrouillage.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Affiche les attributs d'autosurveillance, d'analyse et de rapport (SMART, Self-Monitoring, Analysis and Reporting Technology). Ils vous aident à savoir si un SSD présente un problème. &lt;p&gt;Les types d'attributs SMART sont :&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance : éléments qui indiquent ou influencent la durée de vie du SSD &lt;/li&gt;&lt;li&gt;fonctionnement : le fonctionnement général du SSD pendant son utilisation &lt;/li&gt;&lt;li&gt;information : l'environnement dans lequel le SSD est utilisé&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Choisissez : &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Décimal : les identifiants et toutes les valeurs sont affichés en décimal&lt;/li&gt;&lt;li&gt;Hexadécimal : les identifiants et toutes les valeurs sont affichés en hexadécimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Pour voir la valeur ou l'état actuel d'un attribut, placez la souris sur sa ligne. Pour afficher la description d'un attribut, cliquez dans sa ligne. &lt;p&gt;</translation>
         </message>
@@ -936,6 +940,26 @@ Activation du verrouillage.</translation>
     <context>
         <name>qel::trestan::ErrorHandler</name>
         <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Impossible d'écrire le fichier temporaire</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Échec de la lecture du fichier</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Échec de l'écriture du fichier</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Le test de performances n'a pas pu créer de fichier temporaire adapté</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Opération annulée</translation>
+        </message>
+        <message>
             <source>Could not shrink volume</source>
             <translation>Impossible de réduire le volume</translation>
         </message>
@@ -954,6 +978,80 @@ Activation du verrouillage.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Réduction trop importante, essayez un ajustement plus petit</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Test de performances</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Fournit un test rapide pour évaluer les performances de votre disque dans votre système avec un ensemble de charges de travail représentatives.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Séquentiel
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Aléatoire
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimale</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latence</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>En cours...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>En attente de la fin de l'activité réseau en arrière-plan</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Test de performances non pris en charge sur Drive Steward amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Test de performances en cours...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Réussi</translation>
         </message>
     </context>
 </TS>

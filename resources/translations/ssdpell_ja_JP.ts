@@ -731,6 +731,10 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;SMART (Self-Monitoring, Analysis and Reporting Technology) の属性を表示します。SSD に問題があるかどうかを判断する手がかりになります。 &lt;p&gt;SMART 属性の種類:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;耐久性 - SSD の寿命を示す、または寿命に影響する項目 &lt;/li&gt;&lt;li&gt;機能 - 使用中の SSD の全般的な動作 &lt;/li&gt;&lt;li&gt;情報 - SSD が使用されている環境&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;表示方法を選択します: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;10 進数 - 識別子とすべての値を 10 進数で表示します&lt;/li&gt;&lt;li&gt;16 進数 - 識別子とすべての値を 16 進数で表示します&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;属性の現在の値や状態を見るには、その行にマウスを合わせます。属性の説明を表示するには、その行をクリックします。 &lt;p&gt;</translation>
         </message>
@@ -936,6 +940,26 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::ErrorHandler</name>
         <message>
+            <source>Couldn't write temporary file</source>
+            <translation>一時ファイルを書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>ファイルの読み取りに失敗しました</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>ファイルの書き込みに失敗しました</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>ベンチマーク用の適切な一時ファイルを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>操作はキャンセルされました</translation>
+        </message>
+        <message>
             <source>Could not shrink volume</source>
             <translation>ボリュームを縮小できませんでした</translation>
         </message>
@@ -954,6 +978,80 @@ Activating locking.</source>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>縮小サイズが大きすぎます。より小さい値でお試しください</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>ベンチマーク</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>代表的なワークロードを使って、システム内のドライブの性能を評価する簡易ベンチマークを実行します。</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>読み取り</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>書き込み</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>シーケンシャル
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>ランダム
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>レイテンシ</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>実行中...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>バックグラウンドのネットワーク処理の終了を待っています</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>ブータブル版 Drive Steward ではベンチマークを実行できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>ベンチマーク中...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
         </message>
     </context>
 </TS>

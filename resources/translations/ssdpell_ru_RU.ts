@@ -731,6 +731,10 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Показывает атрибуты технологии самоконтроля, анализа и отчётности (SMART, Self-Monitoring, Analysis and Reporting Technology). Они помогают понять, есть ли у SSD неполадки. &lt;p&gt;Типы атрибутов SMART:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;износ — показатели, которые отражают срок службы SSD или влияют на него &lt;/li&gt;&lt;li&gt;работа — общая работа SSD во время использования &lt;/li&gt;&lt;li&gt;сведения — условия, в которых используется SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Выберите: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Десятичный — идентификаторы и все значения показываются в десятичном виде&lt;/li&gt;&lt;li&gt;Шестнадцатеричный — идентификаторы и все значения показываются в шестнадцатеричном виде&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Чтобы увидеть текущее значение или состояние атрибута, наведите указатель мыши на его строку. Чтобы показать описание атрибута, щёлкните его строку. &lt;p&gt;</translation>
         </message>
@@ -936,6 +940,26 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::ErrorHandler</name>
         <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Не удалось записать временный файл</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Не удалось прочитать файл</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Не удалось записать файл</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Не удалось создать подходящий временный файл для теста</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Операция отменена</translation>
+        </message>
+        <message>
             <source>Could not shrink volume</source>
             <translation>Не удалось сжать том</translation>
         </message>
@@ -954,6 +978,80 @@ Activating locking.</source>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Слишком большой размер сжатия, попробуйте меньшее значение</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Тест производительности</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Быстрый тест для оценки производительности диска в вашей системе на наборе типичных рабочих нагрузок.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Чтение</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Последовательно
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Случайно
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Минимум</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Запустить</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>Выполняется...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Ожидание завершения фоновой сетевой активности</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Тест производительности не поддерживается в загрузочной версии Drive Steward</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Выполняется тест...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
         </message>
     </context>
 </TS>
