@@ -244,5 +244,51 @@ TEST_F(BenchmarkPaneTest, AFailedPhaseShowsItsErrorAndTheEarlierResultStays) {
   EXPECT_EQ(figures(p), earlier);
 }
 
+// Reports of a run reach the page only while its drive is the one shown; the run goes on
+// meanwhile, and its completion always ends it. The core is left out: the test reports.
+TEST_F(BenchmarkPaneTest, ARunsReportsShowOnlyOnItsOwnDrive) {
+  const Device nvme = openDrive(kNvme), sata = openDrive(kSata);
+  BenchmarkPane page;
+  int runs = 0, lookups = 0;
+  QObject::connect(&page, &BenchmarkPane::runBenchmark, [&](Device, BenchmarkProgressListener*, WorkItemControl&) { ++runs; });
+  QObject::connect(&page, &BenchmarkPane::fetchPreviousResult, [&](Device, BenchmarkProgressListener*) { ++lookups; });
+  page.deviceSelected(nvme, QString());
+  page.show();
+  auto label = [&](const char* name) { return page.findChild<QLabel*>(QLatin1String(name)); };
+  auto bar = [&](const char* name) { return page.findChild<QProgressBar*>(QLatin1String(name)); };
+  page.on_pushButtonRun_clicked();
+  ASSERT_EQ(runs, 1);
+  const int lookupsBefore = lookups;
+
+  page.deviceSelected(sata, QString());
+  EXPECT_EQ(lookups, lookupsBefore) << "no lookup while a run is going";
+  page.startedSequentialReads();
+  page.sequentialReadResult(1 << 20);
+  page.fullResult(nvme, BenchmarkResult{1, 2, 3, 4, 5, 6, 7, 8});
+  EXPECT_FALSE(bar("progressSeqRead")->isVisible());
+  EXPECT_EQ(label("seqReadResult")->text(), QString());
+  EXPECT_EQ(label("latencyMin")->text(), QString());
+
+  page.deviceSelected(nvme, QString());
+  page.startedRandomReads();
+  page.updateProgress(30);
+  EXPECT_TRUE(bar("progressRandRead")->isVisible());
+  EXPECT_EQ(bar("progressRandRead")->value(), 30);
+  EXPECT_EQ(label("seqReadResult")->text(), QString()) << "the figure reported elsewhere is not shown";
+  page.randomReadResult(2 << 20, 512);
+  EXPECT_EQ(label("randReadResult")->text(), "2.00 MiB/s");
+  EXPECT_FALSE(label("randReadIOPS")->isVisible());
+
+  page.deviceSelected(sata, QString());
+  page.taskComplete("Success", noError());
+  EXPECT_EQ(page.findChild<QPushButton*>("pushButtonRun")->text(), "Start");
+  EXPECT_EQ(label("status")->text(), " ");
+  // The lookup's own error is shown by its text, not by the message that came with it.
+  page.lookupComplete("ignored", ErrorCondition(36, TrestanCategory()));
+  EXPECT_EQ(label("status")->text(), "Invalid file");
+  page.lookupComplete("ignored", noError());
+  EXPECT_EQ(label("status")->text(), "Invalid file");
+}
+
 }  // namespace
 }  // namespace qel::trestan
