@@ -25,13 +25,13 @@ PersistentStore::PersistentStore() : folder(QStandardPaths::writableLocation(QSt
 
 QString PersistentStore::filePath() const { return folder.filePath(kFileName); }
 
-ErrorCondition PersistentStore::storeResult(const QString& driveKey, const BenchmarkResult& result) {
+ErrorCondition PersistentStore::storeResult(const QString& driveKey, const StoredBenchmarkResult& result) {
   std::lock_guard<std::mutex> g(mutex);
   results.insert(driveKey, result);
   return saveLocked();
 }
 
-ErrorCondition PersistentStore::fetchResult(const QString& driveKey, BenchmarkResult& result) {
+ErrorCondition PersistentStore::fetchResult(const QString& driveKey, StoredBenchmarkResult& result) {
   std::lock_guard<std::mutex> g(mutex);
   const ErrorCondition loadError = ensureLoaded();
   auto it = results.constFind(driveKey);
@@ -56,7 +56,7 @@ ErrorCondition PersistentStore::save() {
 ErrorCondition PersistentStore::ensureLoaded() { return loaded ? noError() : loadLocked(); }
 
 ErrorCondition PersistentStore::loadLocked() {
-  QMap<QString, BenchmarkResult> fromFile;
+  QMap<QString, StoredBenchmarkResult> fromFile;
   const ErrorCondition e = XmlReaderWriter::readBenchmarkResults(fromFile, filePath());
   // What could be read is kept; a result stored in this run is newer than the file's.
   for (auto it = fromFile.cbegin(); it != fromFile.cend(); ++it)

@@ -24,9 +24,9 @@ class PersistentStore {
 
   // Keeps the result under the drive key (replacing an earlier one) and saves. When the
   // save fails, the result stays in memory and the error is returned.
-  ErrorCondition storeResult(const QString& driveKey, const BenchmarkResult& result);
+  ErrorCondition storeResult(const QString& driveKey, const StoredBenchmarkResult& result);
   // The drive's last result; 37 ("No such item") when there is none.
-  ErrorCondition fetchResult(const QString& driveKey, BenchmarkResult& result);
+  ErrorCondition fetchResult(const QString& driveKey, StoredBenchmarkResult& result);
 
   // Reads the file; results stored in this run win over the file's.
   ErrorCondition load();
@@ -42,7 +42,7 @@ class PersistentStore {
   void keepUnreadableCopy() const;
 
   QDir folder;
-  QMap<QString, BenchmarkResult> results;
+  QMap<QString, StoredBenchmarkResult> results;
   std::mutex mutex;
   bool loaded = false;
   bool fileDamaged = false;

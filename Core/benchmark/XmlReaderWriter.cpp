@@ -55,7 +55,7 @@ void appendText(QDomDocument& doc, QDomElement& parent, const QString& tag, cons
 }
 
 // One "drive" element; false when a child is missing.
-bool readDrive(const QDomElement& drive, BenchmarkResult& r) {
+bool readDrive(const QDomElement& drive, StoredBenchmarkResult& r) {
   auto child = [&](const QString& tag, QString& text) {
     QDomElement e = drive.firstChildElement(tag);
     if (e.isNull()) return false;
@@ -73,14 +73,14 @@ bool readDrive(const QDomElement& drive, BenchmarkResult& r) {
   return true;
 }
 
-QDomDocument buildDocument(const QMap<QString, BenchmarkResult>& results) {
+QDomDocument buildDocument(const QMap<QString, StoredBenchmarkResult>& results) {
   QDomDocument doc;
   doc.appendChild(doc.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
   QDomElement root = doc.createElement(Tag::kRoot);
   root.setAttribute(Tag::kVersion, 1.0);
   doc.appendChild(root);
   for (auto it = results.cbegin(); it != results.cend(); ++it) {
-    const BenchmarkResult& r = it.value();
+    const StoredBenchmarkResult& r = it.value();
     QDomElement drive = doc.createElement(Tag::kDrive);
     drive.setAttribute(Tag::kId, it.key());
     for (const NumberField& f : kNumbers) appendText(doc, drive, f.tag, QString::number(r.*f.member));
@@ -100,7 +100,7 @@ ErrorCondition writeFailure(const QString& fileName, const QFileDevice& file) {
 
 }  // namespace
 
-ErrorCondition XmlReaderWriter::readBenchmarkResults(QMap<QString, BenchmarkResult>& results, const QString& fileName) {
+ErrorCondition XmlReaderWriter::readBenchmarkResults(QMap<QString, StoredBenchmarkResult>& results, const QString& fileName) {
   results.clear();
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -120,14 +120,14 @@ ErrorCondition XmlReaderWriter::readBenchmarkResults(QMap<QString, BenchmarkResu
   if (rootNode.isNull() || !rootNode.isElement()) return noError();
   for (QDomElement drive = rootNode.firstChildElement(Tag::kDrive); !drive.isNull();
        drive = drive.nextSiblingElement(Tag::kDrive)) {
-    BenchmarkResult r;
+    StoredBenchmarkResult r;
     if (!readDrive(drive, r)) return ErrorCondition(kFailedToReadFile, TrestanCategory());
     results.insert(drive.attribute(Tag::kId), r);
   }
   return noError();
 }
 
-ErrorCondition XmlReaderWriter::writeBenchmarkResults(const QMap<QString, BenchmarkResult>& results,
+ErrorCondition XmlReaderWriter::writeBenchmarkResults(const QMap<QString, StoredBenchmarkResult>& results,
                                                       const QString& fileName) {
   const QDomDocument doc = buildDocument(results);
   QSaveFile file(fileName);

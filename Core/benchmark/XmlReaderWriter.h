@@ -20,11 +20,11 @@ class XmlReaderWriter {
   // the QFileError category, so that nobody takes it for empty and writes over it. A file
   // that is not XML gives 36; a drive lacking one of its values gives 17, with the drives
   // before it kept.
-  static ErrorCondition readBenchmarkResults(QMap<QString, BenchmarkResult>& results, const QString& fileName);
+  static ErrorCondition readBenchmarkResults(QMap<QString, StoredBenchmarkResult>& results, const QString& fileName);
   // Writes to a new file beside the old one and puts it in place only when all of it was
   // written, so a failure leaves the old file as it was. Failures come back in the
   // QFileError category.
-  static ErrorCondition writeBenchmarkResults(const QMap<QString, BenchmarkResult>& results, const QString& fileName);
+  static ErrorCondition writeBenchmarkResults(const QMap<QString, StoredBenchmarkResult>& results, const QString& fileName);
 
   // The active-alerts file (Core/alerts/AlertsXml.cpp). Appends the alerts of the file,
   // the first of equal ones only. A missing file is success with nothing read; a file that

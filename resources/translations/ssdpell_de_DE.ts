@@ -762,6 +762,10 @@ Sperre wird aktiviert.</translation>
             <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Sicheres Löschen  &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -974,6 +978,26 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Verkleinerung zu groß, versuchen Sie einen kleineren Wert</translation>
+        </message>
+        <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Temporäre Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Datei konnte nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Der Benchmark konnte keine geeignete temporäre Datei anlegen</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Vorgang abgebrochen</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1571,80 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ACHTUNG: Zurücksetzen fehlgeschlagen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Benchmark</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Bietet einen schnellen Benchmark, um die Leistung Ihres Laufwerks in Ihrem System unter einer Reihe repräsentativer Arbeitslasten zu bewerten.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lesen</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Schreiben</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Sequenziell
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Zufällig
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimum</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latenz</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Starten</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Stoppen</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>Läuft...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Warten, bis die Netzwerkaktivität im Hintergrund endet</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Benchmark wird auf dem bootfähigen Drive Steward nicht unterstützt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Benchmark läuft...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
         </message>
     </context>
 </TS>

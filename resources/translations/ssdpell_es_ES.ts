@@ -762,6 +762,10 @@ Activando el bloqueo.</translation>
             <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Borrado seguro  &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -974,6 +978,26 @@ Activando el bloqueo.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Reducción demasiado grande; pruebe con un ajuste menor</translation>
+        </message>
+        <message>
+            <source>Couldn't write temporary file</source>
+            <translation>No se pudo escribir el archivo temporal</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>No se pudo leer el archivo</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>No se pudo escribir el archivo</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>La prueba de rendimiento no pudo crear un archivo temporal adecuado</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Operación cancelada</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1571,80 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>PRECAUCIÓN: error al restablecer.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Prueba de rendimiento</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Ofrece una prueba rápida para evaluar el rendimiento de su unidad en su sistema con un conjunto de cargas de trabajo representativas.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lectura</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Escritura</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Secuencial
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Aleatoria
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Mínima</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Media</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latencia</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Iniciar</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Detener</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>En ejecución...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Esperando a que termine la actividad de red en segundo plano</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>La prueba de rendimiento no está disponible en Drive Steward de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Midiendo el rendimiento...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
         </message>
     </context>
 </TS>

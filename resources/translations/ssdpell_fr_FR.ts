@@ -762,6 +762,10 @@ Activation du verrouillage.</translation>
             <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Effacement sécurisé  &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -974,6 +978,26 @@ Activation du verrouillage.</translation>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Réduction trop importante, essayez un ajustement plus petit</translation>
+        </message>
+        <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Impossible d'écrire le fichier temporaire</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Échec de la lecture du fichier</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Échec de l'écriture du fichier</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Le test de performances n'a pas pu créer de fichier temporaire adapté</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Opération annulée</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1571,80 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ATTENTION : échec de la réinitialisation.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Test de performances</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Fournit un test rapide pour évaluer les performances de votre disque dans votre système avec un ensemble de charges de travail représentatives.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Lecture</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Écriture</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Séquentiel
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Aléatoire
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Minimale</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Latence</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>En cours...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>En attente de la fin de l'activité réseau en arrière-plan</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Test de performances non pris en charge sur Drive Steward amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Test de performances en cours...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Réussi</translation>
         </message>
     </context>
 </TS>

@@ -762,6 +762,10 @@ Activating locking.</source>
             <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;セキュア消去  &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -974,6 +978,26 @@ Activating locking.</source>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>縮小サイズが大きすぎます。より小さい値でお試しください</translation>
+        </message>
+        <message>
+            <source>Couldn't write temporary file</source>
+            <translation>一時ファイルを書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>ファイルの読み取りに失敗しました</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>ファイルの書き込みに失敗しました</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>ベンチマーク用の適切な一時ファイルを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>操作はキャンセルされました</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1571,80 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>注意: リバートに失敗しました。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>ベンチマーク</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>代表的なワークロードを使って、システム内のドライブの性能を評価する簡易ベンチマークを実行します。</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>読み取り</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>書き込み</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>シーケンシャル
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>ランダム
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>最小</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>平均</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>レイテンシ</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>開始</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>実行中...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>バックグラウンドのネットワーク処理の終了を待っています</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>ブータブル版 Drive Steward ではベンチマークを実行できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>ベンチマーク中...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
         </message>
     </context>
 </TS>

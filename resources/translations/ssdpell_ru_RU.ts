@@ -762,6 +762,10 @@ Activating locking.</source>
             <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Безопасное стирание  &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -974,6 +978,26 @@ Activating locking.</source>
         <message>
             <source>Shrink size too big, try a smaller adjustment</source>
             <translation>Слишком большой размер сжатия, попробуйте меньшее значение</translation>
+        </message>
+        <message>
+            <source>Couldn't write temporary file</source>
+            <translation>Не удалось записать временный файл</translation>
+        </message>
+        <message>
+            <source>Failed to read file</source>
+            <translation>Не удалось прочитать файл</translation>
+        </message>
+        <message>
+            <source>Failed to write file</source>
+            <translation>Не удалось записать файл</translation>
+        </message>
+        <message>
+            <source>Benchmark failed to create a suitable temporary file</source>
+            <translation>Не удалось создать подходящий временный файл для теста</translation>
+        </message>
+        <message>
+            <source>Operation cancelled</source>
+            <translation>Операция отменена</translation>
         </message>
     </context>
     <context>
@@ -1547,6 +1571,80 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ВНИМАНИЕ: сброс не выполнен.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BenchmarkPane</name>
+        <message>
+            <source>Benchmark</source>
+            <translation>Тест производительности</translation>
+        </message>
+        <message>
+            <source>Provides a quick benchmark to evaluate the performance of your drive in your system under a set of representative workloads.</source>
+            <translation>Быстрый тест для оценки производительности диска в вашей системе на наборе типичных рабочих нагрузок.</translation>
+        </message>
+        <message>
+            <source>Read</source>
+            <translation>Чтение</translation>
+        </message>
+        <message>
+            <source>Write</source>
+            <translation>Запись</translation>
+        </message>
+        <message>
+            <source>Sequential
+(128KiB)</source>
+            <translation>Последовательно
+(128KiB)</translation>
+        </message>
+        <message>
+            <source>Random
+(4KiB)</source>
+            <translation>Случайно
+(4KiB)</translation>
+        </message>
+        <message>
+            <source>Minimum</source>
+            <translation>Минимум</translation>
+        </message>
+        <message>
+            <source>Average</source>
+            <translation>Среднее</translation>
+        </message>
+        <message>
+            <source>Latency</source>
+            <translation>Задержка</translation>
+        </message>
+        <message>
+            <source>Start</source>
+            <translation>Запустить</translation>
+        </message>
+        <message>
+            <source>Stop</source>
+            <translation>Остановить</translation>
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation>Выполняется...</translation>
+        </message>
+        <message>
+            <source>Waiting for background network activity to stop</source>
+            <translation>Ожидание завершения фоновой сетевой активности</translation>
+        </message>
+        <message>
+            <source>Benchmark not supported on bootable Drive Steward</source>
+            <translation>Тест производительности не поддерживается в загрузочной версии Drive Steward</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemBenchmark</name>
+        <message>
+            <source>Benchmarking...</source>
+            <translation>Выполняется тест...</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
         </message>
     </context>
 </TS>

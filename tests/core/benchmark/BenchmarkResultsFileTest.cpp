@@ -22,8 +22,8 @@ class BenchmarkResultsFile : public ProfileSandbox {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(text);
   }
-  static BenchmarkResult sample(uint64_t base) {
-    BenchmarkResult r;
+  static StoredBenchmarkResult sample(uint64_t base) {
+    StoredBenchmarkResult r;
     r.seqRead = base;
     r.seqWrite = base + 1;
     r.ranRead = base + 2;
@@ -50,7 +50,7 @@ class BenchmarkResultsFile : public ProfileSandbox {
 };
 
 TEST_F(BenchmarkResultsFile, WritesTheDocumentedFormatAndReadsItBack) {
-  QMap<QString, BenchmarkResult> map{{QStringLiteral("B drive"), sample(10)}, {QStringLiteral("A drive"), sample(20)}};
+  QMap<QString, StoredBenchmarkResult> map{{QStringLiteral("B drive"), sample(10)}, {QStringLiteral("A drive"), sample(20)}};
   ASSERT_EQ(XmlReaderWriter::writeBenchmarkResults(map, path()), noError());
 
   const QString text = QString::fromUtf8(readAll(path()));
@@ -67,14 +67,14 @@ TEST_F(BenchmarkResultsFile, WritesTheDocumentedFormatAndReadsItBack) {
   EXPECT_EQ(xmllint.exitCode(), 0);
   EXPECT_EQ(xmllint.readAllStandardOutput().trimmed(), QByteArray("18446744073709551615"));
 
-  QMap<QString, BenchmarkResult> back{{QStringLiteral("stale"), sample(1)}};
+  QMap<QString, StoredBenchmarkResult> back{{QStringLiteral("stale"), sample(1)}};
   ASSERT_EQ(XmlReaderWriter::readBenchmarkResults(back, path()), noError());
   EXPECT_EQ(back, map);
 }
 
 TEST_F(BenchmarkResultsFile, AnEmptyMapWritesAnEmptyRoot) {
   ASSERT_EQ(XmlReaderWriter::writeBenchmarkResults({}, path()), noError());
-  QMap<QString, BenchmarkResult> back{{QStringLiteral("stale"), sample(1)}};
+  QMap<QString, StoredBenchmarkResult> back{{QStringLiteral("stale"), sample(1)}};
   EXPECT_EQ(XmlReaderWriter::readBenchmarkResults(back, path()), noError());
   EXPECT_TRUE(back.isEmpty());
 }
@@ -96,7 +96,7 @@ TEST_F(BenchmarkResultsFile, ReadsEachKindOfFileAsDocumented) {
   };
   for (const auto& c : cases) {
     write(c.text);
-    QMap<QString, BenchmarkResult> map;
+    QMap<QString, StoredBenchmarkResult> map;
     const ErrorCondition e = XmlReaderWriter::readBenchmarkResults(map, path());
     EXPECT_EQ(e, c.code ? ErrorCondition(c.code, TrestanCategory()) : noError()) << c.what;
     EXPECT_EQ(map.keys(), c.keys) << c.what;
@@ -108,15 +108,15 @@ TEST_F(BenchmarkResultsFile, OddValuesReadAsTheFormatSays) {
         "<ranRead>3</ranRead><ranWrite>4</ranWrite><ranReadIops>5</ranReadIops><ranWriteIops>6</ranWriteIops>"
         "<latMin>7</latMin><latAvg>8</latAvg><devicePath>d</devicePath><volumePath>v</volumePath>"
         "<timestamp>0</timestamp></drive></benchmark_results>");
-  QMap<QString, BenchmarkResult> map;
+  QMap<QString, StoredBenchmarkResult> map;
   ASSERT_EQ(XmlReaderWriter::readBenchmarkResults(map, path()), noError());
-  const BenchmarkResult r = map.value(QStringLiteral("A"));
+  const StoredBenchmarkResult r = map.value(QStringLiteral("A"));
   EXPECT_EQ(r.seqRead, 0u);  // not a number
   EXPECT_EQ(r.latAvg, 8u);
   EXPECT_TRUE(r.timestamp.isValid());  // the epoch, not a null time
   EXPECT_EQ(r.timestamp.toMSecsSinceEpoch(), 0);
 
-  BenchmarkResult undated = r;
+  StoredBenchmarkResult undated = r;
   undated.timestamp = QDateTime();
   ASSERT_EQ(XmlReaderWriter::writeBenchmarkResults({{QStringLiteral("U"), undated}}, path()), noError());
   ASSERT_EQ(XmlReaderWriter::readBenchmarkResults(map, path()), noError());
@@ -124,7 +124,7 @@ TEST_F(BenchmarkResultsFile, OddValuesReadAsTheFormatSays) {
 }
 
 TEST_F(BenchmarkResultsFile, AMissingFileIsEmptyButAnUnopenableOneIsAnError) {
-  QMap<QString, BenchmarkResult> map;
+  QMap<QString, StoredBenchmarkResult> map;
   EXPECT_EQ(XmlReaderWriter::readBenchmarkResults(map, path(QStringLiteral("absent.xml"))), noError());
   ASSERT_TRUE(QDir().mkpath(path()));  // there, but not a file that opens
   const ErrorCondition e = XmlReaderWriter::readBenchmarkResults(map, path());

@@ -18,8 +18,8 @@ using namespace qel::trestan;
 
 namespace {
 
-BenchmarkResult resultOf(uint64_t base, const QString& device = QStringLiteral("\\\\.\\PhysicalDrive0")) {
-  BenchmarkResult r;
+StoredBenchmarkResult resultOf(uint64_t base, const QString& device = QStringLiteral("\\\\.\\PhysicalDrive0")) {
+  StoredBenchmarkResult r;
   r.seqRead = base + 1;
   r.seqWrite = base + 2;
   r.ranRead = base + 3;
@@ -43,8 +43,8 @@ class BenchmarkStore : public ProfileSandbox {
   QString storeFile() const {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath("benchmark_results.xml");
   }
-  QMap<QString, BenchmarkResult> onDisk() const {
-    QMap<QString, BenchmarkResult> map;
+  QMap<QString, StoredBenchmarkResult> onDisk() const {
+    QMap<QString, StoredBenchmarkResult> map;
     EXPECT_EQ(XmlReaderWriter::readBenchmarkResults(map, storeFile()), noError());
     return map;
   }
@@ -58,7 +58,7 @@ class BenchmarkStore : public ProfileSandbox {
 
 TEST_F(BenchmarkStore, FetchWithoutAFileFindsNothing) {
   PersistentStore store;
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   EXPECT_EQ(store.fetchResult(QStringLiteral("QEL SATA SSDS1"), r), kNoSuchItem);
   EXPECT_TRUE(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).exists());
 }
@@ -72,7 +72,7 @@ TEST_F(BenchmarkStore, AStoreOnAFreshStartKeepsTheOtherDrivesOfTheFile) {
   PersistentStore store;  // the next start: stores before it ever fetched
   ASSERT_EQ(store.storeResult(QStringLiteral("ModelCS3"), resultOf(300)), noError());
 
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   ASSERT_EQ(store.fetchResult(QStringLiteral("ModelAS1"), r), noError());
   EXPECT_EQ(r, resultOf(100));
   const auto file = onDisk();
@@ -87,7 +87,7 @@ TEST_F(BenchmarkStore, ASecondStoreForADriveReplacesTheFirst) {
   const auto file = onDisk();
   EXPECT_EQ(file.size(), 1);
   EXPECT_EQ(file.value(QStringLiteral("ModelAS1")), resultOf(2));
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   EXPECT_EQ(store.fetchResult(QStringLiteral("modelas1"), r), kNoSuchItem);  // keys keep their case
 }
 
@@ -100,7 +100,7 @@ TEST_F(BenchmarkStore, AFileThatCannotBeOpenedIsNeitherEmptyNorWrittenOver) {
     ::chmod(QFile::encodeName(storeFile()).constData(), 0);
   }
   PersistentStore store;
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   const ErrorCondition fetched = store.fetchResult(QStringLiteral("ModelAS1"), r);
   EXPECT_EQ(fetched.category, &QFileErrorCategory());
   const ErrorCondition stored = store.storeResult(QStringLiteral("ModelAS1"), resultOf(1));
@@ -116,7 +116,7 @@ TEST_F(BenchmarkStore, ADamagedFileIsReportedThenReplacedAndKeptAside) {
   const QByteArray damaged = "<benchmark_results><drive id=\"A\"><seqRead>1</seq";
   writeFile(damaged);
   PersistentStore store;
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   EXPECT_EQ(store.fetchResult(QStringLiteral("A"), r), kInvalidFile);
   EXPECT_EQ(store.fetchResult(QStringLiteral("A"), r), kInvalidFile);  // read again, still damaged
   ASSERT_EQ(store.storeResult(QStringLiteral("B"), resultOf(5)), noError());
@@ -139,7 +139,7 @@ TEST_F(BenchmarkStore, AFailedSaveIsReportedAndTheOldFileStays) {
   EXPECT_EQ(e.category, &QFileErrorCategory());
   EXPECT_FALSE(e.succeeded());
   EXPECT_EQ(readAll(storeFile()), before);
-  BenchmarkResult r;
+  StoredBenchmarkResult r;
   EXPECT_EQ(store.fetchResult(QStringLiteral("B"), r), noError());  // kept in memory
 }
 
@@ -152,7 +152,7 @@ TEST_F(BenchmarkStore, StoresAndFetchesFromSeveralThreadsAtOnce) {
       for (int i = 0; i < 10; ++i) {
         const QString key = QStringLiteral("Model%1S%2").arg(t).arg(i);
         if (!store.storeResult(key, resultOf(t * 100 + i)).succeeded()) ++failures;
-        BenchmarkResult r;
+        StoredBenchmarkResult r;
         if (!store.fetchResult(key, r).succeeded() || !(r == resultOf(t * 100 + i))) ++failures;
       }
     });

@@ -1,0 +1,30 @@
+#pragma once
+// Looks up the drive's last stored benchmark result and hands its figures on through the
+// same fullResult signal a finished benchmark uses. It always ends with taskComplete: 0
+// when a result was found or none is stored, else the store's read error.
+#include "app/MutableDeviceWorkItem.h"
+#include "benchmark/BenchmarkResult.h"
+
+namespace qel::trestan {
+
+class PersistentStore;
+
+class WorkItemFetchBenchmarkResult : public MutableDeviceWorkItem {
+  Q_OBJECT
+
+ public:
+  // The store is not owned and outlives the item.
+  WorkItemFetchBenchmarkResult(MutableDevice device, PersistentStore* store);
+  ~WorkItemFetchBenchmarkResult() override;
+
+ signals:
+  void fullResult(qel::trestan::Device device, qel::trestan::BenchmarkResult result);
+
+ protected:
+  void doWork() override;
+
+ private:
+  PersistentStore* store;
+};
+
+}  // namespace qel::trestan
