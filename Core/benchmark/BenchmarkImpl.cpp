@@ -452,6 +452,8 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
         break;
       }
       result = noError();
+      // A stop ends the whole run, not only this pass.
+      if (aborted) break;
       uint64_t elapsed = passTimer.elapsed();
       if (elapsed == 0) elapsed = 1;
       if (h > 0 || iterations == 1) {
