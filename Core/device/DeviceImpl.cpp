@@ -724,7 +724,7 @@ int DeviceImpl::downloadFirmware(const uint8_t* image, uint32_t size, int* reset
     QMutexLocker lock(&m_lock);
     m_lastDownloadedFirmwareVersion = QString::fromStdString(version);
     // The newest firmware known for the old revision says nothing about the new one.
-    m_latestFirmwareSpecValid = false;
+    m_latestFirmwareOfferValid = false;
   }
   // The drive now runs other firmware: ask a drive object made after the change. The
   // image is on the drive whatever this read gives, so it cannot make the write fail.
@@ -770,7 +770,7 @@ ErrorCondition DeviceImpl::firmwareImageVersion(const std::vector<uint8_t>& imag
   return corelibError(status);
 }
 
-ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& spec, Progress* progress, bool& changed) {
+ErrorCondition DeviceImpl::fetchLatestFirmwareOffer(FirmwareSpecifier& offer, Progress* progress, bool& changed) {
   Properties properties;
   {
     QMutexLocker lock(&m_lock);
@@ -783,34 +783,34 @@ ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& spec, Prog
   if (status == 0) {
     {
       QMutexLocker lock(&m_lock);
-      if (request != m_latestFirmwareSpec) changed = true;
-      m_latestFirmwareSpec = request.clone();
-      m_latestFirmwareSpecValid = true;
+      if (request != m_latestFirmwareOffer) changed = true;
+      m_latestFirmwareOffer = request.clone();
+      m_latestFirmwareOfferValid = true;
     }
-    spec = request;
+    offer = request;
     return ErrorCondition(0, LibnetCategory());
   }
   if (status == LIBNET_NOT_FOUND) {
-    LogStream(3) << "fetchLatestFirmwareSpec for model " << properties.model << " failed to fetch file "
+    LogStream(3) << "fetchLatestFirmwareOffer for model " << properties.model << " failed to fetch file "
                  << request.fileName() << ", assuming no file.";
-    spec.setThirdText(properties.firmwareRevision.toUtf8().constData());
+    offer.setThirdText(properties.firmwareRevision.toUtf8().constData());
     return ErrorCondition(0, LibnetCategory());
   }
   return ErrorCondition(status, LibnetCategory());
 }
 
-ErrorCondition DeviceImpl::latestFirmwareVersionSpecifier(FirmwareSpecifier& spec, Progress* progress, bool& changed) {
+ErrorCondition DeviceImpl::latestFirmwareVersionSpecifier(FirmwareSpecifier& offer, Progress* progress, bool& changed) {
   {
     QMutexLocker lock(&m_lock);
-    if (m_latestFirmwareSpecValid) {
-      spec = m_latestFirmwareSpec.clone();
+    if (m_latestFirmwareOfferValid) {
+      offer = m_latestFirmwareOffer.clone();
       lock.unlock();
-      LogStream(3) << "latestFirmwareSpec is valid";
+      LogStream(3) << "The newest firmware offer is cached";
       return ErrorCondition(0, LibnetCategory());
     }
   }
-  LogStream(3) << "Fetching firmware spec for model " << model();
-  return fetchLatestFirmwareSpec(spec, progress, changed);
+  LogStream(3) << "Asking for the newest firmware of model " << model();
+  return fetchLatestFirmwareOffer(offer, progress, changed);
 }
 
 int DeviceImpl::readIdentify(std::vector<uint8_t>& out) {

@@ -172,8 +172,8 @@ class DeviceImpl {
   int downloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, zazorucore::QELProgress* progress);
   ErrorCondition prepareFirmwareImage(std::vector<uint8_t>& image, bool& done) const;
   ErrorCondition firmwareImageVersion(const std::vector<uint8_t>& image, QString& version) const;
-  ErrorCondition fetchLatestFirmwareSpec(FirmwareSpecifier& spec, Progress* progress, bool& changed);
-  ErrorCondition latestFirmwareVersionSpecifier(FirmwareSpecifier& spec, Progress* progress, bool& changed);
+  ErrorCondition fetchLatestFirmwareOffer(FirmwareSpecifier& offer, Progress* progress, bool& changed);
+  ErrorCondition latestFirmwareVersionSpecifier(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   int readIdentify(std::vector<uint8_t>& out);
   QString identifyFields(const uint8_t* data, uint32_t length) const;
   int readOperationLogs(int index, std::vector<uint8_t>& out, zazorucore::QELProgress* progress);
@@ -257,8 +257,8 @@ class DeviceImpl {
   QString m_diskNumbers;
   Health m_health;
   QString m_lastDownloadedFirmwareVersion;
-  FirmwareSpecifier m_latestFirmwareSpec;
-  bool m_latestFirmwareSpecValid = false;
+  FirmwareSpecifier m_latestFirmwareOffer;
+  bool m_latestFirmwareOfferValid = false;
   QList<Namespace> m_namespaces;
   QList<Volume> m_volumes;
   uint64_t m_usableCapacity = 0;

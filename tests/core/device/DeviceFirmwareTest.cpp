@@ -189,7 +189,7 @@ TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
   bool changed = false;
   // Nothing for this drive: its own revision is the newest, and nothing is kept.
   serve(R"({"firmware": {}})");
-  ASSERT_TRUE(device->fetchLatestFirmwareSpec(spec, nullptr, changed).succeeded());
+  ASSERT_TRUE(device->fetchLatestFirmwareOffer(spec, nullptr, changed).succeeded());
   EXPECT_FALSE(changed);
   EXPECT_EQ(spec.version(), device->firmwareRevision());
   // A server that cannot be reached is a failure in the update client's terms.
