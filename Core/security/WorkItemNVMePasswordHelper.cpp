@@ -1,5 +1,7 @@
 #include "security/WorkItemNVMePasswordHelper.h"
 
+#include "security/SedutilRun.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -28,30 +30,10 @@ void WorkItemNVMePasswordHelper::logOutcome(const char* text) const {
 }
 
 bool WorkItemNVMePasswordHelper::runSedutil(QStringList arguments, QString* errorOutput) {
-  sedUtilHelper->start(this, arguments);
-  QString all, allErrors;
-  QElapsedTimer clock;
-  clock.start();
-  for (;;) {
-    QString output, errors;
-    const bool ended = sedUtilHelper->waitForOutput(output, errors);
-    allErrors += errors;
-    all += output;
-    if (!output.isEmpty()) {
-      const QString piece = QStringLiteral("\n") + output;
-      logDebug("%s", piece.toUtf8().constData());
-      emit textUpdate(piece);
-    } else {
-      emit textUpdate(QStringLiteral("."));
-    }
-    if (ended) break;
-    if (clock.elapsed() >= timeLimitMs) {
-      sedUtilHelper->stop();
-      logWarning("sedutil did not finish within %d ms and was ended\n", timeLimitMs);
-      allErrors += QStringLiteral("sedutil did not finish in time");
-      break;
-    }
-  }
+  const SedutilRun run = runSedutilStreaming(*sedUtilHelper, this, arguments, timeLimitMs,
+                                             [this](const QString& piece) { emit textUpdate(piece); });
+  const QString& all = run.output;
+  const QString& allErrors = run.errors;
   if (!allErrors.isEmpty()) {
     logDebug("%s\n", allErrors.toUtf8().constData());
     if (errorOutput) *errorOutput = allErrors;
@@ -59,7 +41,7 @@ bool WorkItemNVMePasswordHelper::runSedutil(QStringList arguments, QString* erro
     return false;
   }
   // Output with a failing exit code is a failure too: the tool's status is its answer.
-  const int code = sedUtilHelper->exitCode();
+  const int code = run.exitCode;
   if (!all.isEmpty() && code == 0) return true;
   if (!all.isEmpty()) logWarning("sedutil exited with code %d\n", code);
   const QString text = QStringLiteral("sedutil failed to execute correctly");

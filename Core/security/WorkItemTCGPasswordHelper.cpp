@@ -1,5 +1,7 @@
 #include "security/WorkItemTCGPasswordHelper.h"
 
+#include "security/SedutilRun.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -24,34 +26,10 @@ void WorkItemTCGPasswordHelper::logOutcome(const char* text, const QString& deta
 }
 
 int WorkItemTCGPasswordHelper::runSedutil(QStringList arguments, bool sendErrors, QString* errorOutput) {
-  sedUtilHelper->start(this, arguments);
-  QString all, allErrors;
-  QElapsedTimer clock;
-  clock.start();
-  bool timedOut = false;
-  for (;;) {
-    QString output, errors;
-    const bool ended = sedUtilHelper->waitForOutput(output, errors);
-    allErrors += errors;
-    all += output;
-    if (!output.isEmpty()) {
-      const QString piece = QStringLiteral("\n") + output;
-      logDebug("%s", piece.toUtf8().constData());
-      emit textUpdate(piece);
-    } else {
-      emit textUpdate(QStringLiteral("."));
-    }
-    if (ended) break;
-    if (clock.elapsed() >= timeLimitMs) {
-      sedUtilHelper->stop();
-      timedOut = true;
-      break;
-    }
-  }
-  if (timedOut) {
-    logWarning("sedutil did not finish within %d ms and was ended\n", timeLimitMs);
-    allErrors += QStringLiteral("sedutil did not finish in time");
-  }
+  const SedutilRun run = runSedutilStreaming(*sedUtilHelper, this, arguments, timeLimitMs,
+                                             [this](const QString& piece) { emit textUpdate(piece); });
+  const QString& all = run.output;
+  const QString& allErrors = run.errors;
   if (!allErrors.isEmpty()) {
     if (errorOutput) *errorOutput = allErrors;
     const QByteArray errorText = allErrors.toUtf8();
@@ -63,7 +41,7 @@ int WorkItemTCGPasswordHelper::runSedutil(QStringList arguments, bool sendErrors
     return result;
   }
   // Output but a failing exit code is a failure too: the tool's status is its answer.
-  const int code = sedUtilHelper->exitCode();
+  const int code = run.exitCode;
   if (!all.isEmpty() && code == 0) return SedutilOutput::kSuccess;
   if (!all.isEmpty()) logWarning("sedutil exited with code %d\n", code);
   if (sendErrors) emit textUpdateError(QStringLiteral("sedutil failed to execute correctly"));
