@@ -10,4 +10,6 @@ ErrorCondition::ErrorCondition(int32_t code, const ErrorCategory& category) : co
 
 ErrorCondition noError() { return ErrorCondition(); }
 
+ErrorCondition appError(int32_t code) { return ErrorCondition(code, TrestanCategory()); }
+
 }  // namespace qel::trestan

@@ -32,6 +32,8 @@ class ErrorCondition {
 
 // The canonical success value: code 0 in the application's category.
 ErrorCondition noError();
+// A code of the application's own message table.
+ErrorCondition appError(int32_t code);
 
 }  // namespace qel::trestan
 

@@ -30,7 +30,6 @@ constexpr uint64_t kUnpreparedRandomBlocks = 2097152;  // random reads of a raw 
 constexpr DWORD kOpenFlags = FILE_FLAG_OVERLAPPED | FILE_FLAG_NO_BUFFERING | FILE_ATTRIBUTE_NORMAL;
 
 ErrorCondition win32Error(DWORD code) { return ErrorCondition(static_cast<int32_t>(code), Win32Category()); }
-ErrorCondition appError(int code) { return ErrorCondition(code, TrestanCategory()); }
 
 bool isDevicePath(const char* path) {
   const std::string p(path);

@@ -24,7 +24,6 @@ constexpr int kNoSuchItem = 37;
 constexpr int kCannotOpenForReading = 15;
 
 ErrorCondition Libnet(int code) { return ErrorCondition(code, LibnetCategory()); }
-ErrorCondition App(int code) { return ErrorCondition(code, TrestanCategory()); }
 
 std::vector<uint8_t> Bytes(const QByteArray& a) { return std::vector<uint8_t>(a.begin(), a.end()); }
 
@@ -146,7 +145,7 @@ ErrorCondition LocFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& 
   // The location is typed by a person: it names folders under "firmware/" and nothing else.
   if (!isPlainLocation(m_location)) {
     LogStream(1) << "Firmware location refused: not a plain folder name\n";
-    return App(kNoSuchItem);
+    return appError(kNoSuchItem);
   }
   QString path = QStringLiteral("firmware/") + m_location + QLatin1Char('/') + m_device->firmwareFileName();
   path.replace(QStringLiteral("//"), QStringLiteral("/"));
@@ -163,28 +162,28 @@ ErrorCondition PkgFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& 
   const int result = NetQt::instance().getFileFromPackage(m_device, m_packagePath, body, &progress);
   switch (result) {
     case 0:
-      if (body.isEmpty()) return App(kFailedToReadFile);
+      if (body.isEmpty()) return appError(kFailedToReadFile);
       out = Bytes(body);
       return noError();
     case kFailedToReadFile:
-      return App(kFailedToReadFile);
+      return appError(kFailedToReadFile);
     // The package reader's own failures, in words of the program's table.
     case LIBPKG_BAD_FILE:
-      return App(kInvalidFile);
+      return appError(kInvalidFile);
     case LIBPKG_NOT_FOUND:
-      return App(kNoSuchItem);
+      return appError(kNoSuchItem);
     case LIBPKG_CANNOT_READ:
-      return App(kCannotOpenForReading);
+      return appError(kCannotOpenForReading);
     default:
-      return App(result);
+      return appError(result);
   }
 }
 
 ErrorCondition RawFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
   QByteArray body;
   const int result = NetQt::instance().readLocalFile(m_imagePath, body, progress);
-  if (result != 0) return App(result);
-  if (body.isEmpty()) return App(kFailedToReadFile);
+  if (result != 0) return appError(result);
+  if (body.isEmpty()) return appError(kFailedToReadFile);
   out = Bytes(body);
   return noError();
 }

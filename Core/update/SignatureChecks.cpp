@@ -19,7 +19,6 @@ namespace {
 constexpr int kInvalidFile = 36;
 constexpr int kFailedSecurityChecks = 38;
 
-ErrorCondition App(int code) { return ErrorCondition(code, TrestanCategory()); }
 
 // The first error of the thread's queue (the queue is then emptied), as a code of the
 // OpenSSL category; never 0, so that a failure never reads as success.
@@ -123,13 +122,13 @@ ErrorCondition sign(const char* data, int length, const EVP_MD* digest, std::vec
 }
 
 ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileName, std::vector<uint8_t>* payload) {
-  if (!bytes || length < 0) return App(kInvalidFile);
+  if (!bytes || length < 0) return appError(kInvalidFile);
   const auto* file = reinterpret_cast<const uint8_t*>(bytes);
   QelSignedBlobParser parser(file, uint32_t(length));
   if (const ErrorCondition parsed = parser.parse(); !parsed.succeeded()) return parsed;
   if (parser.version() != 1 || parser.certificateCount() != 1) {
     logError("Downloaded blob is version %u, with %d certificates\n", parser.version(), parser.certificateCount());
-    return App(kInvalidFile);
+    return appError(kInvalidFile);
   }
   // The name is not covered by the signature and becomes a file name in a folder of the
   // program's choosing: it must be a plain name, ended by its NUL inside its chunk.
@@ -137,7 +136,7 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
   const std::string name = parser.fileNameText(&nameEnded);
   if (!nameEnded || !IsPlainFileName(name)) {
     logError("Downloaded blob carries no plain file name\n");
-    return App(kInvalidFile);
+    return appError(kInvalidFile);
   }
 
   ERR_clear_error();
@@ -145,7 +144,7 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
   if (!signer) {
     const ErrorCondition e = TakeOpenSslError();
     logError("failed to extract certificate: %d\n", e.code);
-    return App(kFailedSecurityChecks);
+    return appError(kFailedSecurityChecks);
   }
 
   QFile rootFile(kTrustedRootResource);
@@ -162,13 +161,13 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
   if (!SignerIsTrusted(signer.get(), root.get(), &reason)) {
     logError("Downloaded file is not from a trusted source: %d (%s)\n", reason, X509_verify_cert_error_string(reason));
     ERR_clear_error();
-    return App(kFailedSecurityChecks);
+    return appError(kFailedSecurityChecks);
   }
 
   EVP_PKEY* key = X509_get0_pubkey(signer.get());
   if (!key) {
     logError("Downloaded file is not from a trusted source: %d (%s)\n", 0, "no public key");
-    return App(kFailedSecurityChecks);
+    return appError(kFailedSecurityChecks);
   }
   const std::vector<uint8_t> signature(parser.signature(), parser.signature() + parser.signatureSize());
   const ErrorCondition verified =
