@@ -23,6 +23,10 @@
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
 #include "report/HostProperties.h"
+#include "security/TcgDrive.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
 
 namespace qel::trestan {
 
@@ -382,6 +386,59 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
   }
   connect(item, &WorkItemQueryRunAtStartup::result, &listener, &RunAtStartupListener::queryResult);
   runWorkItem(item);
+}
+
+// ---- security state of the drives
+
+MutableDevice TrestanCore::listed(const Device& device) const {
+  for (const MutableDevice& candidate : m_activeDeviceList->mutableDevices())
+    if (Device(candidate) == device) return candidate;
+  return MutableDevice();
+}
+
+void TrestanCore::requestSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  if (const auto logger = coreLogger())
+    logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
+  auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestTCGSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  if (!listed(device)) return;
+  auto* item = new WorkItemQueryTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()});
+  connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
+          [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
+  runWorkItem(item);
+}
+
+void TrestanCore::requestNVMeSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  auto* item = new WorkItemQueryNVMePassword(drive);
+  connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateSecurityStatus(const Device& device, ushort word) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setAtaSecurityStatus(word);
+}
+
+void TrestanCore::updateTCGSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setTcgSecurityState(state);
+}
+
+void TrestanCore::updateNVMeSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setNvmeSecurityState(state);
 }
 
 }  // namespace qel::trestan
