@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,7 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -158,6 +160,18 @@ class TrestanCore : public QObject {
   void requestTCGSecurityData(qel::trestan::Device device);
   void requestNVMeSecurityData(qel::trestan::Device device);
 
+  // The erase page's requests; each result goes to the page's listener. Format NVM and the
+  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
+                      qel::trestan::WorkItemControl& workItemControl);
+  void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                 bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
+  // revertTCGPasswordError.
+  void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
  public:
   // Keep an answer in the list's drive object of the same drive.
   void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
@@ -181,6 +195,9 @@ class TrestanCore : public QObject {
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
+
+  void revertTCGPasswordComplete();
+  void revertTCGPasswordError(QString error);
 
   void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
   void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);

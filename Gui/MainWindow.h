@@ -183,6 +183,7 @@ class MainWindow : public QMainWindow {
   void connectAtaSecurityData();
   void connectDriveDetailsHeaders();
   void connectInterfaceDetails();
+  void connectErasePage();
   void connectNvmeAndTcgSecurityData();
   void connectCoreToWindow();
   void connectHealthToDriveDetails();

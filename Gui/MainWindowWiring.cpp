@@ -13,6 +13,7 @@
 #include "app/LogRecord.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/InterfaceDetails.h"
+#include "erase/SecureEraseOrFormatPane.h"
 #include "report/HostProperties.h"
 #include "smart/SmartPane.h"
 #include "widgets/HeaderWithHelp.h"
@@ -106,6 +107,7 @@ void MainWindow::connectPages() {
   connectAtaSecurityData();
   connectDriveDetailsHeaders();
   connectInterfaceDetails();
+  connectErasePage();
   connectNvmeAndTcgSecurityData();
   onNoDrives();
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: No drives page created");
@@ -138,6 +140,44 @@ void MainWindow::connectInterfaceDetails() {
   auto* details = ui->scrollAreaDriveDetailsWidget->findChild<InterfaceDetails*>(QStringLiteral("widgetInterface"));
   if (!details) return;
   WIRE(this, MainWindow, deviceSelected, details, InterfaceDetails, deviceSelected);
+}
+
+// The erase and format page of the drive details. Its NVMe security request is connected
+// once: each request is one query.
+void MainWindow::connectErasePage() {
+  auto* erase =
+      ui->scrollAreaDriveDetailsWidget->findChild<SecureEraseOrFormatPane*>(QStringLiteral("widgetEraseFormat"));
+  if (!erase) return;
+  TrestanCore* core = m_core;
+  WIRE(erase, SecureEraseOrFormatPane, requestSecurityData, core, TrestanCore, requestSecurityData);
+  WIRE(this, MainWindow, disableFormatButtonOnPortable, erase, SecureEraseOrFormatPane, disableFormatButtonOnPortable);
+  WIRE(erase, SecureEraseOrFormatPane, requestNVMeSecurityData, core, TrestanCore, requestNVMeSecurityData);
+  WIRE(erase, SecureEraseOrFormatPane, requestTCGSecurityData, core, TrestanCore, requestTCGSecurityData);
+  wire(erase, &SecureEraseOrFormatPane::requestSecureErase, "requestSecureErase", core, &TrestanCore::secureErase,
+       "secureErase");
+  wire(erase, &SecureEraseOrFormatPane::requestOverwriteMedia, "requestOverwriteMedia", core,
+       &TrestanCore::overwriteMedia, "overwriteMedia");
+  WIRE(erase, SecureEraseOrFormatPane, suspendResumeErase, core, TrestanCore, suspendResumeErase);
+  wire(erase, &SecureEraseOrFormatPane::PSIDRevert, "PSIDRevert", core, &TrestanCore::revertTCGPassword,
+       "revertTCGPassword");
+  wireByName(erase,
+             SIGNAL(requestFormatNVM(qel::trestan::Device, uint32_t, int, bool, int, bool, int, bool,
+                                     qel::trestan::ProgressListener*)),
+             core,
+             SLOT(formatNVM(qel::trestan::Device, uint32_t, int, bool, int, bool, int, bool,
+                            qel::trestan::ProgressListener*)));
+  WIRE(this, MainWindow, deviceSelected, erase, SecureEraseOrFormatPane, deviceSelected);
+  WIRE(erase, SecureEraseOrFormatPane, displayHelp, this, MainWindow, displayHelp);
+  wire(erase, &SecureEraseOrFormatPane::rescanDrives, "rescanDrives", this, qOverload<int>(&MainWindow::rescanDrives),
+       "rescanDrives");
+  WIRE(this, MainWindow, triggerSecureEraseClicked, erase, SecureEraseOrFormatPane, triggerSecureEraseClicked);
+  wire(this, &MainWindow::sendNVMeSecurityDataToPane, "sendNVMeSecurityDataToPane", erase,
+       &SecureEraseOrFormatPane::receiveNVMeSecurityData, "receiveNVMeSecurityData");
+  WIRE(core, TrestanCore, storageDeviceUpdated, erase, SecureEraseOrFormatPane, storageDeviceUpdated);
+  WIRE(core, TrestanCore, revertTCGPasswordComplete, erase, SecureEraseOrFormatPane, revertTCGPasswordComplete);
+  WIRE(core, TrestanCore, revertTCGPasswordError, erase, SecureEraseOrFormatPane, revertTCGPasswordError);
+  WIRE(core, TrestanCore, storageDeviceRemoved, erase, SecureEraseOrFormatPane, storageDeviceRemoved);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Secure Erase pane created");
 }
 
 // The NVMe and TCG security state between the window and the core.
