@@ -228,8 +228,9 @@ TEST_F(MainWindowEvents, MinimiseFollowsRunInBackground) {
     EXPECT_EQ(w.isVisible(), !c.hidden);
     EXPECT_EQ(w.isMinimized(), !c.hidden);
     ASSERT_EQ(area->balloons().size(), c.balloons);
-    if (c.balloons)
+    if (c.balloons) {
       EXPECT_EQ(area->balloons()[0].text, QStringLiteral("Drive Steward is monitoring your SSDs"));
+    }
     // Hidden, the core checks for updates daily and does not poll capacities.
     if (c.hidden) {
       EXPECT_EQ(w.core().updateCheckPeriod(), TrestanCore::kUpdateCheckHiddenMs);
