@@ -239,6 +239,35 @@ TEST_F(MainWindowDrives, EachLockedArrivalShowsOneBalloon) {
   expectInStep({kHs855, kPortableNvme, kGh655, kQj355, kHs755});
 }
 
+// A portable ATA drive that is locked on the machine when the program starts: its arrival's
+// query (a real work item reading the drive) finds it locked; its entry gets the padlock and
+// one balloon says so; the other drives stay as they are.
+TEST_F(MainWindowDrives, ADriveLockedOnTheMachineIsFoundLockedAtStart) {
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"]["sata-qj355"]["security"] = {{"enabled", true}, {"locked", true}, {"user", "00"}};
+  });
+  MainWindow& w = makeWindow();
+  QSignalSpy locked(&w, &MainWindow::lockedDeviceAdded);
+  w.init(false);
+  ASSERT_TRUE(waitUntil([&] { return w.initialScanDone(); }));
+  auto lockedQj355 = [&] {
+    for (const QList<QVariant>& answer : locked)
+      if (answer[0].value<Device>()->serialNumber() == QLatin1String(kQj355) && answer[1].toBool()) return true;
+    return false;
+  };
+  ASSERT_TRUE(waitUntil(lockedQj355, std::chrono::seconds(10)));
+  QComboBox* selector = form().comboBoxDriveSelect;
+  EXPECT_FALSE(selector->itemIcon(selector->findData(shown(kQj355)->diskKey())).isNull());
+  EXPECT_TRUE(selector->itemIcon(selector->findData(shown(kGh655)->diskKey())).isNull());
+  RecordingNotificationArea* area = w.trayIcon()->recording();
+  ASSERT_NE(area, nullptr);
+  settle(std::chrono::milliseconds(300));
+  int lockBalloons = 0;
+  for (const auto& balloon : area->balloons())
+    lockBalloons += balloon.text == QStringLiteral("Recently attached SSD storage device is password locked");
+  EXPECT_EQ(lockBalloons, 1);
+}
+
 // Every connection the window lists is made, and made once: the receivers each signal has,
 // read back from its sender, are the rows that name it.
 TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
