@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -26,13 +27,17 @@
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "report/Report.h"
 
 class QEventLoop;
 
 namespace qel::trestan {
 
 class ActiveDeviceList;
+class AlertsStore;
 class HostProperties;
+class PersistentStore;
+class ReportReceiver;
 class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
@@ -83,6 +88,9 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
+  // The stored benchmark results and the alert store, made on the first call.
+  PersistentStore& persistentStore();
+  AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
   ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
   // The drives now on the list, as writable handles (a copy).
@@ -151,6 +159,12 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // The host report, the support package and the system details, each on a thread of
+  // its own.
+  void generateReport(qel::trestan::ReportReceiver& receiver, qel::trestan::ProgressListener* progressListener);
+  void saveReport(qel::trestan::Report report, QString filePath, qel::trestan::ProgressListener* progressListener);
+  void getSystemDetails(qel::trestan::ProgressListener* progressListener);
+
  signals:
   void initialScanFinished();
   void storageDeviceAdded(qel::trestan::Device device);
@@ -165,6 +179,8 @@ class TrestanCore : public QObject {
   void stopProgress();
   void taskComplete(QString msg, qel::trestan::ErrorCondition error, QString userAction);
   void setQappProperty(QByteArray name, QVariant value);
+
+  void sendSystemDetailsMaps(QVariantMap propertiesMap, QVariantMap content);
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
@@ -183,6 +199,8 @@ class TrestanCore : public QObject {
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;
   std::unique_ptr<HostProperties> m_hostInfo;
+  std::unique_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
+  std::unique_ptr<AlertsStore> m_alertsStore;          // likewise
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
   ActiveDeviceList* m_activeDeviceList;  // child of the core
