@@ -261,21 +261,31 @@ void HTMLReportFormatter::beginDocument() {
   writer.writeStartElement(QStringLiteral("body"));
 }
 
-void HTMLReportFormatter::heading(const QString& text) { writer.writeTextElement(QStringLiteral("h3"), text); }
-
-void HTMLReportFormatter::subHeading(const QString& text) {
-  writer.writeTextElement(QStringLiteral("h4"), translated(text));
+// An element with its text and an explicit end tag, also when the text is empty: an HTML
+// reader would keep "<td/>" or "<h4/>" open over what follows.
+void HTMLReportFormatter::element(const QString& name, const QString& text) {
+  writer.writeStartElement(name);
+  writer.writeCharacters(text);
+  writer.writeEndElement();
 }
 
-void HTMLReportFormatter::paragraph(const QString& text) { writer.writeTextElement(QStringLiteral("p"), text); }
+void HTMLReportFormatter::heading(const QString& text) { element(QStringLiteral("h3"), text); }
 
-void HTMLReportFormatter::rule() { writer.writeTextElement(QStringLiteral("hr"), QString()); }
+void HTMLReportFormatter::subHeading(const QString& text) {
+  element(QStringLiteral("h4"), translated(text));
+}
+
+void HTMLReportFormatter::paragraph(const QString& text) { element(QStringLiteral("p"), text); }
+
+void HTMLReportFormatter::rule() { element(QStringLiteral("hr"), QString()); }
 
 void HTMLReportFormatter::beginTable() { writer.writeStartElement(QStringLiteral("table")); }
 
 void HTMLReportFormatter::tableRow(const QStringList& cells) {
   writer.writeStartElement(QStringLiteral("tr"));
-  for (const QString& cell : cells) writer.writeTextElement(QStringLiteral("td"), cell);
+  for (const QString& cell : cells) element(QStringLiteral("td"), cell);
+  // An explicit end tag also for an empty row: "<tr/>" would stay open in an HTML reader.
+  writer.writeCharacters(QString());
   writer.writeEndElement();
 }
 

@@ -74,6 +74,8 @@ class HTMLReportFormatter : public ReportFormatter {
   void endDocument() override;
 
  private:
+  void element(const QString& name, const QString& text);
+
   QByteArray documentBytes;
   QString document;
   QXmlStreamWriter writer;

@@ -2,11 +2,17 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCategories.h"
@@ -26,12 +32,16 @@ constexpr qint64 kLogPiece = 64 * 1024;
 
 QString str(const char* key) { return QString::fromLatin1(key); }
 
-// One zip archive being written; the first failure is kept and stops further writing.
+// One zip archive being written into a file of its own. The writer hears of no failure of
+// the file: its writes are taken whole, the first error of the file is kept and the rest
+// is dropped, so the writer always finishes and frees what it holds. Any failure, of the
+// writer or of the file, makes the save a failure.
 class ZipWriter {
  public:
   ZipWriter() : m_archive(archive_write_new()) {}
   ~ZipWriter() {
     if (m_archive) archive_write_free(m_archive);
+    if (m_fd >= 0) ::close(m_fd);
   }
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
@@ -39,10 +49,11 @@ class ZipWriter {
   bool open(const QString& path) {
     if (!m_archive) return fail(ENOMEM, "create the archive writer");
     if (archive_write_set_format_zip(m_archive) != ARCHIVE_OK) return failFromArchive("set the zip format");
-    if (archive_write_open_filename(m_archive, QFile::encodeName(path).constData()) != ARCHIVE_OK) {
-      return failFromArchive("open the archive");
-    }
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_fd < 0) return fail(errno, "open the archive file");
     m_opened = true;
+    if (archive_write_open2(m_archive, this, nullptr, &ZipWriter::writeCallback, nullptr, nullptr) != ARCHIVE_OK)
+      return failFromArchive("open the archive");
     return true;
   }
 
@@ -69,14 +80,18 @@ class ZipWriter {
     return true;
   }
 
-  // Closes the archive; the central directory is written here, so a full disk may show
-  // only now.
+  // Writes the archive's directory and closes the file; a full disk may show only now.
   bool close() {
-    if (!m_archive) return false;
-    const int status = archive_write_close(m_archive);
-    if (status != ARCHIVE_OK && m_error.succeeded()) failFromArchive("close the archive");
-    archive_write_free(m_archive);
-    m_archive = nullptr;
+    if (m_archive) {
+      if (archive_write_close(m_archive) != ARCHIVE_OK) failFromArchive("close the archive");
+      archive_write_free(m_archive);
+      m_archive = nullptr;
+    }
+    if (m_fd >= 0) {
+      if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS) fileFailed(errno);
+      if (::close(m_fd) != 0) fileFailed(errno);
+      m_fd = -1;
+    }
     return m_error.succeeded();
   }
 
@@ -84,10 +99,26 @@ class ZipWriter {
   ErrorCondition error() const { return m_error; }
 
  private:
+  static la_ssize_t writeCallback(struct archive*, void* self, const void* buffer, size_t length) {
+    auto* writer = static_cast<ZipWriter*>(self);
+    const char* bytes = static_cast<const char*>(buffer);
+    size_t done = 0;
+    while (writer->m_error.succeeded() && done < length) {
+      const ssize_t written = ::write(writer->m_fd, bytes + done, length - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        writer->fileFailed(written < 0 ? errno : ENOSPC);
+        break;
+      }
+      done += static_cast<size_t>(written);
+    }
+    return static_cast<la_ssize_t>(length);
+  }
+  void fileFailed(int code) { fail(code, "write the archive file"); }
   bool fail(int code, const char* step) {
     if (m_error.succeeded()) {
       m_error = code > 0 ? ErrorCondition(code, GenericCategory()) : appError(kFailedToWriteFile);
-      LogStream(0) << "Support package: failed to " << step << "\n";
+      LogStream(0) << "Support package: failed to " << step << ": " << m_error.message() << "\n";
     }
     return false;
   }
@@ -99,6 +130,7 @@ class ZipWriter {
   }
 
   struct archive* m_archive;
+  int m_fd = -1;
   ErrorCondition m_error = noError();
   bool m_opened = false;
 };
@@ -172,8 +204,12 @@ void WorkItemSaveReport::doWork() {
     }
     zip.close();
     status = zip.error();
-    // An archive that could not be finished would only mislead whoever opens it.
-    if (!status.succeeded() && zip.opened()) QFile::remove(filePath);
+    // An archive that could not be finished would only mislead whoever opens it; only a
+    // plain file is removed (never a device or whatever else the path named).
+    std::error_code ignored;
+    const std::filesystem::path local(QFile::encodeName(filePath).toStdString());
+    if (!status.succeeded() && zip.opened() && std::filesystem::is_regular_file(local, ignored))
+      std::filesystem::remove(local, ignored);
 
     emit updateProgress(100);
     if (status.succeeded()) {

@@ -14,6 +14,9 @@
 
 using namespace qel::trestan;
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 QVariantMap Attributes(const QVariantMap& entry) { return entry.value("SSD Attributes").toMap(); }
@@ -53,7 +56,9 @@ TEST_F(ReportBuild, TheMakersSataDriveOnAhci) {
   const QVariantMap attributes = Attributes(entry);
   EXPECT_EQ(attributes.value("Model Name").toString(), sata->model());
   EXPECT_EQ(attributes.value("Capacity").toString(), QString::number(sata->totalCapacity() / 1000000000ULL) + "GB");
-  EXPECT_TRUE(attributes.value("Interface Type").toString().endsWith(" (AHCI)"));
+  // The machine gives this drive no driver name, so no AHCI driver is known: the link alone.
+  EXPECT_EQ(attributes.value("Interface Type").toString(), sata->linkSpeedText());
+  EXPECT_TRUE(attributes.value("Interface Type").toString().startsWith("SATA"));
   EXPECT_TRUE(attributes.contains("WWN"));
   EXPECT_FALSE(attributes.contains("Security Status"));
   EXPECT_FALSE(entry.value("SMART Data").toList().isEmpty());
@@ -69,6 +74,7 @@ TEST_F(ReportBuild, TheMakersSataDriveOnAhci) {
 TEST_F(ReportBuild, TheMakersNvmeDriveWithNamespacesAndABenchmark) {
   MutableDevice nvme = open(kMakerNvme);
   ASSERT_FALSE(nvme.isNull());
+  ASSERT_GE(nvme->refreshNamespaces(), 0);
   StoredBenchmarkResult stored;
   stored.ranRead = 1000;
   stored.seqRead = 2000;
@@ -90,8 +96,10 @@ TEST_F(ReportBuild, TheMakersNvmeDriveWithNamespacesAndABenchmark) {
 }
 
 TEST_F(ReportBuild, APortableSataDriveShowsItsSecurityInsteadOfSmart) {
-  MutableDevice portable = open(kUsbSata);
+  constexpr Drive kPortableSata{"sata-qj355", "SIMF0107"};
+  MutableDevice portable = open(kPortableSata);
   ASSERT_FALSE(portable.isNull());
+  ASSERT_TRUE(portable->identity().isUsbSataBridge) << portable->model().toStdString();
   Report report;
   report.addSsd(Device(portable), {}, {}, {});
   const QVariantMap entry = OnlyEntry(report.ssds());
@@ -124,16 +132,16 @@ TEST_F(ReportBuild, SecurityStateTexts) {
 
 // ---------------------------------------------------------------- the generator
 
-struct Run {
+struct GeneratorRun {
   QList<int> progress;
   QList<Report> reports;
   int failures = 0;
   int stops = 0;
 };
 
-Run Generate(QList<MutableDevice> devices, HostProperties* host) {
+GeneratorRun Generate(QList<MutableDevice> devices, HostProperties* host) {
   WorkItemReportGenerator item(std::move(devices), host, nullptr, nullptr);
-  Run run;
+  GeneratorRun run;
   QObject::connect(&item, &WorkItem::updateProgress, [&](int p) { run.progress << p; });
   QObject::connect(&item, &WorkItem::stopProgress, [&] { ++run.stops; });
   QObject::connect(&item, &WorkItemReportGenerator::reportReady, [&](Report r) {
@@ -151,7 +159,7 @@ TEST_F(ReportBuild, TheGeneratorsProgressReaches98BeforeTheReport) {
   ASSERT_TRUE(sata->isSupported());
   ASSERT_FALSE(sas->isSupported());
   HostProperties host([] { return false; });
-  const Run run = Generate({sata, sas}, &host);
+  const GeneratorRun run = Generate({sata, sas}, &host);
   // The maker's drive: identify data, then the rest; the other drive one step.
   EXPECT_EQ(run.progress, (QList<int>{0, 33, 65, 98, 100, -1, 100}));
   ASSERT_EQ(run.reports.size(), 1);
@@ -167,7 +175,7 @@ TEST_F(ReportBuild, TheGeneratorsProgressReaches98BeforeTheReport) {
 }
 
 TEST_F(ReportBuild, WithoutDrivesTheReportStillComes) {
-  const Run run = Generate({}, nullptr);
+  const GeneratorRun run = Generate({}, nullptr);
   EXPECT_EQ(run.progress, (QList<int>{0, 100, -1, 100}));
   ASSERT_EQ(run.reports.size(), 1);
   EXPECT_TRUE(run.reports[0].ssds().isEmpty());
@@ -177,7 +185,7 @@ TEST_F(ReportBuild, AFailedIdentifyReadLeavesTheEntryWithoutIdentifyData) {
   MutableDevice sata = open(kSata);
   ASSERT_FALSE(sata.isNull());
   unplug(kSata);  // the drive can no longer be opened
-  const Run run = Generate({sata}, nullptr);
+  const GeneratorRun run = Generate({sata}, nullptr);
   ASSERT_EQ(run.reports.size(), 1);
   const QVariantMap entry = OnlyEntry(run.reports[0].ssds());
   EXPECT_FALSE(entry.contains("Identify data"));

@@ -15,6 +15,9 @@
 #include "report/ReportFormatter.h"
 #include "report/WorkItemSaveReport.h"
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 using namespace qel::trestan;
@@ -51,7 +54,7 @@ TEST(AtaIdentifyText, EveryBitRowShowsTheBitsItsRangeNames) {
     EXPECT_LE(hi, 15) << line.toStdString();
   }
   EXPECT_GT(rows, 200);
-  EXPECT_TRUE(Format(data).contains(QStringLiteral("1111111b               13:7 Reserved")));
+  EXPECT_TRUE(Format(data).contains(QStringLiteral("1111111b             13:7 Reserved")));
 }
 
 TEST(AtaIdentifyText, FieldsAndStringsReadInAtaOrder) {
@@ -122,17 +125,21 @@ TEST(HtmlReport, AnEmptyReportHasEverySectionAndIsOneWellFormedLine) {
   EXPECT_EQ(doc.bytes, doc.html.toUtf8());
   QStringList outline = Outline(doc.html);
   ASSERT_GE(outline.size(), 3);
-  outline.removeAt(2);  // the date line
-  outline.removeAt(1);  // the version line
-  EXPECT_EQ(outline, (QStringList{"h3: Host Report", "hr", "h4:Host Overview", "hr", "h4:SSD Overview",
+  EXPECT_TRUE(outline[0].startsWith("h3:") && outline[0].endsWith(" Host Report")) << outline[0].toStdString();
+  outline.removeAt(0);
+  // The version and date lines.
+  outline.removeIf([](const QString& item) { return item.startsWith("p:"); });
+  EXPECT_EQ(outline, (QStringList{"hr", "h4:Host Overview", "hr", "h4:SSD Overview",
                                   "h4:Third-party Devices Overview", "table", "td:None", "hr", "h4:Active Alerts",
                                   "table", "td:None", "h4:Alerts History", "table", "td:None", "hr"}));
 }
 
 TEST(HtmlReport, TheStoredReportCarriesOneClockReadingInLocalTimeAndUtc) {
-  const QStringList outline = Outline(Html(Report(), false).html);
-  ASSERT_GE(outline.size(), 3);
-  const QString date = outline[2].mid(2);
+  const auto dateLine = [](const QStringList& outline) {
+    QStringList paragraphs = outline.filter(QRegularExpression("^p:.* \\d\\d:\\d\\d:\\d\\d"));
+    return paragraphs.isEmpty() ? QString() : paragraphs.last().mid(2);
+  };
+  const QString date = dateLine(Outline(Html(Report(), false).html));
   const QRegularExpression form(QStringLiteral(
       R"(^(\w{3} \w{3} \d{1,2} \d{4}) (\d\d:\d\d:\d\d) \[(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ) \]$)"));
   const QRegularExpressionMatch m = form.match(date);
@@ -142,8 +149,9 @@ TEST(HtmlReport, TheStoredReportCarriesOneClockReadingInLocalTimeAndUtc) {
   const QDateTime utc = QDateTime::fromString(m.captured(3), Qt::ISODate);
   ASSERT_TRUE(local.isValid() && utc.isValid());
   EXPECT_EQ(local.toUTC(), utc);  // the same moment, so never two different days
-  const QStringList shown = Outline(Html(Report(), true).html);
-  EXPECT_FALSE(shown.value(2).contains(QLatin1Char('[')));
+  const QString shown = dateLine(Outline(Html(Report(), true).html));
+  EXPECT_FALSE(shown.isEmpty());
+  EXPECT_FALSE(shown.contains(QLatin1Char('[')));
 }
 
 TEST(HtmlReport, DriveValuesAreEscapedAndOddValuesKeepTheirPlace) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -31,6 +32,9 @@
 
 using namespace qel::trestan;
 using namespace qel::zazorucore;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -133,22 +137,26 @@ class DefaultMachineReport : public ::testing::Test {
   QTemporaryDir dir;
 };
 
-TEST_F(DefaultMachineReport, HoldsEveryDrive) {
+// One test: the drive objects of the whole machine take most of its time.
+TEST_F(DefaultMachineReport, IsSoundXhtmlThatChromiumShowsWithEveryDrive) {
   ASSERT_GT(drives.size(), 10);
-  EXPECT_EQ(report->ssds().size() + report->thirdPartyDevices().size(), drives.size());
+  // One entry per drive: the factory lists some drives once per path or namespace.
+  QSet<QString> distinct;
+  for (const MutableDevice& drive : drives) distinct.insert(drive->model() + '\n' + drive->serialNumber());
+  EXPECT_EQ(report->ssds().size() + report->thirdPartyDevices().size(), distinct.size());
   EXPECT_GE(report->ssds().size(), 3);
-}
+  const QString path = writeReport();
 
-TEST_F(DefaultMachineReport, IsWellFormedXhtml) {
-  if (!HaveTool("xmllint")) GTEST_SKIP() << "xmllint is not installed (scripts/bootstrap installs it)";
-  const ProcessResult lint = RunTool("xmllint", {"--noout", writeReport()});
-  EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
-  EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
-}
+  if (HaveTool("xmllint")) {
+    const ProcessResult lint = RunTool("xmllint", {"--noout", path});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
+  } else {
+    ADD_FAILURE() << "xmllint is not installed (scripts/bootstrap installs it)";
+  }
 
-TEST_F(DefaultMachineReport, ChromiumRendersEveryDrive) {
   if (!HaveTool("chromium")) GTEST_SKIP() << "chromium is not installed (scripts/bootstrap installs it)";
-  const ProcessResult dom = RunTool("chromium", chromium("--dump-dom") << "file://" + writeReport());
+  const ProcessResult dom = RunTool("chromium", chromium("--dump-dom") << "file://" + path);
   ASSERT_EQ(dom.exitCode, 0) << dom.err.toStdString();
   const QString text = QString::fromUtf8(dom.out);
   EXPECT_FALSE(text.contains("parsererror"));
@@ -158,20 +166,17 @@ TEST_F(DefaultMachineReport, ChromiumRendersEveryDrive) {
       EXPECT_TRUE(text.contains(drive->serialNumber())) << drive->model().toStdString();
     }
   }
-}
 
-TEST_F(DefaultMachineReport, ChromiumTakesAScreenshotOfTheWholeReport) {
-  if (!HaveTool("chromium")) GTEST_SKIP() << "chromium is not installed (scripts/bootstrap installs it)";
-  // Kept in the build folder to be looked at.
+  // The picture is kept in the build folder to be looked at.
   const QString picture = QStringLiteral(TRESTAN_BINARY_ROOT "/tests/core/host-report.png");
   QFile::remove(picture);
   const ProcessResult shot =
-      RunTool("chromium", chromium("--screenshot=" + picture) << "--window-size=1280,12000" << "file://" + writeReport());
+      RunTool("chromium", chromium("--screenshot=" + picture) << "--window-size=1280,12000" << "file://" + path);
   ASSERT_EQ(shot.exitCode, 0) << shot.err.toStdString();
   const QImage image(picture);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.width(), 1280);
-  // Not a blank page: the report's text leaves dark pixels down the page.
+  // Not a blank page: the report's text leaves dark pixels all down the page.
   int darkRows = 0;
   for (int y = 0; y < image.height(); y += 8) {
     for (int x = 0; x < 600; ++x) {
@@ -184,7 +189,14 @@ TEST_F(DefaultMachineReport, ChromiumTakesAScreenshotOfTheWholeReport) {
   EXPECT_GT(darkRows, 100);
 }
 
-TEST_F(DefaultMachineReport, ThePackagePassesUnzipAndHoldsEachPartInOrder) {
+// ---------------------------------------------------------------- the package
+
+class SupportPackage : public DeviceMachine {
+ protected:
+  QTemporaryDir dir;
+};
+
+TEST_F(SupportPackage, PassesUnzipAndHoldsEachPartInOrder) {
   if (!HaveTool("unzip")) GTEST_SKIP() << "unzip is not installed (scripts/bootstrap installs it)";
   // A trace log with Windows line ends, which the package keeps byte for byte.
   const QString logPath = dir.filePath("trace.log");
@@ -194,7 +206,11 @@ TEST_F(DefaultMachineReport, ThePackagePassesUnzipAndHoldsEachPartInOrder) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(log);
   }
-  Report withLog = *report;
+  MutableDevice sata = open(kSata);
+  MutableDevice nvme = open(kInboxNvme);
+  MutableDevice sas = open(kSas);
+  Report withLog = Generate({sata, nvme, sas}, nullptr);
+  ASSERT_EQ(withLog.ssds().size(), 2);
   withLog.setApplicationLog(logPath);
   const QString zip = dir.filePath("SupportPackage_TEST.zip");
   const Saved saved = Save(withLog, zip);
@@ -230,7 +246,7 @@ TEST_F(DefaultMachineReport, ThePackagePassesUnzipAndHoldsEachPartInOrder) {
   EXPECT_TRUE(someIdentify);
 }
 
-TEST_F(DefaultMachineReport, AFailedArchiveSaysSo) {
+TEST_F(SupportPackage, AFailedArchiveSaysSo) {
   struct Case {
     const char* what;
     QString path;
@@ -241,7 +257,7 @@ TEST_F(DefaultMachineReport, AFailedArchiveSaysSo) {
       {"a missing folder", dir.filePath("no/such/folder/SupportPackage.zip")},
   };
   for (const Case& c : cases) {
-    const Saved saved = Save(*report, c.path);
+    const Saved saved = Save(Report(), c.path);
     ASSERT_EQ(saved.messages, QStringList{"Failed to save report"}) << c.what;
     EXPECT_FALSE(saved.statuses[0].succeeded()) << c.what;
     EXPECT_FALSE(saved.statuses[0].message().isEmpty()) << c.what;

@@ -30,6 +30,9 @@
 
 using namespace qel::trestan;
 
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace {
 
 // Section titles and their rows ("label|value") of the page's tree.
