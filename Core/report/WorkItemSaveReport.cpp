@@ -26,7 +26,6 @@ using namespace ReportKeys;
 
 namespace {
 
-constexpr const char* kContext = "qel::trestan::WorkItemSaveReport";
 constexpr int kFailedToWriteFile = 18;
 constexpr qint64 kLogPiece = 64 * 1024;
 
@@ -176,7 +175,7 @@ QString WorkItemSaveReport::logEntryName() {
 
 void WorkItemSaveReport::doWork() {
   const time_t when = static_cast<time_t>(QDateTime::currentSecsSinceEpoch());
-  const QString operation = QCoreApplication::translate(kContext, "Saving report");
+  const QString operation = QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Saving report");
   ErrorCondition status = noError();
   {
     WorkItemProgress progress(this, operation);
@@ -213,10 +212,10 @@ void WorkItemSaveReport::doWork() {
 
     emit updateProgress(100);
     if (status.succeeded()) {
-      emit taskComplete(QCoreApplication::translate(kContext, "Report saved"), status, QString());
+      emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Report saved"), status, QString());
     } else {
       LogStream(0) << "Failed to save the support package to " << filePath << ": " << status.message() << "\n";
-      emit taskComplete(QCoreApplication::translate(kContext, "Failed to save report"), status, QString());
+      emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Failed to save report"), status, QString());
     }
   }
 }

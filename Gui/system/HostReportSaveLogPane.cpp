@@ -63,7 +63,7 @@ void HostReportSaveLogPane::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QMutexLocker lock(&m_mutex);
   if (m_requestPending) return;
-  ui->labelReport->setText(tr(""));
+  ui->labelReport->setText(QString());
   ui->save->setEnabled(false);
   m_requestPending = true;
   emit generateReport(*m_receiver, m_listener);
@@ -124,8 +124,8 @@ bool HostReportSaveLogPane::destinationCanTake(const QString& path, qint64 neede
     for (int i = 0; i < kProbeLines; ++i) stream << QChar(u'\0') << QChar(u'\n');
     stream.flush();
     written = stream.status() == QTextStream::Ok && probe.flush() && probe.size() == kProbeBytes;
+    probe.remove();
   }
-  probe.remove();
   if (!written) return false;
   // The probe shows the folder takes a file; the package itself needs more room.
   const qint64 free = m_freeSpace ? m_freeSpace(QFileInfo(path).absolutePath()) : -1;

@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "app/ErrorCondition.h"
+#include "app/ProgressListener.h"
 #include "report/Report.h"
+#include "report/ReportReceiver.h"
 
 class QShowEvent;
 

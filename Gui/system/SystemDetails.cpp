@@ -42,7 +42,7 @@ void SystemDetails::showEvent(QShowEvent* event) {
   m_requestAge.start();
   ui->treeWidget->clear();
   ui->treeWidget->setColumnCount(2);
-  ui->treeWidget->setHeaderLabels({tr(""), tr("")});
+  ui->treeWidget->setHeaderLabels({QString(), QString()});
   emit getSystemDetails(m_listener);
 }
 
@@ -74,26 +74,27 @@ void SystemDetails::receivePropertiesMap(QVariantMap propertiesMap, QVariantMap 
 
   auto* others = new QTreeWidgetItem(ui->treeWidget);
   others->setData(0, Qt::DisplayRole, reportText(QStringLiteral("Other Drives")));
-  if (otherDevices.isEmpty()) {
+  for (auto outer = otherDevices.cbegin(); outer != otherDevices.cend(); ++outer) {
+    const QVariantMap drives = outer.value().toMap();
+    for (auto drive = drives.cbegin(); drive != drives.cend(); ++drive) {
+      const QString label = reportText(QStringLiteral("Drive :")) + drive.key();
+      QStringList parts;
+      const QVariantMap entries = drive.value().toMap();
+      for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        parts << reportText(entry.key()) + QLatin1Char(':') + entry.value().toString();
+      auto* row = new QTreeWidgetItem;
+      row->setData(0, Qt::DisplayRole, reportText(label));
+      row->setData(1, Qt::DisplayRole, parts.join(QStringLiteral("  ")));
+      others->addChild(row);
+    }
+  }
+  // Also when the answer names the drive list but it is empty, as the core's answer does
+  // on a machine without such drives: the section says so rather than staying blank.
+  if (others->childCount() == 0) {
     auto* none = new QTreeWidgetItem;
     none->setData(0, Qt::DisplayRole, reportText(QStringLiteral("None")));
     none->setData(1, Qt::DisplayRole, QString());
     others->addChild(none);
-  } else {
-    for (auto outer = otherDevices.cbegin(); outer != otherDevices.cend(); ++outer) {
-      const QVariantMap drives = outer.value().toMap();
-      for (auto drive = drives.cbegin(); drive != drives.cend(); ++drive) {
-        const QString label = reportText(QStringLiteral("Drive :")) + drive.key();
-        QStringList parts;
-        const QVariantMap entries = drive.value().toMap();
-        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
-          parts << reportText(entry.key()) + QLatin1Char(':') + entry.value().toString();
-        auto* row = new QTreeWidgetItem;
-        row->setData(0, Qt::DisplayRole, reportText(label));
-        row->setData(1, Qt::DisplayRole, parts.join(QStringLiteral("  ")));
-        others->addChild(row);
-      }
-    }
   }
 
   ui->treeWidget->expandAll();

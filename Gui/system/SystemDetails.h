@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/ErrorCondition.h"
+#include "app/ProgressListener.h"
 
 class QShowEvent;
 class QTreeWidgetItem;

@@ -177,7 +177,10 @@ class HostReportPage : public SystemPages {
 
 TEST_F(HostReportPage, ShowingAsksOnceAndTheReportIsShownEscaped) {
   HostReportSaveLogPane page;
-  QSignalSpy requests(&page, &HostReportSaveLogPane::generateReport);
+  QList<int> requests;  // the signal carries a reference, which a QSignalSpy cannot keep
+  QObject::connect(&page, &HostReportSaveLogPane::generateReport, [&](ReportReceiver&, ProgressListener* listener) {
+    requests << (listener != nullptr);
+  });
   auto* save = page.findChild<QPushButton*>("save");
   page.show();
   page.hide();
