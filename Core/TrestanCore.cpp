@@ -30,6 +30,15 @@
 #include "report/WorkItemReportGenerator.h"
 #include "report/WorkItemSaveReport.h"
 #include "report/WorkItemSystemDetails.h"
+#include "erase/WorkItemFormatNVM.h"
+#include "erase/WorkItemOverwrite.h"
+#include "erase/WorkItemSecureErase.h"
+#include "erase/WorkItemSuspendResumeErase.h"
+#include "security/TcgDrive.h"
+#include "security/WorkItemRevertTCGPassword.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
 
 namespace qel::trestan {
 
@@ -85,22 +94,28 @@ TrestanCore::~TrestanCore() {
 
 void TrestanCore::setServices(Services services) { m_services = std::move(services); }
 
-HostProperties& TrestanCore::hostInformation() {
+HostProperties& TrestanCore::hostInformation() { return *sharedHostInformation(); }
+
+std::shared_ptr<HostProperties> TrestanCore::sharedHostInformation() {
   QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_hostInfo) m_hostInfo = std::make_unique<HostProperties>();
-  return *m_hostInfo;
+  if (!m_hostInfo) m_hostInfo = std::make_shared<HostProperties>();
+  return m_hostInfo;
 }
 
-PersistentStore& TrestanCore::persistentStore() {
+PersistentStore& TrestanCore::persistentStore() { return *sharedPersistentStore(); }
+
+std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
   QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_persistentStore) m_persistentStore = std::make_unique<PersistentStore>();
-  return *m_persistentStore;
+  if (!m_persistentStore) m_persistentStore = std::make_shared<PersistentStore>();
+  return m_persistentStore;
 }
 
-AlertsStore& TrestanCore::alertsStore() {
+AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
+
+std::shared_ptr<AlertsStore> TrestanCore::sharedAlertsStore() {
   QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_alertsStore) m_alertsStore = std::make_unique<AlertsStore>();
-  return *m_alertsStore;
+  if (!m_alertsStore) m_alertsStore = std::make_shared<AlertsStore>();
+  return m_alertsStore;
 }
 
 QList<MutableDevice> TrestanCore::snapshot() const { return m_activeDeviceList->devices(); }
@@ -408,7 +423,8 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
 
 void TrestanCore::generateReport(ReportReceiver& receiver, ProgressListener* progressListener) {
   if (m_shuttingDown) return refuse("generateReport", progressListener);
-  auto* item = new WorkItemReportGenerator(snapshot(), &hostInformation(), &persistentStore(), &alertsStore());
+  auto* item =
+      new WorkItemReportGenerator(snapshot(), sharedHostInformation(), sharedPersistentStore(), sharedAlertsStore());
   if (progressListener) connectProgressListener(item, progressListener, false);
   else connectToCore(item, false);
   connect(item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
@@ -428,11 +444,116 @@ void TrestanCore::getSystemDetails(ProgressListener* progressListener) {
   if (m_shuttingDown) return refuse("getSystemDetails", progressListener);
   QList<Device> devices;
   for (const MutableDevice& device : snapshot()) devices.append(Device(device));
-  auto* item = new WorkItemSystemDetails(devices, &hostInformation());
+  auto* item = new WorkItemSystemDetails(devices, sharedHostInformation());
   if (progressListener) connectProgressListener(item, progressListener, false);
   else connectToCore(item, false);
   connect(item, &WorkItemSystemDetails::sendSystemDetailsMaps, this, &TrestanCore::sendSystemDetailsMaps);
   runWorkItem(item);
+}
+
+// ---- security state of the drives
+
+MutableDevice TrestanCore::listed(const Device& device) const {
+  for (const MutableDevice& candidate : m_activeDeviceList->mutableDevices())
+    if (Device(candidate) == device) return candidate;
+  return MutableDevice();
+}
+
+void TrestanCore::requestSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  if (const auto logger = coreLogger())
+    logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
+  auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestTCGSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  if (!listed(device)) return;
+  auto* item = new WorkItemQueryTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()});
+  connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
+          [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
+  runWorkItem(item);
+}
+
+void TrestanCore::requestNVMeSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  auto* item = new WorkItemQueryNVMePassword(drive);
+  connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
+  runWorkItem(item);
+}
+
+// ---- erase and format
+
+void TrestanCore::secureErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("secureErase", progressListener);
+  auto* item = new WorkItemSecureErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::overwriteMedia(Device device, ProgressListener* progressListener, WorkItemControl& workItemControl) {
+  if (m_shuttingDown) return refuse("overwriteMedia", progressListener);
+  auto* item = new WorkItemOverwrite(MutableDevice(device), &workItemControl);
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::suspendResumeErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("suspendResumeErase", progressListener);
+  auto* item = new WorkItemSuspendResumeErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser,
+                            ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("formatNVM", progressListener);
+  auto* item = new WorkItemFormatNVM(MutableDevice(device), nsid, lbaf, ms, pi, pil, ses, simpleUser);
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
+  if (m_shuttingDown) return;
+  auto* item = new WorkItemRevertTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);
+  connect(item, &WorkItemRevertTCGPassword::revertComplete, this, &TrestanCore::revertTCGPasswordComplete);
+  connect(item, &WorkItemRevertTCGPassword::revertFail, this, &TrestanCore::revertTCGPasswordError);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateSecurityStatus(const Device& device, ushort word) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setAtaSecurityStatus(word);
+}
+
+void TrestanCore::updateTCGSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setTcgSecurityState(state);
+}
+
+void TrestanCore::updateNVMeSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setNvmeSecurityState(state);
 }
 
 }  // namespace qel::trestan

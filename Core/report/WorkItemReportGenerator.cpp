@@ -39,12 +39,14 @@ StoredBenchmarkResult storedResultOf(PersistentStore* store, const DeviceImpl& d
 
 }  // namespace
 
-WorkItemReportGenerator::WorkItemReportGenerator(QList<MutableDevice> devices, HostProperties* hostProperties,
-                                                 PersistentStore* persistentStore, AlertsStore* alertsStore)
+WorkItemReportGenerator::WorkItemReportGenerator(QList<MutableDevice> devices,
+                                                 std::shared_ptr<HostProperties> hostProperties,
+                                                 std::shared_ptr<PersistentStore> persistentStore,
+                                                 std::shared_ptr<AlertsStore> alertsStore)
     : devices(std::move(devices)),
-      hostProperties(hostProperties),
-      persistentStore(persistentStore),
-      alertsStore(alertsStore) {}
+      hostProperties(std::move(hostProperties)),
+      persistentStore(std::move(persistentStore)),
+      alertsStore(std::move(alertsStore)) {}
 
 void WorkItemReportGenerator::doWork() {
   const QString operation = QCoreApplication::translate("qel::trestan::WorkItemReportGenerator", "Generating report");
@@ -100,7 +102,7 @@ Report WorkItemReportGenerator::build(Progress& progress, zazorucore::QELProgres
           operationLogs.clear();
         }
       }
-      report.addSsd(Device(device), identify, operationLogs, storedResultOf(persistentStore, drive));
+      report.addSsd(Device(device), identify, operationLogs, storedResultOf(persistentStore.get(), drive));
     } else {
       report.addThirdPartyDevice(Device(device));
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <memory>
 
 #include "app/ErrorCondition.h"
 #include "app/WorkItem.h"
@@ -20,9 +21,9 @@ class WorkItemReportGenerator : public WorkItem {
   Q_OBJECT
 
  public:
-  // The three stores belong to the core and outlive the item; a null store is skipped.
-  WorkItemReportGenerator(QList<MutableDevice> devices, HostProperties* hostProperties,
-                          PersistentStore* persistentStore, AlertsStore* alertsStore);
+  // The core's three stores, shared so that they outlive the item; a null one is skipped.
+  WorkItemReportGenerator(QList<MutableDevice> devices, std::shared_ptr<HostProperties> hostProperties,
+                          std::shared_ptr<PersistentStore> persistentStore, std::shared_ptr<AlertsStore> alertsStore);
 
  signals:
   void reportReady(qel::trestan::Report report);
@@ -36,9 +37,9 @@ class WorkItemReportGenerator : public WorkItem {
   Report build(Progress& progress, zazorucore::QELProgress& deviceProgress);
 
   QList<MutableDevice> devices;
-  HostProperties* hostProperties;
-  PersistentStore* persistentStore;
-  AlertsStore* alertsStore;
+  std::shared_ptr<HostProperties> hostProperties;
+  std::shared_ptr<PersistentStore> persistentStore;
+  std::shared_ptr<AlertsStore> alertsStore;
 };
 
 }  // namespace qel::trestan

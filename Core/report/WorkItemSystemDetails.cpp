@@ -11,8 +11,8 @@
 
 namespace qel::trestan {
 
-WorkItemSystemDetails::WorkItemSystemDetails(QList<Device> devices, HostProperties* hostProperties)
-    : devices(std::move(devices)), hostProperties(hostProperties) {}
+WorkItemSystemDetails::WorkItemSystemDetails(QList<Device> devices, std::shared_ptr<HostProperties> hostProperties)
+    : devices(std::move(devices)), hostProperties(std::move(hostProperties)) {}
 
 QVariantMap WorkItemSystemDetails::otherDriveEntry(const Device& device) {
   QVariantMap entry;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QVariantMap>
+#include <memory>
 
 #include "app/WorkItem.h"
 #include "device/Device.h"
@@ -15,7 +16,8 @@ class WorkItemSystemDetails : public WorkItem {
   Q_OBJECT
 
  public:
-  WorkItemSystemDetails(QList<Device> devices, HostProperties* hostProperties);
+  // The host facts are the core's, shared so that they outlive the item.
+  WorkItemSystemDetails(QList<Device> devices, std::shared_ptr<HostProperties> hostProperties);
 
   // The other-drives entry of one drive: "Model Name" (model and bus) and "Capacity".
   static QVariantMap otherDriveEntry(const Device& device);
@@ -28,7 +30,7 @@ class WorkItemSystemDetails : public WorkItem {
 
  private:
   QList<Device> devices;
-  HostProperties* hostProperties;  // not owned
+  std::shared_ptr<HostProperties> hostProperties;
   QVariantMap content;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <memory>
 #include <QVariantList>
 
 #include "device/DeviceImpl.h"
@@ -139,7 +140,7 @@ struct GeneratorRun {
   int stops = 0;
 };
 
-GeneratorRun Generate(QList<MutableDevice> devices, HostProperties* host) {
+GeneratorRun Generate(QList<MutableDevice> devices, std::shared_ptr<HostProperties> host) {
   WorkItemReportGenerator item(std::move(devices), host, nullptr, nullptr);
   GeneratorRun run;
   QObject::connect(&item, &WorkItem::updateProgress, [&](int p) { run.progress << p; });
@@ -158,8 +159,8 @@ TEST_F(ReportBuild, TheGeneratorsProgressReaches98BeforeTheReport) {
   MutableDevice sas = open(kSas);
   ASSERT_TRUE(sata->isSupported());
   ASSERT_FALSE(sas->isSupported());
-  HostProperties host([] { return false; });
-  const GeneratorRun run = Generate({sata, sas}, &host);
+  auto host = std::make_shared<HostProperties>([] { return false; });
+  const GeneratorRun run = Generate({sata, sas}, host);
   // The maker's drive: identify data, then the rest; the other drive one step.
   EXPECT_EQ(run.progress, (QList<int>{0, 33, 65, 98, 100, -1, 100}));
   ASSERT_EQ(run.reports.size(), 1);
@@ -197,8 +198,8 @@ TEST_F(ReportBuild, AFailedIdentifyReadLeavesTheEntryWithoutIdentifyData) {
 TEST_F(ReportBuild, SystemDetailsListOnlyOtherMakersDrives) {
   MutableDevice sata = open(kSata);
   MutableDevice sas = open(kSas);
-  HostProperties host([] { return false; });
-  WorkItemSystemDetails item({Device(sata), Device(sas)}, &host);
+  auto host = std::make_shared<HostProperties>([] { return false; });
+  WorkItemSystemDetails item({Device(sata), Device(sas)}, host);
   QList<int> progress;
   QVariantMap properties, content;
   QObject::connect(&item, &WorkItem::updateProgress, [&](int p) { progress << p; });

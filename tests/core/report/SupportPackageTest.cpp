@@ -86,7 +86,7 @@ Saved Save(const Report& report, const QString& path) {
   return saved;
 }
 
-Report Generate(QList<MutableDevice> devices, HostProperties* host) {
+Report Generate(QList<MutableDevice> devices, std::shared_ptr<HostProperties> host) {
   WorkItemReportGenerator item(std::move(devices), host, nullptr, nullptr);
   Report report;
   QObject::connect(&item, &WorkItemReportGenerator::reportReady, [&](Report r) { report = r; });
@@ -105,8 +105,8 @@ class DefaultMachineReport : public ::testing::Test {
       if (it.GetStorageDevice(device, SilentLog) != 0) continue;
       drives.append(MutableDevice(new DeviceImpl(*device)));
     }
-    HostProperties host([] { return false; });
-    report = new Report(Generate(drives, &host));
+    auto host = std::make_shared<HostProperties>([] { return false; });
+    report = new Report(Generate(drives, host));
     HTMLReportFormatter formatter;
     formatter.format(*report, false);
     html = new QByteArray(formatter.output());

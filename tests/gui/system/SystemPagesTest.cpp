@@ -22,6 +22,8 @@
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "ui_MainWindow.h"
 #include "app/ErrorCategories.h"
 #include "app/ProgressListener.h"
 #include "report/ReportReceiver.h"
@@ -30,8 +32,7 @@
 
 using namespace qel::trestan;
 
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+// (Texts print as text in failure messages through the main window fixture's printer.)
 
 namespace {
 
@@ -298,6 +299,25 @@ TEST_F(HostReportPage, ThroughTheCoreTheReportIsShownAndThePackageSaved) {
     EXPECT_EQ(QProcess::execute("unzip", {"-tq", chosen}), 0);
   }
   ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, 4000));
+}
+
+// ---------------------------------------------------------------- in the main window
+
+using SystemDetailsInMainWindow = testing_support::MainWindowTest;
+
+TEST_F(SystemDetailsInMainWindow, TheSystemButtonShowsTheHostAndTheOtherMakersDrives) {
+  MainWindow& w = startWindow();
+  EXPECT_TRUE(w.brokenWiring().isEmpty()) << w.brokenWiring().join('\n').toStdString();
+  QTest::mouseClick(form().pushButtonSysDetails, Qt::LeftButton);
+  auto* page = qobject_cast<SystemDetails*>(form().scrollAreaSystemDetailsWidget);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isRequestPending(); }, 4000));
+  const QStringList text = TreeText(*page);
+  EXPECT_TRUE(text.contains("OS Info")) << text.join('\n').toStdString();
+  const qsizetype others = text.indexOf("Other Drives");
+  ASSERT_GE(others, 0);
+  ASSERT_GT(text.size(), others + 1);
+  EXPECT_TRUE(text[others + 1].startsWith("  Drive :")) << text[others + 1].toStdString();
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace {
 const char* const kOthers[] = {"S3Z1NB0K123456A", "S5GXNF0R123456B", "SIMF0100", "OTHER000000000000000"};
 const char* const kMakers[] = {"SIMF0101", "HS770000000000000003"};
 
-HostProperties& host() {
-  static HostProperties properties([] { return false; });
+std::shared_ptr<HostProperties> host() {
+  static const auto properties = std::make_shared<HostProperties>([] { return false; });
   return properties;
 }
 
@@ -39,7 +39,7 @@ TRESTAN_SCREEN("system-details") {
   SystemDetails* p = page.get();
   QObject::connect(p, &SystemDetails::getSystemDetails, p, [p](ProgressListener*) {
     auto item = std::make_shared<WorkItemSystemDetails>(drives({kOthers[0], kOthers[1], kOthers[2], kOthers[3], kMakers[0]}),
-                                                        &host());
+                                                        host());
     QObject::connect(item.get(), &WorkItemSystemDetails::sendSystemDetailsMaps, p, &SystemDetails::receivePropertiesMap);
     item->run();
   });
@@ -53,7 +53,7 @@ TRESTAN_SCREEN("host-report") {
   QObject::connect(p, &HostReportSaveLogPane::generateReport, p, [](ReportReceiver& receiver, ProgressListener*) {
     QList<MutableDevice> list;
     for (const Device& device : drives({kMakers[0], kMakers[1], kOthers[0]})) list.append(MutableDevice(device));
-    WorkItemReportGenerator item(list, &host(), nullptr, nullptr);
+    WorkItemReportGenerator item(list, host(), nullptr, nullptr);
     QObject::connect(&item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
     item.run();
   });
