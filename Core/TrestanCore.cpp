@@ -22,7 +22,14 @@
 #include "os/RunAtStartupListener.h"
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
+#include "alerts/AlertsStore.h"
+#include "benchmark/PersistentStore.h"
 #include "report/HostProperties.h"
+#include "report/Report.h"
+#include "report/ReportReceiver.h"
+#include "report/WorkItemReportGenerator.h"
+#include "report/WorkItemSaveReport.h"
+#include "report/WorkItemSystemDetails.h"
 #include "erase/WorkItemFormatNVM.h"
 #include "erase/WorkItemOverwrite.h"
 #include "erase/WorkItemSecureErase.h"
@@ -51,6 +58,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<ErrorCondition>("ErrorCondition");
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
+  qRegisterMetaType<Report>("Report");
 
   m_volumePollTimer = m_clock->makeTimer(false, [this] { volumeCapacityPoll(); });
   m_smartPollTimer = m_clock->makeTimer(false, [this] { doSmartPoll(); });
@@ -86,10 +94,28 @@ TrestanCore::~TrestanCore() {
 
 void TrestanCore::setServices(Services services) { m_services = std::move(services); }
 
-HostProperties& TrestanCore::hostInformation() {
+HostProperties& TrestanCore::hostInformation() { return *sharedHostInformation(); }
+
+std::shared_ptr<HostProperties> TrestanCore::sharedHostInformation() {
   QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_hostInfo) m_hostInfo = std::make_unique<HostProperties>();
-  return *m_hostInfo;
+  if (!m_hostInfo) m_hostInfo = std::make_shared<HostProperties>();
+  return m_hostInfo;
+}
+
+PersistentStore& TrestanCore::persistentStore() { return *sharedPersistentStore(); }
+
+std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
+  QMutexLocker guard(&m_hostInfoMutex);
+  if (!m_persistentStore) m_persistentStore = std::make_shared<PersistentStore>();
+  return m_persistentStore;
+}
+
+AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
+
+std::shared_ptr<AlertsStore> TrestanCore::sharedAlertsStore() {
+  QMutexLocker guard(&m_hostInfoMutex);
+  if (!m_alertsStore) m_alertsStore = std::make_shared<AlertsStore>();
+  return m_alertsStore;
 }
 
 QList<MutableDevice> TrestanCore::snapshot() const { return m_activeDeviceList->devices(); }
@@ -390,6 +416,38 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
     return;
   }
   connect(item, &WorkItemQueryRunAtStartup::result, &listener, &RunAtStartupListener::queryResult);
+  runWorkItem(item);
+}
+
+// ---- host report, support package, system details
+
+void TrestanCore::generateReport(ReportReceiver& receiver, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("generateReport", progressListener);
+  auto* item =
+      new WorkItemReportGenerator(snapshot(), sharedHostInformation(), sharedPersistentStore(), sharedAlertsStore());
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
+  connect(item, &WorkItemReportGenerator::failed, &receiver, &ReportReceiver::fail);
+  runWorkItem(item);
+}
+
+void TrestanCore::saveReport(Report report, QString filePath, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("saveReport", progressListener);
+  auto* item = new WorkItemSaveReport(std::move(report), std::move(filePath));
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  runWorkItem(item);
+}
+
+void TrestanCore::getSystemDetails(ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("getSystemDetails", progressListener);
+  QList<Device> devices;
+  for (const MutableDevice& device : snapshot()) devices.append(Device(device));
+  auto* item = new WorkItemSystemDetails(devices, sharedHostInformation());
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemSystemDetails::sendSystemDetailsMaps, this, &TrestanCore::sendSystemDetailsMaps);
   runWorkItem(item);
 }
 

@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -27,13 +28,17 @@
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "report/Report.h"
 
 class QEventLoop;
 
 namespace qel::trestan {
 
 class ActiveDeviceList;
+class AlertsStore;
 class HostProperties;
+class PersistentStore;
+class ReportReceiver;
 class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
@@ -85,6 +90,9 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
+  // The stored benchmark results and the alert store, made on the first call.
+  PersistentStore& persistentStore();
+  AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
   ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
   // The drives now on the list, as writable handles (a copy).
@@ -153,6 +161,11 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // The host report, the support package and the system details, each on a thread of
+  // its own.
+  void generateReport(qel::trestan::ReportReceiver& receiver, qel::trestan::ProgressListener* progressListener);
+  void saveReport(qel::trestan::Report report, QString filePath, qel::trestan::ProgressListener* progressListener);
+  void getSystemDetails(qel::trestan::ProgressListener* progressListener);
   // The security state of a drive of the list, each query on a thread of its own; the
   // answer comes back as updateSecurityData, updateTCGSecurityData or
   // updateNVMeSecurityData. A drive no longer on the list is not asked.
@@ -193,6 +206,8 @@ class TrestanCore : public QObject {
   void taskComplete(QString msg, qel::trestan::ErrorCondition error, QString userAction);
   void setQappProperty(QByteArray name, QVariant value);
 
+  void sendSystemDetailsMaps(QVariantMap propertiesMap, QVariantMap content);
+
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
 
@@ -213,12 +228,18 @@ class TrestanCore : public QObject {
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   void stopTimers();
+  std::shared_ptr<HostProperties> sharedHostInformation();
+  std::shared_ptr<PersistentStore> sharedPersistentStore();
+  std::shared_ptr<AlertsStore> sharedAlertsStore();
   // The list's writable handle of the drive; an empty one when it has left.
   MutableDevice listed(const Device& device) const;
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;
-  std::unique_ptr<HostProperties> m_hostInfo;
+  // Shared with the work items that use them, which may outlive the core.
+  std::shared_ptr<HostProperties> m_hostInfo;
+  std::shared_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
+  std::shared_ptr<AlertsStore> m_alertsStore;          // likewise
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
   ActiveDeviceList* m_activeDeviceList;  // child of the core

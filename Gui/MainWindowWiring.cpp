@@ -16,6 +16,7 @@
 #include "erase/SecureEraseOrFormatPane.h"
 #include "report/HostProperties.h"
 #include "smart/SmartPane.h"
+#include "system/SystemDetails.h"
 #include "widgets/HeaderWithHelp.h"
 #include "ui_MainWindow.h"
 
@@ -114,6 +115,7 @@ void MainWindow::connectPages() {
   connectCoreToWindow();
   connectSmartPage();
   connectHealthToDriveDetails();
+  connectSystemDetailsPage();
   connectLockedDrivesToDriveDetails();
   connectPropertiesAndShutdown();
 }
@@ -220,6 +222,13 @@ void MainWindow::connectSmartPage() {
 void MainWindow::connectHealthToDriveDetails() {
   DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
   WIRE(m_core, TrestanCore, volumesCapacitiesUpdated, details, DriveDetailsPane, volumesCapacitiesUpdated);
+}
+
+// The system details page: its request to the core and the core's answer.
+void MainWindow::connectSystemDetailsPage() {
+  SystemDetails* page = ui->scrollAreaSystemDetailsWidget;
+  WIRE(m_core, TrestanCore, sendSystemDetailsMaps, page, SystemDetails, receivePropertiesMap);
+  WIRE(page, SystemDetails, getSystemDetails, m_core, TrestanCore, getSystemDetails);
 }
 
 // File logging on; the host's kind for the settings page; locked drives to the drive

@@ -1764,4 +1764,470 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
             <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Hostbericht</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Hostübersicht</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>SSD-Übersicht</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Übersicht der Fremdgeräte</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Aktive Warnungen</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Warnungsverlauf</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Laufwerk </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>SMART-Tabelle</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATTRIBUT</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>STATUS</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>WERT</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>SCHLECHTESTER</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>SCHWELLE</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>ROHWERT</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volumes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>BEREITSTELLUNGSPUNKT       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TYP       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>FREIER SPEICHER       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>GESAMTKAPAZITÄT       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Namespaces</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Angeschlossen    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Blockanzahl    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Blockgröße    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Belegte Blöcke    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Laufwerksname    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Schutzinformationstyp    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Ort der Schutzinformationen    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Ort der Metadaten    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Benchmark-Ergebnis</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Gerätepfad</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Volumepfad</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Zeitstempel</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Sequenzielles Lesen</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Sequenzielles Schreiben</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Zufälliges Lesen</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Zufälliges Schreiben</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Minimale Latenz</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Durchschnittliche Latenz</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>LAUFWERK</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>SERIENNUMMER</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>ZEIT</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TYP</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>WARNUNG</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>AKTION</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>BIOS-Informationen</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Herstellerinformationen</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Speicherinformationen</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Mainboard-Informationen</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Betriebssysteminformationen</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Prozessorinformationen</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>BIOS-Datum</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>BIOS-Modus</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>BIOS-Name</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>BIOS-Version</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Herstellermodell</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Herstellername</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Größe des Arbeitsspeichers</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Mainboard-Hersteller</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Mainboard-Produkt</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Betriebssystem</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Betriebssystemarchitektur</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Betriebssystemversion</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Systemgebietsschema</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Benutzergebietsschema</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Prozessorarchitektur</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Prozessorbeschreibung</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Prozessorname</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Anzahl der Prozessorkerne</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Anzahl der logischen Prozessoren</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Modellname</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Kapazität</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Schnittstellentyp</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>Konfigurations-ID</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Treibername</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Treiberversion</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB-Minimum</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB bevorzugt</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB zugewiesen</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>RAID-Verbundname(n)</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Verbleibende Lebensdauer (Prozent)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Temperatur in Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Energiezustand</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Sicherheitsstatus</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Andere Laufwerke</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Laufwerk :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Bericht wird erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Bericht wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Bericht gespeichert</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Bericht konnte nicht gespeichert werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Systemdetails werden verarbeitet...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>System Details</source>
+            <translation>Systemdetails</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hiermit wird eine Zusammenfassung Ihres Systems erstellt und als ZIP-Datei gespeichert, die der VEDRIX-Kundendienst anfordern kann.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Paket speichern unter...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Paketdateien (*.zip);;Alle Dateien (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Datenträger voll</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Nicht genügend Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
 </TS>

@@ -1764,4 +1764,470 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
             <translation>Esta página aún no forma parte de esta versión.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Informe del equipo</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Resumen del equipo</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Resumen de SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Resumen de dispositivos de terceros</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Alertas activas</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Historial de alertas</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Unidad </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Tabla SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATRIBUTO</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ESTADO</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>VALOR</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>PEOR</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>UMBRAL</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>SIN PROCESAR</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volúmenes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>PUNTO DE MONTAJE       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TIPO       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>ESPACIO LIBRE       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>CAPACIDAD TOTAL       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Espacios de nombres</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Conectado    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Número de bloques    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Tamaño de bloque    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Bloques en uso    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Nombre de la unidad    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Tipo de información de protección    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Ubicación de la información de protección    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Ubicación de los metadatos    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Resultado de la prueba de rendimiento</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Ruta del dispositivo</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Ruta del volumen</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Fecha y hora</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Lectura secuencial</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Escritura secuencial</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Lectura aleatoria</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Escritura aleatoria</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Latencia mínima</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Latencia media</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>UNIDAD</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>N.º DE SERIE</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>HORA</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TIPO</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ALERTA</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ACCIÓN</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Información del BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Información del fabricante</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Información de la memoria</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Información de la placa base</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Información del sistema operativo</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Información del procesador</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Fecha del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Modo del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Nombre del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Versión del BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Modelo del fabricante</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Nombre del fabricante</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Tamaño de la memoria del sistema</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Fabricante de la placa base</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Producto de la placa base</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Sistema operativo</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Arquitectura del sistema operativo</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Versión del sistema operativo</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Configuración regional del sistema</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Configuración regional del usuario</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Arquitectura del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Descripción del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Nombre del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Número de núcleos del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Número de procesadores lógicos</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Nombre del modelo</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacidad</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Tipo de interfaz</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuración</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Revisión del firmware</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Nombre del controlador</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Revisión del controlador</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB mínimo</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB preferido</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB asignado</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Nombre(s) del conjunto RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Vida restante (porcentaje)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Temperatura en grados Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Estado de energía</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Estado de seguridad</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Otras unidades</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Unidad :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Generando el informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Guardando el informe</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Informe guardado</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>No se pudo guardar el informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Procesando los detalles del sistema...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>System Details</source>
+            <translation>Detalles del sistema</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se creará y guardará un resumen de su sistema en un archivo zip que el servicio de atención al cliente de VEDRIX puede solicitarle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Guardar el paquete como...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Archivos de paquete (*.zip);;Todos los archivos (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Disco lleno</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Espacio en disco insuficiente</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
 </TS>

@@ -1764,4 +1764,470 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
             <translation>Cette page ne fait pas encore partie de cette version.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Rapport de l'hôte</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Aperçu de l'hôte</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Aperçu des SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Aperçu des périphériques tiers</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Alertes actives</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Historique des alertes</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Disque </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Tableau SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATTRIBUT</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ÉTAT</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>VALEUR</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>PIRE</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>SEUIL</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>BRUT</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volumes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>POINT DE MONTAGE       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TYPE       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>ESPACE LIBRE       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>CAPACITÉ TOTALE       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Espaces de noms</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Attaché    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Nombre de blocs    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Taille de bloc    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Blocs utilisés    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Nom du disque    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Type d'informations de protection    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Emplacement des informations de protection    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Emplacement des métadonnées    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Résultat du test de performance</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Chemin du périphérique</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Chemin du volume</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Horodatage</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Lecture séquentielle</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Écriture séquentielle</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Lecture aléatoire</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Écriture aléatoire</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Latence minimale</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Latence moyenne</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>DISQUE</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>N° DE SÉRIE</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>HEURE</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TYPE</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ALERTE</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ACTION</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Informations sur le BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Informations sur le fabricant</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Informations sur la mémoire</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Informations sur la carte mère</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Informations sur le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Informations sur le processeur</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Date du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Mode du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Nom du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Version du BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Modèle du fabricant</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Nom du fabricant</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Taille de la mémoire système</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Fabricant de la carte mère</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Produit de la carte mère</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Architecture du système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Version du système d'exploitation</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Paramètres régionaux du système</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Paramètres régionaux de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Architecture du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Description du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Nom du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Nombre de cœurs du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Nombre de processeurs logiques</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Nom du modèle</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacité</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Type d'interface</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuration</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Révision du micrologiciel</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Nom du pilote</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Révision du pilote</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB minimum</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB préféré</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB alloué</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Nom(s) de la grappe RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Durée de vie restante (pourcentage)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Température en degrés Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>État d'alimentation</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>État de la sécurité</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Autres disques</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Disque :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Création du rapport</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Enregistrement du rapport</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Rapport enregistré</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Impossible d'enregistrer le rapport</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Traitement des détails du système...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>System Details</source>
+            <translation>Détails du système</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un résumé de votre système sera créé et enregistré dans un fichier zip que le service client VEDRIX peut vous demander.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Enregistrer le paquet sous...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Fichiers de paquet (*.zip);;Tous les fichiers (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Disque plein</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
 </TS>

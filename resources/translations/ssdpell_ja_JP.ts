@@ -1764,4 +1764,470 @@ If the device has no password set, the user data will remain.</source>
             <translation>このページはこのバージョンにはまだ含まれていません。</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> ホストレポート</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>ホストの概要</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>SSD の概要</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>他社製デバイスの概要</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>アクティブなアラート</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>アラート履歴</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>ドライブ </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>SMART テーブル</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ステータス</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>最悪値</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>しきい値</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>生データ</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>ボリューム</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>マウントポイント       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>種類       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>空き容量       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>総容量       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>名前空間</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>接続済み    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>ブロック数    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>ブロックサイズ    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>使用中のブロック    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>ドライブ名    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>保護情報の種類    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>保護情報の位置    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>メタデータの位置    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>ベンチマーク結果</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>デバイスのパス</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>ボリュームのパス</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>タイムスタンプ</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>シーケンシャル読み取り</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>シーケンシャル書き込み</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>ランダム読み取り</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>ランダム書き込み</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>最小レイテンシ</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>平均レイテンシ</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>シリアル</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>時刻</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>アクション</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>BIOS 情報</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>製造元情報</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>メモリ情報</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>マザーボード情報</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>OS 情報</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>プロセッサ情報</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>BIOS の日付</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>BIOS モード</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>BIOS 名</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>BIOS バージョン</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>製造元のモデル</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>製造元名</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>システムメモリのサイズ</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>マザーボードの製造元</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>マザーボードの製品</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>オペレーティングシステム</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>オペレーティングシステムのアーキテクチャ</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>オペレーティングシステムのバージョン</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>システムロケール</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>ユーザーロケール</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>プロセッサのアーキテクチャ</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>プロセッサの説明</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>プロセッサ名</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>プロセッサのコア数</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>論理プロセッサ数</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>モデル名</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>容量</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>インターフェースの種類</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>構成 ID</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>ファームウェアのリビジョン</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>ドライバー名</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>ドライバーのリビジョン</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB 最小</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB 推奨</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB 割り当て済み</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>RAID アレイ名</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>残り寿命 (パーセント)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>温度 (摂氏)</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>電源状態</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>セキュリティの状態</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>その他のドライブ</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>ドライブ :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>レポートを作成しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>レポートを保存しています</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>レポートを保存しました</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>レポートを保存できませんでした</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>システムの詳細を処理しています...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>System Details</source>
+            <translation>システムの詳細</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;システムの概要を作成し、VEDRIX カスタマーサポートから求められることがある zip ファイルに保存します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>パッケージに名前を付けて保存...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>パッケージファイル (*.zip);;すべてのファイル (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>ディスクがいっぱいです</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>ディスクの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
 </TS>

@@ -1764,4 +1764,470 @@ If the device has no password set, the user data will remain.</source>
             <translation>Эта страница пока не входит в эту версию.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Отчёт о компьютере</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Обзор компьютера</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Обзор SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Обзор устройств сторонних производителей</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Активные предупреждения</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>История предупреждений</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Диск </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Таблица SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>АТРИБУТ</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>СОСТОЯНИЕ</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>ЗНАЧЕНИЕ</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>ХУДШЕЕ</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>ПОРОГ</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>ИСХОДНОЕ</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Тома</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>ТОЧКА ПОДКЛЮЧЕНИЯ       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>ТИП       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>СВОБОДНО       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>ОБЩАЯ ЁМКОСТЬ       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Пространства имён</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Подключено    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Число блоков    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Размер блока    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Занято блоков    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Имя диска    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Тип информации защиты    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Расположение информации защиты    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Расположение метаданных    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Результат теста производительности</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Путь устройства</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Путь тома</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Последовательное чтение</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Последовательная запись</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Случайное чтение</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Случайная запись</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Минимальная задержка</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Средняя задержка</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>ДИСК</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>СЕРИЙНЫЙ №</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>ВРЕМЯ</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>ТИП</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ДЕЙСТВИЕ</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Сведения о BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Сведения о производителе</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Сведения о памяти</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Сведения о системной плате</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Сведения об ОС</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Сведения о процессоре</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Дата BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Режим BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Имя BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Версия BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Модель производителя</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Название производителя</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Объём системной памяти</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Производитель системной платы</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Модель системной платы</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Операционная система</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Архитектура операционной системы</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Версия операционной системы</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Языковой стандарт системы</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Языковой стандарт пользователя</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Архитектура процессора</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Описание процессора</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Название процессора</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Число ядер процессора</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Число логических процессоров</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Модель</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Ёмкость</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Тип интерфейса</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID конфигурации</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Версия микропрограммы</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Имя драйвера</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Версия драйвера</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB минимум</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB предпочтительно</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB выделено</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Имя массива RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Оставшийся ресурс (процентов)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Температура (°C)</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Состояние питания</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Состояние защиты</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Другие диски</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Диск :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Создание отчёта</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Сохранение отчёта</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Отчёт сохранён</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Не удалось сохранить отчёт</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Обработка сведений о системе...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>System Details</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Будет создана сводка о вашей системе и сохранена в zip-файл, который может запросить служба поддержки VEDRIX.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Сохранить пакет как...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Файлы пакетов (*.zip);;Все файлы (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Недостаточно места на диске</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
 </TS>
