@@ -11,14 +11,17 @@
 // stay stopped.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/CoreClock.h"
 #include "app/ErrorCondition.h"
@@ -26,6 +29,7 @@
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "update/AbstractUpdate.h"
 
 class QEventLoop;
 
@@ -37,6 +41,7 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -151,6 +156,23 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // Boot media, each on a thread of its own.
+  void createMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
+                   qel::trestan::ProgressListener* progressListener);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                             qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
+
+ public:
+  // The removable drives (drive name to label) without those on a disk of one of the
+  // maker's drives in the active device list.
+  QMap<QString, QString> bootMediaDevices(QMap<QString, QString> usbDrives) const;
+  // The disks of the maker's drives in the active device list: never a boot-media target.
+  std::set<int> makerDriveDisks() const;
+
  signals:
   void initialScanFinished();
   void storageDeviceAdded(qel::trestan::Device device);
@@ -168,6 +190,8 @@ class TrestanCore : public QObject {
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
+  // The bootable image's download phase has ended.
+  void downloadFinished();
 
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
