@@ -1,6 +1,7 @@
 #include "boot/BootMediaWorkItems.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -184,6 +185,7 @@ void WorkItemCreateBootableSSDPell::doWork() {
     QList<QByteArray> parts;
     status = downloadImageParts(progress, parts, payloads);
     if (status.succeeded() && saveFile) {
+      QDir().mkpath(QFileInfo(imageFilePath).absolutePath());
       QSaveFile file(imageFilePath);
       const QByteArray bytes = BootableImageFile::compose(parts);
       if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())

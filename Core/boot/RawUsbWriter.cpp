@@ -289,7 +289,7 @@ int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, con
     volumes.push_back(std::move(v));
   }
 
-  Handle drive(CreateFileA(physicalPath, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+  Handle drive(CreateFileA(physicalPath, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!drive.valid()) {
     logDebug("createBootableUSB: failed to open USB %s, error = %u\n", physicalPath,
