@@ -159,7 +159,7 @@ void BootmediaErasePane::refreshStickList() {
 void BootmediaErasePane::deviceSelected(Device selected, QString text) {
   device = std::move(selected);
   description = std::move(text);
-  status->setText(tr(""));
+  status->clear();
   if (isVisible() && !running) resetPage();
 }
 
