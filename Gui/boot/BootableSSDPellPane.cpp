@@ -192,11 +192,15 @@ QString BootableSSDPellPane::askImageFile() {
   return QFileDialog::getOpenFileName(this, tr("Bootable Drive Steward"), QDir::currentPath(), tr("Image Files (*.dmg)"));
 }
 
+QString BootableSSDPellPane::confirmationText(const QString& stick) {
+  return tr("CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data "
+            "and we recommend you back up important and necessary data before update. \nAre you sure you "
+            "want to continue?  Press OK to start.")
+      .arg(stick);
+}
+
 bool BootableSSDPellPane::confirmOverwrite() {
-  const QString text = tr("CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data "
-                          "and we recommend you back up important and necessary data before update. \nAre you sure you "
-                          "want to continue?  Press OK to start.")
-                           .arg(comboUSBDrives->currentText());
+  const QString text = confirmationText(comboUSBDrives->currentText());
   return QELMessageBox::warning(this, tr("Confirm overwriting the USB drive"), text,
                                 QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Ok;
 }

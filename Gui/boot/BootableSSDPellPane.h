@@ -37,6 +37,8 @@ class BootableSSDPellPane : public QWidget {
   QString imageFile() const;
   // The kept image's default place: the application-data folder.
   static QString defaultImagePath();
+  // The confirmation's text for the stick as listed.
+  static QString confirmationText(const QString& stick);
 
   QLabel* labelInstructions;
   QELComboBox* comboUSBDrives;

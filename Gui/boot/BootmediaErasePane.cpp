@@ -198,17 +198,22 @@ void BootmediaErasePane::on_pushButtonRefreshUSB_clicked() { refreshStickList();
 
 void BootmediaErasePane::on_pushButtonCancel_clicked() { emit cancelBootmedia(); }
 
+QString BootmediaErasePane::driveText(const Device& d) {
+  return d->model().isEmpty() ? d->serialNumber()
+                              : d->model() + QStringLiteral(" (") + d->serialNumber() + QLatin1Char(')');
+}
+
+QString BootmediaErasePane::confirmationText(const QString& stick, const QString& drive) {
+  return tr("CAUTION: Everything on the USB drive %1 will be overwritten.<br>When the computer is started from it, "
+            "the USB bootable media will attempt to erase all user data from %2.<br>")
+      .arg(stick.toHtmlEscaped(), drive.toHtmlEscaped());
+}
+
 void BootmediaErasePane::create() {
   const QString destination = comboUSBDrives->currentData().toString();
   if (destination.isEmpty() || device->serialNumber().isEmpty()) return;
   // The box names what is overwritten now and what is erased at the next start.
-  const QString drive = device->model().isEmpty() ? device->serialNumber()
-                                                  : device->model() + QStringLiteral(" (") + device->serialNumber() +
-                                                        QLatin1Char(')');
-  const QString text =
-      tr("CAUTION: Everything on the USB drive %1 will be overwritten.<br>When the computer is started from it, "
-         "the USB bootable media will attempt to erase all user data from %2.<br>")
-          .arg(comboUSBDrives->currentText().toHtmlEscaped(), drive.toHtmlEscaped());
+  const QString text = confirmationText(comboUSBDrives->currentText(), driveText(device));
   if (QELMessageBox::warning(this, tr("Confirm bootable media creation"), text,
                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
     return;

@@ -32,6 +32,10 @@ class BootmediaErasePane : public QWidget {
   void setFormatNVMeParams(uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser);
   void setSecureEraseMode();
   bool isFormatMode() const { return formatNVMe; }
+  // The confirmation's text: the stick as listed, the drive that is erased at the start.
+  static QString confirmationText(const QString& stick, const QString& drive);
+  // The drive as the confirmation names it: model and serial number.
+  static QString driveText(const Device& device);
 
   QFrame* frameGridErase;
   QFrame* frameBootMedia;
