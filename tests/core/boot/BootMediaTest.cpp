@@ -29,6 +29,11 @@
 #include "boot/BootMediaWorkItems.h"
 #include "boot/BootTools.h"
 #include "boot/RawUsbWriter.h"
+#include "common/LogCallback.h"
+#include "device/DeviceImpl.h"
+#include "device/MutableDevice.h"
+#include "factory/StorageDeviceFactory.h"
+#include "update/AbstractUpdate.h"
 #include "qt/NetQt.h"
 #include "update/SignatureChecks.h"
 #include "update/SignedBlob.h"
@@ -356,6 +361,99 @@ TEST_F(BootMedia, AFailedCheckOrABadValueLeavesTheStickUntouched) {
   plug("usb-stick1", false);
   EXPECT_EQ(BootTools(QString("SIMF0101")).writeMedia("K:", progress, control, true), 4);
   EXPECT_EQ(server->requests().size(), 0u);
+}
+
+// An update that holds its image already.
+class HeldUpdate : public BinaryUpdate {
+ public:
+  HeldUpdate(Device device, QByteArray bytes) : drive(std::move(device)) { image.assign(bytes.begin(), bytes.end()); }
+  ErrorCondition verify() override { return noError(); }
+  VersionState getVersionState() const override { return Upgrade; }
+  ErrorCondition fetch(Progress&) override { return image.empty() ? ErrorCondition(3, TrestanCategory()) : noError(); }
+  const std::vector<uint8_t>& data() const override { return image; }
+  bool isDestructive() const override { return false; }
+  bool isIntermediate() const override { return false; }
+  QString currentVersion() const override { return QString(); }
+  void setFilePath(const QString&) override {}
+  QString filePath() const override { return QString(); }
+  QString newVersion() const override { return QString(); }
+  Device device() const override { return drive; }
+  ErrorCondition download(std::vector<uint8_t>&, Progress&) override { return noError(); }
+
+ private:
+  Device drive;
+  std::vector<uint8_t> image;
+};
+
+Device driveBySerial(const char* serial) {
+  using namespace qel::zazorucore;
+  StorageDeviceIterator it = StorageDeviceFactory::FindDeviceBySerialNumber(serial, SilentLog);
+  std::string path;
+  std::shared_ptr<StorageDevice> d;
+  if (!it.IsValid() || it.CurrentPlatformPath(&path, SilentLog) != 0 ||
+      StorageDeviceFactory::GetStorageDevice(path.c_str(), d, SilentLog) != 0) {
+    ADD_FAILURE() << "no drive " << serial;
+    return Device();
+  }
+  return Device(MutableDevice(new DeviceImpl(*d)));
+}
+
+TEST_F(BootMedia, FirmwareMediaCarryEachPackageOnceAndRunShOnlyWhenAllArrived) {
+  const QByteArray payload = BootImage(2 * kRawWriteBlockBytes);
+  serve(BootTools::kLinuxImagePath, sign(payload));
+  // Two drives of one family and revision.
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    for (const char* id : {"sata-maker", "sata-gh655"}) {
+      m["drives"][id]["model"] = "BRENMOR-GH655";
+      m["drives"][id]["firmware"] = "JYAE8705";
+    }
+  });
+  const Device a = driveBySerial("SIMF0101");
+  const Device b = driveBySerial("SIMF0106");
+  ASSERT_FALSE(a->firmwareFileName().isEmpty());
+  ASSERT_EQ(a->firmwareFileName(), b->firmwareFileName()) << "two drives of one family";
+  const QString name = a->firmwareFileName();
+  NullProgress progress;
+  DummyWorkItemControl control;
+  {
+    BootTools tools(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, "package one")),
+                                                        QSharedPointer<BinaryUpdate>(new HeldUpdate(b, "package one"))});
+    ASSERT_EQ(tools.writeMedia("K:", progress, control, false), 0);
+  }
+  EXPECT_EQ(readStickFile(("_support_packages_/" + name).toStdString().c_str()), "package one");
+  EXPECT_EQ(readStickFile("_support_packages_/run.sh"),
+            QString("drelk --log -fwupd -raw '%1' -serial 'SIMF0101'\n"
+                    "drelk --log -fwupd -raw '%1' -serial 'SIMF0106'\n")
+                .arg(name)
+                .toUtf8());
+  // The same name with other bytes cannot share one file: refused, and no run.sh is left.
+  BootTools clash(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, "package one")),
+                                                      QSharedPointer<BinaryUpdate>(new HeldUpdate(b, "package two"))});
+  EXPECT_EQ(clash.writeMedia("K:", progress, control, false), 18);
+  EXPECT_EQ(readStickFile("_support_packages_/run.sh"), "<missing>");
+  // An update whose image cannot be had: 3, before the stick is written again.
+  const QByteArray stick = diskBytes("stick1", 4096);
+  BootTools none(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, QByteArray()))});
+  EXPECT_EQ(none.writeMedia("K:", progress, control, false), 3);
+  EXPECT_EQ(diskBytes("stick1", 4096), stick);
+}
+
+TEST_F(BootMedia, AMountedVolumeOfAStickRefusesRawWrites) {
+  HANDLE disk = CreateFileA("\\\\.\\PhysicalDrive53", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(disk, INVALID_HANDLE_VALUE);
+  std::vector<uint8_t> block(4096, 0xAB);
+  DWORD done = 0;
+  LARGE_INTEGER at{};
+  at.QuadPart = 2 * 1024 * 1024;  // inside K:
+  ASSERT_TRUE(SetFilePointerEx(disk, at, nullptr, FILE_BEGIN));
+  EXPECT_FALSE(WriteFile(disk, block.data(), DWORD(block.size()), &done, nullptr));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
+  // Before the first partition no volume lies: the write goes through.
+  at.QuadPart = 4096;
+  ASSERT_TRUE(SetFilePointerEx(disk, at, nullptr, FILE_BEGIN));
+  EXPECT_TRUE(WriteFile(disk, block.data(), DWORD(block.size()), &done, nullptr));
+  CloseHandle(disk);
 }
 
 class BootableImage : public BootMedia {
