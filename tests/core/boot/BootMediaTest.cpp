@@ -401,8 +401,13 @@ Device driveBySerial(const char* serial) {
 TEST_F(BootMedia, FirmwareMediaCarryEachPackageOnceAndRunShOnlyWhenAllArrived) {
   const QByteArray payload = BootImage(2 * kRawWriteBlockBytes);
   serve(BootTools::kLinuxImagePath, sign(payload));
-  // Two drives of one family and revision.
+  // Two drives of one family and revision; the other drives are unplugged, which makes
+  // finding these two quick.
   sim::Machine::Current().Modify([](sim::Json& m) {
+    for (sim::Json& d : m["devices"])
+      if (d.contains("diskNumber") && d["diskNumber"] != 12 && d["diskNumber"] != 17 && d["diskNumber"] != kStickDisk &&
+          d["diskNumber"] != 0)
+        d["present"] = false;
     for (const char* id : {"sata-maker", "sata-gh655"}) {
       m["drives"][id]["model"] = "BRENMOR-GH655";
       m["drives"][id]["firmware"] = "JYAE8705";
