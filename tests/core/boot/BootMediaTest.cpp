@@ -340,6 +340,21 @@ TEST_F(BootMedia, SecureEraseMediaHoldTheVerifiedImageAndAQuotedRunScript) {
             "drelk --log --nsformat '1' --ns '1' --serase --pi '0' --ms='0' --pil='0' --serial 'SN1'\n");
 }
 
+TEST_F(BootMedia, TheLocalServersOwnBootImagePassesItsCheckAndMounts) {
+  sim::server::UpdateServerConfig config;
+  config.root = content.path();
+  config.generateBootMedia = true;
+  sim::server::UpdateServerThread generating(config);
+  ASSERT_TRUE(generating.started());
+  ASSERT_EQ(NetQt::instance().setServer(generating.clientServer()), 0);
+  NullProgress progress;
+  DummyWorkItemControl control;
+  ASSERT_EQ(BootTools(QString("SIMF0101")).writeMedia("K:", progress, control, true), 0);
+  EXPECT_EQ(readStickFile("_support_packages_/run.sh"), "drelk --log --serase --force --serial 'SIMF0101'\n");
+  EXPECT_EQ(BootTools::usbStickList().value(0).second, "DRELKBOOT");
+  NetQt::instance().setServer(server->clientServer());
+}
+
 TEST_F(BootMedia, AFailedCheckOrABadValueLeavesTheStickUntouched) {
   const QByteArray payload = BootImage(2 * kRawWriteBlockBytes);
   QByteArray tampered = sign(payload);
