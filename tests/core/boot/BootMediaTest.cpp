@@ -42,8 +42,8 @@ using namespace qel::trestan;
 
 namespace {
 
-constexpr int kStickDisk = 53;   // K: "STICK", 64 MiB
-constexpr int kSecondStick = 54;  // L: "BACKUP", unplugged on the default machine
+constexpr int kStickDisk = 53;   // U: "STICK", 64 MiB
+constexpr int kSecondStick = 54;  // V: "BACKUP", unplugged on the default machine
 
 // Records the percentages it is given.
 class RecordingProgress : public Progress {
@@ -149,7 +149,7 @@ class BootMedia : public ProfileSandbox {
     });
   }
   QByteArray readStickFile(const char* path) {
-    QFile f(QString::fromStdString((volumeFolder("K:\\") / path).string()));
+    QFile f(QString::fromStdString((volumeFolder("U:\\") / path).string()));
     if (!f.open(QIODevice::ReadOnly)) return QByteArray("<missing>");
     return f.readAll();
   }
@@ -161,19 +161,19 @@ class BootMedia : public ProfileSandbox {
 
 TEST_F(BootMedia, OnlyRemovableDrivesThatMayBeWrittenAreListed) {
   using List = QList<QPair<QString, QString>>;
-  EXPECT_EQ(BootTools::usbStickList(), (List{{"K:", "STICK"}})) << "fixed, system and unplugged drives are not";
+  EXPECT_EQ(BootTools::usbStickList(), (List{{"U:", "STICK"}})) << "fixed, system and unplugged drives are not";
   plug("usb-stick2", true);
-  EXPECT_EQ(BootTools::usbStickList(), (List{{"K:", "STICK"}, {"L:", "BACKUP"}}));
+  EXPECT_EQ(BootTools::usbStickList(), (List{{"U:", "STICK"}, {"V:", "BACKUP"}}));
   // A stick whose label cannot be read is listed without one.
   sim::Machine::Current().Modify([](sim::Json& m) { m["volumes"].back().erase("fileSystem"); });
-  EXPECT_EQ(BootTools::usbStickList(), (List{{"K:", "STICK"}, {"L:", ""}}));
+  EXPECT_EQ(BootTools::usbStickList(), (List{{"U:", "STICK"}, {"V:", ""}}));
   // A disk the core protects (one of the maker's drives) is left out.
   BootTools::setProtectedDiskSource([] { return std::set<int>{kStickDisk}; });
-  EXPECT_EQ(BootTools::usbStickList(), (List{{"L:", ""}}));
+  EXPECT_EQ(BootTools::usbStickList(), (List{{"V:", ""}}));
   plug("usb-stick2", false);
   EXPECT_TRUE(BootTools::usbStickList().isEmpty());
   EXPECT_FALSE(BootTools::hasUSBStick());
-  EXPECT_EQ(BootTools::GetUSBDrivePathFromVolume("K:"), "\\\\.\\PhysicalDrive53");
+  EXPECT_EQ(BootTools::GetUSBDrivePathFromVolume("U:"), "\\\\.\\PhysicalDrive53");
   EXPECT_EQ(BootTools::GetUSBDrivePathFromVolume("Q:"), "");
   // The scan changes no error mode of the process.
   EXPECT_EQ(GetErrorMode(), 0u);
@@ -187,7 +187,7 @@ TEST_F(BootMedia, AnImageIsWrittenByteForByteAndTheStickMountsWhatItHolds) {
   RecordingProgress progress;
   DummyWorkItemControl control;
   sim::Journal::Clear(sim::Machine::Current(), "volumes");
-  ASSERT_EQ(BootTools::createBootableUSB(source, progress, "K:", control), 0);
+  ASSERT_EQ(BootTools::createBootableUSB(source, progress, "U:", control), 0);
   const QByteArray written = diskBytes("stick1", size_t(image.size()) + 512);
   EXPECT_TRUE(written.startsWith(image));
   EXPECT_EQ(written.mid(image.size(), 512 - 300), QByteArray(512 - 300, '\0')) << "the last sector is padded";
@@ -200,7 +200,7 @@ TEST_F(BootMedia, AnImageIsWrittenByteForByteAndTheStickMountsWhatItHolds) {
   EXPECT_EQ(ops, (std::vector<std::string>{"lock", "dismount"}));
   // After the handles are closed the stick mounts the image's file system.
   EXPECT_EQ(BootTools::usbStickList().value(0).second, "STICK") << "not mounted again yet";
-  const std::u16string folder = u"K:\\_support_packages_";
+  const std::u16string folder = u"U:\\_support_packages_";
   HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(folder.c_str()), GENERIC_READ, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
@@ -219,11 +219,11 @@ TEST_F(BootMedia, TheWriterRefusesEveryDiskButAWritableStick) {
   } cases[] = {
       {"the system's disk", "C:", [] {}, 4},
       {"a fixed data disk", "D:", [] {}, 4},
-      {"one of the maker's drives", "K:", [] { BootTools::setProtectedDiskSource([] { return std::set<int>{kStickDisk}; }); }, 4},
-      {"a volume held open", "K:",
+      {"one of the maker's drives", "U:", [] { BootTools::setProtectedDiskSource([] { return std::set<int>{kStickDisk}; }); }, 4},
+      {"a volume held open", "U:",
        [] { sim::Machine::Current().Modify([](sim::Json& m) { m["volumes"][9]["openFiles"] = 1; }); }, 26},
       {"no drive of that name", "Q:", [] {}, 29},
-      {"not a drive name", "K:\\..\\C:", [] {}, 29},
+      {"not a drive name", "U:\\..\\C:", [] {}, 29},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -244,10 +244,10 @@ TEST_F(BootMedia, TheWriterRefusesEveryDiskButAWritableStick) {
   tooBig.append(reinterpret_cast<const uint8_t*>(huge.constData()), size_t(huge.size()));
   NullProgress progress;
   DummyWorkItemControl control;
-  EXPECT_EQ(BootTools::createBootableUSB(tooBig, progress, "K:", control), 4);
+  EXPECT_EQ(BootTools::createBootableUSB(tooBig, progress, "U:", control), 4);
   EXPECT_EQ(diskBytes("stick1", 4096), before);
   // An image file that is not there: 15, before the stick is touched.
-  EXPECT_EQ(BootTools::createBootableUSB(QString("/nonexistent/image.dmg"), progress, "K:", control), 15);
+  EXPECT_EQ(BootTools::createBootableUSB(QString("/nonexistent/image.dmg"), progress, "U:", control), 15);
 }
 
 TEST_F(BootMedia, EveryVolumeOfTheStickIsLockedNotOnlyTheNamedOne) {
@@ -264,17 +264,17 @@ TEST_F(BootMedia, EveryVolumeOfTheStickIsLockedNotOnlyTheNamedOne) {
   NullProgress progress;
   DummyWorkItemControl control;
   {
-    // Another program holds a file open on M:: nothing is written.
+    // Another program holds a file open on M: nothing is written.
     sim::Machine::Current().Modify([](sim::Json& m) { m["volumes"].back()["openFiles"] = 1; });
     MemoryImageSource source;
     source.append(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
-    EXPECT_EQ(BootTools::createBootableUSB(source, progress, "K:", control), 26);
+    EXPECT_EQ(BootTools::createBootableUSB(source, progress, "U:", control), 26);
     EXPECT_EQ(diskBytes("stick1", 512), QByteArray(512, '\0'));
     sim::Machine::Current().Modify([](sim::Json& m) { m["volumes"].back().erase("openFiles"); });
   }
   MemoryImageSource source;
   source.append(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
-  ASSERT_EQ(BootTools::createBootableUSB(source, progress, "K:", control), 0);
+  ASSERT_EQ(BootTools::createBootableUSB(source, progress, "U:", control), 0);
   EXPECT_TRUE(diskBytes("stick1", size_t(image.size())) == image) << "over both volumes";
 }
 
@@ -288,7 +288,7 @@ TEST_F(BootMedia, AnAbortStopsBetweenBlocks) {
   MemoryImageSource source;
   source.append(reinterpret_cast<const uint8_t*>(image.constData()), size_t(image.size()));
   NullProgress progress;
-  EXPECT_EQ(BootTools::createBootableUSB(source, progress, "K:", control), 35);
+  EXPECT_EQ(BootTools::createBootableUSB(source, progress, "U:", control), 35);
   const QByteArray written = diskBytes("stick1", 4 * kRawWriteBlockBytes);
   EXPECT_EQ(written.left(3 * kRawWriteBlockBytes), image.left(3 * kRawWriteBlockBytes));
   EXPECT_EQ(written.mid(3 * kRawWriteBlockBytes), QByteArray(kRawWriteBlockBytes, '\0'));
@@ -326,7 +326,7 @@ TEST_F(BootMedia, SecureEraseMediaHoldTheVerifiedImageAndAQuotedRunScript) {
   BootTools tools(QString("SIMF0101"));
   NullProgress progress;
   DummyWorkItemControl control;
-  ASSERT_EQ(tools.writeMedia("K:", progress, control, true), 0);
+  ASSERT_EQ(tools.writeMedia("U:", progress, control, true), 0);
   EXPECT_EQ(requested("/bootmedia/021/bootable_drelk.dd.signed"), 1);
   for (const auto& r : server->requests()) EXPECT_FALSE(r.path.contains("//")) << r.path.toStdString();
   EXPECT_TRUE(diskBytes("stick1", size_t(payload.size())) == payload);
@@ -335,7 +335,7 @@ TEST_F(BootMedia, SecureEraseMediaHoldTheVerifiedImageAndAQuotedRunScript) {
   EXPECT_FALSE(QFile::exists(QDir::tempPath() + "/bootable_drelk.dd"));
 
   BootTools format(QString("SN1"), 1, 1, false, 0, false, 1, false);
-  ASSERT_EQ(format.writeMedia("K:", progress, control, true), 0);
+  ASSERT_EQ(format.writeMedia("U:", progress, control, true), 0);
   EXPECT_EQ(readStickFile("_support_packages_/run.sh"),
             "drelk --log --nsformat '1' --ns '1' --serase --pi '0' --ms='0' --pil='0' --serial 'SN1'\n");
 }
@@ -349,7 +349,7 @@ TEST_F(BootMedia, TheLocalServersOwnBootImagePassesItsCheckAndMounts) {
   ASSERT_EQ(NetQt::instance().setServer(generating.clientServer()), 0);
   NullProgress progress;
   DummyWorkItemControl control;
-  ASSERT_EQ(BootTools(QString("SIMF0101")).writeMedia("K:", progress, control, true), 0);
+  ASSERT_EQ(BootTools(QString("SIMF0101")).writeMedia("U:", progress, control, true), 0);
   EXPECT_EQ(readStickFile("_support_packages_/run.sh"), "drelk --log --serase --force --serial 'SIMF0101'\n");
   EXPECT_EQ(BootTools::usbStickList().value(0).second, "DRELKBOOT");
   NetQt::instance().setServer(server->clientServer());
@@ -362,19 +362,19 @@ TEST_F(BootMedia, AFailedCheckOrABadValueLeavesTheStickUntouched) {
   serve(BootTools::kLinuxImagePath, tampered);
   NullProgress progress;
   DummyWorkItemControl control;
-  EXPECT_EQ(BootTools(QString("SIMF0101")).writeMedia("K:", progress, control, true), 1);
+  EXPECT_EQ(BootTools(QString("SIMF0101")).writeMedia("U:", progress, control, true), 1);
   EXPECT_EQ(diskBytes("stick1", 512), QByteArray(512, '\0'));
 
   serve(BootTools::kLinuxImagePath, sign(payload));
   server->clearRequests();
-  EXPECT_EQ(BootTools(QString("S1;reboot")).writeMedia("K:", progress, control, true), 42);
-  EXPECT_EQ(BootTools(QString("SN1"), 1, 1, false, 0, false, 3, false).writeMedia("K:", progress, control, true), 44);
+  EXPECT_EQ(BootTools(QString("S1;reboot")).writeMedia("U:", progress, control, true), 42);
+  EXPECT_EQ(BootTools(QString("SN1"), 1, 1, false, 0, false, 3, false).writeMedia("U:", progress, control, true), 44);
   EXPECT_EQ(server->requests().size(), 0u) << "refused before anything is downloaded";
   EXPECT_EQ(diskBytes("stick1", 512), QByteArray(512, '\0'));
 
   // Without any stick: 4, and nothing is asked of the server.
   plug("usb-stick1", false);
-  EXPECT_EQ(BootTools(QString("SIMF0101")).writeMedia("K:", progress, control, true), 4);
+  EXPECT_EQ(BootTools(QString("SIMF0101")).writeMedia("U:", progress, control, true), 4);
   EXPECT_EQ(server->requests().size(), 0u);
 }
 
@@ -438,7 +438,7 @@ TEST_F(BootMedia, FirmwareMediaCarryEachPackageOnceAndRunShOnlyWhenAllArrived) {
   {
     BootTools tools(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, "package one")),
                                                         QSharedPointer<BinaryUpdate>(new HeldUpdate(b, "package one"))});
-    ASSERT_EQ(tools.writeMedia("K:", progress, control, false), 0);
+    ASSERT_EQ(tools.writeMedia("U:", progress, control, false), 0);
   }
   EXPECT_EQ(readStickFile(("_support_packages_/" + name).toStdString().c_str()), "package one");
   EXPECT_EQ(readStickFile("_support_packages_/run.sh"),
@@ -449,12 +449,12 @@ TEST_F(BootMedia, FirmwareMediaCarryEachPackageOnceAndRunShOnlyWhenAllArrived) {
   // The same name with other bytes cannot share one file: refused, and no run.sh is left.
   BootTools clash(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, "package one")),
                                                       QSharedPointer<BinaryUpdate>(new HeldUpdate(b, "package two"))});
-  EXPECT_EQ(clash.writeMedia("K:", progress, control, false), 18);
+  EXPECT_EQ(clash.writeMedia("U:", progress, control, false), 18);
   EXPECT_EQ(readStickFile("_support_packages_/run.sh"), "<missing>");
   // An update whose image cannot be had: 3, before the stick is written again.
   const QByteArray stick = diskBytes("stick1", 4096);
   BootTools none(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, QByteArray()))});
-  EXPECT_EQ(none.writeMedia("K:", progress, control, false), 3);
+  EXPECT_EQ(none.writeMedia("U:", progress, control, false), 3);
   EXPECT_EQ(diskBytes("stick1", 4096), stick);
 }
 
@@ -465,7 +465,7 @@ TEST_F(BootMedia, AMountedVolumeOfAStickRefusesRawWrites) {
   std::vector<uint8_t> block(4096, 0xAB);
   DWORD done = 0;
   LARGE_INTEGER at{};
-  at.QuadPart = 2 * 1024 * 1024;  // inside K:
+  at.QuadPart = 2 * 1024 * 1024;  // inside U:
   ASSERT_TRUE(SetFilePointerEx(disk, at, nullptr, FILE_BEGIN));
   EXPECT_FALSE(WriteFile(disk, block.data(), DWORD(block.size()), &done, nullptr));
   EXPECT_EQ(GetLastError(), DWORD(ERROR_ACCESS_DENIED));
@@ -492,7 +492,7 @@ class BootableImage : public BootMedia {
   }
   // Runs the item on this thread; its completion.
   std::pair<QString, ErrorCondition> run(const QString& path, bool save, WorkItemControl& control) {
-    auto* item = new WorkItemCreateBootableSSDPell(path, "K:", save, control);
+    auto* item = new WorkItemCreateBootableSSDPell(path, "U:", save, control);
     std::pair<QString, ErrorCondition> result;
     int downloads = 0;
     QObject::connect(item, &WorkItemCreateBootableSSDPell::downloadFinished, [&] { ++downloads; });
@@ -556,7 +556,7 @@ TEST_F(BootableImage, AnAbortBeforeTheWriteIsNoSuccessAndTheCacheOptionCounts) {
     bool isAbortRequested() override { return abort; }
     bool abort = false;
   } control;
-  auto* item = new WorkItemCreateBootableSSDPell(imagePath, "K:", false, control);
+  auto* item = new WorkItemCreateBootableSSDPell(imagePath, "U:", false, control);
   ErrorCondition status;
   QString message;
   QObject::connect(item, &WorkItemCreateBootableSSDPell::downloadFinished, [&] { control.abort = true; });

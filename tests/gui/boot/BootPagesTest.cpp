@@ -1,5 +1,5 @@
 // The boot-media erase page and the bootable USB page, acting as a user on the default
-// machine (one USB stick K: plugged in, a second one unplugged).
+// machine (one USB stick U: plugged in, a second one unplugged).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -99,8 +99,8 @@ TEST_F(BootPages, TheErasePageOffersOnlyWritableSticksAndConfirmsWithBothNames) 
   host.changeToBootmediaSecureErase();
   ASSERT_TRUE(page.isVisible());
   ASSERT_EQ(page.comboUSBDrives->count(), 1) << "not C:, the fixed drives or the unplugged stick";
-  EXPECT_EQ(page.comboUSBDrives->itemText(0), "K: STICK");
-  EXPECT_EQ(page.comboUSBDrives->itemData(0).toString(), "K:");
+  EXPECT_EQ(page.comboUSBDrives->itemText(0), "U: STICK");
+  EXPECT_EQ(page.comboUSBDrives->itemData(0).toString(), "U:");
   EXPECT_TRUE(page.pushButtonCreate->isEnabled());
 
   // Cancel in the box sends nothing.
@@ -110,8 +110,8 @@ TEST_F(BootPages, TheErasePageOffersOnlyWritableSticksAndConfirmsWithBothNames) 
   QString text;
   answerNextBox("OK", &text);
   QTest::mouseClick(page.pushButtonCreate, Qt::LeftButton);
-  EXPECT_EQ(requests, QStringList{"erase SIMF0101 K:"});
-  EXPECT_TRUE(text.contains("K: STICK")) << text.toStdString();
+  EXPECT_EQ(requests, QStringList{"erase SIMF0101 U:"});
+  EXPECT_TRUE(text.contains("U: STICK")) << text.toStdString();
   EXPECT_TRUE(text.contains("SIMF0101")) << text.toStdString();
 
   // The format hand-over sends the format request; back to erase keeps the values but
@@ -123,7 +123,7 @@ TEST_F(BootPages, TheErasePageOffersOnlyWritableSticksAndConfirmsWithBothNames) 
   host.changeToBootmediaSecureErase();
   answerNextBox("OK", nullptr);
   QTest::mouseClick(page.pushButtonCreate, Qt::LeftButton);
-  EXPECT_EQ(requests, (QStringList{"format SIMF0101 2 1 0 0 1 1 0 K:", "erase SIMF0101 K:"}));
+  EXPECT_EQ(requests, (QStringList{"format SIMF0101 2 1 0 0 1 1 0 U:", "erase SIMF0101 U:"}));
 
   // A stick plugged in later shows after Refresh; one of the maker's drives never does.
   plug("usb-stick2", true);
@@ -176,7 +176,7 @@ TEST_F(BootPages, TheBootableUsbPageSendsEachConfirmedCreationAndWaitsForAnAbort
   ScriptedPellPane page;
   page.show();
   ASSERT_EQ(page.comboUSBDrives->count(), 1);
-  EXPECT_EQ(page.comboUSBDrives->itemText(0), "K: STICK");
+  EXPECT_EQ(page.comboUSBDrives->itemText(0), "U: STICK");
   int sent = 0;
   ProgressListener* listener = nullptr;
   WorkItemControl* control = nullptr;
@@ -186,7 +186,7 @@ TEST_F(BootPages, TheBootableUsbPageSendsEachConfirmedCreationAndWaitsForAnAbort
             ++sent;
             listener = l;
             control = &c;
-            EXPECT_EQ(usb, "K:");
+            EXPECT_EQ(usb, "U:");
             EXPECT_TRUE(save);
             EXPECT_TRUE(image.endsWith(".dmg")) << image.toStdString();
           });

@@ -1,6 +1,6 @@
 // Boot media: the boot-media erase page inside the erase page (idle, and after a failed
 // creation), its confirmation naming the stick and the drive, and the bootable USB page
-// (idle, creating, and its confirmation). The default machine has one stick, K: "STICK".
+// (idle, creating, and its confirmation). The default machine has one stick, U: "STICK".
 #include <QCoreApplication>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,7 +63,7 @@ TRESTAN_SCREEN("boot-media-erase-confirm") {
   return std::make_unique<QELMessageBox>(
       QMessageBox::Warning,
       QCoreApplication::translate("qel::trestan::BootmediaErasePane", "Confirm bootable media creation"),
-      BootmediaErasePane::confirmationText(QStringLiteral("K: STICK"), BootmediaErasePane::driveText(d)),
+      BootmediaErasePane::confirmationText(QStringLiteral("U: STICK"), BootmediaErasePane::driveText(d)),
       QMessageBox::Ok | QMessageBox::Cancel);
 }
 
@@ -93,5 +93,5 @@ TRESTAN_SCREEN("bootable-usb-confirm") {
   return std::make_unique<QELMessageBox>(
       QMessageBox::Warning,
       QCoreApplication::translate("qel::trestan::BootableSSDPellPane", "Confirm overwriting the USB drive"),
-      BootableSSDPellPane::confirmationText(QStringLiteral("K: STICK")), QMessageBox::Ok | QMessageBox::Cancel);
+      BootableSSDPellPane::confirmationText(QStringLiteral("U: STICK")), QMessageBox::Ok | QMessageBox::Cancel);
 }
