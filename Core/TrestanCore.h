@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -166,7 +167,30 @@ class TrestanCore : public QObject {
                              qel::trestan::ProgressListener* progressListener,
                              qel::trestan::WorkItemControl& workItemControl);
 
+  // The security state of a drive of the list, each query on a thread of its own; the
+  // answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData. A drive no longer on the list is not asked.
+  void requestSecurityData(qel::trestan::Device device);
+  void requestTCGSecurityData(qel::trestan::Device device);
+  void requestNVMeSecurityData(qel::trestan::Device device);
+
+  // The erase page's requests; each result goes to the page's listener. Format NVM and the
+  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
+                      qel::trestan::WorkItemControl& workItemControl);
+  void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                 bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
+  // revertTCGPasswordError.
+  void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
  public:
+  // Keep an answer in the list's drive object of the same drive.
+  void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
+  void updateTCGSecurityStatus(const qel::trestan::Device& device, ushort state);
+  void updateNVMeSecurityStatus(const qel::trestan::Device& device, ushort state);
   // The removable drives (drive name to label) without those on a disk of one of the
   // maker's drives in the active device list.
   QMap<QString, QString> bootMediaDevices(QMap<QString, QString> usbDrives) const;
@@ -193,6 +217,13 @@ class TrestanCore : public QObject {
   // The bootable image's download phase has ended.
   void downloadFinished();
 
+  void revertTCGPasswordComplete();
+  void revertTCGPasswordError(QString error);
+
+  void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
+  void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
@@ -203,6 +234,8 @@ class TrestanCore : public QObject {
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   void stopTimers();
+  // The list's writable handle of the drive; an empty one when it has left.
+  MutableDevice listed(const Device& device) const;
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;
