@@ -15,6 +15,8 @@
 #include "app/ProgressListener.h"
 #include "app/WorkItem.h"
 #include "app/WorkerThread.h"
+#include "boot/BootMediaWorkItems.h"
+#include "boot/BootTools.h"
 #include "device/DeviceImpl.h"
 #include "devices/ActiveDeviceList.h"
 #include "devices/WorkItemInitialScan.h"
@@ -60,6 +62,9 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<MutableDevice>("MutableDevice");
   qRegisterMetaType<Report>("Report");
 
+  // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
+  BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); });
+
   m_volumePollTimer = m_clock->makeTimer(false, [this] { volumeCapacityPoll(); });
   m_smartPollTimer = m_clock->makeTimer(false, [this] { doSmartPoll(); });
   m_updateCheckTimer = m_clock->makeTimer(false, [this] { checkForUpdates(); });
@@ -81,6 +86,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
 }
 
 TrestanCore::~TrestanCore() {
+  BootTools::setProtectedDiskSource({});
   m_shuttingDown = true;
   stopTimers();
   // The queue first (it waits for the item it runs, which may use the device list), then
@@ -227,6 +233,75 @@ void TrestanCore::connectToCore(WorkItem* item, bool background) {
   connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
   connect(item, &WorkItem::taskComplete, this, &TrestanCore::taskComplete);
   connect(item, &WorkItem::setQappProperty, this, &TrestanCore::setQappProperty);
+}
+
+// ---- boot media
+
+void TrestanCore::createMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QString destination,
+                              ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMedia", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(updateList), std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createMediaSecureErase(QString serial, QString destination, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMediaSecureErase", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(serial), std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                                        bool simpleUser, QString destination, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMediaFormatNVMe", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(serial), nsid, lbaf, ms, pi, pil, ses, simpleUser,
+                                       std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                                        ProgressListener* progressListener, WorkItemControl& workItemControl) {
+  if (m_shuttingDown) return refuse("createBootableSSDPell", progressListener);
+  auto* item = new WorkItemCreateBootableSSDPell(std::move(imageFilePath), std::move(destinationUSB), saveFile,
+                                                 workItemControl);
+  connect(item, &WorkItemCreateBootableSSDPell::downloadFinished, this, &TrestanCore::downloadFinished);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  runWorkItem(item);
+}
+
+std::set<int> TrestanCore::makerDriveDisks() const {
+  std::set<int> disks;
+  if (!m_activeDeviceList) return disks;
+  for (const MutableDevice& device : m_activeDeviceList->mutableDevices()) {
+    if (!device->isSupported()) continue;
+    for (const QString& n : device->diskNumbers().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const int number = n.trimmed().toInt(&ok);
+      if (ok) disks.insert(number);
+    }
+  }
+  return disks;
+}
+
+QMap<QString, QString> TrestanCore::bootMediaDevices(QMap<QString, QString> usbDrives) const {
+  // A drive name and a drive are compared by the disk the name lies on.
+  const std::set<int> refused = makerDriveDisks();
+  for (auto it = usbDrives.begin(); it != usbDrives.end();) {
+    const int disk = BootTools::diskNumberOfDrive(it.key());
+    if (disk >= 0 && refused.count(disk)) {
+      LogStream(2) << "Boot media: " << it.key() << " lies on one of the maker's drives and is not offered\n";
+      it = usbDrives.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return usbDrives;
 }
 
 QString TrestanCore::shuttingDownMessage() { return tr("Not started: the program is closing"); }

@@ -11,8 +11,10 @@
 // stay stopped.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -21,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/CoreClock.h"
 #include "app/ErrorCondition.h"
@@ -29,6 +32,7 @@
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
 #include "report/Report.h"
+#include "update/AbstractUpdate.h"
 
 class QEventLoop;
 
@@ -166,6 +170,16 @@ class TrestanCore : public QObject {
   void generateReport(qel::trestan::ReportReceiver& receiver, qel::trestan::ProgressListener* progressListener);
   void saveReport(qel::trestan::Report report, QString filePath, qel::trestan::ProgressListener* progressListener);
   void getSystemDetails(qel::trestan::ProgressListener* progressListener);
+  // Boot media, each on a thread of its own.
+  void createMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
+                   qel::trestan::ProgressListener* progressListener);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                             qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
+
   // The security state of a drive of the list, each query on a thread of its own; the
   // answer comes back as updateSecurityData, updateTCGSecurityData or
   // updateNVMeSecurityData. A drive no longer on the list is not asked.
@@ -190,6 +204,11 @@ class TrestanCore : public QObject {
   void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
   void updateTCGSecurityStatus(const qel::trestan::Device& device, ushort state);
   void updateNVMeSecurityStatus(const qel::trestan::Device& device, ushort state);
+  // The removable drives (drive name to label) without those on a disk of one of the
+  // maker's drives in the active device list.
+  QMap<QString, QString> bootMediaDevices(QMap<QString, QString> usbDrives) const;
+  // The disks of the maker's drives in the active device list: never a boot-media target.
+  std::set<int> makerDriveDisks() const;
 
  signals:
   void initialScanFinished();
@@ -210,6 +229,8 @@ class TrestanCore : public QObject {
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
+  // The bootable image's download phase has ended.
+  void downloadFinished();
 
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);

@@ -172,6 +172,8 @@ void MainWindow::connectErasePage() {
   WIRE(erase, SecureEraseOrFormatPane, displayHelp, this, MainWindow, displayHelp);
   wire(erase, &SecureEraseOrFormatPane::rescanDrives, "rescanDrives", this, qOverload<int>(&MainWindow::rescanDrives),
        "rescanDrives");
+  WIRE(erase, SecureEraseOrFormatPane, createMediaFormatNVMe, core, TrestanCore, createMediaFormatNVMe);
+  WIRE(erase, SecureEraseOrFormatPane, createMediaSecureErase, core, TrestanCore, createMediaSecureErase);
   WIRE(this, MainWindow, triggerSecureEraseClicked, erase, SecureEraseOrFormatPane, triggerSecureEraseClicked);
   wire(this, &MainWindow::sendNVMeSecurityDataToPane, "sendNVMeSecurityDataToPane", erase,
        &SecureEraseOrFormatPane::receiveNVMeSecurityData, "receiveNVMeSecurityData");

@@ -1023,6 +1023,54 @@ Sperre wird aktiviert.</translation>
             <source>Operation cancelled</source>
             <translation>Vorgang abgebrochen</translation>
         </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Bootfähige Image-Datei konnte nicht heruntergeladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Firmware konnte nicht heruntergeladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Auf das USB-Medium konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Datei konnte nicht zum Lesen geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Datei konnte nicht zum Schreiben geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Aushängen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Dateisystemvorgang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Ungültige Datei</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Die heruntergeladene Datei hat die Sicherheitsprüfung nicht bestanden</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Vorgang vom Benutzer abgebrochen</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Unerwarteter Parameter für die NVMe-Formatierung</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2228,6 +2276,147 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         <message>
             <source>Error: </source>
             <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Dieses Laufwerk kann nicht innerhalb des Betriebssystems gelöscht werden</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Löschen beim Start ausführt</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-Laufwerk</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ACHTUNG: Alles auf dem USB-Laufwerk %1 wird überschrieben.&lt;br&gt;Wenn der Computer davon gestartet wird, versucht das bootfähige USB-Medium, alle Benutzerdaten von %2 zu löschen.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das gewünschte USB-Laufwerk und klicken Sie dann auf Erstellen.&lt;/p&gt;&lt;p&gt;Dadurch wird das Image von Bootable Drive Steward heruntergeladen und auf das gewählte USB-Laufwerk geschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Durchsuchen</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Bootfähiges Image für eine spätere schnellere Erstellung behalten</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Image-Dateien (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Dabei gehen ALLE Daten verloren; sichern Sie wichtige Daten vorher. 
+Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Überschreiben des USB-Laufwerks bestätigen</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Bootfähiges Medium konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Bootfähiges Medium wurde erfolgreich erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 vom Benutzer abgebrochen</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 wurde erfolgreich erstellt</translation>
         </message>
     </context>
 </TS>

@@ -1023,6 +1023,54 @@ Activando el bloqueo.</translation>
             <source>Operation cancelled</source>
             <translation>Operación cancelada</translation>
         </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>No se pudo descargar el archivo de imagen de arranque</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>No se pudo descargar el firmware</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>No se pudo escribir en el medio USB</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>No se pudo abrir el archivo para lectura</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>No se pudo abrir el archivo para escritura</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Error desconocido</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>No se pudo desmontar</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Error en la operación del sistema de archivos</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Archivo no válido</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>El archivo descargado no superó las comprobaciones de seguridad</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Proceso cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Parámetro de formato NVMe inesperado</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2228,6 +2276,147 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         <message>
             <source>Error: </source>
             <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Esta unidad no se puede borrar desde el sistema operativo</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Puede crear una unidad USB de arranque que realizará el borrado al iniciar</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Unidad USB</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Creación del medio de arranque en curso</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá todo el contenido de la unidad USB %1.&lt;br&gt;Cuando el equipo arranque desde ella, el medio USB de arranque intentará borrar todos los datos de usuario de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmar la creación del medio de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la unidad USB que desea usar y haga clic en Crear.&lt;/p&gt;&lt;p&gt;Se descargará la imagen de Bootable Drive Steward y se escribirá en la unidad USB seleccionada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Examinar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Guardar la imagen de arranque para crearla más rápido en el futuro</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Archivos de imagen (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. Se perderán TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes antes. 
+¿Seguro que desea continuar?  Pulse Aceptar para empezar.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmar la sobrescritura de la unidad USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Creando el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>No se pudo crear el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>El medio de arranque se creó correctamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>No se pudo crear %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 se creó correctamente</translation>
         </message>
     </context>
 </TS>

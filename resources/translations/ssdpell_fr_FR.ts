@@ -1023,6 +1023,54 @@ Activation du verrouillage.</translation>
             <source>Operation cancelled</source>
             <translation>Opération annulée</translation>
         </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Impossible de télécharger le fichier image amorçable</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Impossible de télécharger le micrologiciel</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Impossible d'écrire sur le support USB</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Impossible d'ouvrir le fichier en lecture</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Impossible d'ouvrir le fichier en écriture</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Échec du démontage</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Échec de l'opération sur le système de fichiers</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Fichier non valide</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Le fichier téléchargé n'a pas passé les contrôles de sécurité</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Processus interrompu par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Paramètre de formatage NVMe inattendu</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2228,6 +2276,147 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         <message>
             <source>Error: </source>
             <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Ce disque ne peut pas être effacé depuis le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Vous pouvez créer une clé USB amorçable qui effectuera l'effacement au démarrage</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Création du support amorçable en cours</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ATTENTION : tout le contenu de la clé USB %1 sera écrasé.&lt;br&gt;Lorsque l'ordinateur démarrera depuis cette clé, le support USB amorçable tentera d'effacer toutes les données utilisateur de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmer la création du support amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la clé USB à utiliser, puis cliquez sur Créer.&lt;/p&gt;&lt;p&gt;L'image de Bootable Drive Steward sera téléchargée et écrite sur la clé USB sélectionnée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Parcourir</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Conserver l'image amorçable pour une création plus rapide à l'avenir</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Fichiers image (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ATTENTION : le contenu de la clé USB %1 sera écrasé. TOUTES les données seront perdues ; nous vous recommandons de sauvegarder les données importantes au préalable. 
+Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmer l'écrasement de la clé USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Interrompu</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Création du support amorçable</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Impossible de créer le support amorçable</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Le support amorçable a été créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 interrompu par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Impossible de créer %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 a été créé</translation>
         </message>
     </context>
 </TS>

@@ -1023,6 +1023,54 @@ Activating locking.</source>
             <source>Operation cancelled</source>
             <translation>操作はキャンセルされました</translation>
         </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>起動イメージ ファイルをダウンロードできませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>ファームウェアをダウンロードできませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>USB メディアに書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>ファイルを読み取り用に開けませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>ファイルを書き込み用に開けませんでした</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>不明なエラー</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>マウント解除に失敗しました</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>ファイル システムの操作に失敗しました</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>無効なファイル</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>ダウンロードしたファイルはセキュリティ チェックに合格しませんでした</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>処理はユーザーによって中止されました</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>予期しない NVMe フォーマット パラメーター</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2228,6 +2276,147 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Error: </source>
             <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>このドライブはオペレーティング システム内から消去できません</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>起動時に消去を実行する起動可能な USB ドライブを作成できます</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB ドライブ</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>起動可能メディアを作成中</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>注意: USB ドライブ %1 の内容はすべて上書きされます。&lt;br&gt;コンピューターをこのドライブから起動すると、起動可能な USB メディアが %2 のすべてのユーザー データの消去を試みます。&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>起動可能メディアの作成の確認</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用する USB ドライブを選択し、[作成] をクリックしてください。&lt;/p&gt;&lt;p&gt;Bootable Drive Steward のイメージをダウンロードし、選択した USB ドライブに書き込みます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>参照</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>次回以降すばやく作成できるように起動イメージを保存する</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>イメージ ファイル (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>注意: USB ドライブ %1 の内容は上書きされます。すべてのデータが失われるため、事前に重要なデータをバックアップすることをお勧めします。
+続行しますか?  開始するには [OK] を押してください。</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>USB ドライブの上書きの確認</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>中止しました</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>起動可能メディアを作成中</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>起動可能メディアを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>起動可能メディアが正常に作成されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 はユーザーによって中止されました</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 を作成できませんでした</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 が正常に作成されました</translation>
         </message>
     </context>
 </TS>

@@ -1023,6 +1023,54 @@ Activating locking.</source>
             <source>Operation cancelled</source>
             <translation>Операция отменена</translation>
         </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Не удалось загрузить файл загрузочного образа</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Не удалось загрузить микропрограмму</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Не удалось выполнить запись на USB-носитель</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Не удалось открыть файл для чтения</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Не удалось открыть файл для записи</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Не удалось отключить том</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Ошибка операции файловой системы</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Недопустимый файл</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Загруженный файл не прошёл проверку безопасности</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Процесс прерван пользователем</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Непредвиденный параметр форматирования NVMe</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2228,6 +2276,147 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Error: </source>
             <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Этот диск нельзя стереть из работающей операционной системы</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Можно создать загрузочный USB-накопитель, который выполнит стирание при загрузке</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-накопитель</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ВНИМАНИЕ: всё содержимое USB-накопителя %1 будет перезаписано.&lt;br&gt;При загрузке компьютера с него загрузочный USB-носитель попытается стереть все пользовательские данные с %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Подтвердите создание загрузочного носителя</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выберите USB-накопитель и нажмите кнопку «Создать».&lt;/p&gt;&lt;p&gt;Образ Bootable Drive Steward будет загружен и записан на выбранный USB-накопитель.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Сохранить загрузочный образ для более быстрого создания в будущем</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Файлы образов (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. ВСЕ данные будут потеряны; рекомендуем заранее создать резервную копию важных данных. 
+Продолжить?  Нажмите OK, чтобы начать.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Подтвердите перезапись USB-накопителя</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Прервано</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Не удалось создать загрузочный носитель</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Загрузочный носитель успешно создан</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1: прервано пользователем</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Не удалось создать: %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1: успешно создано</translation>
         </message>
     </context>
 </TS>
