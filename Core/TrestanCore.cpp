@@ -23,6 +23,9 @@
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
 #include "report/HostProperties.h"
+#include "update/AbstractUpdate.h"
+#include "update/WorkItemUpdateDriver.h"
+#include "update/WorkItemUpdateTools.h"
 
 namespace qel::trestan {
 
@@ -381,6 +384,35 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
     return;
   }
   connect(item, &WorkItemQueryRunAtStartup::result, &listener, &RunAtStartupListener::queryResult);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateTools(Device device, QSharedPointer<BinaryUpdate> update, ProgressListener* progressListener,
+                              WorkItemControl& workItemControl) {
+  saveTools(device, update, progressListener, workItemControl, QString());
+}
+
+void TrestanCore::saveTools(Device device, QSharedPointer<BinaryUpdate> update, ProgressListener* progressListener,
+                            WorkItemControl& workItemControl, QString filePath) {
+  if (m_shuttingDown) return refuse("saveTools", progressListener);
+  auto* item = new WorkItemUpdateTools(device, update, workItemControl, filePath);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateDriver(Device device, QSharedPointer<BinaryUpdate> update, Driver driver,
+                               ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("updateDriver", progressListener);
+  auto* item = new WorkItemUpdateDriver(device, update, driver);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
+  connect(this, &TrestanCore::setDeviceRemovedFlag, item, &WorkItemUpdate::setDeviceRemovedFlag);
+  connect(this, &TrestanCore::deviceRemovedAfterUpdate, item, &WorkItemUpdate::deviceRemovedAfterUpdate);
+  m_updatingDriverName = driver.name();
+  connect(item, &WorkItem::finished, this, [this] { m_updatingDriverName.clear(); });
   runWorkItem(item);
 }
 

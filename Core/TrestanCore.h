@@ -13,6 +13,7 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <atomic>
@@ -37,6 +38,8 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
+class BinaryUpdate;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -150,6 +153,20 @@ class TrestanCore : public QObject {
   // Run at logon, each on a thread of its own.
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
+
+  // Software installs from the update server, each on a thread of its own: the program's
+  // own package (installed, or saved to filePath when one is given) and a storage driver
+  // package. The listener hears progress and result (the core itself when there is none);
+  // updateComplete becomes storageDeviceUpdated.
+  void updateTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                   qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl);
+  void saveTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                 qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl,
+                 QString filePath);
+  // The driver's drive leaving while the install runs tells that no restart is needed
+  // (deviceRemovedDriverWorkItem).
+  void updateDriver(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                    qel::trestan::Driver driver, qel::trestan::ProgressListener* progressListener);
 
  signals:
   void initialScanFinished();
