@@ -34,7 +34,7 @@ QString WorkItemUpdateDriver::operationName() const { return WorkItemUpdate::tr(
 
 ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
+  auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
   QString path;
   const ErrorCondition saved =
       saveInstallerPackage(image, software ? software->fileName() : QString(), path, temporaryFolder);
@@ -56,6 +56,7 @@ ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image,
     *resetKind = waitForRemoval(progress) ? 0 : 1;
   }
   if (result.succeeded() && *resetKind != 0) driver.setResetRequired();
+  if (software) software->setInstallResetKind(result.succeeded() ? *resetKind : 0);
   return result;
 }
 

@@ -39,7 +39,8 @@ ErrorCondition WorkItemUpdateTools::doUpdate(const std::vector<uint8_t>& image, 
 
 ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
+  auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
+  if (software) software->setInstallResetKind(0);
   QString path;
   const ErrorCondition saved =
       saveInstallerPackage(image, software ? software->fileName() : QString(), path, temporaryFolder);
@@ -61,6 +62,7 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   if (result.succeeded()) return noError();
   if (installer.exitCode() == kRestartRequired) {
     *resetKind = 1;
+    if (software) software->setInstallResetKind(1);
     return noError();
   }
   if (result == ErrorCondition(kOperationCancelled, TrestanCategory())) return result;

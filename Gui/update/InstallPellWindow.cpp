@@ -50,8 +50,6 @@ InstallPellWindow::~InstallPellWindow() { delete ui; }
 void InstallPellWindow::attachCore(TrestanCore* core) {
   connect(this, &InstallPellWindow::updateTools, core, &TrestanCore::updateTools);
   connect(this, &InstallPellWindow::saveTools, core, &TrestanCore::saveTools);
-  connect(this, &InstallPellWindow::displaySoftwareReleaseNotes, core, &TrestanCore::displaySoftwareReleaseNotes);
-  connect(core, &TrestanCore::displayReleaseNotesHelper, this, &InstallPellWindow::displayReleaseNotesHelper);
 }
 
 QString InstallPellWindow::importanceWord(const QString& category) {
@@ -123,9 +121,9 @@ void InstallPellWindow::on_pushButtonInstallPell_clicked() {
   ui->pushButtonInstallPell->setEnabled(false);
   ui->pushButtonToolsReleaseNotes->setFocus();
   if (m_workItemControl) m_workItemControl->abortRequested = false;
-  QSharedPointer<BinaryUpdate> update(new ToolsUpdate(m_device, m_toolsSpec));
+  m_update.reset(new ToolsUpdate(m_device, m_toolsSpec));
   static MyWorkItemControl noControl;
-  emit updateTools(m_device, update, m_receiver, m_workItemControl ? *m_workItemControl : noControl);
+  emit updateTools(m_device, m_update, m_receiver, m_workItemControl ? *m_workItemControl : noControl);
 }
 
 void InstallPellWindow::on_pushButtonToolsReleaseNotes_clicked() {
@@ -155,13 +153,15 @@ void InstallPellWindow::toolsUpdateComplete(QString message, ErrorCondition stat
       QELMessageBox::warning(nullptr, title, tr("Error: ") + message + QStringLiteral(" - ") + status.message());
     return;
   }
-  // A user action after an install is the restart its installer asked for.
-  if (!userAction.isEmpty()) {
-    ShutdownRestartCommon prompt(false);
+  // Only a restart the installer itself asked for is prompted; a shut down still owed for
+  // an earlier update covers it and is what the prompt then asks for.
+  const auto* software = dynamic_cast<const SoftwareUpdate*>(m_update.data());
+  if (software && software->installResetKind() != 0) {
+    ShutdownRestartCommon prompt(appProperty(AppProperty::UPDATE_RESET_ACTION).toInt() == 2);
     prompt.promptCompleteUpdate();
     return;
   }
-  QELMessageBox::information(nullptr, title, message);
+  QELMessageBox::information(nullptr, title, userAction.isEmpty() ? message : message + QLatin1Char('\n') + userAction);
 }
 
 void InstallPellWindow::displayHelpReleaseNotesHelper(QString text, bool isHelp) {

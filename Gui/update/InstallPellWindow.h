@@ -71,6 +71,7 @@ class InstallPellWindow : public QDialog {
   SoftwareSpecifier m_toolsSpec;
   std::unique_ptr<QTextBrowser> m_helpWindow;  // a window of its own
   MyWorkItemControl* m_workItemControl;        // the hosting page's
+  QSharedPointer<BinaryUpdate> m_update;       // the install that runs or ran last
   bool m_installing = false;
 };
 
