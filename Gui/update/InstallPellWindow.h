@@ -44,6 +44,8 @@ class InstallPellWindow : public QDialog {
   ProgressListener* receiver() const { return m_receiver; }
   QTextBrowser* helpWindow() const { return m_helpWindow.get(); }
   bool isInstalling() const { return m_installing; }
+  // Closes the dialog (reject); the form has no button of that name, so it is no slot.
+  void on_pushButtonDownloadCompleteOk_clicked();
 
  signals:
   void updateTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
@@ -60,7 +62,6 @@ class InstallPellWindow : public QDialog {
   void on_pushButtonCancelPellUpdate_clicked();
   void on_pushButtonInstallPell_clicked();
   void on_pushButtonToolsReleaseNotes_clicked();
-  void on_pushButtonDownloadCompleteOk_clicked();
   void toolsUpdateComplete(QString message, qel::trestan::ErrorCondition status, QString userAction);
   void displayHelpReleaseNotesHelper(QString text, bool isHelp);
 

@@ -32,6 +32,10 @@ class InstallerServer {
 
   InstallerServer() {
     if (!content.isValid() || !QDir(content.path()).mkpath(QString("software/") + kFolder)) return;
+    // The client trusts the server's test authority (the core tests' main says so already).
+    if (qEnvironmentVariableIsEmpty("TRESTAN_TRUSTED_ROOTS"))
+      qputenv("TRESTAN_TRUSTED_ROOTS",
+              QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
     write("catalogue.json", QByteArray("{}"));
     // The package's program starts the stand-in under the name it was itself started by
     // (the built stand-in is far too large to sign and download in every test).

@@ -277,18 +277,20 @@ TEST_F(InstallWindow, EachWayTheInstallerEndsGivesItsOwnMessageOrPrompt) {
 TEST_F(InstallWindow, CancelEndsAnInstallerThatHangsAndATamperedPackageNeverStarts) {
   InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
   open();
-  Boxes boxes;
-  boxes.then(Boxes::press("OK"));
-  QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
-  QElapsedTimer t;
-  t.start();
-  while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
-  ASSERT_EQ(runs().size(), 1u);
-  ASSERT_TRUE(button("pushButtonCancelPellUpdate")->isVisible());
-  QTest::mouseClick(button("pushButtonCancelPellUpdate"), Qt::LeftButton);
-  ASSERT_TRUE(installed(3000));
-  ASSERT_TRUE(boxes.settle());
-  EXPECT_EQ(boxes.texts, QStringList{"Operation cancelled"});
+  {
+    Boxes boxes;
+    boxes.then(Boxes::press("OK"));
+    QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
+    QElapsedTimer t;
+    t.start();
+    while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
+    ASSERT_EQ(runs().size(), 1u);
+    ASSERT_TRUE(button("pushButtonCancelPellUpdate")->isVisible());
+    QTest::mouseClick(button("pushButtonCancelPellUpdate"), Qt::LeftButton);
+    ASSERT_TRUE(installed(3000));
+    ASSERT_TRUE(boxes.settle());
+    EXPECT_EQ(boxes.texts, QStringList{"Operation cancelled"});
+  }
 
   InstallerServer::arm(machine_.machine(), 0);
   open("tampered.signed");
