@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "app/ProgressListener.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
+#include "os/CommandExecutor.h"
 #include "update/AbstractUpdate.h"
 #include "update/InstallerPackage.h"
 #include "update/WorkItemUpdateDriver.h"
@@ -173,6 +175,19 @@ TEST_F(Installers, SavingThePackageWritesItsBytesOrSaysWhyNot) {
       [&](ProgressListener* l) { core->saveTools(Device(), update, l, control, folder.filePath("absent/x.exe")); });
   EXPECT_EQ(refused.status, ErrorCondition(18, TrestanCategory()));
   EXPECT_TRUE(InstallerServer::runs(machine()).empty());
+}
+
+TEST_F(Installers, APackageInAProfileFolderWithABlankStartsUnderItsOwnPath) {
+  QTemporaryDir profiles;
+  const QString temporary = profiles.filePath("Jane Doe/AppData/Local/Temp");
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  QString path;
+  ASSERT_TRUE(saveInstallerPackage(server->payload, InstallerServer::kPackageName, path, temporary).succeeded());
+  CommandExecutor installer(path, QStringList(), false);
+  EXPECT_TRUE(installer.execute().succeeded());
+  const sim::Json runs = InstallerServer::runs(machine());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(runs[0]["program"].get<std::string>()), path);
 }
 
 TEST(InstallerPackage, OnlyAPlainNameInAWritableFolderIsSaved) {
