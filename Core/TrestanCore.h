@@ -27,12 +27,18 @@
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "update/AbstractUpdate.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
 
 class QEventLoop;
 
 namespace qel::trestan {
 
 class ActiveDeviceList;
+class FirmwareSpecReceiver;
+class LocationUpdateReceiver;
+class SoftwareSpecReceiver;
 class HostProperties;
 class ProgressListener;
 class RunAtStartupListener;
@@ -150,6 +156,23 @@ class TrestanCore : public QObject {
   void immediateSmartPoll(qel::trestan::Device device);
   void checkForUpdates();
 
+  // Firmware and software updates, each on a thread of its own. A drive without a model is
+  // not asked about.
+  void requestLatestUpdate(qel::trestan::Device device, qel::trestan::FirmwareSpecReceiver& receiver);
+  void requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver& receiver);
+  // Programs the update into the drive; progress and outcome to the listener (to the
+  // core's own signals without one); storageDeviceUpdated after a success.
+  void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                      qel::trestan::ProgressListener* progressListener);
+  // The first look at a firmware file the user picked; the answer is checkFileResponse.
+  void checkUpdateFile(qel::trestan::Device device, QString filePath);
+  // The firmware of a server folder for the drive; the update comes back through the
+  // receiver's updateRetrieved, then its taskComplete.
+  void requestUpdateFromLocation(qel::trestan::Device device, QString location,
+                                 qel::trestan::LocationUpdateReceiver* receiver);
+  void displayReleaseNotes(QString path);
+  void displaySoftwareReleaseNotes(QString path);
+
   // Run at logon, each on a thread of its own.
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
@@ -186,9 +209,22 @@ class TrestanCore : public QObject {
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
 
+  // Updates.
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec, bool restartRequired);
+  void checkForToolsUpdate();
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void checkFileResponse(qel::trestan::Device device, QString filePath, bool isValid);
+  void displayHelpIsReleaseNotes(QString text);
+  void displayReleaseNotesHelper(QString text);
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
+  // A work item's property request. A reset still owed (UPDATE_RESET_ACTION) is never
+  // weakened by a later update: the stronger of the two is kept.
+  void relayQappProperty(QByteArray name, QVariant value);
 
  private:
   enum class Window { Unknown, Shown, Hidden };
@@ -196,6 +232,8 @@ class TrestanCore : public QObject {
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   void stopTimers();
+  // The background check of every drive's updates, connected to the core.
+  WorkItem* makeAllUpdatesQuery();
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;

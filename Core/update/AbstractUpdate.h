@@ -24,6 +24,11 @@ class Progress;
 // NoChange is up to date; every other value offers the update.
 enum VersionState { Upgrade = 0, NoChange = 1, Downgrade = 2, NotKnown = 3 };
 
+// A path below the update server's base made of texts the server gave: each part between
+// slashes is percent-encoded, so no text can add a query, a fragment or a folder; false
+// (nothing to fetch) for a "." or ".." part or an empty last part.
+bool serverFilePath(const QString& path, QString& encoded);
+
 // The rule every update shares, on the two version texts (compared as firmware versions).
 // The status word of the rule that decided goes to *word when given.
 VersionState versionStateOf(const QString& current, const QString& proposed, const char** word = nullptr);
@@ -61,8 +66,8 @@ class AbstractUpdate : public BinaryUpdate {
 
   // Downloads into the image when it is empty; a failure leaves it empty.
   ErrorCondition downloadIfEmpty(Progress& progress);
-  // Lets the drive's firmware file parser accept the image once; destructive receives what
-  // it reported.
+  // Lets the drive's firmware file parser accept the image once (prepared, and its version
+  // readable: an image of another model is refused); destructive receives what it reported.
   ErrorCondition prepare(bool& destructive);
 
  protected:

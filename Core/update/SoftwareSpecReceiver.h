@@ -1,6 +1,6 @@
 #pragma once
-// A page's receiver of one software query (the tools or a driver): progress, and the
-// answer or the failure, queued on the GUI thread.
+// A page's receiver of one software query (the tools, or a driver): the core relays the
+// query's progress to it, and its answer or its failure, queued on the GUI thread.
 #include <QString>
 
 #include "app/ErrorCondition.h"

@@ -21,7 +21,7 @@ constexpr quint32 kRestartRequired = 3010;  // ERROR_SUCCESS_REBOOT_REQUIRED of 
 
 WorkItemUpdateDriver::WorkItemUpdateDriver(Device device, QSharedPointer<BinaryUpdate> update, Driver driver,
                                            std::chrono::milliseconds installerTimeLimit)
-    : WorkItemUpdate(device, update),
+    : WorkItemUpdate(MutableDevice(device), update),
       package(update),
       driver(std::move(driver)),
       installerTimeLimit(installerTimeLimit) {}
@@ -63,10 +63,7 @@ ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image,
 bool WorkItemUpdateDriver::waitForRemoval(Progress& progress) {
   // Removals reported while the installer ran are queued to this thread: take them first.
   QCoreApplication::sendPostedEvents(this);
-  if (deviceRemovedFlag()) {
-    clearDeviceRemovedFlag();
-    return true;
-  }
+  if (deviceRemoved()) return true;
   for (int i = 0; i < kRemovalWaits; ++i) {
     progress.update(40 + 10 * i);
     QEventLoop loop;
@@ -76,10 +73,7 @@ bool WorkItemUpdateDriver::waitForRemoval(Progress& progress) {
     connect(this, &WorkItemUpdate::deviceRemovedAfterUpdate, &loop, &QEventLoop::quit);
     timer.start(kRemovalWaitMs);
     loop.exec();
-    if (timer.isActive() || deviceRemovedFlag()) {
-      clearDeviceRemovedFlag();
-      return true;
-    }
+    if (timer.isActive() || deviceRemoved()) return true;
   }
   return false;
 }

@@ -25,7 +25,8 @@ constexpr quint32 kRestartRequired = 3010;  // ERROR_SUCCESS_REBOOT_REQUIRED of 
 
 WorkItemUpdateTools::WorkItemUpdateTools(Device device, QSharedPointer<BinaryUpdate> update,
                                          WorkItemControl& workItemControl, QString filePath)
-    : WorkItemUpdate(device, update), package(update), workItemControl(workItemControl), filePath(std::move(filePath)) {}
+    : WorkItemUpdate(MutableDevice(device), update),
+      package(update), workItemControl(workItemControl), filePath(std::move(filePath)) {}
 
 QString WorkItemUpdateTools::operationName() const { return tr("Updating Driver"); }
 

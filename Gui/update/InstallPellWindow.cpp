@@ -50,6 +50,8 @@ InstallPellWindow::~InstallPellWindow() { delete ui; }
 void InstallPellWindow::attachCore(TrestanCore* core) {
   connect(this, &InstallPellWindow::updateTools, core, &TrestanCore::updateTools);
   connect(this, &InstallPellWindow::saveTools, core, &TrestanCore::saveTools);
+  connect(this, &InstallPellWindow::displaySoftwareReleaseNotes, core, &TrestanCore::displaySoftwareReleaseNotes);
+  connect(core, &TrestanCore::displayReleaseNotesHelper, this, &InstallPellWindow::displayReleaseNotesHelper);
 }
 
 QString InstallPellWindow::importanceWord(const QString& category) {
