@@ -36,7 +36,9 @@ class InstallerServer {
     if (qEnvironmentVariableIsEmpty("TRESTAN_TRUSTED_ROOTS"))
       qputenv("TRESTAN_TRUSTED_ROOTS",
               QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
-    write("catalogue.json", QByteArray("{}"));
+    // The program's own item, as the tools query asks for it.
+    write("catalogue.json", QByteArray(R"({"software": {"VEDRIXDriveSteward": {"ver": "9.0.0", "dir": "tools_9",
+      "filename": "setup.signed", "invocation": "", "release_notes": "notes.txt", "category": "2"}}})"));
     // The package's program starts the stand-in under the name it was itself started by
     // (the built stand-in is far too large to sign and download in every test).
     const std::string launcher = "#!/bin/bash\nexec -a \"$0\" '" +

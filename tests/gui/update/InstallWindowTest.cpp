@@ -197,9 +197,12 @@ TEST(InstallWindowTexts, TheImportanceWordComesFromTheCategoryNumber) {
   EXPECT_EQ(window.findChild<QLabel*>("labelImportance")->text(), " update to 9.2.0 available");
 }
 
-// The window on the tools bar, wired to a core of its own, against the local server.
-class InstallWindow : public testing_support::GuiTest {
+// The window on the tools bar, wired to a core of its own, against the local server, on the
+// default machine (the tools query names its operating system).
+class InstallWindow : public testing::Test {
  protected:
+  testing_support::TestMachine machine_{sim::Machine::DefaultDescription()};
+
   void SetUp() override {
     server = std::make_unique<InstallerServer>();
     ASSERT_TRUE(server->ready);
@@ -272,6 +275,34 @@ TEST_F(InstallWindow, EachWayTheInstallerEndsGivesItsOwnMessageOrPrompt) {
   EXPECT_TRUE(button("pushButtonInstallPell")->isVisible());
   EXPECT_TRUE(button("pushButtonInstallPell")->isEnabled());
   EXPECT_TRUE(window().findChild<QLabel*>("labelDownloadComplete")->isVisible());
+}
+
+TEST_F(InstallWindow, TheServersOfferReachesTheBarAndInstallsFromIt) {
+  QObject::connect(pane.get(), &UpdatePellPane::requestLatestToolsUpdate, core.get(),
+                   &TrestanCore::requestLatestToolsUpdate);
+  QString failure;
+  QObject::connect(&pane->receiver(), &SoftwareSpecReceiver::fail,
+                   [&](ErrorCondition e, QString m) { failure = m + ": " + e.message(); });
+  // The question names the running version.
+  const QString running = QCoreApplication::applicationVersion();
+  QCoreApplication::setApplicationVersion("1.0.0");
+  pane->checkForToolsUpdate();
+  QElapsedTimer t;
+  t.start();
+  while (pane->isHidden() && failure.isEmpty() && t.elapsed() < 5000) QTest::qWait(10);
+  QCoreApplication::setApplicationVersion(running);
+  ASSERT_FALSE(pane->isHidden()) << failure.toStdString();
+  EXPECT_EQ(pane->offer().version(), "9.0.0");
+  QTest::mouseClick(pane->findChild<QPushButton*>("pushButtonUpdateTools"), Qt::LeftButton);
+  ASSERT_TRUE(window().isVisible());
+  EXPECT_EQ(window().findChild<QLabel*>("labelImportance")->text(), "Recommended update to 9.0.0 available");
+  Boxes boxes;
+  boxes.then(Boxes::press("OK"));
+  QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
+  ASSERT_TRUE(installed());
+  ASSERT_TRUE(boxes.settle());
+  EXPECT_EQ(boxes.texts, QStringList{"Update programmed successfully"});
+  EXPECT_EQ(runs().size(), 1u);
 }
 
 TEST_F(InstallWindow, CancelEndsAnInstallerThatHangsAndATamperedPackageNeverStarts) {
