@@ -1799,4 +1799,11 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
             <translation>Treiber wird aktualisiert</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Treiber wird aktualisiert</translation>
+        </message>
+    </context>
 </TS>

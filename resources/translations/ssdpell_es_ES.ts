@@ -1799,4 +1799,11 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
             <translation>Actualizando el controlador</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Actualizando el controlador</translation>
+        </message>
+    </context>
 </TS>

@@ -1799,4 +1799,11 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <translation>Mise à jour du pilote</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Mise à jour du pilote</translation>
+        </message>
+    </context>
 </TS>

@@ -1799,4 +1799,11 @@ To complete the update later, a restart is required.</source>
             <translation>ドライバーを更新しています</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>ドライバーを更新しています</translation>
+        </message>
+    </context>
 </TS>

@@ -1799,4 +1799,11 @@ To complete the update later, a restart is required.</source>
             <translation>Обновление драйвера</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Обновление драйвера</translation>
+        </message>
+    </context>
 </TS>
