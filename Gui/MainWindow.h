@@ -188,6 +188,7 @@ class MainWindow : public QMainWindow {
   void connectCoreToWindow();
   void connectHealthToDriveDetails();
   void connectSmartPage();
+  void connectToolsUpdatePane();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.
