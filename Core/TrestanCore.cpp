@@ -32,6 +32,15 @@
 #include "report/WorkItemReportGenerator.h"
 #include "report/WorkItemSaveReport.h"
 #include "report/WorkItemSystemDetails.h"
+#include "app/AllDrivesProgressListener.h"
+#include "update/FirmwareSpecReceiver.h"
+#include "update/SoftwareSpecReceiver.h"
+#include "update/WorkItemFirmwareFiles.h"
+#include "update/WorkItemQueryUpdates.h"
+#include "update/WorkItemUpdate.h"
+#include "update/AbstractUpdate.h"
+#include "update/WorkItemUpdateDriver.h"
+#include "update/WorkItemUpdateTools.h"
 #include "erase/WorkItemFormatNVM.h"
 #include "erase/WorkItemOverwrite.h"
 #include "erase/WorkItemSecureErase.h"
@@ -218,7 +227,7 @@ bool TrestanCore::connectProgressListener(WorkItem* item, ProgressListener* list
   connect(item, &WorkItem::stopProgress, listener, &ProgressListener::stopProgress);
   connect(item, &WorkItem::updateProgress, listener, &ProgressListener::updateProgress);
   connect(item, &WorkItem::taskComplete, listener, &ProgressListener::taskComplete);
-  connect(item, &WorkItem::setQappProperty, this, &TrestanCore::setQappProperty);
+  connect(item, &WorkItem::setQappProperty, this, &TrestanCore::relayQappProperty);
   return true;
 }
 
@@ -232,7 +241,13 @@ void TrestanCore::connectToCore(WorkItem* item, bool background) {
   connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
   connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
   connect(item, &WorkItem::taskComplete, this, &TrestanCore::taskComplete);
-  connect(item, &WorkItem::setQappProperty, this, &TrestanCore::setQappProperty);
+  connect(item, &WorkItem::setQappProperty, this, &TrestanCore::relayQappProperty);
+}
+
+void TrestanCore::relayQappProperty(QByteArray name, QVariant value) {
+  if (name == AppProperty::UPDATE_RESET_ACTION)
+    value = QVariant(ResetKind::combined(appProperty(AppProperty::UPDATE_RESET_ACTION).toInt(), value.toInt()));
+  emit setQappProperty(name, value);
 }
 
 // ---- boot media
@@ -440,11 +455,105 @@ void TrestanCore::checkForUpdates() {
     LogStream(3) << "Shutting down - update check not queued\n";
     return;
   }
-  if (!m_services.makeUpdateCheck) {
-    LogStream(3) << "Update check: no update client is available\n";
+  enqueue(m_services.makeUpdateCheck ? m_services.makeUpdateCheck(*this) : makeAllUpdatesQuery());
+}
+
+// ---- updates
+
+WorkItem* TrestanCore::makeAllUpdatesQuery() {
+  QList<Device> devices;
+  for (const MutableDevice& device : snapshot()) devices.append(Device(device));
+  auto* item = new WorkItemQueryAllUpdates(hostInformation(), devices, m_driverList);
+  connect(item, &WorkItemQueryAllUpdates::firmwareUpdateAvailable, this, &TrestanCore::firmwareUpdateAvailable);
+  connect(item, &WorkItemQueryAllUpdates::driverUpdateAvailable, this, &TrestanCore::driverUpdateAvailable);
+  connect(item, &WorkItemQueryAllUpdates::updateServerStatus, this, &TrestanCore::updateServerStatus);
+  connect(item, &WorkItemQueryAllUpdates::libnetConnectionRestored, this, &TrestanCore::libnetConnectionRestored);
+  connect(item, &WorkItemQueryAllUpdates::checkForToolsUpdate, this, &TrestanCore::checkForToolsUpdate);
+  return item;
+}
+
+void TrestanCore::requestLatestUpdate(Device device, FirmwareSpecReceiver& receiver) {
+  if (m_shuttingDown) return refuse("requestLatestUpdate", &receiver);
+  if (device->model().isEmpty()) {
+    LogStream(3) << "Request for latest firmware data has no model name\n";
     return;
   }
-  enqueue(m_services.makeUpdateCheck(*this));
+  auto* item = new WorkItemQueryFirmwareUpdates(MutableDevice(device));
+  LogStream(3) << "Started thread to check firmware\n";
+  if (!connectProgressListener(item, &receiver, false)) {
+    delete item;
+    return;
+  }
+  connect(item, &WorkItemQueryUpdates::result, &receiver, &FirmwareSpecReceiver::vantorQueryResult);
+  connect(item, &WorkItemQueryUpdates::fail, &receiver, &FirmwareSpecReceiver::fail);
+  connect(item, &WorkItemQueryUpdates::updateServerStatus, this, &TrestanCore::updateServerStatus);
+  connect(item, &WorkItemQueryUpdates::firmwareUpdateAvailable, this, &TrestanCore::firmwareUpdateAvailable);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestLatestToolsUpdate(SoftwareSpecReceiver& receiver) {
+  if (m_shuttingDown) return refuse("requestLatestToolsUpdate", &receiver);
+  ToolsQuery query{QStringLiteral("VEDRIX") + appPropertyString(AppProperty::PRODUCT_CONCAT_NAME),
+                   QCoreApplication::applicationVersion()};
+  auto* item = new WorkItemQueryToolsUpdates(hostInformation(), std::move(query));
+  if (!connectProgressListener(item, &receiver, false)) {
+    delete item;
+    return;
+  }
+  connect(item, &WorkItemQueryToolsUpdates::result, &receiver, &SoftwareSpecReceiver::vantorQueryResult);
+  connect(item, &WorkItemQueryToolsUpdates::fail, &receiver, &SoftwareSpecReceiver::fail);
+  connect(item, &WorkItemQueryToolsUpdates::updateServerStatus, this, &TrestanCore::updateServerStatus);
+  connect(item, &WorkItemQueryToolsUpdates::toolsUpdateAvailable, this, &TrestanCore::toolsUpdateAvailable);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateFirmware(Device device, QSharedPointer<BinaryUpdate> update, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("updateFirmware", progressListener);
+  auto* item = new WorkItemUpdateFirmware(MutableDevice(device), std::move(update));
+  if (progressListener) {
+    const bool background = qobject_cast<AllDrivesProgressListener*>(progressListener) == nullptr;
+    connectProgressListener(item, progressListener, background);
+  } else {
+    connectToCore(item, false);
+  }
+  connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::checkUpdateFile(Device device, QString filePath) {
+  if (m_shuttingDown) return refuse("checkUpdateFile");
+  auto* item = new WorkItemCheckUpdateFile(MutableDevice(device), std::move(filePath));
+  connectToCore(item, true);
+  connect(item, &WorkItemCheckUpdateFile::checkFileResponse, this, &TrestanCore::checkFileResponse);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestUpdateFromLocation(Device device, QString location, LocationUpdateReceiver* receiver) {
+  if (m_shuttingDown) return refuse("requestUpdateFromLocation", receiver);
+  auto* item = new WorkItemGetUpdateFromLocation(MutableDevice(device), std::move(location));
+  if (!connectProgressListener(item, receiver, true)) {
+    delete item;
+    return;
+  }
+  connect(item, &WorkItemGetUpdateFromLocation::updateRetrieved, receiver, &LocationUpdateReceiver::updateRetrieved);
+  runWorkItem(item);
+}
+
+void TrestanCore::displayReleaseNotes(QString path) {
+  if (m_shuttingDown) return refuse("displayReleaseNotes");
+  auto* item = new WorkItemDisplayReleaseNotes(std::move(path));
+  connectToCore(item, true);
+  connect(item, &WorkItemDisplayReleaseNotes::displayHelpIsReleaseNotes, this, &TrestanCore::displayHelpIsReleaseNotes);
+  runWorkItem(item);
+}
+
+void TrestanCore::displaySoftwareReleaseNotes(QString path) {
+  if (m_shuttingDown) return refuse("displaySoftwareReleaseNotes");
+  auto* item = new WorkItemDisplaySoftwareReleaseNotes(std::move(path));
+  connectToCore(item, true);
+  connect(item, &WorkItemDisplaySoftwareReleaseNotes::displayReleaseNotes, this,
+          &TrestanCore::displayReleaseNotesHelper);
+  runWorkItem(item);
 }
 
 // ---- settings and logging
@@ -523,6 +632,37 @@ void TrestanCore::getSystemDetails(ProgressListener* progressListener) {
   if (progressListener) connectProgressListener(item, progressListener, false);
   else connectToCore(item, false);
   connect(item, &WorkItemSystemDetails::sendSystemDetailsMaps, this, &TrestanCore::sendSystemDetailsMaps);
+  runWorkItem(item);
+}
+
+// ---- software installs
+
+void TrestanCore::updateTools(Device device, QSharedPointer<BinaryUpdate> update, ProgressListener* progressListener,
+                              WorkItemControl& workItemControl) {
+  saveTools(device, update, progressListener, workItemControl, QString());
+}
+
+void TrestanCore::saveTools(Device device, QSharedPointer<BinaryUpdate> update, ProgressListener* progressListener,
+                            WorkItemControl& workItemControl, QString filePath) {
+  if (m_shuttingDown) return refuse("saveTools", progressListener);
+  auto* item = new WorkItemUpdateTools(device, update, workItemControl, filePath);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateDriver(Device device, QSharedPointer<BinaryUpdate> update, Driver driver,
+                               ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("updateDriver", progressListener);
+  auto* item = new WorkItemUpdateDriver(device, update, driver);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
+  connect(this, &TrestanCore::setDeviceRemovedFlag, item, &WorkItemUpdate::setDeviceRemovedFlag);
+  connect(this, &TrestanCore::deviceRemovedAfterUpdate, item, &WorkItemUpdate::deviceRemovedAfterUpdate);
+  m_updatingDriverName = driver.name();
+  connect(item, &WorkItem::finished, this, [this] { m_updatingDriverName.clear(); });
   runWorkItem(item);
 }
 

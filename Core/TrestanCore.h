@@ -33,6 +33,9 @@
 #include "devices/DriverList.h"
 #include "report/Report.h"
 #include "update/AbstractUpdate.h"
+#include "update/AbstractUpdate.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
 
 class QEventLoop;
 
@@ -40,6 +43,9 @@ namespace qel::trestan {
 
 class ActiveDeviceList;
 class AlertsStore;
+class FirmwareSpecReceiver;
+class LocationUpdateReceiver;
+class SoftwareSpecReceiver;
 class HostProperties;
 class PersistentStore;
 class ReportReceiver;
@@ -48,6 +54,7 @@ class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
 class WorkItemControl;
+class BinaryUpdate;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -161,6 +168,23 @@ class TrestanCore : public QObject {
   void immediateSmartPoll(qel::trestan::Device device);
   void checkForUpdates();
 
+  // Firmware and software updates, each on a thread of its own. A drive without a model is
+  // not asked about.
+  void requestLatestUpdate(qel::trestan::Device device, qel::trestan::FirmwareSpecReceiver& receiver);
+  void requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver& receiver);
+  // Programs the update into the drive; progress and outcome to the listener (to the
+  // core's own signals without one); storageDeviceUpdated after a success.
+  void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                      qel::trestan::ProgressListener* progressListener);
+  // The first look at a firmware file the user picked; the answer is checkFileResponse.
+  void checkUpdateFile(qel::trestan::Device device, QString filePath);
+  // The firmware of a server folder for the drive; the update comes back through the
+  // receiver's updateRetrieved, then its taskComplete.
+  void requestUpdateFromLocation(qel::trestan::Device device, QString location,
+                                 qel::trestan::LocationUpdateReceiver* receiver);
+  void displayReleaseNotes(QString path);
+  void displaySoftwareReleaseNotes(QString path);
+
   // Run at logon, each on a thread of its own.
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
@@ -180,6 +204,19 @@ class TrestanCore : public QObject {
                              qel::trestan::ProgressListener* progressListener,
                              qel::trestan::WorkItemControl& workItemControl);
 
+  // Software installs from the update server, each on a thread of its own: the program's
+  // own package (installed, or saved to filePath when one is given) and a storage driver
+  // package. The listener hears progress and result (the core itself when there is none);
+  // updateComplete becomes storageDeviceUpdated.
+  void updateTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                   qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl);
+  void saveTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                 qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl,
+                 QString filePath);
+  // The driver's drive leaving while the install runs tells that no restart is needed
+  // (deviceRemovedDriverWorkItem).
+  void updateDriver(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
+                    qel::trestan::Driver driver, qel::trestan::ProgressListener* progressListener);
   // The security state of a drive of the list, each query on a thread of its own; the
   // answer comes back as updateSecurityData, updateTCGSecurityData or
   // updateNVMeSecurityData. A drive no longer on the list is not asked.
@@ -232,6 +269,15 @@ class TrestanCore : public QObject {
   // The bootable image's download phase has ended.
   void downloadFinished();
 
+  // Updates.
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec, bool restartRequired);
+  void checkForToolsUpdate();
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void checkFileResponse(qel::trestan::Device device, QString filePath, bool isValid);
+  void displayHelpIsReleaseNotes(QString text);
+  void displayReleaseNotesHelper(QString text);
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);
 
@@ -242,6 +288,9 @@ class TrestanCore : public QObject {
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
+  // A work item's property request. A reset still owed (UPDATE_RESET_ACTION) is never
+  // weakened by a later update: the stronger of the two is kept.
+  void relayQappProperty(QByteArray name, QVariant value);
 
  private:
   enum class Window { Unknown, Shown, Hidden };
@@ -252,6 +301,8 @@ class TrestanCore : public QObject {
   std::shared_ptr<HostProperties> sharedHostInformation();
   std::shared_ptr<PersistentStore> sharedPersistentStore();
   std::shared_ptr<AlertsStore> sharedAlertsStore();
+  // The background check of every drive's updates, connected to the core.
+  WorkItem* makeAllUpdatesQuery();
   // The list's writable handle of the drive; an empty one when it has left.
   MutableDevice listed(const Device& device) const;
 

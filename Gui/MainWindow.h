@@ -189,6 +189,7 @@ class MainWindow : public QMainWindow {
   void connectHealthToDriveDetails();
   void connectSmartPage();
   void connectSystemDetailsPage();
+  void connectToolsUpdatePane();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

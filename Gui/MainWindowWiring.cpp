@@ -5,6 +5,7 @@
 // hold makes nothing. Every connection is recorded, so a broken one is logged and found by
 // the tests (MainWindow::brokenWiring).
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMetaMethod>
 #include <cstring>
 
@@ -19,6 +20,8 @@
 #include "system/SystemDetails.h"
 #include "widgets/HeaderWithHelp.h"
 #include "ui_MainWindow.h"
+#include "update/SoftwareSpecReceiver.h"
+#include "update/UpdatePellPane.h"
 
 namespace qel::trestan {
 
@@ -116,6 +119,7 @@ void MainWindow::connectPages() {
   connectSmartPage();
   connectHealthToDriveDetails();
   connectSystemDetailsPage();
+  connectToolsUpdatePane();
   connectLockedDrivesToDriveDetails();
   connectPropertiesAndShutdown();
 }
@@ -218,6 +222,25 @@ void MainWindow::connectSmartPage() {
   WIRE(smart, SmartPane, displaySMARTDescription, this, MainWindow, displaySMARTDescription);
   WIRE(smart, SmartPane, hideSMARTDescription, this, MainWindow, hideSMARTDescription);
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SMART pane created");
+}
+
+// The tools update bar of the help page's "About" section: hand it the core, and let the
+// core's periodic check ask the server for the program's newest version through it. While
+// the help page is a placeholder, the bar is placed at the placeholder's foot.
+void MainWindow::connectToolsUpdatePane() {
+  QWidget* help = ui->scrollAreaHelpWidget;
+  if (!help) return;
+  auto* tools = help->findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
+  if (!tools) {
+    tools = new UpdatePellPane(help);
+    tools->setObjectName(QStringLiteral("widgetUpdateTools"));
+    if (QLayout* layout = help->layout()) layout->addWidget(tools);
+  }
+  tools->attachCore(m_core);
+  wire(m_core, &TrestanCore::checkForToolsUpdate, "checkForToolsUpdate", tools, &UpdatePellPane::checkForToolsUpdate,
+       "checkForToolsUpdate");
+  WIRE(tools, UpdatePellPane, requestLatestToolsUpdate, m_core, TrestanCore, requestLatestToolsUpdate);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: tools update pane created");
 }
 
 // Health values and capacities to the drive details page.

@@ -15,6 +15,7 @@ namespace {
 constexpr quint32 kUserCancelled = 1602;       // ERROR_INSTALL_USEREXIT of an installer
 constexpr quint32 kShrinkTooBig = 0x80042574;  // the Virtual Disk Service's refusal of a shrink
 constexpr int kCancelledError = 35;
+constexpr UINT kEndedOnRequest = 1223;  // ERROR_CANCELLED, the exit code of a program ended on request
 constexpr int kUnexpectedError = 42;
 constexpr int kShrinkTooBigError = 43;
 // QProcess's numbering of how a run failed, which the log has always used.
@@ -83,6 +84,7 @@ QString CommandExecutor::commandLine(const QString& program, const QStringList& 
 ErrorCondition CommandExecutor::execute() {
   standardOutput.clear();
   standardError.clear();
+  lastRunStarted = false;
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   OwnedHandle inRead, inWrite, outRead, outWrite, errRead, errWrite;
   if (!CreatePipe(&inRead.h, &inWrite.h, &inherit, 0) || !CreatePipe(&outRead.h, &outWrite.h, &inherit, 0) ||
@@ -100,6 +102,7 @@ ErrorCondition CommandExecutor::execute() {
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup,
                       &started))
     return failedRun(program, kFailedToStart);
+  lastRunStarted = true;
   OwnedHandle process, thread;
   process.h = started.hProcess;
   thread.h = started.hThread;
@@ -116,13 +119,37 @@ ErrorCondition CommandExecutor::execute() {
   std::thread outReader(readAll, outRead.h, std::ref(standardOutput));
   std::thread errReader(readAll, errRead.h, std::ref(standardError));
   const auto limit = static_cast<DWORD>(std::min<long long>(timeLimit.count(), INFINITE - 1));
-  const bool timedOut = WaitForSingleObject(process.h, limit) == WAIT_TIMEOUT;
-  if (timedOut) {
-    TerminateProcess(process.h, ERROR_TIMEOUT);
+  bool timedOut = false;
+  bool stopped = false;
+  if (!stopRequest) {
+    timedOut = WaitForSingleObject(process.h, limit) == WAIT_TIMEOUT;
+  } else {
+    // In slices, so that the stop request is heard while the program runs.
+    constexpr DWORD kSlice = 100;
+    for (DWORD waited = 0;;) {
+      const DWORD slice = std::min<DWORD>(kSlice, limit - waited);
+      if (WaitForSingleObject(process.h, slice) != WAIT_TIMEOUT) break;
+      waited += slice;
+      if (stopRequest()) {
+        stopped = true;
+        break;
+      }
+      if (waited >= limit) {
+        timedOut = true;
+        break;
+      }
+    }
+  }
+  if (timedOut || stopped) {
+    TerminateProcess(process.h, stopped ? kEndedOnRequest : ERROR_TIMEOUT);
     WaitForSingleObject(process.h, INFINITE);
   }
   outReader.join();
   errReader.join();
+  if (stopped) {
+    LogStream(1) << program << " was ended on request before it finished\n";
+    return ErrorCondition(kCancelledError, TrestanCategory());
+  }
   if (timedOut) {
     LogStream(0) << program << " did not end within " << static_cast<long long>(timeLimit.count())
                  << " ms and was ended\n";

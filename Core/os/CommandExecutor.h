@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 
 #include "app/ErrorCondition.h"
 
@@ -19,13 +20,15 @@ class CommandExecutor : public QObject {
 
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{120000};
+  // A program that may take as long as it needs (an installer waiting for its user).
+  static constexpr std::chrono::milliseconds kNoTimeLimit{0xFFFFFFFE};
 
   CommandExecutor(const QString& program, const QStringList& arguments, bool writeNewline,
                   std::chrono::milliseconds timeLimit = kDefaultTimeLimit);
   CommandExecutor(const CommandExecutor&) = delete;
   CommandExecutor& operator=(const CommandExecutor&) = delete;
 
-  // Success, 35 for exit code 1602, 43 for 0x80042574, 42 for any other exit code or a
+  // Success, 35 for exit code 1602 (or a run the stop request ended), 43 for 0x80042574, 42 for any other exit code or a
   // program that cannot be started, ERROR_TIMEOUT (Win32) for one that was ended because
   // it ran past the time limit.
   ErrorCondition execute();
@@ -36,6 +39,11 @@ class CommandExecutor : public QObject {
   QString errorOutput();
   // The exit code of the last run (0 until one ended).
   quint32 exitCode() const { return lastExitCode; }
+  // Whether the last run's program was started at all.
+  bool started() const { return lastRunStarted; }
+  // Asked about every 100 ms while the program runs: true ends the program, and the run
+  // reports "Operation cancelled" (35).
+  void setStopRequest(std::function<bool()> stop) { stopRequest = std::move(stop); }
 
   // The Windows command line for a program and its arguments: each argument quoted and
   // escaped the way the C runtime of the started program splits it back.
@@ -49,6 +57,8 @@ class CommandExecutor : public QObject {
   QByteArray standardOutput;
   QByteArray standardError;
   quint32 lastExitCode = 0;
+  bool lastRunStarted = false;
+  std::function<bool()> stopRequest;
 };
 
 }  // namespace qel::trestan

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
@@ -18,6 +19,7 @@ namespace qel::trestan {
 
 namespace {
 
+constexpr int kCouldNotDownloadFirmware = 3;
 constexpr int kFailedToReadFile = 17;
 constexpr int kInvalidFile = 36;
 constexpr int kNoSuchItem = 37;
@@ -33,6 +35,17 @@ zazorucore::FirmwareVersion VersionOf(const QString& text) {
 }
 
 }  // namespace
+
+bool serverFilePath(const QString& path, QString& encoded) {
+  QStringList parts = path.split(QLatin1Char('/'));
+  if (parts.isEmpty() || parts.last().isEmpty()) return false;
+  for (QString& part : parts) {
+    if (part == QLatin1String(".") || part == QLatin1String("..")) return false;
+    part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+  }
+  encoded = parts.join(QLatin1Char('/'));
+  return true;
+}
 
 VersionState versionStateOf(const QString& current, const QString& proposed, const char** word) {
   struct Decision {
@@ -76,7 +89,13 @@ ErrorCondition AbstractUpdate::downloadIfEmpty(Progress& progress) {
 ErrorCondition AbstractUpdate::prepare(bool& destructive) {
   if (m_prepared) return noError();
   const ErrorCondition e = m_device->prepareFirmwareImage(m_image, destructive);
-  if (e.succeeded()) m_prepared = true;
+  if (!e.succeeded()) return e;
+  // Preparing only pads an image; whether it is firmware of this drive at all is what its
+  // parser says when it reads the version (another model's image is refused here, before
+  // anything is written).
+  QString version;
+  if (const ErrorCondition read = m_device->firmwareImageVersion(m_image, version); !read.succeeded()) return read;
+  m_prepared = true;
   return e;
 }
 
@@ -87,18 +106,31 @@ ErrorCondition AbstractUpdate::fetch(Progress& progress) {
 }
 
 ErrorCondition FirmwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
+  QString path;
+  if (!serverFilePath(QStringLiteral("firmware/") + m_spec.dir() + QLatin1Char('/') + m_spec.fileName(), path)) {
+    LogStream(0) << "The server named a firmware file outside its folder: " << m_spec.dir() << "/" << m_spec.fileName()
+                 << "\n";
+    return appError(kInvalidFile);
+  }
   QByteArray body;
-  const int result = NetQt::instance().getFile(
-      QStringLiteral("firmware/") + m_spec.dir() + QLatin1Char('/') + m_spec.fileName(), body, &progress);
+  const int result = NetQt::instance().getFile(path, body, &progress);
+  // A transfer that failed keeps its own code (and so its text); an empty answer is no
+  // firmware either.
+  if (result != 0) return Libnet(result);
+  if (body.isEmpty()) return appError(kCouldNotDownloadFirmware);
   out = Bytes(body);
-  if (result != 0) return Libnet(out.empty() ? 3 : result);
   return noError();
 }
 
 ErrorCondition SoftwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
+  QString path;
+  if (!serverFilePath(QStringLiteral("software/") + m_spec.dir() + QLatin1Char('/') + m_spec.fileName(), path)) {
+    LogStream(0) << "The server named a software file outside its folder: " << m_spec.dir() << "/" << m_spec.fileName()
+                 << "\n";
+    return appError(kInvalidFile);
+  }
   QByteArray body;
-  const int result = NetQt::instance().getFile(
-      QStringLiteral("software/") + m_spec.dir() + QLatin1Char('/') + m_spec.fileName(), body, &progress);
+  const int result = NetQt::instance().getFile(path, body, &progress);
   if (result != 0) return Libnet(result);
   if (body.isEmpty()) return Libnet(1);
   QString name;

@@ -7,6 +7,7 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,6 +23,11 @@ class Progress;
 
 // NoChange is up to date; every other value offers the update.
 enum VersionState { Upgrade = 0, NoChange = 1, Downgrade = 2, NotKnown = 3 };
+
+// A path below the update server's base made of texts the server gave: each part between
+// slashes is percent-encoded, so no text can add a query, a fragment or a folder; false
+// (nothing to fetch) for a "." or ".." part or an empty last part.
+bool serverFilePath(const QString& path, QString& encoded);
 
 // The rule every update shares, on the two version texts (compared as firmware versions).
 // The status word of the rule that decided goes to *word when given.
@@ -60,8 +66,8 @@ class AbstractUpdate : public BinaryUpdate {
 
   // Downloads into the image when it is empty; a failure leaves it empty.
   ErrorCondition downloadIfEmpty(Progress& progress);
-  // Lets the drive's firmware file parser accept the image once; destructive receives what
-  // it reported.
+  // Lets the drive's firmware file parser accept the image once (prepared, and its version
+  // readable: an image of another model is refused); destructive receives what it reported.
   ErrorCondition prepare(bool& destructive);
 
  protected:
@@ -105,10 +111,15 @@ class SoftwareUpdate : public AbstractUpdate {
   const SoftwareSpecifier& specifier() const { return m_spec; }
   // The name the signed file carried (a plain file name), empty until downloaded.
   QString fileName() const { return m_fileName; }
+  // What the package's own installer said completes the install (0 nothing, 1 restart),
+  // set by the work item that ran it and read by the page once it has the result.
+  void setInstallResetKind(int kind) { m_installResetKind.store(kind); }
+  int installResetKind() const { return m_installResetKind.load(); }
 
  private:
   SoftwareSpecifier m_spec;
   QString m_fileName;
+  std::atomic<int> m_installResetKind{0};
 };
 
 // The program's own package: its current version is the program's.

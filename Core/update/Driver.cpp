@@ -4,6 +4,11 @@
 #include <QMutexLocker>
 
 #include "app/CoreLog.h"
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "qt/NetQt.h"
+#include "report/HostProperties.h"
+#include "update/WorkItemQueryUpdates.h"
 
 namespace qel::trestan {
 
@@ -13,6 +18,8 @@ struct Driver::Record {
   QString version;
   uint8_t flags = 0;
   bool resetRequired = false;
+  SoftwareSpecifier latest;
+  bool queried = false;
 };
 
 Driver::Driver() : m_record(std::make_shared<Record>()) {}
@@ -59,6 +66,53 @@ void Driver::setResetRequired() {
   logDebug("Driver::setResetRequired()");
   QMutexLocker guard(&m_record->lock);
   m_record->resetRequired = true;
+}
+
+bool Driver::isQueried() const {
+  QMutexLocker guard(&m_record->lock);
+  return m_record->queried;
+}
+
+ErrorCondition Driver::latestSpec(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed) {
+  {
+    QMutexLocker guard(&m_record->lock);
+    if (m_record->queried) {
+      out = m_record->latest;
+      return ErrorCondition(0, LibnetCategory());
+    }
+  }
+  return queryLatest(out, host, progress, changed);
+}
+
+ErrorCondition Driver::queryLatest(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed) {
+  const QString architecture = serverArchitecture(host);
+  const QString system = host.operatingSystem();
+  if (system.contains(QLatin1String("Oracle Linux Server release 6.0"))) {
+    QMutexLocker guard(&m_record->lock);
+    m_record->queried = true;
+    return ErrorCondition(0, LibnetCategory());
+  }
+  QString name, version;
+  {
+    QMutexLocker guard(&m_record->lock);
+    name = m_record->name.section(QLatin1Char('.'), 0, 0);
+    version = m_record->version;
+  }
+  SoftwareSpecifier question(name.toUtf8().constData(), version.toUtf8().constData(), "windows",
+                             system.toUtf8().constData(), architecture.toUtf8().constData());
+  const int result = NetQt::instance().queryLatestDriver(question, &progress);
+  QMutexLocker guard(&m_record->lock);
+  m_record->queried = true;
+  if (result != 0) {
+    guard.unlock();
+    LogStream(1) << "The newest release of driver " << name << " could not be asked for: "
+                 << ErrorCondition(result, LibnetCategory()).message() << " (" << result << ")\n";
+    return ErrorCondition(result, LibnetCategory());
+  }
+  if (question != m_record->latest) changed = true;
+  m_record->latest = question;
+  out = question;
+  return ErrorCondition(0, LibnetCategory());
 }
 
 }  // namespace qel::trestan

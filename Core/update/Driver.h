@@ -3,7 +3,13 @@
 #include <QString>
 #include <memory>
 
+#include "app/ErrorCondition.h"
+#include "update/SoftwareSpecifier.h"
+
 namespace qel::trestan {
+
+class HostProperties;
+class Progress;
 
 // One storage driver installed on the computer: its name and version as a drive reports
 // them and whether updating it needs a restart. A handle: copies share the record, and
@@ -25,6 +31,15 @@ class Driver {
   void setVersion(const QString& version);
   bool isResetRequired() const;
   void setResetRequired();
+
+  // The newest release of this driver on the server: the answer held from an earlier
+  // question, else queryLatest. The result is of the update client's category.
+  ErrorCondition latestSpec(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed);
+  // Asks the server (dir "latest"); changed is set when the answer differs (name and
+  // version) from the one held. A failed question is returned as it failed and leaves the
+  // held answer as it was; the driver counts as asked either way.
+  ErrorCondition queryLatest(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed);
+  bool isQueried() const;
 
   // The same record.
   bool sharesRecordWith(const Driver& other) const { return m_record == other.m_record; }

@@ -1071,6 +1071,10 @@ Sperre wird aktiviert.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Unerwarteter Parameter für die NVMe-Formatierung</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Aktualisierung des Programms fehlgeschlagen</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2417,6 +2421,161 @@ Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
         <message>
             <source>%1 created successfully</source>
             <translation>%1 wurde erfolgreich erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Update abschließen</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Um dieses Update abzuschließen, muss dieser Computer heruntergefahren werden</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Um dieses Update abzuschließen, muss dieser Computer neu gestartet werden</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Jetzt herunterfahren</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Jetzt neu starten</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Update ausstehend</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Um das Update später abzuschließen, ist ein vollständiges Herunterfahren des Systems erforderlich, nicht nur ein Neustart.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>Der aktuelle Benutzer hat nicht die nötigen Rechte für diesen Vorgang</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Um das Update später abzuschließen, ist ein vollständiges Herunterfahren des Systems erforderlich, nicht nur ein Neustart.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Um das Update später abzuschließen, ist ein Neustart erforderlich.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Anforderung zum Herunterfahren fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Anforderung zum Neustart fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installieren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Neueste Version von %1 installieren</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Neue Version von </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Optionales</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Empfohlenes</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Wichtiges</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>WARNUNG: Das Installationsprogramm kann diese Instanz von %1 während der Installation schließen</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 Update auf %2 verfügbar</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Versionshinweise</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>verfügbar</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Drive Steward aktualisieren</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 verfügbar</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Treiber wird aktualisiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Treiber wird aktualisiert</translation>
         </message>
     </context>
 </TS>

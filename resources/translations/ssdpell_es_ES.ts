@@ -1071,6 +1071,10 @@ Activando el bloqueo.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Parámetro de formato NVMe inesperado</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Error al actualizar el programa</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2417,6 +2421,161 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>%1 created successfully</source>
             <translation>%1 se creó correctamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Completar la actualización</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Para completar esta actualización, este equipo debe apagarse</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Para completar esta actualización, este equipo debe reiniciarse</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Apagar ahora</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Reiniciar ahora</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Actualización pendiente</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Para completar la actualización más tarde, es necesario apagar el sistema por completo; no basta con reiniciarlo.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>El usuario actual no tiene privilegios suficientes para realizar la operación</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Para completar la actualización más tarde, es necesario apagar el sistema por completo; no basta con reiniciarlo.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Para completar la actualización más tarde, es necesario reiniciar.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Error en la solicitud de apagado</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Error en la solicitud de reinicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Diálogo</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Descarga completada</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Instalar la última versión de %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Nueva versión de </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Opcional:</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendada:</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante:</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>ADVERTENCIA: el instalador puede cerrar esta instancia de %1 durante la instalación</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 actualización a %2 disponible</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notas de la versión</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>disponible</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Actualizar Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Actualizando el controlador</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Actualizando el controlador</translation>
         </message>
     </context>
 </TS>

@@ -1071,6 +1071,10 @@ Activation du verrouillage.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Paramètre de formatage NVMe inattendu</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Échec de la mise à jour du programme</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2417,6 +2421,161 @@ Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
         <message>
             <source>%1 created successfully</source>
             <translation>%1 a été créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Terminer la mise à jour</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Pour terminer cette mise à jour, cet ordinateur doit être arrêté</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Pour terminer cette mise à jour, cet ordinateur doit être redémarré</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Arrêter maintenant</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Redémarrer maintenant</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Mise à jour en attente</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Pour terminer la mise à jour plus tard, un arrêt complet du système est nécessaire, et pas seulement un redémarrage.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>L&apos;utilisateur actuel ne dispose pas des privilèges suffisants pour effectuer l&apos;opération</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Pour terminer la mise à jour plus tard, un arrêt complet du système est nécessaire, et pas seulement un redémarrage.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Échec de la demande d&apos;arrêt</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Échec de la demande de redémarrage</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Boîte de dialogue</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Téléchargement terminé</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Installer la dernière version de %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Nouvelle version de </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Facultative :</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandée :</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante :</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>AVERTISSEMENT : le programme d&apos;installation peut fermer cette instance de %1 pendant l&apos;installation</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 mise à jour vers %2 disponible</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notes de version</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>disponible</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Mettre à jour Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Mise à jour du pilote</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Mise à jour du pilote</translation>
         </message>
     </context>
 </TS>

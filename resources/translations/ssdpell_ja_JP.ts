@@ -1071,6 +1071,10 @@ Activating locking.</source>
             <source>Unexpected format NVMe parameter</source>
             <translation>予期しない NVMe フォーマット パラメーター</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>プログラムの更新に失敗しました</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2417,6 +2421,161 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>%1 created successfully</source>
             <translation>%1 が正常に作成されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>更新の完了</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>この更新を完了するには、このコンピューターをシャットダウンする必要があります</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>この更新を完了するには、このコンピューターを再起動する必要があります</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>今すぐシャットダウン</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>今すぐ再起動</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>更新は保留中です</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>後で更新を完了するには、再起動ではなく、システムを完全にシャットダウンする必要があります。</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>現在のユーザーには、この操作を実行する権限がありません</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+後で更新を完了するには、再起動ではなく、システムを完全にシャットダウンする必要があります。</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+後で更新を完了するには、再起動が必要です。</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>シャットダウン要求に失敗しました</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>再起動要求に失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>ダイアログ</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>ダウンロード完了</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>インストール</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>%1 の最新バージョンをインストール</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>新しいバージョン: </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>任意の</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推奨の</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要な</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>警告: インストール中に、インストーラーがこの %1 を終了する場合があります</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1更新 %2 を利用できます</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>リリースノート</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>利用可能</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Drive Steward を更新</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 を利用できます</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>確認できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>ドライバーを更新しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>ドライバーを更新しています</translation>
         </message>
     </context>
 </TS>

@@ -1071,6 +1071,10 @@ Activating locking.</source>
             <source>Unexpected format NVMe parameter</source>
             <translation>Непредвиденный параметр форматирования NVMe</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Не удалось обновить программу</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -2417,6 +2421,161 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>%1 created successfully</source>
             <translation>%1: успешно создано</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Завершение обновления</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Чтобы завершить это обновление, компьютер необходимо выключить</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Чтобы завершить это обновление, компьютер необходимо перезагрузить</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Выключить сейчас</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезагрузить сейчас</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Обновление не завершено</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Чтобы завершить обновление позже, требуется полное выключение системы, а не просто перезагрузка.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>У текущего пользователя недостаточно прав для выполнения операции</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Чтобы завершить обновление позже, требуется полное выключение системы, а не просто перезагрузка.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Чтобы завершить обновление позже, требуется перезагрузка.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Не удалось запросить выключение</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Не удалось запросить перезагрузку</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Диалог</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Загрузка завершена</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Установить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Установка последней версии %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Новая версия </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Необязательное</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуемое</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Важное</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>ВНИМАНИЕ: программа установки может закрыть этот экземпляр %1 во время установки</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 обновление до версии %2 доступно</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>доступно</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Обновить Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>Доступна версия %1</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Обновление драйвера</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Обновление драйвера</translation>
         </message>
     </context>
 </TS>

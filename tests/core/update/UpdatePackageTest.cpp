@@ -140,7 +140,8 @@ TEST_F(UpdatePackages, AServerFirmwareIsDownloadedOnceAndPreparedByTheDrive) {
   FirmwareSpecifier missing("none.bin", "8SME9999", "m", "s", "qn7_9999");
   FirmwareUpdate failing(Device(drive), missing);
   const ErrorCondition e = failing.fetch(progress);
-  EXPECT_EQ(e, ErrorCondition(3, LibnetCategory()));
+  // The server's own answer (not found), not a code without text.
+  EXPECT_EQ(e, ErrorCondition(LIBNET_NOT_FOUND, LibnetCategory()));
   EXPECT_TRUE(failing.data().empty());
 }
 

@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <map>
 
+#include "update/UpdatePellPane.h"
 #include "ChildProcess.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
@@ -292,6 +293,12 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
   // The SMART page, the interface details and the erase page follow the selected drive.
   EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 3);
+
+  // The tools update bar sits in the help page and asks the core for the newest version.
+  auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
+  ASSERT_TRUE(tools);
+  EXPECT_EQ(ReceiverCount::of(tools, QByteArrayLiteral("requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver&)")),
+            1);
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));

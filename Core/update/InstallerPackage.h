@@ -1,0 +1,21 @@
+#pragma once
+// Where a downloaded installer is kept until it runs: a folder of its own, made for this
+// one package inside the user's temporary folder and open to the user alone, so no other
+// program can replace the file between its writing and its start. The file is left there
+// after the install, as the installers expect.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "app/ErrorCondition.h"
+
+namespace qel::trestan {
+
+// Writes the package under its file name (a plain name, as the signed file carries it) and
+// marks it as a program. Success and the package's path (native separators), or "Failed to
+// write file" (18) when the folder or the file cannot be made or not all bytes are written.
+// `temporaryFolder` replaces the user's temporary folder (tests).
+ErrorCondition saveInstallerPackage(const std::vector<uint8_t>& package, const QString& fileName, QString& path,
+                                    const QString& temporaryFolder = QString());
+
+}  // namespace qel::trestan

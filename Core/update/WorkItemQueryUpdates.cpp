@@ -1,0 +1,134 @@
+#include "update/WorkItemQueryUpdates.h"
+
+#include "app/CompoundProgress.h"
+#include "app/CoreLog.h"
+#include "app/ErrorCategories.h"
+#include "app/GlobalSettings.h"
+#include "app/LogStream.h"
+#include "app/NullProgress.h"
+#include "device/DeviceImpl.h"
+#include "devices/DriverList.h"
+#include "qt/NetQt.h"
+#include "report/HostProperties.h"
+#include "update/Driver.h"
+
+namespace qel::trestan {
+
+namespace {
+
+void logDrive(spdlog::level::level_enum level, const char* format, const Device& device) {
+  if (const auto logger = coreLogger()) logger->log(level, fmt::runtime(format), device->serialNumber().toStdString());
+}
+
+}  // namespace
+
+bool isServerUnreachable(const ErrorCondition& error) {
+  if (error.category != &LibnetCategory()) return false;
+  return error.code == 7 || error.code == 28 || error.code == 6;
+}
+
+QString serverArchitecture(HostProperties& host) {
+  return host.osArchitecture().contains(QLatin1String("64")) ? QStringLiteral("x86_64") : QStringLiteral("i386");
+}
+
+// ---- one drive
+
+void WorkItemQueryFirmwareUpdates::doWork() {
+  const Device drive = device();
+  logDrive(spdlog::level::debug, "Querying firmware update for device {0}", drive);
+  WorkItemProgress progress(this, tr("Querying firmware updates"));
+  FirmwareSpecifier spec;
+  bool changed = false;
+  const ErrorCondition answer = mutableDevice()->latestFirmwareVersionSpecifier(spec, &progress, changed);
+  if (isServerUnreachable(answer)) {
+    logDrive(spdlog::level::debug, "Unable to check firmware for device {0}", drive);
+    emit fail(answer, tr("Unable to check"));
+    emit updateServerStatus(false);
+  } else if (!answer.succeeded()) {
+    logDrive(spdlog::level::debug, "Failed to check firmware for device {0}", drive);
+    emit fail(answer, tr("query failed"));
+  } else {
+    logDrive(spdlog::level::debug, "Completed firmware check for device {0}", drive);
+    emit result(spec);
+    // Only a newer release of this very drive is an update (an older one is not offered).
+    if (spec.isUpdateFor(drive) && changed) {
+      logDrive(spdlog::level::info, "Update available for device {0}", drive);
+      emit firmwareUpdateAvailable(drive, spec);
+    }
+  }
+}
+
+// ---- a given question
+
+void VantorDownloadQuery::doWork() {
+  WorkItemProgress progress(this, tr("Searching for updates"));
+  const int code = NetQt::instance().queryFirmware(m_question, &progress);
+  if (code != 0) emit fail(ErrorCondition(code, LibnetCategory()), tr("Query failed"));
+  else emit result(m_question);
+}
+
+// ---- the tools
+
+ErrorCondition ToolsQuery::query(SoftwareSpecifier& spec, HostProperties& host, Progress& progress) const {
+  const QString architecture = serverArchitecture(host);
+  const QString stem = name.section(QLatin1Char('.'), 0, 0);
+  SoftwareSpecifier question(stem.toUtf8().constData(), version.toUtf8().constData(), "windows",
+                             host.operatingSystem().toUtf8().constData(), architecture.toUtf8().constData());
+  const int code = NetQt::instance().queryLatestTools(question, &progress);
+  if (code == 0) spec = question;
+  return ErrorCondition(code, LibnetCategory());
+}
+
+void WorkItemQueryToolsUpdates::doWork() {
+  WorkItemProgress progress(this, tr("Querying tools updates"));
+  SoftwareSpecifier spec;
+  const ErrorCondition answer = m_query.query(spec, m_host, progress);
+  if (isServerUnreachable(answer)) {
+    emit fail(answer, tr("Unable to check"));
+    emit updateServerStatus(false);
+  } else if (!answer.succeeded()) {
+    emit fail(answer, tr("query failed"));
+  } else {
+    emit result(spec);
+    if (spec.isNewerThanApplication()) emit toolsUpdateAvailable(spec);
+  }
+}
+
+// ---- every drive
+
+void WorkItemQueryAllUpdates::doWork() {
+  WorkItemProgress progress(this, tr("Querying updates for all devices"));
+  CompoundProgress steps(&progress, static_cast<int>(m_devices.size()));
+  for (const Device& drive : m_devices) {
+    if (!drive->isSupported()) continue;
+    FirmwareSpecifier spec;
+    bool changed = false;
+    const ErrorCondition answer = MutableDevice(drive)->fetchLatestFirmwareOffer(spec, &steps, changed);
+    if (!answer.succeeded()) {
+      logDebug("vantor firmware query failed for %s\n", drive->model().toUtf8().constData());
+      if (isServerUnreachable(answer)) {
+        emit updateServerStatus(false);
+        break;
+      }
+      emit fail(answer, tr("query failed"));
+      continue;
+    }
+    emit updateServerStatus(true);
+    if (!spec.isUpdateFor(drive)) emit libnetConnectionRestored(drive, spec);
+    else if (changed) emit firmwareUpdateAvailable(drive, spec);
+
+    // The maker's own storage driver of this drive, asked once per driver and run.
+    const QString driverName = drive->driverName();
+    Driver driver;
+    if (!Driver::isVendorDriver(driverName) || !m_drivers.find(driverName, driver) || driver.isQueried()) continue;
+    SoftwareSpecifier driverSpec;
+    bool driverChanged = false;
+    NullProgress quiet;
+    if (driver.latestSpec(driverSpec, m_host, quiet, driverChanged).succeeded() && driverChanged &&
+        driverSpec.isNewerThanInstalled(drive, true))
+      emit driverUpdateAvailable(drive, driverSpec, driver.isResetRequired());
+  }
+  if (!isSuspendResumeToolPresent()) emit checkForToolsUpdate();
+}
+
+}  // namespace qel::trestan

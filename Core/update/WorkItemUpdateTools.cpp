@@ -1,0 +1,92 @@
+#include "update/WorkItemUpdateTools.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "app/DummyWorkItemControl.h"
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "app/Progress.h"
+#include "app/WorkItemControl.h"
+#include "os/CommandExecutor.h"
+#include "update/AbstractUpdate.h"
+#include "update/InstallerPackage.h"
+
+namespace qel::trestan {
+
+namespace {
+
+constexpr int kFailedToWriteFile = 18;
+constexpr int kToolsUpdateFailed = 33;
+constexpr int kOperationCancelled = 35;
+constexpr quint32 kRestartRequired = 3010;  // ERROR_SUCCESS_REBOOT_REQUIRED of an installer
+
+}  // namespace
+
+WorkItemUpdateTools::WorkItemUpdateTools(Device device, QSharedPointer<BinaryUpdate> update,
+                                         WorkItemControl& workItemControl, QString filePath)
+    : WorkItemUpdate(MutableDevice(device), update),
+      package(update), workItemControl(workItemControl), filePath(std::move(filePath)) {}
+
+QString WorkItemUpdateTools::operationName() const { return tr("Updating Driver"); }
+
+ErrorCondition WorkItemUpdateTools::doUpdate(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
+  if (!dynamic_cast<DummyWorkItemControl*>(&workItemControl) && workItemControl.isAbortRequested()) {
+    LogStream(3) << "WorkItemUpdateTools::doUpdate:: Process aborted by user\n";
+    return ErrorCondition(kOperationCancelled, TrestanCategory());
+  }
+  return filePath.isEmpty() ? install(image, resetKind, progress) : save(image, resetKind, progress);
+}
+
+ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
+  *resetKind = 0;
+  auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
+  if (software) software->setInstallResetKind(0);
+  QString path;
+  const ErrorCondition saved =
+      saveInstallerPackage(image, software ? software->fileName() : QString(), path, temporaryFolder);
+  if (!saved.succeeded()) return saved;
+  progress.update(10);
+  LogStream(2) << "saved " << path << "\n";
+  LogStream(2) << "Installation commencing; the installer may close the program.\n";
+
+  CommandExecutor installer(path, QStringList(), false, CommandExecutor::kNoTimeLimit);
+  WorkItemControl& control = workItemControl;
+  installer.setStopRequest([&control] { return control.isAbortRequested(); });
+  const ErrorCondition result = installer.execute();
+  progress.update(100);
+  if (!installer.started()) {
+    LogStream(0) << "The installer " << path << " could not be started\n";
+    return ErrorCondition(kToolsUpdateFailed, TrestanCategory());
+  }
+  LogStream(2) << "Installer result: " << result.message() << " (exit code " << installer.exitCode() << ")\n";
+  if (result.succeeded()) return noError();
+  if (installer.exitCode() == kRestartRequired) {
+    *resetKind = 1;
+    if (software) software->setInstallResetKind(1);
+    return noError();
+  }
+  if (result == ErrorCondition(kOperationCancelled, TrestanCategory())) return result;
+  return ErrorCondition(kToolsUpdateFailed, TrestanCategory());
+}
+
+ErrorCondition WorkItemUpdateTools::save(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
+  *resetKind = 0;
+  const QString path = QDir::toNativeSeparators(filePath);
+  QFile file(path);
+  bool complete = false;
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    const auto size = static_cast<qint64>(image.size());
+    complete = file.write(reinterpret_cast<const char*>(image.data()), size) == size;
+    file.close();
+  }
+  progress.update(10);
+  if (!complete || file.error() != QFileDevice::NoError) {
+    LogStream(2) << "Error saving file to " << path << "\n Error code = " << static_cast<int>(file.error()) << "\n";
+    return ErrorCondition(kFailedToWriteFile, TrestanCategory());
+  }
+  LogStream(2) << "File downloaded and saved successfully to " << path << "\n";
+  return noError();
+}
+
+}  // namespace qel::trestan

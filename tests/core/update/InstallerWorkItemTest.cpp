@@ -1,0 +1,284 @@
+// The program's and a storage driver's installers from the local update server: the signed
+// package is downloaded and checked, saved in a private folder and started as the stand-in
+// installer, which records how it was started; each way it can end gives its own result.
+// The items run through the core's requests, on threads of their own.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <memory>
+
+#include "InstallerServer.h"
+#include "TestWorkItem.h"
+#include "TrestanCore.h"
+#include "app/DummyWorkItemControl.h"
+#include "app/ErrorCategories.h"
+#include "app/MyWorkItemControl.h"
+#include "app/ProgressListener.h"
+#include "device/DeviceImpl.h"
+#include "device/DeviceMachine.h"
+#include "os/CommandExecutor.h"
+#include "update/AbstractUpdate.h"
+#include "update/InstallerPackage.h"
+#include "update/WorkItemUpdateDriver.h"
+
+using namespace qel::trestan;
+using namespace std::chrono_literals;
+using testing_support::InstallerServer;
+
+namespace {
+
+// What one install told its listener.
+struct Outcome {
+  bool done = false;
+  QString message;
+  ErrorCondition status;
+  QString userAction;
+  int lastPercent = -1;
+};
+
+class Installers : public DeviceMachine {
+ protected:
+  void SetUp() override {
+    DeviceMachine::SetUp();
+    server = std::make_unique<InstallerServer>();
+    ASSERT_TRUE(server->ready);
+    core = std::make_unique<TrestanCore>();
+    QObject::connect(core.get(), &TrestanCore::setQappProperty, core.get(),
+                     [this](QByteArray name, QVariant value) { properties.append({name, value}); });
+  }
+  void TearDown() override {
+    core.reset();
+    server.reset();
+    DeviceMachine::TearDown();
+  }
+
+  // Starts the request with a listener of the test's and waits for its result.
+  Outcome run(const std::function<void(ProgressListener*)>& request, std::chrono::milliseconds limit = 10s) {
+    Outcome out;
+    ProgressListener listener;
+    QObject::connect(&listener, &ProgressListener::updateProgress, [&](int p) { out.lastPercent = p; });
+    QObject::connect(&listener, &ProgressListener::taskComplete, [&](QString m, ErrorCondition e, QString a) {
+      out = Outcome{true, m, e, a, out.lastPercent};
+    });
+    request(&listener);
+    EXPECT_TRUE(processEventsUntil([&] { return out.done && core->runningThreadCount() == 0; }, limit));
+    return out;
+  }
+  Outcome installTools(const char* file, WorkItemControl& control) {
+    auto update = QSharedPointer<BinaryUpdate>(new ToolsUpdate(Device(), InstallerServer::offer(file)));
+    return run([&](ProgressListener* l) { core->updateTools(Device(), update, l, control); });
+  }
+  sim::Machine& machine() { return m_machine->machine(); }
+
+  std::unique_ptr<InstallerServer> server;
+  std::unique_ptr<TrestanCore> core;
+  QList<QPair<QByteArray, QVariant>> properties;
+};
+
+const ErrorCondition kCancelled(35, TrestanCategory());
+const ErrorCondition kToolsFailed(33, TrestanCategory());
+
+TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDecides) {
+  const struct {
+    uint32_t exitCode;
+    ErrorCondition status;
+    bool restart;  // the result asks for a restart
+  } cases[] = {
+      {0, noError(), false},
+      {3010, noError(), true},
+      {1602, kCancelled, false},
+      {1, kToolsFailed, false},
+      {0xC0000005, kToolsFailed, false},
+  };
+  size_t expectedRuns = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exitCode);
+    InstallerServer::arm(machine(), c.exitCode);
+    properties.clear();
+    MyWorkItemControl control;
+    const Outcome out = installTools("setup.signed", control);
+    EXPECT_EQ(out.status, c.status) << out.status.message().toStdString();
+    EXPECT_EQ(out.message, c.status.succeeded() ? "Update programmed successfully" : "Update failed");
+    EXPECT_EQ(!out.userAction.isEmpty(), c.restart) << out.userAction.toStdString();
+    if (c.restart) {
+      ASSERT_EQ(properties.size(), 1);
+      EXPECT_EQ(properties[0].first, QByteArray("UPDATE_RESET_ACTION"));
+      EXPECT_EQ(properties[0].second.toInt(), 1);
+    } else {
+      EXPECT_TRUE(properties.isEmpty());  // nothing is owed
+    }
+    const sim::Json runs = InstallerServer::runs(machine());
+    ASSERT_EQ(runs.size(), ++expectedRuns);
+    const sim::Json& last = runs.back();
+    EXPECT_TRUE(last["arguments"].empty());
+    // The package under its signed name, alone in a folder only the user may enter.
+    const QFileInfo program(QString::fromStdString(last["program"].get<std::string>()));
+    EXPECT_EQ(program.fileName(), InstallerServer::kPackageName);
+    EXPECT_TRUE(program.isExecutable());
+    struct stat folder {};
+    ASSERT_EQ(::stat(program.absolutePath().toUtf8().constData(), &folder), 0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    QFile saved(program.absoluteFilePath());
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), InstallerServer::bytes(server->payload));
+  }
+}
+
+TEST_F(Installers, NothingStartsForATamperedPackageOrAStopBeforeTheInstall) {
+  MyWorkItemControl control;
+  const Outcome tampered = installTools("tampered.signed", control);
+  EXPECT_FALSE(tampered.status.succeeded());
+  EXPECT_EQ(tampered.message, "Update failed");
+
+  control.requestAbort();
+  const Outcome stopped = installTools("setup.signed", control);
+  EXPECT_EQ(stopped.status, kCancelled);
+  EXPECT_EQ(stopped.message, "Update failed");
+  EXPECT_TRUE(InstallerServer::runs(machine()).empty());
+}
+
+TEST_F(Installers, AnInstallerThatNeverEndsIsEndedWhenTheUserCancels) {
+  InstallerServer::arm(machine(), 0, /*hang=*/true);
+  MyWorkItemControl control;
+  auto update = QSharedPointer<BinaryUpdate>(new ToolsUpdate(Device(), InstallerServer::offer("setup.signed")));
+  QElapsedTimer clock;
+  const Outcome out = run([&](ProgressListener* l) {
+    core->updateTools(Device(), update, l, control);
+    // Once the installer runs, the user cancels.
+    ASSERT_TRUE(processEventsUntil([&] { return !InstallerServer::runs(machine()).empty(); }));
+    clock.start();
+    control.requestAbort();
+  });
+  EXPECT_EQ(out.status, kCancelled);
+  EXPECT_LT(clock.elapsed(), 2000);
+}
+
+TEST_F(Installers, SavingThePackageWritesItsBytesOrSaysWhyNot) {
+  QTemporaryDir folder;
+  DummyWorkItemControl control;
+  auto update = QSharedPointer<BinaryUpdate>(new ToolsUpdate(Device(), InstallerServer::offer("setup.signed")));
+  const QString target = folder.filePath("kept-setup.exe");
+  const Outcome saved = run([&](ProgressListener* l) { core->saveTools(Device(), update, l, control, target); });
+  EXPECT_TRUE(saved.status.succeeded());
+  QFile file(target);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), InstallerServer::bytes(server->payload));
+
+  const Outcome refused = run(
+      [&](ProgressListener* l) { core->saveTools(Device(), update, l, control, folder.filePath("absent/x.exe")); });
+  EXPECT_EQ(refused.status, ErrorCondition(18, TrestanCategory()));
+  EXPECT_TRUE(InstallerServer::runs(machine()).empty());
+}
+
+TEST_F(Installers, APackageInAProfileFolderWithABlankStartsUnderItsOwnPath) {
+  QTemporaryDir profiles;
+  const QString temporary = profiles.filePath("Jane Doe/AppData/Local/Temp");
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  QString path;
+  ASSERT_TRUE(saveInstallerPackage(server->payload, InstallerServer::kPackageName, path, temporary).succeeded());
+  CommandExecutor installer(path, QStringList(), false);
+  EXPECT_TRUE(installer.execute().succeeded());
+  const sim::Json runs = InstallerServer::runs(machine());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(QString::fromStdString(runs[0]["program"].get<std::string>()), path);
+}
+
+TEST(InstallerPackage, OnlyAPlainNameInAWritableFolderIsSaved) {
+  QTemporaryDir folder;
+  const std::vector<uint8_t> bytes{'M', 'Z', 1, 2};
+  QString path;
+  ASSERT_TRUE(saveInstallerPackage(bytes, "setup.exe", path, folder.path()).succeeded());
+  EXPECT_TRUE(QFileInfo(path).isExecutable());
+  EXPECT_TRUE(path.startsWith(folder.path() + "/DriveSteward-install-")) << path.toStdString();
+  QString second;
+  ASSERT_TRUE(saveInstallerPackage(bytes, "setup.exe", second, folder.path()).succeeded());
+  EXPECT_NE(QFileInfo(second).absolutePath(), QFileInfo(path).absolutePath());  // a folder per package
+
+  for (const char* bad : {"", ".", "..", "../setup.exe", "a/b.exe", "a\\b.exe", "C:setup.exe"}) {
+    EXPECT_EQ(saveInstallerPackage(bytes, bad, path, folder.path()), ErrorCondition(18, TrestanCategory())) << bad;
+    EXPECT_TRUE(path.isEmpty());
+  }
+  // A temporary folder that is a file: no folder can be made in it.
+  QFile plain(folder.filePath("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  EXPECT_EQ(saveInstallerPackage(bytes, "setup.exe", path, plain.fileName()), ErrorCondition(18, TrestanCategory()));
+}
+
+class DriverInstallers : public Installers {
+ protected:
+  Outcome installDriver(const Device& device, const Driver& driver, const std::function<void()>& during = {}) {
+    // The server's invocation names another program and its own arguments: none of it runs.
+    auto update = QSharedPointer<BinaryUpdate>(new SoftwareUpdate(
+        device, InstallerServer::offer("setup.signed", "9.0.0", "C:\\Windows\\system32\\cmd.exe /c %TARGET")));
+    return run([&](ProgressListener* l) {
+      core->updateDriver(device, update, driver, l);
+      if (during) during();
+    });
+  }
+};
+
+TEST_F(DriverInstallers, TheSignedPackageRunsWithFixedArgumentsAndARemovedDriveNeedsNoRestart) {
+  const Device device(open(kInboxNvme));
+  const Driver driver(device->driverName(), device->driverVersion(), false);
+  QElapsedTimer clock;
+  clock.start();
+  const Outcome out = installDriver(device, driver, [&] {
+    // The drive goes away while the installer runs or soon after.
+    ASSERT_TRUE(processEventsUntil([&] { return !InstallerServer::runs(machine()).empty(); }));
+    core->deviceRemovedDriverWorkItem(device);
+  });
+  EXPECT_TRUE(out.status.succeeded()) << out.status.message().toStdString();
+  EXPECT_FALSE(driver.isResetRequired());
+  EXPECT_TRUE(out.userAction.isEmpty());
+  EXPECT_LT(clock.elapsed(), 3000);
+  const sim::Json runs = InstallerServer::runs(machine());
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(QFileInfo(QString::fromStdString(runs[0]["program"].get<std::string>())).fileName(),
+            InstallerServer::kPackageName);
+  EXPECT_EQ(runs[0]["arguments"], sim::Json::array({"/quiet", "/norestart"}));
+}
+
+TEST_F(DriverInstallers, ADriveThatStaysNeedsARestart) {
+  const Device device(open(kInboxNvme));
+  {
+    const Driver driver(device->driverName(), device->driverVersion(), false);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome out = installDriver(device, driver);
+    EXPECT_TRUE(out.status.succeeded());
+    EXPECT_TRUE(driver.isResetRequired());
+    EXPECT_GE(clock.elapsed(), 3000);  // seven waits of half a second
+  }
+}
+
+TEST_F(DriverInstallers, TheInstallersOwnAnswerDecidesWithoutWaiting) {
+  const Device device(open(kInboxNvme));
+  {
+    InstallerServer::arm(machine(), 3010);
+    const Driver driver(device->driverName(), device->driverVersion(), false);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome out = installDriver(device, driver);
+    EXPECT_TRUE(out.status.succeeded());
+    EXPECT_TRUE(driver.isResetRequired());
+    EXPECT_FALSE(out.userAction.isEmpty());
+    EXPECT_LT(clock.elapsed(), 3000);  // the installer said so: no waiting
+  }
+  {
+    InstallerServer::arm(machine(), 1602);
+    const Driver driver(device->driverName(), device->driverVersion(), false);
+    const Outcome out = installDriver(device, driver);
+    EXPECT_EQ(out.status, kCancelled);
+    EXPECT_FALSE(driver.isResetRequired());
+  }
+}
+
+}  // namespace
