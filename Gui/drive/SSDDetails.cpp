@@ -84,6 +84,8 @@ void SSDDetails::refresh() {
   if (lifeLeft >= 0) addRow(row, tr("Lifetime remaining"), QString::number(lifeLeft) + QLatin1Char('%'));
   if (d.hasTemperature()) addRow(row, tr("Temperature"), QString::number(d.temperature()) + QStringLiteral("\u00b0C"));
   table->resizeColumnsToContents();
+  // A list to read: no cell starts out marked.
+  table->setCurrentItem(nullptr);
   // Every row is as high as the first; the table shows them all and never scrolls.
   const int rowHeight = row > 0 ? table->rowHeight(0) : 0;
   const int height = rowHeight * row + kTableFrame;
