@@ -124,7 +124,9 @@ void SettingsPane::fillLanguages() {
     if (label.isEmpty()) label = QStringLiteral("Language?");
     ui->comboBoxLang->addItem(label, locale);
   }
-  selectLocale(current);
+  // A stored language without a translation here leaves the list on English.
+  const int stored = ui->comboBoxLang->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (stored >= 0) ui->comboBoxLang->setCurrentIndex(stored);
   connect(ui->comboBoxLang, &QComboBox::currentIndexChanged, this, &SettingsPane::comboBoxLang_currentIndexChanged);
 }
 

@@ -207,6 +207,14 @@ TEST_F(SettingsPaneTest, LanguageListNamesEachLanguageInItself) {
   EXPECT_EQ(GlobalSettings::storedLocaleName(), QStringLiteral("fr_FR"));
 }
 
+// A stored language that has no translation here leaves the list on English.
+TEST_F(SettingsPaneTest, StoredLanguageWithoutTranslationShowsEnglish) {
+  QSettings().setValue(QLatin1String(SettingsKeys::kLocaleName), QStringLiteral("ko_KR"));
+  reshow();
+  EXPECT_EQ(languages()->currentIndex(), 0);
+  EXPECT_EQ(languages()->currentText(), QStringLiteral("English"));
+}
+
 TEST_F(SettingsPaneTest, CollapsedSectionsOpenAgainAtTheNextShow) {
   reshow();
   child<QPushButton>("pushButtonCollapseMon")->click();

@@ -3,12 +3,14 @@
 // SATA and of an NVMe drive, and the help page.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QSettings>
 #include <QVBoxLayout>
 #include <list>
 
 #include "Machine.h"
 #include "ScreenRegistry.h"
 #include "app/ErrorCategories.h"
+#include "app/GlobalSettings.h"
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
@@ -71,6 +73,10 @@ std::unique_ptr<QWidget> detailsList(const Device& device) {
 }
 
 std::unique_ptr<SettingsPane> settingsPage() {
+  // The language list shows the language the screens are rendered in, as a user who chose it sees it.
+  const QString language = QString::fromUtf8(qgetenv("QEL_TEST_LANG"));
+  QSettings().setValue(QStringLiteral("LocaleName"),
+                       GlobalSettings::supportedLocales().contains(language) ? language : QStringLiteral("en_EN"));
   auto page = std::make_unique<SettingsPane>();
   page->isHostWindows(true);
   page->show();
