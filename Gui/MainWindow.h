@@ -188,6 +188,9 @@ class MainWindow : public QMainWindow {
   void connectCoreToWindow();
   void connectHealthToDriveDetails();
   void connectSmartPage();
+  void connectHelpPage();
+  void connectDriveDetailsList();
+  void connectSettingsPage();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

@@ -261,8 +261,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
                               "requestTCGSecurityData(qel::trestan::Device)"})
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
-  // The SMART page, the interface details and the erase page follow the selected drive.
-  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 3);
+  // The SMART page, the interface details, the erase page and the drive details list follow
+  // the selected drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 4);
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));

@@ -66,9 +66,9 @@ TEST_F(MainWindowStart, FormIsFixedInSizeWithExclusivePageButtons) {
   }
   EXPECT_EQ(form().labelNoDrivesAvailable->text(), QStringLiteral("No supported drives found"));
   // Pages this version does not have yet say so.
-  auto* settings = qobject_cast<PlaceholderPage*>(form().scrollAreaSettingsWidget);
-  ASSERT_NE(settings, nullptr);
-  EXPECT_TRUE(settings->text().contains(QStringLiteral("not part of this version yet")));
+  auto* system = qobject_cast<PlaceholderPage*>(form().scrollAreaSystemDetailsWidget);
+  ASSERT_NE(system, nullptr);
+  EXPECT_TRUE(system->text().contains(QStringLiteral("not part of this version yet")));
 }
 
 // Without administrator rights: the warning, then the end with exit code 1, and the core
