@@ -1,4 +1,5 @@
 #include <QAbstractEventDispatcher>
+#include <QCheckBox>
 #include <QDir>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -15,6 +16,7 @@
 #include "help/PopUpHelpWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "tray/SSDSystemTrayIcon.h"
+#include "widgets/HeaderWithHelp.h"
 #include "widgets/PlaceholderPage.h"
 
 namespace qel::trestan {
@@ -69,6 +71,25 @@ TEST_F(MainWindowStart, FormIsFixedInSizeWithExclusivePageButtons) {
   auto* system = qobject_cast<PlaceholderPage*>(form().scrollAreaSystemDetailsWidget);
   ASSERT_NE(system, nullptr);
   EXPECT_TRUE(system->text().contains(QStringLiteral("not part of this version yet")));
+}
+
+// The settings page changes the core's settings; the help page's help buttons open the help
+// window.
+TEST_F(MainWindowStart, SettingsAndHelpPagesReachTheCoreAndTheHelpWindow) {
+  MainWindow& w = makeWindow();
+  w.show();
+  QTest::mouseClick(form().pushButtonSettings_2, Qt::LeftButton);
+  auto* verbose = form().scrollAreaSettingsWidget->findChild<QCheckBox*>(QStringLiteral("logVerbose"));
+  ASSERT_NE(verbose, nullptr);
+  const bool before = w.core().settings().logVerbose();
+  verbose->click();
+  EXPECT_EQ(w.core().settings().logVerbose(), !before);
+
+  QTest::mouseClick(form().pushButtonHelp_2, Qt::LeftButton);
+  auto* contact = form().scrollAreaHelpWidget->findChild<HeaderWithHelp*>(QStringLiteral("contactUsHeader"));
+  ASSERT_NE(contact, nullptr);
+  contact->findChild<QAbstractButton*>()->click();
+  EXPECT_TRUE(testing_support::waitUntil([&] { return w.helpWindow()->isVisible(); }, std::chrono::seconds(2)));
 }
 
 // Without administrator rights: the warning, then the end with exit code 1, and the core
