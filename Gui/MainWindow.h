@@ -190,6 +190,9 @@ class MainWindow : public QMainWindow {
   void connectSmartPage();
   void connectSystemDetailsPage();
   void connectToolsUpdatePane();
+  void connectHelpPage();
+  void connectDriveDetailsList();
+  void connectSettingsPage();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

@@ -14,8 +14,12 @@
 #include "app/LogRecord.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/InterfaceDetails.h"
+#include "drive/SSDDetails.h"
 #include "erase/SecureEraseOrFormatPane.h"
+#include "help/HelpPane.h"
+#include "os/RunAtStartupListener.h"
 #include "report/HostProperties.h"
+#include "settings/SettingsPane.h"
 #include "smart/SmartPane.h"
 #include "system/SystemDetails.h"
 #include "widgets/HeaderWithHelp.h"
@@ -104,9 +108,10 @@ QString MainWindow::headerHelpText(const char* header) {
 
 // The connections, in this order. A page that joins the window adds its block here, at its
 // place in the order: the SATA, NVMe and TCG password pages before and after the ATA
-// security data, the erase page after the interface details, the settings and tools pages
-// after the NVMe and TCG security data, the alert pages after the health values, the help
-// and drive details list pages before the locked drives, the firmware page after them.
+// security data, the erase page after the interface details, the tools page after the NVMe
+// and TCG security data, the alert pages after the health values, the help page, the drive
+// details list, the system details and the settings page before the locked drives, the
+// firmware page after them.
 void MainWindow::connectPages() {
   connectAtaSecurityData();
   connectDriveDetailsHeaders();
@@ -118,7 +123,10 @@ void MainWindow::connectPages() {
   connectCoreToWindow();
   connectSmartPage();
   connectHealthToDriveDetails();
+  connectHelpPage();
+  connectDriveDetailsList();
   connectSystemDetailsPage();
+  connectSettingsPage();
   connectToolsUpdatePane();
   connectLockedDrivesToDriveDetails();
   connectPropertiesAndShutdown();
@@ -254,6 +262,36 @@ void MainWindow::connectSystemDetailsPage() {
   SystemDetails* page = ui->scrollAreaSystemDetailsWidget;
   WIRE(m_core, TrestanCore, sendSystemDetailsMaps, page, SystemDetails, receivePropertiesMap);
   WIRE(page, SystemDetails, getSystemDetails, m_core, TrestanCore, getSystemDetails);
+}
+
+// The help page hands on its headers' help texts.
+void MainWindow::connectHelpPage() {
+  HelpPane* help = ui->scrollAreaHelpWidget;
+  WIRE(help, HelpPane, displayHelp, this, MainWindow, displayHelp);
+}
+
+// The drive details list follows the selected drive (a member function, not a slot) and hands
+// on its help text.
+void MainWindow::connectDriveDetailsList() {
+  auto* list = ui->scrollAreaDriveDetailsWidget->findChild<SSDDetails*>(QStringLiteral("widgetSSDDetails"));
+  if (!list) return;
+  WIRE(this, MainWindow, deviceSelected, list, SSDDetails, deviceSelected);
+  WIRE(list, SSDDetails, displayHelp, this, MainWindow, displayHelp);
+}
+
+// The settings page reads the core's settings and asks the core for every change.
+void MainWindow::connectSettingsPage() {
+  SettingsPane* settings = ui->scrollAreaSettingsWidget;
+  settings->setCore(m_core);
+  WIRE(settings, SettingsPane, logVerbose, m_core, TrestanCore, logVerbose);
+  WIRE(settings, SettingsPane, runAlways, m_core, TrestanCore, runAlways);
+  WIRE(settings, SettingsPane, queryRunAtStartup, m_core, TrestanCore, queryRunAtStartup);
+  WIRE(settings, SettingsPane, runAtStartup, m_core, TrestanCore, runAtStartup);
+  WIRE(settings, SettingsPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(settings, SettingsPane, setLocaleName, m_core, TrestanCore, setLocaleName);
+  WIRE(settings, SettingsPane, setNotifications, m_core, TrestanCore, setNotifications);
+  WIRE(settings, SettingsPane, exitReboot, this, MainWindow, exitReboot);
+  WIRE(this, MainWindow, isHostWindows, settings, SettingsPane, isHostWindows);
 }
 
 // File logging on; the host's kind for the settings page; locked drives to the drive

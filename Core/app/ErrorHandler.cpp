@@ -64,7 +64,7 @@ QString ErrorHandler::errorString(int code) {
   // Taken as unsigned, so every negative code falls to the last row as well.
   const auto index = static_cast<unsigned>(code);
   if (index < std::size(kMessages)) return QCoreApplication::translate(kContext, kMessages[index]);
-  return QCoreApplication::translate(kContext, "Error code: ") + QString::number(code);
+  return QCoreApplication::translate("qel::trestan::ErrorHandler", "Error code: ") + QString::number(code);
 }
 
 }  // namespace qel::trestan

@@ -12,7 +12,6 @@ namespace qel::trestan {
 namespace {
 
 constexpr int kDriveContainsOperatingSystem = 9;
-constexpr const char* kContext = "qel::trestan::EraseSafety";
 
 ErrorCondition refused(const DeviceImpl& device, const char* what) {
   LogStream(0) << "Refusing to erase " << device.serialNumber() << ": " << what << "\n";
@@ -73,11 +72,11 @@ QString ataStateAfterFailedErase(DeviceImpl& device) {
   if (!info.isSupported() || !info.isEnabled()) return QString();
   if (info.isLocked())
     return QLatin1Char(' ') +
-           QCoreApplication::translate(kContext,
+           QCoreApplication::translate("qel::trestan::EraseSafety",
                                        "The drive is now locked with the password the erase had set. Run the "
                                        "secure erase again to finish it and remove the password.");
   return QLatin1Char(' ') +
-         QCoreApplication::translate(kContext,
+         QCoreApplication::translate("qel::trestan::EraseSafety",
                                      "The password the erase had set is still on the drive, which will lock at "
                                      "its next start. Run the secure erase again to finish it and remove the "
                                      "password.");

@@ -11,34 +11,38 @@ namespace qel::trestan {
 
 using namespace zazorucore;
 
-namespace {
-constexpr const char* kContext = "WorkItemPassword";
-QString translated(const char* text) { return QCoreApplication::translate(kContext, text); }
-}  // namespace
-
 bool WorkItemPassword::hasAtaPassword(const DeviceImpl& device) { return device.identity().isUsbSataBridge != 0; }
 bool WorkItemPassword::hasNvmePassword(const DeviceImpl& device) { return device.identity().isUsbNvmeBridge != 0; }
 
 QString WorkItemPassword::failureText(Action action, int status, const SecurityInfo& state) {
   // What the drive holds explains a refusal best; the command's status comes next.
   if ((state.isSupported() && state.isFrozen()) || status == STATUS_DRIVE_FROZEN)
-    return translated("The drive's security is frozen: no password can be set, removed or checked until the drive is "
-              "power cycled.");
+    return QCoreApplication::translate(
+        "WorkItemPassword",
+        "The drive's security is frozen: no password can be set, removed or checked until the drive is "
+        "power cycled.");
   if ((state.isSupported() && state.isCountExpired()) || status == STATUS_PASSWORD_RETRIES_EXCEEDED)
-    return translated("Too many wrong passwords: the drive accepts no further attempt until it is power cycled.");
-  if (status == STATUS_NO_SECURITY_FEATURE) return translated("The drive does not support password protection.");
+    return QCoreApplication::translate(
+        "WorkItemPassword", "Too many wrong passwords: the drive accepts no further attempt until it is power cycled.");
+  if (status == STATUS_NO_SECURITY_FEATURE)
+    return QCoreApplication::translate("WorkItemPassword", "The drive does not support password protection.");
   switch (action) {
     case Action::Unlock:
-      if (status == STATUS_DRIVE_LOCKED) return translated("The password is not correct.");
-      return translated("The drive could not be unlocked (status %1).").arg(status);
+      if (status == STATUS_DRIVE_LOCKED)
+        return QCoreApplication::translate("WorkItemPassword", "The password is not correct.");
+      return QCoreApplication::translate("WorkItemPassword", "The drive could not be unlocked (status %1).")
+          .arg(status);
     case Action::Remove:
-      return translated("The drive did not remove the password. Check the password and try again.");
+      return QCoreApplication::translate("WorkItemPassword",
+                                         "The drive did not remove the password. Check the password and try again.");
     case Action::Set:
-      return translated("The drive did not accept the new password (status %1).").arg(status);
+      return QCoreApplication::translate("WorkItemPassword", "The drive did not accept the new password (status %1).")
+          .arg(status);
     case Action::Query:
       break;
   }
-  return translated("The drive refused the security command (status %1).").arg(status);
+  return QCoreApplication::translate("WorkItemPassword", "The drive refused the security command (status %1).")
+      .arg(status);
 }
 
 void WorkItemPassword::doWork() {
@@ -64,7 +68,7 @@ void WorkItemPassword::doWork() {
     const int read = drive->readPasswordHint(hintToSend);
     if (read != STATUS_SUCCESS) {
       logDebug("WorkItemPassword: hint not read, status %d\n", read);
-      hintToSend = translated("Hint corrupted");
+      hintToSend = QCoreApplication::translate("WorkItemPassword", "Hint corrupted");
     }
   } else if (!modify) {
     action = Action::Unlock;
@@ -89,7 +93,10 @@ void WorkItemPassword::doWork() {
   const int word = drive->readSecurityWord();
   if (word < 0) {
     logDebug("WorkItemPassword: security state not read, status %d\n", word);
-    emit SecurityError(translated("The drive's security state could not be read (status %1).").arg(word), word, device());
+    emit SecurityError(
+        QCoreApplication::translate("WorkItemPassword", "The drive's security state could not be read (status %1).")
+            .arg(word),
+        word, device());
     return;
   }
   SecurityInfo state;

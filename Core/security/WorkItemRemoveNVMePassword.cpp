@@ -6,13 +6,11 @@
 
 namespace qel::trestan {
 
-namespace {
-constexpr const char* kContext = "qel::trestan::WorkItemRemoveNVMePassword";
-}
+namespace {}
 
 QString WorkItemRemoveNVMePassword::eraseWarning() {
   return QCoreApplication::translate(
-      kContext,
+      "qel::trestan::WorkItemRemoveNVMePassword",
       "Without the user password the password protection can only be removed by reverting the drive to its "
       "factory state, which erases all data on the drive. Continue only if the data is backed up or no longer "
       "needed.");
@@ -31,7 +29,7 @@ void WorkItemRemoveNVMePassword::doWork() {
 }
 
 void WorkItemRemoveNVMePassword::keepingData() {
-  emit textUpdate(QCoreApplication::translate(kContext, "Removing password.\n"));
+  emit textUpdate(QCoreApplication::translate("qel::trestan::WorkItemRemoveNVMePassword", "Removing password.\n"));
   if (!runSedutil(withDevice({QStringLiteral("--revertNoErase"), userPassword}))) {
     logOutcome("Remove password failed for device {0}");
     emit requestNVMeSecurityData(device());
@@ -41,20 +39,22 @@ void WorkItemRemoveNVMePassword::keepingData() {
   // The Locking SP is inactive now, so the TPer revert erases nothing.
   if (!runSedutil(withDevice({QStringLiteral("--revertTPer"), masterPassword}))) {
     logOutcome("Remove password failed for device {0}. Password unset, but not fully removed.");
-    emit textUpdateError(QCoreApplication::translate(
-        kContext, "The drive no longer locks, but its master password is still set."));
+    emit textUpdateError(
+        QCoreApplication::translate("qel::trestan::WorkItemRemoveNVMePassword",
+                                    "The drive no longer locks, but its master password is still set."));
     emit requestNVMeSecurityData(device());
     emit removeFail();
     return;
   }
   logOutcome("Password removed for device {0}");
-  emit textUpdate(QCoreApplication::translate(kContext, "Password removed.\n"));
+  emit textUpdate(QCoreApplication::translate("qel::trestan::WorkItemRemoveNVMePassword", "Password removed.\n"));
   emit removeComplete();
   emit requestNVMeSecurityData(device());
 }
 
 void WorkItemRemoveNVMePassword::erasing() {
-  emit textUpdate(QCoreApplication::translate(kContext, "Reverting the drive to its factory state; its data is erased.\n"));
+  emit textUpdate(QCoreApplication::translate("qel::trestan::WorkItemRemoveNVMePassword",
+                                              "Reverting the drive to its factory state; its data is erased.\n"));
   if (!runSedutil(withDevice({QStringLiteral("--revertTPer"), masterPassword}))) {
     logOutcome("Remove password failed for device {0}");
     emit requestNVMeSecurityData(device());
@@ -62,7 +62,7 @@ void WorkItemRemoveNVMePassword::erasing() {
     return;
   }
   logOutcome("Password removed and device {0} reverted to its factory state");
-  emit textUpdate(QCoreApplication::translate(kContext, "Password removed.\n"));
+  emit textUpdate(QCoreApplication::translate("qel::trestan::WorkItemRemoveNVMePassword", "Password removed.\n"));
   emit removeComplete();
   emit requestNVMeSecurityData(device());
 }

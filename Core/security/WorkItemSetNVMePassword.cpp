@@ -20,7 +20,7 @@ struct Step {
 
 void WorkItemSetNVMePassword::doWork() {
   logDebug("WorkItemSetNVMePassword::doWork::process button pressed for %s\n", uniqueIdText().constData());
-  emit textUpdate(QCoreApplication::translate(kContext, "Initial Setup commencing.\n"));
+  emit textUpdate(QCoreApplication::translate("qel::trestan::WorkItemSetNVMePassword", "Initial Setup commencing.\n"));
   const Step steps[] = {
       {{QStringLiteral("--initialSetup"), masterPassword},
        QT_TRANSLATE_NOOP("qel::trestan::WorkItemSetNVMePassword", "Initial Setup complete.\nConfiguring user password."),
@@ -56,8 +56,9 @@ void WorkItemSetNVMePassword::doWork() {
         emit setRecover();
       } else {
         emit textUpdateError(QCoreApplication::translate(
-            kContext, "The drive refused the initial setup. It was not tried again, so that the drive's owner "
-                      "password cannot be locked out."));
+            "qel::trestan::WorkItemSetNVMePassword",
+            "The drive refused the initial setup. It was not tried again, so that the drive's owner "
+            "password cannot be locked out."));
         emit setFail();
       }
       return;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "drive/InterfaceDetails.h"
+#include "drive/SSDDetails.h"
 #include "erase/SecureEraseOrFormatPane.h"
 #include "smart/SmartPane.h"
 #include "widgets/BarChartWidget.h"
@@ -47,8 +48,6 @@ const char* const kPageStyle =
     " #pushButtonCapacity:checked, #pushButtonHMB:checked { image: url(:/ssdpell_images/transparentRightArrow.png); }\n"
     "#labelSystemDisk { font-weight: bold; font-size: 14pt; }\n"
     "#labelHMBActual { font-weight: bold; }\n";
-
-QString translate(const char* text) { return QCoreApplication::translate("qel::trestan::DriveDetailsPane", text); }
 
 QWidget* stackPage(QStackedWidget* stack, const char* name, const char* layoutName, QVBoxLayout** layoutOut) {
   auto* page = new QWidget;
@@ -325,7 +324,7 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   pageLayout->addStretch();
   stackedWidgetPageSSDDetails =
       stackPage(stackedWidget, "stackedWidgetPageSSDDetails", "verticalLayout_18", &pageLayout);
-  widgetSSDDetails = new QWidget(stackedWidgetPageSSDDetails);
+  widgetSSDDetails = new SSDDetails(stackedWidgetPageSSDDetails);
   widgetSSDDetails->setObjectName(QStringLiteral("widgetSSDDetails"));
   pageLayout->addWidget(widgetSSDDetails);
 
@@ -415,30 +414,31 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
 }
 
 void Ui_DriveDetailsPane::retranslateUi(QWidget* page) {
-  page->setWindowTitle(translate("Form"));
-  widgetHWHCapacity->setTitle(translate("Capacity"));
-  widgetHWHHealth->setTitle(translate("Health"));
-  widgetHWHTemperature->setTitle(translate("Temperature"));
-  widgetHWHInterface->setTitle(translate("Interface"));
-  widgetHWHHmb->setTitle(translate("Host Memory Buffer"));
+  page->setWindowTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Form"));
+  widgetHWHCapacity->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Capacity"));
+  widgetHWHHealth->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Health"));
+  widgetHWHTemperature->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Temperature"));
+  widgetHWHInterface->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Interface"));
+  widgetHWHHmb->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Host Memory Buffer"));
   labelHealth->setText(QStringLiteral("95%"));
-  labelHealthText->setText(translate("Device health optimal"));
+  labelHealthText->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Device health optimal"));
   labelTemperature->setText(QStringLiteral("30C | 89F"));
-  labelTemperatureText->setText(translate("Device temperature within normal range"));
-  labelSystemDisk->setText(translate("* System Disk"));
-  labelUnlockDrive->setText(translate("Unlock Device"));
+  labelTemperatureText->setText(
+      QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Device temperature within normal range"));
+  labelSystemDisk->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "* System Disk"));
+  labelUnlockDrive->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Unlock Device"));
   labelFWUpdateAvailable->setText(QStringLiteral("Firmware update available\nJYAE85.9"));
-  pushButtonAlerts->setText(translate("Alerts"));
-  pushButtonSSDDetails->setText(translate("SSD Details"));
-  pushButtonFirmware->setText(translate("Firmware Update"));
-  pushButtonSecureEraseSata->setText(translate("Secure Erase"));
+  pushButtonAlerts->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Alerts"));
+  pushButtonSSDDetails->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "SSD Details"));
+  pushButtonFirmware->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Firmware Update"));
+  pushButtonSecureEraseSata->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Secure Erase"));
   pushButtonSmart->setText(QStringLiteral("SMART"));
-  pushButtonFormatNVMe->setText(translate("Format NVMe™"));
-  pushButtonSATAPassword->setText(translate("Security"));
-  pushButtonSummary->setText(translate("Summary"));
-  pushButtonNVMePassword->setText(translate("Security"));
-  pushButtonTCGPassword->setText(translate("Security"));
-  pushButtonRevert->setText(translate("Secure Erase"));
+  pushButtonFormatNVMe->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Format NVMe™"));
+  pushButtonSATAPassword->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Security"));
+  pushButtonSummary->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Summary"));
+  pushButtonNVMePassword->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Security"));
+  pushButtonTCGPassword->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Security"));
+  pushButtonRevert->setText(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Secure Erase"));
   for (QPushButton* toggle : {pushButtonCapacity, pushButtonHealth, pushButtonTemperature, pushButtonInterface,
                               pushButtonHMB})
     toggle->setText(QString());

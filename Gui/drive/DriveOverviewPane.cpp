@@ -42,8 +42,6 @@ void logDebug(fmt::format_string<Args...> format, Args&&... args) {
   if (auto log = spdlog::get(LoggerNames::kGui)) log->debug(format, std::forward<Args>(args)...);
 }
 
-QString translate(const char* text) { return QCoreApplication::translate("qel::trestan::DriveOverviewPane", text); }
-
 QLabel* label(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(QLatin1String(name));
@@ -143,21 +141,21 @@ void Ui_DriveOverviewPane::setupUi(QWidget* card) {
 }
 
 void Ui_DriveOverviewPane::retranslateUi(QWidget* card) {
-  card->setWindowTitle(translate("Form"));
+  card->setWindowTitle(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Form"));
   DriveName->setText(QStringLiteral("VEDRIX-VANDERA SATA"));
-  labelDrive->setText(translate("Disk "));
+  labelDrive->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Disk "));
   DriveNumber->setText(QStringLiteral("1"));
-  label_T->setText(translate("Temperature"));
-  label_H->setText(translate("Life Left"));
-  label_C->setText(translate("Capacity"));
-  label_F->setText(translate("Firmware"));
-  label_I->setText(translate("Interface"));
+  label_T->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Temperature"));
+  label_H->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Life Left"));
+  label_C->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Capacity"));
+  label_F->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Firmware"));
+  label_I->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "Interface"));
   label_Td->setText(QStringLiteral("50C | 122F"));
   label_Hd->setText(QStringLiteral("95%"));
   label_Cd->setText(QStringLiteral("40GB free"));
   label_Fd->setText(QStringLiteral("Latest"));
   label_Id->setText(QStringLiteral("SATA 6 Gbit/s"));
-  pushButtonDetails->setText(translate("View Details"));
+  pushButtonDetails->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "View Details"));
 }
 
 DriveOverviewPane::DriveOverviewPane(QWidget* parent)

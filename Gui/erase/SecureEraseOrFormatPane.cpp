@@ -13,16 +13,6 @@
 
 namespace qel::trestan {
 
-namespace {
-#define ERASE_HELP_BODY                                                                                          \
-  "<p>Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.</p>" \
-  "<p>Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because "  \
-  "the drive is locked, close the applications that have files open on it and try again.</p>"                   \
-  "<p>Some drive families cannot be erased from within the running system. Use bootable media for them: "       \
-  "choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot "  \
-  "order, boot from the stick to erase the drive, and restore the boot order afterwards.</p>"
-}  // namespace
-
 const char* const SecureEraseOrFormatPane::kFormatNvmEnterpriseHelp = QT_TRANSLATE_NOOP(
     "qel::trestan::HelpContent",
     "<h2>NVMe\u2122 Format </h2>"
@@ -34,8 +24,15 @@ const char* const SecureEraseOrFormatPane::kFormatNvmEnterpriseHelp = QT_TRANSLA
     "User data erase erases the user data; Crypto erase deletes the encryption key.</p>"
     "<p><b>Protection Information</b>: the protection kept in the metadata.</p>"
     "<p>Click Format to apply the choices.</p>");
-const char* const SecureEraseOrFormatPane::kFormatNvmHelp =
-    QT_TRANSLATE_NOOP("qel::trestan::HelpContent", "<h2>NVMe\u2122 Format </h2>" ERASE_HELP_BODY);
+const char* const SecureEraseOrFormatPane::kFormatNvmHelp = QT_TRANSLATE_NOOP(
+    "qel::trestan::HelpContent",
+    "<h2>NVMe\u2122 Format </h2>"
+    "<p>Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.</p>"
+    "<p>Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because "
+    "the drive is locked, close the applications that have files open on it and try again.</p>"
+    "<p>Some drive families cannot be erased from within the running system. Use bootable media for them: "
+    "choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot "
+    "order, boot from the stick to erase the drive, and restore the boot order afterwards.</p>");
 const char* const SecureEraseOrFormatPane::kCapacityNote = QT_TRANSLATE_NOOP(
     "qel::trestan::HelpContent",
     "<p><p>Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes "
@@ -49,8 +46,15 @@ const char* const SecureEraseOrFormatPane::kPortableGen2Help = QT_TRANSLATE_NOOP
     "<p><b>Revert Device</b> erases all data and removes the password, returning the drive to its factory "
     "state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected "
     "drive.</p>");
-const char* const SecureEraseOrFormatPane::kSecureEraseHelp =
-    QT_TRANSLATE_NOOP("qel::trestan::HelpContent", "<h2>Secure erase  </h2>" ERASE_HELP_BODY);
+const char* const SecureEraseOrFormatPane::kSecureEraseHelp = QT_TRANSLATE_NOOP(
+    "qel::trestan::HelpContent",
+    "<h2>Secure erase  </h2>"
+    "<p>Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.</p>"
+    "<p>Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because "
+    "the drive is locked, close the applications that have files open on it and try again.</p>"
+    "<p>Some drive families cannot be erased from within the running system. Use bootable media for them: "
+    "choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot "
+    "order, boot from the stick to erase the drive, and restore the boot order afterwards.</p>");
 
 SecureEraseOrFormatPane::SecureEraseOrFormatPane(QWidget* parent) : QWidget(parent) {
   if (objectName().isEmpty()) setObjectName(QStringLiteral("qel__trestan__SecureEraseOrFormatPane"));

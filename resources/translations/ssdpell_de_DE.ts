@@ -790,6 +790,30 @@ Sperre wird aktiviert.</translation>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
             <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Manche NVMe-Laufwerke nutzen einen Teil des Arbeitsspeichers des Computers als Cache. HMPRE ist die vom Laufwerk bevorzugte Größe, HMMIN die kleinste nutzbare.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Mit der bevorzugten Größe aktiviert. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Kleiner aktiviert. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Deaktiviert.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SSD-Details &lt;/h2&gt;&lt;p&gt;Zeigt Details zu Ihrer SSD, die Sie möglicherweise benötigen, wenn Sie sich an den VEDRIX-Kundensupport wenden. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Kontakt&lt;/h2&gt;&lt;p&gt;Wenn Sie die benötigten Informationen weder in der Hilfe noch in der Installationsanleitung finden, können Sie sich an den VEDRIX-Kundensupport wenden.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Supportpaket speichern &lt;/h2&gt;&lt;p&gt;Wenn Sie sich wegen eines möglichen Fehlers Ihrer SSD an den VEDRIX-Kundensupport wenden, bittet Sie das Supportteam möglicherweise, eine ZIP-Datei mit Details zu Ihrem Computer und Ihrer SSD zu speichern und uns zu senden. Die ZIP-Datei enthält außerdem die Betriebsprotokolle aller SSDs, die solche bereitstellen. &lt;p&gt;Hinweis: Die Vorschau des Berichts im Supportpaket wird in der gewählten Sprache der Benutzeroberfläche angezeigt, der Bericht im Supportpaket selbst ist jedoch immer auf Englisch. Er enthält in beiden Fällen dieselben Informationen.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Überwachung &lt;/h2&gt;&lt;p&gt;Die Überwachung teilt Ihnen mit, wenn Firmware-Updates verfügbar sind. Sie ist nur möglich, solange Drive Steward läuft. Damit Ihr Laufwerk ständig überwacht wird, können Sie Drive Steward im Hintergrund weiterlaufen lassen. &lt;p&gt;Für eine ständige Überwachung aktivieren Sie &lt;b&gt;Drive Steward nach dem Schließen der Oberfläche im Hintergrund ausführen&lt;/b&gt;. &lt;p&gt;(Nur unter Windows, wenn Drive Steward aus dem Ordner „Programme“ ausgeführt wird) Damit Drive Steward bei der Anmeldung an Ihrem Computer automatisch startet, aktivieren Sie &lt;b&gt;Bei der Anmeldung automatisch starten&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Protokollierung &lt;/h2&gt;&lt;p&gt;Wenn Sie sich wegen eines Fehlers von Drive Steward an den VEDRIX-Kundensupport wenden, bittet Sie das Supportteam möglicherweise, uns eine Protokolldatei Ihrer Installation zu senden.&lt;p&gt;Der Dateiname hat das Format **Benutzer**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;TTMMJJJJ&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Diese Protokolldatei enthält Informationen zur Diagnose von Problemen mit Drive Steward, aber keine personenbezogenen Daten.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Sprache&lt;/h2&gt;Beim ersten Start wählt Drive Steward anhand des Gebietsschemas Ihres Systems automatisch die passendste Sprache der Benutzeroberfläche. Wenn Sie eine andere Sprache verwenden möchten, wählen Sie sie in der Liste der verfügbaren Sprachen aus. Die Software startet dann automatisch neu und verwendet die neue Sprache.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1074,6 +1098,98 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Tools update failed</source>
             <translation>Aktualisierung des Programms fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
+        </message>
+        <message>
+            <source>Couldn't download drelk utility</source>
+            <translation>Das Dienstprogramm drelk konnte nicht heruntergeladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't write ISO file</source>
+            <translation>Die ISO-Datei konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Don't recognise this device</source>
+            <translation>Dieses Gerät wird nicht erkannt</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to server</source>
+            <translation>Verbindung zum Server nicht möglich</translation>
+        </message>
+        <message>
+            <source>Drive contains the Operating System</source>
+            <translation>Das Laufwerk enthält das Betriebssystem</translation>
+        </message>
+        <message>
+            <source>Secure erase failed</source>
+            <translation>Sicheres Löschen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Trim failed</source>
+            <translation>TRIM fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Power-loss test failed</source>
+            <translation>Stromausfalltest fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Firmware update failed</source>
+            <translation>Firmware-Update fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>File path is empty</source>
+            <translation>Der Dateipfad ist leer</translation>
+        </message>
+        <message>
+            <source>No temperature attribute</source>
+            <translation>Kein Temperaturattribut</translation>
+        </message>
+        <message>
+            <source>No lifetime remaining attribute</source>
+            <translation>Kein Attribut für die Restlebensdauer</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable the boot GUI screen</source>
+            <translation>Der grafische Startbildschirm konnte nicht aktiviert oder deaktiviert werden</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable hibernate</source>
+            <translation>Der Ruhezustand konnte nicht aktiviert oder deaktiviert werden</translation>
+        </message>
+        <message>
+            <source>Failed to set virtual memory</source>
+            <translation>Der virtuelle Arbeitsspeicher konnte nicht festgelegt werden</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable pre/super-fetch</source>
+            <translation>Prefetch/Superfetch konnte nicht aktiviert oder deaktiviert werden</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Der Vorgang wird vom Betriebssystem nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Registrierungsvorgang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Subprocess failed</source>
+            <translation>Unterprozess fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>No such item</source>
+            <translation>Element nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>Firmware update is supported only when in AHCI mode</source>
+            <translation>Firmware-Updates werden nur im AHCI-Modus unterstützt</translation>
+        </message>
+        <message>
+            <source>Error code: </source>
+            <translation>Fehlercode: </translation>
         </message>
     </context>
     <context>
@@ -1807,13 +1923,6 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         <message>
             <source>Form</source>
             <translation>Formular</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
         </message>
     </context>
     <context>
@@ -2576,6 +2685,315 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
         <message>
             <source>Updating Driver</source>
             <translation>Treiber wird aktualisiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ContactUs</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Visit the VEDRIX Customer Support website</source>
+            <translation>Website des VEDRIX-Kundensupports besuchen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorCategory</name>
+        <message>
+            <source>Unknown win32 error</source>
+            <translation>Unbekannter Win32-Fehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::QFileErrorCategoryImpl</name>
+        <message>
+            <source>No error</source>
+            <translation>Kein Fehler</translation>
+        </message>
+        <message>
+            <source>File read error</source>
+            <translation>Fehler beim Lesen der Datei</translation>
+        </message>
+        <message>
+            <source>File write error</source>
+            <translation>Fehler beim Schreiben der Datei</translation>
+        </message>
+        <message>
+            <source>Fatal file error</source>
+            <translation>Schwerwiegender Dateifehler</translation>
+        </message>
+        <message>
+            <source>File Resource error</source>
+            <translation>Fehler bei Dateiressourcen</translation>
+        </message>
+        <message>
+            <source>File open error</source>
+            <translation>Fehler beim Öffnen der Datei</translation>
+        </message>
+        <message>
+            <source>File abort error</source>
+            <translation>Dateivorgang abgebrochen</translation>
+        </message>
+        <message>
+            <source>File timeout error</source>
+            <translation>Zeitüberschreitung beim Dateizugriff</translation>
+        </message>
+        <message>
+            <source>File remove error</source>
+            <translation>Fehler beim Entfernen der Datei</translation>
+        </message>
+        <message>
+            <source>File rename error</source>
+            <translation>Fehler beim Umbenennen der Datei</translation>
+        </message>
+        <message>
+            <source>File Position error</source>
+            <translation>Fehler bei der Dateiposition</translation>
+        </message>
+        <message>
+            <source>File resize error</source>
+            <translation>Fehler beim Ändern der Dateigröße</translation>
+        </message>
+        <message>
+            <source>File permissions error</source>
+            <translation>Fehler bei den Dateiberechtigungen</translation>
+        </message>
+        <message>
+            <source>File copy error</source>
+            <translation>Fehler beim Kopieren der Datei</translation>
+        </message>
+        <message>
+            <source>Unspecified file error</source>
+            <translation>Nicht näher bezeichneter Dateifehler</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;About&lt;/h2&gt;&lt;p&gt;The current version of Drive Steward is shown here. If an update is available this will also be displayed here.</source>
+            <translation>&lt;h2&gt;Info&lt;/h2&gt;&lt;p&gt;Hier wird die aktuelle Version von Drive Steward angezeigt. Wenn ein Update verfügbar ist, wird dies ebenfalls hier angezeigt.</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Kontakt</translation>
+        </message>
+        <message>
+            <source>Save Support Package</source>
+            <translation>Supportpaket speichern</translation>
+        </message>
+        <message>
+            <source>Drive Steward version: </source>
+            <translation>Drive Steward-Version: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPopUp</name>
+        <message>
+            <source>Password</source>
+            <translation>Kennwort</translation>
+        </message>
+        <message>
+            <source>New password:</source>
+            <translation>Neues Kennwort:</translation>
+        </message>
+        <message>
+            <source>Confirm password:</source>
+            <translation>Kennwort bestätigen:</translation>
+        </message>
+        <message>
+            <source>Password hint:</source>
+            <translation>Kennworthinweis:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>nvmehint</source>
+            <translation>nvmehint</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 Alphanumeric characters)</source>
+            <translation>Geben Sie Ihr neues Kennwort ein (8–32 Buchstaben und Ziffern)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (4-32 Alphanumeric characters)</source>
+            <translation>Geben Sie Ihr neues Kennwort ein (4–32 Buchstaben und Ziffern)</translation>
+        </message>
+        <message>
+            <source>          Password Incorrect          </source>
+            <translation>          Falsches Kennwort          </translation>
+        </message>
+        <message>
+            <source>          Device Unlocked            </source>
+            <translation>          Gerät entsperrt            </translation>
+        </message>
+        <message>
+            <source>Device Password Protected</source>
+            <translation>Gerät ist kennwortgeschützt</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Das Kennwort konnte nicht festgelegt werden.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
+            <translation>Ihre Portable SSD ist nicht kennwortgeschützt. Legen Sie Ihr Kennwort erneut fest.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD file system is not accessible.
+Occasionally data may still be inaccessible following unlock.
+If this occurs, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Auf das Dateisystem Ihrer Portable SSD kann nicht zugegriffen werden.
+Gelegentlich sind die Daten auch nach dem Entsperren noch nicht zugänglich.
+Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es wieder an und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Password too short</source>
+            <translation>Kennwort zu kurz</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Die Kennwörter stimmen nicht überein</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>SSD Details </source>
+            <translation>SSD-Details </translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Modell</translation>
+        </message>
+        <message>
+            <source>Formatted capacity</source>
+            <translation>Formatierte Kapazität</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Raw capacity</source>
+            <translation>Rohkapazität</translation>
+        </message>
+        <message>
+            <source>Interface type</source>
+            <translation>Schnittstellentyp</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>Konfigurations-ID</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translation>Treibername</translation>
+        </message>
+        <message>
+            <source>Driver version</source>
+            <translation>Treiberversion</translation>
+        </message>
+        <message>
+            <source>RAID array names</source>
+            <translation>Namen der RAID-Verbünde</translation>
+        </message>
+        <message>
+            <source>Lifetime remaining</source>
+            <translation>Restlebensdauer</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatur</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SettingsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Verbose logging</source>
+            <translation>Ausführliche Protokollierung</translation>
+        </message>
+        <message>
+            <source>Run Drive Steward in background when GUI closed</source>
+            <translation>Drive Steward nach dem Schließen der Oberfläche im Hintergrund ausführen</translation>
+        </message>
+        <message>
+            <source>Run automatically at login</source>
+            <translation>Bei der Anmeldung automatisch starten</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Deutsch</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>Überwachung</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Protokollierung</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Sprache</translation>
+        </message>
+        <message>
+            <source>To run at startup, install into Program Files</source>
+            <translation>Für den automatischen Start installieren Sie das Programm im Ordner „Programme“</translation>
+        </message>
+        <message>
+            <source>Restart %1</source>
+            <translation>%1 neu starten</translation>
+        </message>
+        <message>
+            <source>Do you wish to restart using the selected language?&lt;br&gt;&lt;br&gt;Press OK to restart %1</source>
+            <translation>Möchten Sie mit der ausgewählten Sprache neu starten?&lt;br&gt;&lt;br&gt;Klicken Sie auf OK, um %1 neu zu starten</translation>
+        </message>
+        <message>
+            <source>Could not change the setting: %1</source>
+            <translation>Die Einstellung konnte nicht geändert werden: %1</translation>
         </message>
     </context>
 </TS>

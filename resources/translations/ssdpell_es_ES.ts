@@ -790,6 +790,30 @@ Activando el bloqueo.</translation>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
             <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Algunas unidades NVMe usan parte de la memoria del equipo como caché. HMPRE es el tamaño que prefiere la unidad y HMMIN el mínimo que puede usar.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activado con el tamaño preferido. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activado por debajo. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Desactivado.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Detalles del SSD &lt;/h2&gt;&lt;p&gt;Muestra detalles de su SSD que pueden ser necesarios al solicitar ayuda a la atención al cliente de VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Contacto&lt;/h2&gt;&lt;p&gt;Si no encuentra la información que necesita en la Ayuda ni en la Guía de instalación, puede ponerse en contacto con la atención al cliente de VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Guardar paquete de soporte &lt;/h2&gt;&lt;p&gt;Si se pone en contacto con la atención al cliente de VEDRIX para solicitar ayuda con un posible fallo de su SSD, el equipo de atención al cliente puede pedirle que guarde y nos envíe un archivo zip con detalles de su equipo y de su SSD. El archivo zip también contiene los registros de funcionamiento de los SSD que los proporcionan. &lt;p&gt;Nota: la vista previa del informe del paquete de soporte se muestra en el idioma de la interfaz seleccionado, pero el informe incluido en el propio paquete siempre está en inglés. En ambos casos contiene la misma información.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Supervisión &lt;/h2&gt;&lt;p&gt;La supervisión le avisa cuando hay actualizaciones de firmware disponibles. Solo es posible mientras Drive Steward está en ejecución. Para supervisar su unidad en todo momento, puede dejar Drive Steward ejecutándose en segundo plano. &lt;p&gt;Para activar la supervisión continua, marque &lt;b&gt;Ejecutar Drive Steward en segundo plano al cerrar la interfaz&lt;/b&gt;. &lt;p&gt;(Solo en Windows, cuando Drive Steward se ejecuta desde la carpeta Archivos de programa) Para que Drive Steward se inicie automáticamente al iniciar sesión en el equipo, marque &lt;b&gt;Ejecutar automáticamente al iniciar sesión&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Registro &lt;/h2&gt;&lt;p&gt;Si se pone en contacto con la atención al cliente de VEDRIX para solicitar ayuda con un fallo de Drive Steward, el equipo de atención al cliente puede pedirle que nos envíe un archivo de registro de su instalación.&lt;p&gt;El nombre del archivo tiene el formato **usuario**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmaaaa&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Este archivo de registro contiene información para diagnosticar problemas de funcionamiento de Drive Steward, pero no contiene ningún dato personal.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Idioma&lt;/h2&gt;La primera vez que se ejecuta, Drive Steward selecciona automáticamente el idioma de interfaz más adecuado según la configuración regional del sistema. Si desea usar otro idioma, selecciónelo en la lista desplegable de idiomas disponibles. El programa se reiniciará automáticamente para empezar a usar el nuevo idioma.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1074,6 +1098,98 @@ Activando el bloqueo.</translation>
         <message>
             <source>Tools update failed</source>
             <translation>Error al actualizar el programa</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
+        </message>
+        <message>
+            <source>Couldn't download drelk utility</source>
+            <translation>No se pudo descargar la utilidad drelk</translation>
+        </message>
+        <message>
+            <source>Couldn't write ISO file</source>
+            <translation>No se pudo escribir el archivo ISO</translation>
+        </message>
+        <message>
+            <source>Don't recognise this device</source>
+            <translation>No se reconoce este dispositivo</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to server</source>
+            <translation>No se pudo conectar con el servidor</translation>
+        </message>
+        <message>
+            <source>Drive contains the Operating System</source>
+            <translation>La unidad contiene el sistema operativo</translation>
+        </message>
+        <message>
+            <source>Secure erase failed</source>
+            <translation>Error en el borrado seguro</translation>
+        </message>
+        <message>
+            <source>Trim failed</source>
+            <translation>Error en TRIM</translation>
+        </message>
+        <message>
+            <source>Power-loss test failed</source>
+            <translation>Error en la prueba de pérdida de alimentación</translation>
+        </message>
+        <message>
+            <source>Firmware update failed</source>
+            <translation>Error al actualizar el firmware</translation>
+        </message>
+        <message>
+            <source>File path is empty</source>
+            <translation>La ruta del archivo está vacía</translation>
+        </message>
+        <message>
+            <source>No temperature attribute</source>
+            <translation>No hay atributo de temperatura</translation>
+        </message>
+        <message>
+            <source>No lifetime remaining attribute</source>
+            <translation>No hay atributo de vida útil restante</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable the boot GUI screen</source>
+            <translation>No se pudo activar o desactivar la pantalla gráfica de arranque</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable hibernate</source>
+            <translation>No se pudo activar o desactivar la hibernación</translation>
+        </message>
+        <message>
+            <source>Failed to set virtual memory</source>
+            <translation>No se pudo configurar la memoria virtual</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable pre/super-fetch</source>
+            <translation>No se pudo activar o desactivar Prefetch/Superfetch</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>El sistema operativo no admite esta operación</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Error en la operación del registro</translation>
+        </message>
+        <message>
+            <source>Subprocess failed</source>
+            <translation>Error en el subproceso</translation>
+        </message>
+        <message>
+            <source>No such item</source>
+            <translation>El elemento no existe</translation>
+        </message>
+        <message>
+            <source>Firmware update is supported only when in AHCI mode</source>
+            <translation>La actualización del firmware solo se admite en modo AHCI</translation>
+        </message>
+        <message>
+            <source>Error code: </source>
+            <translation>Código de error: </translation>
         </message>
     </context>
     <context>
@@ -1807,13 +1923,6 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Esta página aún no forma parte de esta versión.</translation>
         </message>
     </context>
     <context>
@@ -2576,6 +2685,315 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
         <message>
             <source>Updating Driver</source>
             <translation>Actualizando el controlador</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ContactUs</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Visit the VEDRIX Customer Support website</source>
+            <translation>Visitar el sitio web de atención al cliente de VEDRIX</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorCategory</name>
+        <message>
+            <source>Unknown win32 error</source>
+            <translation>Error de Win32 desconocido</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::QFileErrorCategoryImpl</name>
+        <message>
+            <source>No error</source>
+            <translation>Sin errores</translation>
+        </message>
+        <message>
+            <source>File read error</source>
+            <translation>Error al leer el archivo</translation>
+        </message>
+        <message>
+            <source>File write error</source>
+            <translation>Error al escribir el archivo</translation>
+        </message>
+        <message>
+            <source>Fatal file error</source>
+            <translation>Error grave de archivo</translation>
+        </message>
+        <message>
+            <source>File Resource error</source>
+            <translation>Error de recursos de archivo</translation>
+        </message>
+        <message>
+            <source>File open error</source>
+            <translation>Error al abrir el archivo</translation>
+        </message>
+        <message>
+            <source>File abort error</source>
+            <translation>Operación de archivo cancelada</translation>
+        </message>
+        <message>
+            <source>File timeout error</source>
+            <translation>Tiempo de espera agotado en el archivo</translation>
+        </message>
+        <message>
+            <source>File remove error</source>
+            <translation>Error al eliminar el archivo</translation>
+        </message>
+        <message>
+            <source>File rename error</source>
+            <translation>Error al cambiar el nombre del archivo</translation>
+        </message>
+        <message>
+            <source>File Position error</source>
+            <translation>Error de posición en el archivo</translation>
+        </message>
+        <message>
+            <source>File resize error</source>
+            <translation>Error al cambiar el tamaño del archivo</translation>
+        </message>
+        <message>
+            <source>File permissions error</source>
+            <translation>Error de permisos del archivo</translation>
+        </message>
+        <message>
+            <source>File copy error</source>
+            <translation>Error al copiar el archivo</translation>
+        </message>
+        <message>
+            <source>Unspecified file error</source>
+            <translation>Error de archivo no especificado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;About&lt;/h2&gt;&lt;p&gt;The current version of Drive Steward is shown here. If an update is available this will also be displayed here.</source>
+            <translation>&lt;h2&gt;Acerca de&lt;/h2&gt;&lt;p&gt;Aquí se muestra la versión actual de Drive Steward. Si hay una actualización disponible, también se indicará aquí.</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Contacto</translation>
+        </message>
+        <message>
+            <source>Save Support Package</source>
+            <translation>Guardar paquete de soporte</translation>
+        </message>
+        <message>
+            <source>Drive Steward version: </source>
+            <translation>Versión de Drive Steward: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPopUp</name>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>New password:</source>
+            <translation>Nueva contraseña:</translation>
+        </message>
+        <message>
+            <source>Confirm password:</source>
+            <translation>Confirmar contraseña:</translation>
+        </message>
+        <message>
+            <source>Password hint:</source>
+            <translation>Indicio de contraseña:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>nvmehint</source>
+            <translation>nvmehint</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 Alphanumeric characters)</source>
+            <translation>Introduzca la nueva contraseña (de 8 a 32 caracteres alfanuméricos)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (4-32 Alphanumeric characters)</source>
+            <translation>Introduzca la nueva contraseña (de 4 a 32 caracteres alfanuméricos)</translation>
+        </message>
+        <message>
+            <source>          Password Incorrect          </source>
+            <translation>          Contraseña incorrecta          </translation>
+        </message>
+        <message>
+            <source>          Device Unlocked            </source>
+            <translation>          Dispositivo desbloqueado            </translation>
+        </message>
+        <message>
+            <source>Device Password Protected</source>
+            <translation>Dispositivo protegido con contraseña</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;No se pudo establecer la contraseña.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
+            <translation>Su Portable SSD no está protegido con contraseña. Debería volver a configurar la contraseña.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD file system is not accessible.
+Occasionally data may still be inaccessible following unlock.
+If this occurs, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>No se puede acceder al sistema de archivos de su Portable SSD.
+En ocasiones los datos siguen sin estar accesibles después del desbloqueo.
+Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intentarlo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Password too short</source>
+            <translation>Contraseña demasiado corta</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Las contraseñas no coinciden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>SSD Details </source>
+            <translation>Detalles del SSD </translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Modelo</translation>
+        </message>
+        <message>
+            <source>Formatted capacity</source>
+            <translation>Capacidad formateada</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Raw capacity</source>
+            <translation>Capacidad bruta</translation>
+        </message>
+        <message>
+            <source>Interface type</source>
+            <translation>Tipo de interfaz</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuración</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Versión del firmware</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translation>Nombre del controlador</translation>
+        </message>
+        <message>
+            <source>Driver version</source>
+            <translation>Versión del controlador</translation>
+        </message>
+        <message>
+            <source>RAID array names</source>
+            <translation>Nombres de matrices RAID</translation>
+        </message>
+        <message>
+            <source>Lifetime remaining</source>
+            <translation>Vida útil restante</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Temperatura</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SettingsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Verbose logging</source>
+            <translation>Registro detallado</translation>
+        </message>
+        <message>
+            <source>Run Drive Steward in background when GUI closed</source>
+            <translation>Ejecutar Drive Steward en segundo plano al cerrar la interfaz</translation>
+        </message>
+        <message>
+            <source>Run automatically at login</source>
+            <translation>Ejecutar automáticamente al iniciar sesión</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Español</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>Supervisión</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Registro</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>To run at startup, install into Program Files</source>
+            <translation>Para ejecutarlo al iniciar, instálelo en Archivos de programa</translation>
+        </message>
+        <message>
+            <source>Restart %1</source>
+            <translation>Reiniciar %1</translation>
+        </message>
+        <message>
+            <source>Do you wish to restart using the selected language?&lt;br&gt;&lt;br&gt;Press OK to restart %1</source>
+            <translation>¿Desea reiniciar con el idioma seleccionado?&lt;br&gt;&lt;br&gt;Pulse Aceptar para reiniciar %1</translation>
+        </message>
+        <message>
+            <source>Could not change the setting: %1</source>
+            <translation>No se pudo cambiar la configuración: %1</translation>
         </message>
     </context>
 </TS>

@@ -790,6 +790,30 @@ Activation du verrouillage.</translation>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
             <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Certains disques NVMe utilisent une partie de la mémoire de l'ordinateur comme cache. HMPRE est la taille préférée du disque, HMMIN la plus petite qu'il puisse utiliser.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activé à la taille préférée. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activé en dessous. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Désactivé.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Détails du SSD &lt;/h2&gt;&lt;p&gt;Affiche les détails de votre SSD, qui peuvent vous être demandés lorsque vous sollicitez l'aide du support client VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Nous contacter&lt;/h2&gt;&lt;p&gt;Si vous ne trouvez pas les informations nécessaires dans l'aide ou dans le guide d'installation, vous pouvez contacter le support client VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Enregistrer le package d'assistance &lt;/h2&gt;&lt;p&gt;Si vous contactez le support client VEDRIX au sujet d'une éventuelle panne de votre SSD, l'équipe du support peut vous demander d'enregistrer et de nous envoyer un fichier zip contenant des détails sur votre ordinateur et votre SSD. Le fichier zip contient aussi les journaux de fonctionnement des SSD qui en fournissent. &lt;p&gt;Remarque : l'aperçu du rapport du package d'assistance s'affiche dans la langue d'interface choisie, mais le rapport contenu dans le package lui-même est toujours en anglais. Les informations sont cependant les mêmes dans les deux cas.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Surveillance &lt;/h2&gt;&lt;p&gt;La surveillance vous signale les mises à jour de micrologiciel disponibles. Elle n'est possible que lorsque Drive Steward est en cours d'exécution. Pour surveiller votre disque en permanence, vous pouvez laisser Drive Steward s'exécuter en arrière-plan. &lt;p&gt;Pour activer la surveillance continue, cochez &lt;b&gt;Exécuter Drive Steward en arrière-plan après la fermeture de l'interface&lt;/b&gt;. &lt;p&gt;(Windows uniquement, lorsque Drive Steward s'exécute depuis le dossier Program Files) Pour démarrer Drive Steward automatiquement lorsque vous ouvrez une session sur votre ordinateur, cochez &lt;b&gt;Démarrer automatiquement à l'ouverture de session&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Journalisation &lt;/h2&gt;&lt;p&gt;Si vous contactez le support client VEDRIX au sujet d'une panne de Drive Steward, l'équipe du support peut vous demander de nous envoyer un fichier journal de votre installation.&lt;p&gt;Le nom du fichier a le format **utilisateur**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;jjmmaaaa&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Ce fichier journal contient des informations utiles au diagnostic des problèmes de fonctionnement de Drive Steward, mais aucune donnée personnelle.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Langue&lt;/h2&gt;Lors de sa première exécution, Drive Steward choisit automatiquement la langue d'interface la plus appropriée d'après les paramètres régionaux de votre système. Pour utiliser une autre langue, choisissez-la dans la liste déroulante des langues disponibles. Le logiciel redémarre alors automatiquement dans la nouvelle langue.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1074,6 +1098,98 @@ Activation du verrouillage.</translation>
         <message>
             <source>Tools update failed</source>
             <translation>Échec de la mise à jour du programme</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Réussite</translation>
+        </message>
+        <message>
+            <source>Couldn't download drelk utility</source>
+            <translation>Impossible de télécharger l'utilitaire drelk</translation>
+        </message>
+        <message>
+            <source>Couldn't write ISO file</source>
+            <translation>Impossible d'écrire le fichier ISO</translation>
+        </message>
+        <message>
+            <source>Don't recognise this device</source>
+            <translation>Ce périphérique n'est pas reconnu</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to server</source>
+            <translation>Impossible de se connecter au serveur</translation>
+        </message>
+        <message>
+            <source>Drive contains the Operating System</source>
+            <translation>Le disque contient le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Secure erase failed</source>
+            <translation>Échec de l'effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Trim failed</source>
+            <translation>Échec du TRIM</translation>
+        </message>
+        <message>
+            <source>Power-loss test failed</source>
+            <translation>Échec du test de coupure d'alimentation</translation>
+        </message>
+        <message>
+            <source>Firmware update failed</source>
+            <translation>Échec de la mise à jour du micrologiciel</translation>
+        </message>
+        <message>
+            <source>File path is empty</source>
+            <translation>Le chemin du fichier est vide</translation>
+        </message>
+        <message>
+            <source>No temperature attribute</source>
+            <translation>Aucun attribut de température</translation>
+        </message>
+        <message>
+            <source>No lifetime remaining attribute</source>
+            <translation>Aucun attribut de durée de vie restante</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable the boot GUI screen</source>
+            <translation>Impossible d'activer ou de désactiver l'écran graphique de démarrage</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable hibernate</source>
+            <translation>Impossible d'activer ou de désactiver la mise en veille prolongée</translation>
+        </message>
+        <message>
+            <source>Failed to set virtual memory</source>
+            <translation>Impossible de définir la mémoire virtuelle</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable pre/super-fetch</source>
+            <translation>Impossible d'activer ou de désactiver Prefetch/Superfetch</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Opération non prise en charge par le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Échec de l'opération sur le registre</translation>
+        </message>
+        <message>
+            <source>Subprocess failed</source>
+            <translation>Échec du sous-processus</translation>
+        </message>
+        <message>
+            <source>No such item</source>
+            <translation>Cet élément n'existe pas</translation>
+        </message>
+        <message>
+            <source>Firmware update is supported only when in AHCI mode</source>
+            <translation>La mise à jour du micrologiciel n'est possible qu'en mode AHCI</translation>
+        </message>
+        <message>
+            <source>Error code: </source>
+            <translation>Code d'erreur : </translation>
         </message>
     </context>
     <context>
@@ -1807,13 +1923,6 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         <message>
             <source>Form</source>
             <translation>Formulaire</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Cette page ne fait pas encore partie de cette version.</translation>
         </message>
     </context>
     <context>
@@ -2576,6 +2685,315 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
         <message>
             <source>Updating Driver</source>
             <translation>Mise à jour du pilote</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ContactUs</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Visit the VEDRIX Customer Support website</source>
+            <translation>Visiter le site web du support client VEDRIX</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorCategory</name>
+        <message>
+            <source>Unknown win32 error</source>
+            <translation>Erreur Win32 inconnue</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::QFileErrorCategoryImpl</name>
+        <message>
+            <source>No error</source>
+            <translation>Aucune erreur</translation>
+        </message>
+        <message>
+            <source>File read error</source>
+            <translation>Erreur de lecture du fichier</translation>
+        </message>
+        <message>
+            <source>File write error</source>
+            <translation>Erreur d'écriture du fichier</translation>
+        </message>
+        <message>
+            <source>Fatal file error</source>
+            <translation>Erreur de fichier fatale</translation>
+        </message>
+        <message>
+            <source>File Resource error</source>
+            <translation>Erreur de ressources du fichier</translation>
+        </message>
+        <message>
+            <source>File open error</source>
+            <translation>Erreur d'ouverture du fichier</translation>
+        </message>
+        <message>
+            <source>File abort error</source>
+            <translation>Opération sur le fichier interrompue</translation>
+        </message>
+        <message>
+            <source>File timeout error</source>
+            <translation>Délai d'attente dépassé pour le fichier</translation>
+        </message>
+        <message>
+            <source>File remove error</source>
+            <translation>Erreur de suppression du fichier</translation>
+        </message>
+        <message>
+            <source>File rename error</source>
+            <translation>Erreur de renommage du fichier</translation>
+        </message>
+        <message>
+            <source>File Position error</source>
+            <translation>Erreur de position dans le fichier</translation>
+        </message>
+        <message>
+            <source>File resize error</source>
+            <translation>Erreur de redimensionnement du fichier</translation>
+        </message>
+        <message>
+            <source>File permissions error</source>
+            <translation>Erreur d'autorisations du fichier</translation>
+        </message>
+        <message>
+            <source>File copy error</source>
+            <translation>Erreur de copie du fichier</translation>
+        </message>
+        <message>
+            <source>Unspecified file error</source>
+            <translation>Erreur de fichier non précisée</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>À propos</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;About&lt;/h2&gt;&lt;p&gt;The current version of Drive Steward is shown here. If an update is available this will also be displayed here.</source>
+            <translation>&lt;h2&gt;À propos&lt;/h2&gt;&lt;p&gt;La version actuelle de Drive Steward est affichée ici. Si une mise à jour est disponible, elle est également signalée ici.</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Nous contacter</translation>
+        </message>
+        <message>
+            <source>Save Support Package</source>
+            <translation>Enregistrer le package d'assistance</translation>
+        </message>
+        <message>
+            <source>Drive Steward version: </source>
+            <translation>Version de Drive Steward : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPopUp</name>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>New password:</source>
+            <translation>Nouveau mot de passe :</translation>
+        </message>
+        <message>
+            <source>Confirm password:</source>
+            <translation>Confirmer le mot de passe :</translation>
+        </message>
+        <message>
+            <source>Password hint:</source>
+            <translation>Indice du mot de passe :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>nvmehint</source>
+            <translation>nvmehint</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 Alphanumeric characters)</source>
+            <translation>Saisissez votre nouveau mot de passe (8 à 32 caractères alphanumériques)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (4-32 Alphanumeric characters)</source>
+            <translation>Saisissez votre nouveau mot de passe (4 à 32 caractères alphanumériques)</translation>
+        </message>
+        <message>
+            <source>          Password Incorrect          </source>
+            <translation>          Mot de passe incorrect          </translation>
+        </message>
+        <message>
+            <source>          Device Unlocked            </source>
+            <translation>          Périphérique déverrouillé            </translation>
+        </message>
+        <message>
+            <source>Device Password Protected</source>
+            <translation>Périphérique protégé par mot de passe</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Impossible de définir le mot de passe.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
+            <translation>Votre Portable SSD n'est pas protégé par mot de passe. Vous devriez reconfigurer votre mot de passe.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD file system is not accessible.
+Occasionally data may still be inaccessible following unlock.
+If this occurs, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Le système de fichiers de votre Portable SSD est inaccessible.
+Il arrive que les données restent inaccessibles après le déverrouillage.
+Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessayer.</translation>
+        </message>
+        <message>
+            <source>Password too short</source>
+            <translation>Mot de passe trop court</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Les mots de passe ne correspondent pas</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>SSD Details </source>
+            <translation>Détails du SSD </translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Modèle</translation>
+        </message>
+        <message>
+            <source>Formatted capacity</source>
+            <translation>Capacité formatée</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>o</translation>
+        </message>
+        <message>
+            <source>Raw capacity</source>
+            <translation>Capacité brute</translation>
+        </message>
+        <message>
+            <source>Interface type</source>
+            <translation>Type d'interface</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuration</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Version du micrologiciel</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translation>Nom du pilote</translation>
+        </message>
+        <message>
+            <source>Driver version</source>
+            <translation>Version du pilote</translation>
+        </message>
+        <message>
+            <source>RAID array names</source>
+            <translation>Noms des grappes RAID</translation>
+        </message>
+        <message>
+            <source>Lifetime remaining</source>
+            <translation>Durée de vie restante</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Température</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SettingsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Verbose logging</source>
+            <translation>Journalisation détaillée</translation>
+        </message>
+        <message>
+            <source>Run Drive Steward in background when GUI closed</source>
+            <translation>Exécuter Drive Steward en arrière-plan après la fermeture de l'interface</translation>
+        </message>
+        <message>
+            <source>Run automatically at login</source>
+            <translation>Démarrer automatiquement à l'ouverture de session</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Français</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>Surveillance</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Journalisation</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Langue</translation>
+        </message>
+        <message>
+            <source>To run at startup, install into Program Files</source>
+            <translation>Pour un démarrage automatique, installez le programme dans Program Files</translation>
+        </message>
+        <message>
+            <source>Restart %1</source>
+            <translation>Redémarrer %1</translation>
+        </message>
+        <message>
+            <source>Do you wish to restart using the selected language?&lt;br&gt;&lt;br&gt;Press OK to restart %1</source>
+            <translation>Voulez-vous redémarrer dans la langue choisie ?&lt;br&gt;&lt;br&gt;Cliquez sur OK pour redémarrer %1</translation>
+        </message>
+        <message>
+            <source>Could not change the setting: %1</source>
+            <translation>Impossible de modifier le paramètre : %1</translation>
         </message>
     </context>
 </TS>

@@ -790,6 +790,30 @@ Activating locking.</source>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
             <translation>&lt;b&gt;ホスト メモリ バッファー&lt;/b&gt;&lt;p&gt;一部の NVMe ドライブは、コンピューターのメモリの一部をキャッシュとして使用します。HMPRE はドライブが希望するサイズ、HMMIN は使用できる最小サイズです。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; 希望サイズで有効。 &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; それより小さいサイズで有効。 &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; 無効。&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SSD の詳細 &lt;/h2&gt;&lt;p&gt;お使いの SSD の詳細を表示します。VEDRIX カスタマーサポートにお問い合わせの際に必要になることがあります。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;お問い合わせ&lt;/h2&gt;&lt;p&gt;必要な情報がヘルプやインストールガイドに見つからない場合は、VEDRIX カスタマーサポートにお問い合わせください。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;サポートパッケージの保存 &lt;/h2&gt;&lt;p&gt;SSD の不具合について VEDRIX カスタマーサポートにお問い合わせいただいた場合、コンピューターと SSD の詳細を含む zip ファイルを保存して送付するようお願いすることがあります。zip ファイルには、動作ログを提供する SSD のログも含まれます。&lt;p&gt;注: サポートパッケージのレポートのプレビューは選択したユーザーインターフェイスの言語で表示されますが、パッケージに含まれるレポートは常に英語です。どちらにも同じ情報が含まれています。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;監視 &lt;/h2&gt;&lt;p&gt;監視機能は、ファームウェアの更新が利用可能になったときにお知らせします。監視は Drive Steward の実行中にのみ行われます。ドライブを常に監視するには、Drive Steward をバックグラウンドで実行したままにしてください。&lt;p&gt;継続的な監視を有効にするには、&lt;b&gt;画面を閉じた後も Drive Steward をバックグラウンドで実行する&lt;/b&gt; をオンにします。&lt;p&gt;(Windows のみ。Drive Steward を Program Files フォルダーから実行している場合) コンピューターへのログオン時に Drive Steward を自動的に起動するには、&lt;b&gt;ログオン時に自動的に起動する&lt;/b&gt; をオンにします。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;ログ &lt;/h2&gt;&lt;p&gt;Drive Steward の不具合について VEDRIX カスタマーサポートにお問い合わせいただいた場合、お使いの環境のログファイルを送付するようお願いすることがあります。&lt;p&gt;ファイル名の形式は **ユーザー**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt; です。&lt;p&gt;このログファイルには Drive Steward の動作に関する問題を診断するための情報が含まれますが、個人情報は含まれません。</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;言語&lt;/h2&gt;Drive Steward は初回起動時に、システムのロケールに基づいて最適なユーザーインターフェイスの言語を自動的に選択します。別の言語を使用する場合は、ドロップダウンリストから選択してください。ソフトウェアが自動的に再起動し、新しい言語で表示されます。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1074,6 +1098,98 @@ Activating locking.</source>
         <message>
             <source>Tools update failed</source>
             <translation>プログラムの更新に失敗しました</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>Couldn't download drelk utility</source>
+            <translation>drelk ユーティリティをダウンロードできませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't write ISO file</source>
+            <translation>ISO ファイルを書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>Don't recognise this device</source>
+            <translation>このデバイスを認識できません</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to server</source>
+            <translation>サーバーに接続できませんでした</translation>
+        </message>
+        <message>
+            <source>Drive contains the Operating System</source>
+            <translation>ドライブにオペレーティング システムが含まれています</translation>
+        </message>
+        <message>
+            <source>Secure erase failed</source>
+            <translation>セキュア消去に失敗しました</translation>
+        </message>
+        <message>
+            <source>Trim failed</source>
+            <translation>TRIM に失敗しました</translation>
+        </message>
+        <message>
+            <source>Power-loss test failed</source>
+            <translation>電源喪失テストに失敗しました</translation>
+        </message>
+        <message>
+            <source>Firmware update failed</source>
+            <translation>ファームウェアの更新に失敗しました</translation>
+        </message>
+        <message>
+            <source>File path is empty</source>
+            <translation>ファイルパスが空です</translation>
+        </message>
+        <message>
+            <source>No temperature attribute</source>
+            <translation>温度の属性がありません</translation>
+        </message>
+        <message>
+            <source>No lifetime remaining attribute</source>
+            <translation>残り寿命の属性がありません</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable the boot GUI screen</source>
+            <translation>起動時の GUI 画面を有効または無効にできませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable hibernate</source>
+            <translation>休止状態を有効または無効にできませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to set virtual memory</source>
+            <translation>仮想メモリを設定できませんでした</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable pre/super-fetch</source>
+            <translation>Prefetch/Superfetch を有効または無効にできませんでした</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>この操作はオペレーティング システムでサポートされていません</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>レジストリ操作に失敗しました</translation>
+        </message>
+        <message>
+            <source>Subprocess failed</source>
+            <translation>サブプロセスが失敗しました</translation>
+        </message>
+        <message>
+            <source>No such item</source>
+            <translation>該当する項目がありません</translation>
+        </message>
+        <message>
+            <source>Firmware update is supported only when in AHCI mode</source>
+            <translation>ファームウェアの更新は AHCI モードでのみサポートされています</translation>
+        </message>
+        <message>
+            <source>Error code: </source>
+            <translation>エラーコード: </translation>
         </message>
     </context>
     <context>
@@ -1807,13 +1923,6 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>このページはこのバージョンにはまだ含まれていません。</translation>
         </message>
     </context>
     <context>
@@ -2576,6 +2685,315 @@ To complete the update later, a restart is required.</source>
         <message>
             <source>Updating Driver</source>
             <translation>ドライバーを更新しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ContactUs</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Visit the VEDRIX Customer Support website</source>
+            <translation>VEDRIX カスタマーサポートの Web サイトを開く</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorCategory</name>
+        <message>
+            <source>Unknown win32 error</source>
+            <translation>不明な Win32 エラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::QFileErrorCategoryImpl</name>
+        <message>
+            <source>No error</source>
+            <translation>エラーなし</translation>
+        </message>
+        <message>
+            <source>File read error</source>
+            <translation>ファイルの読み取りエラー</translation>
+        </message>
+        <message>
+            <source>File write error</source>
+            <translation>ファイルの書き込みエラー</translation>
+        </message>
+        <message>
+            <source>Fatal file error</source>
+            <translation>致命的なファイルエラー</translation>
+        </message>
+        <message>
+            <source>File Resource error</source>
+            <translation>ファイルのリソースエラー</translation>
+        </message>
+        <message>
+            <source>File open error</source>
+            <translation>ファイルを開く際のエラー</translation>
+        </message>
+        <message>
+            <source>File abort error</source>
+            <translation>ファイル操作が中止されました</translation>
+        </message>
+        <message>
+            <source>File timeout error</source>
+            <translation>ファイル操作がタイムアウトしました</translation>
+        </message>
+        <message>
+            <source>File remove error</source>
+            <translation>ファイルの削除エラー</translation>
+        </message>
+        <message>
+            <source>File rename error</source>
+            <translation>ファイル名の変更エラー</translation>
+        </message>
+        <message>
+            <source>File Position error</source>
+            <translation>ファイル位置のエラー</translation>
+        </message>
+        <message>
+            <source>File resize error</source>
+            <translation>ファイルサイズの変更エラー</translation>
+        </message>
+        <message>
+            <source>File permissions error</source>
+            <translation>ファイルのアクセス許可エラー</translation>
+        </message>
+        <message>
+            <source>File copy error</source>
+            <translation>ファイルのコピーエラー</translation>
+        </message>
+        <message>
+            <source>Unspecified file error</source>
+            <translation>不明なファイルエラー</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>バージョン情報</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;About&lt;/h2&gt;&lt;p&gt;The current version of Drive Steward is shown here. If an update is available this will also be displayed here.</source>
+            <translation>&lt;h2&gt;バージョン情報&lt;/h2&gt;&lt;p&gt;Drive Steward の現在のバージョンが表示されます。更新が利用可能な場合は、ここにも表示されます。</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>お問い合わせ</translation>
+        </message>
+        <message>
+            <source>Save Support Package</source>
+            <translation>サポートパッケージの保存</translation>
+        </message>
+        <message>
+            <source>Drive Steward version: </source>
+            <translation>Drive Steward バージョン: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPopUp</name>
+        <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message>
+            <source>New password:</source>
+            <translation>新しいパスワード:</translation>
+        </message>
+        <message>
+            <source>Confirm password:</source>
+            <translation>パスワードの確認:</translation>
+        </message>
+        <message>
+            <source>Password hint:</source>
+            <translation>パスワードのヒント:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>nvmehint</source>
+            <translation>nvmehint</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 Alphanumeric characters)</source>
+            <translation>新しいパスワードを入力してください (英数字 8～32 文字)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (4-32 Alphanumeric characters)</source>
+            <translation>新しいパスワードを入力してください (英数字 4～32 文字)</translation>
+        </message>
+        <message>
+            <source>          Password Incorrect          </source>
+            <translation>          パスワードが正しくありません          </translation>
+        </message>
+        <message>
+            <source>          Device Unlocked            </source>
+            <translation>          デバイスのロックを解除しました            </translation>
+        </message>
+        <message>
+            <source>Device Password Protected</source>
+            <translation>デバイスはパスワードで保護されています</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;パスワードを設定できませんでした。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
+            <translation>ポータブル SSD はパスワードで保護されていません。パスワードを設定し直してください。</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD file system is not accessible.
+Occasionally data may still be inaccessible following unlock.
+If this occurs, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>ポータブル SSD のファイルシステムにアクセスできません。
+ロック解除後もデータにアクセスできない場合があります。
+その場合は、ドライブを USB ポートから取り外して差し直し、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Password too short</source>
+            <translation>パスワードが短すぎます</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>パスワードが一致しません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>SSD Details </source>
+            <translation>SSD の詳細 </translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>モデル</translation>
+        </message>
+        <message>
+            <source>Formatted capacity</source>
+            <translation>フォーマット後の容量</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>Raw capacity</source>
+            <translation>物理容量</translation>
+        </message>
+        <message>
+            <source>Interface type</source>
+            <translation>インターフェイスの種類</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>構成 ID</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>ファームウェアのバージョン</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translation>ドライバー名</translation>
+        </message>
+        <message>
+            <source>Driver version</source>
+            <translation>ドライバーのバージョン</translation>
+        </message>
+        <message>
+            <source>RAID array names</source>
+            <translation>RAID アレイ名</translation>
+        </message>
+        <message>
+            <source>Lifetime remaining</source>
+            <translation>残り寿命</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>温度</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SettingsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Verbose logging</source>
+            <translation>詳細ログ</translation>
+        </message>
+        <message>
+            <source>Run Drive Steward in background when GUI closed</source>
+            <translation>画面を閉じた後も Drive Steward をバックグラウンドで実行する</translation>
+        </message>
+        <message>
+            <source>Run automatically at login</source>
+            <translation>ログオン時に自動的に起動する</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>日本語</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>監視</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>ログ</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>言語</translation>
+        </message>
+        <message>
+            <source>To run at startup, install into Program Files</source>
+            <translation>ログオン時に起動するには Program Files にインストールしてください</translation>
+        </message>
+        <message>
+            <source>Restart %1</source>
+            <translation>%1 の再起動</translation>
+        </message>
+        <message>
+            <source>Do you wish to restart using the selected language?&lt;br&gt;&lt;br&gt;Press OK to restart %1</source>
+            <translation>選択した言語で再起動しますか?&lt;br&gt;&lt;br&gt;OK を押すと %1 を再起動します</translation>
+        </message>
+        <message>
+            <source>Could not change the setting: %1</source>
+            <translation>設定を変更できませんでした: %1</translation>
         </message>
     </context>
 </TS>

@@ -790,6 +790,30 @@ Activating locking.</source>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
             <translation>&lt;b&gt;Буфер памяти хоста&lt;/b&gt;&lt;p&gt;Некоторые накопители NVMe используют часть памяти компьютера как кэш. HMPRE — предпочтительный для накопителя размер, HMMIN — наименьший допустимый.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Включён с предпочтительным размером. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Включён с меньшим размером. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Отключён.&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Сведения об SSD &lt;/h2&gt;&lt;p&gt;Сведения о вашем SSD, которые могут понадобиться при обращении в службу поддержки VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Связаться с нами&lt;/h2&gt;&lt;p&gt;Если нужных сведений нет ни в справке, ни в руководстве по установке, обратитесь в службу поддержки VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Сохранение пакета поддержки &lt;/h2&gt;&lt;p&gt;Если вы обратитесь в службу поддержки VEDRIX за помощью в связи с возможной неисправностью SSD, специалисты могут попросить вас сохранить и отправить нам zip-файл со сведениями о компьютере и SSD. В zip-файл также входят журналы работы тех SSD, которые их ведут. &lt;p&gt;Примечание: предварительный просмотр отчёта пакета поддержки отображается на выбранном языке интерфейса, но сам отчёт в пакете всегда составлен на английском. Сведения в обоих случаях одинаковы.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Мониторинг &lt;/h2&gt;&lt;p&gt;Мониторинг сообщает о доступных обновлениях микропрограммы. Он работает, только пока запущен Drive Steward. Чтобы диск отслеживался постоянно, оставьте Drive Steward работать в фоновом режиме. &lt;p&gt;Для непрерывного мониторинга установите флажок &lt;b&gt;Оставлять Drive Steward работать в фоне после закрытия окна&lt;/b&gt;. &lt;p&gt;(Только в Windows, если Drive Steward запущен из папки Program Files) Чтобы Drive Steward запускался автоматически при входе в систему, установите флажок &lt;b&gt;Запускать автоматически при входе в систему&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Журнал &lt;/h2&gt;&lt;p&gt;Если вы обратитесь в службу поддержки VEDRIX в связи с неполадкой Drive Steward, специалисты могут попросить вас прислать файл журнала вашей установки.&lt;p&gt;Имя файла имеет вид **пользователь**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ддммгггг&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Этот файл журнала содержит сведения для диагностики неполадок в работе Drive Steward, но не содержит никаких личных данных.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Язык&lt;/h2&gt;При первом запуске Drive Steward автоматически выбирает наиболее подходящий язык интерфейса по региональным параметрам системы. Чтобы использовать другой язык, выберите его в раскрывающемся списке доступных языков. Программа автоматически перезапустится и начнёт работать на новом языке.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -1074,6 +1098,98 @@ Activating locking.</source>
         <message>
             <source>Tools update failed</source>
             <translation>Не удалось обновить программу</translation>
+        </message>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
+        </message>
+        <message>
+            <source>Couldn't download drelk utility</source>
+            <translation>Не удалось загрузить утилиту drelk</translation>
+        </message>
+        <message>
+            <source>Couldn't write ISO file</source>
+            <translation>Не удалось записать ISO-файл</translation>
+        </message>
+        <message>
+            <source>Don't recognise this device</source>
+            <translation>Устройство не распознано</translation>
+        </message>
+        <message>
+            <source>Couldn't connect to server</source>
+            <translation>Не удалось подключиться к серверу</translation>
+        </message>
+        <message>
+            <source>Drive contains the Operating System</source>
+            <translation>На диске находится операционная система</translation>
+        </message>
+        <message>
+            <source>Secure erase failed</source>
+            <translation>Ошибка безопасного стирания</translation>
+        </message>
+        <message>
+            <source>Trim failed</source>
+            <translation>Ошибка TRIM</translation>
+        </message>
+        <message>
+            <source>Power-loss test failed</source>
+            <translation>Ошибка проверки на отключение питания</translation>
+        </message>
+        <message>
+            <source>Firmware update failed</source>
+            <translation>Ошибка обновления микропрограммы</translation>
+        </message>
+        <message>
+            <source>File path is empty</source>
+            <translation>Путь к файлу не указан</translation>
+        </message>
+        <message>
+            <source>No temperature attribute</source>
+            <translation>Нет атрибута температуры</translation>
+        </message>
+        <message>
+            <source>No lifetime remaining attribute</source>
+            <translation>Нет атрибута оставшегося ресурса</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable the boot GUI screen</source>
+            <translation>Не удалось включить или отключить графический экран загрузки</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable hibernate</source>
+            <translation>Не удалось включить или отключить режим гибернации</translation>
+        </message>
+        <message>
+            <source>Failed to set virtual memory</source>
+            <translation>Не удалось настроить виртуальную память</translation>
+        </message>
+        <message>
+            <source>Failed to enable or disable pre/super-fetch</source>
+            <translation>Не удалось включить или отключить Prefetch/Superfetch</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Операция не поддерживается операционной системой</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Ошибка операции с реестром</translation>
+        </message>
+        <message>
+            <source>Subprocess failed</source>
+            <translation>Ошибка дочернего процесса</translation>
+        </message>
+        <message>
+            <source>No such item</source>
+            <translation>Элемент не найден</translation>
+        </message>
+        <message>
+            <source>Firmware update is supported only when in AHCI mode</source>
+            <translation>Обновление микропрограммы поддерживается только в режиме AHCI</translation>
+        </message>
+        <message>
+            <source>Error code: </source>
+            <translation>Код ошибки: </translation>
         </message>
     </context>
     <context>
@@ -1807,13 +1923,6 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Form</source>
             <translation>Форма</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Эта страница пока не входит в эту версию.</translation>
         </message>
     </context>
     <context>
@@ -2576,6 +2685,315 @@ To complete the update later, a restart is required.</source>
         <message>
             <source>Updating Driver</source>
             <translation>Обновление драйвера</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ContactUs</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Visit the VEDRIX Customer Support website</source>
+            <translation>Перейти на сайт службы поддержки VEDRIX</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ErrorCategory</name>
+        <message>
+            <source>Unknown win32 error</source>
+            <translation>Неизвестная ошибка Win32</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::QFileErrorCategoryImpl</name>
+        <message>
+            <source>No error</source>
+            <translation>Нет ошибки</translation>
+        </message>
+        <message>
+            <source>File read error</source>
+            <translation>Ошибка чтения файла</translation>
+        </message>
+        <message>
+            <source>File write error</source>
+            <translation>Ошибка записи файла</translation>
+        </message>
+        <message>
+            <source>Fatal file error</source>
+            <translation>Критическая ошибка файла</translation>
+        </message>
+        <message>
+            <source>File Resource error</source>
+            <translation>Ошибка ресурсов файла</translation>
+        </message>
+        <message>
+            <source>File open error</source>
+            <translation>Ошибка открытия файла</translation>
+        </message>
+        <message>
+            <source>File abort error</source>
+            <translation>Операция с файлом прервана</translation>
+        </message>
+        <message>
+            <source>File timeout error</source>
+            <translation>Истекло время ожидания файла</translation>
+        </message>
+        <message>
+            <source>File remove error</source>
+            <translation>Ошибка удаления файла</translation>
+        </message>
+        <message>
+            <source>File rename error</source>
+            <translation>Ошибка переименования файла</translation>
+        </message>
+        <message>
+            <source>File Position error</source>
+            <translation>Ошибка позиционирования в файле</translation>
+        </message>
+        <message>
+            <source>File resize error</source>
+            <translation>Ошибка изменения размера файла</translation>
+        </message>
+        <message>
+            <source>File permissions error</source>
+            <translation>Ошибка прав доступа к файлу</translation>
+        </message>
+        <message>
+            <source>File copy error</source>
+            <translation>Ошибка копирования файла</translation>
+        </message>
+        <message>
+            <source>Unspecified file error</source>
+            <translation>Неизвестная ошибка файла</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>О программе</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;About&lt;/h2&gt;&lt;p&gt;The current version of Drive Steward is shown here. If an update is available this will also be displayed here.</source>
+            <translation>&lt;h2&gt;О программе&lt;/h2&gt;&lt;p&gt;Здесь указана текущая версия Drive Steward. Если доступно обновление, это также будет показано здесь.</translation>
+        </message>
+        <message>
+            <source>Contact Us</source>
+            <translation>Связаться с нами</translation>
+        </message>
+        <message>
+            <source>Save Support Package</source>
+            <translation>Сохранить пакет поддержки</translation>
+        </message>
+        <message>
+            <source>Drive Steward version: </source>
+            <translation>Версия Drive Steward: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPopUp</name>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>New password:</source>
+            <translation>Новый пароль:</translation>
+        </message>
+        <message>
+            <source>Confirm password:</source>
+            <translation>Подтверждение пароля:</translation>
+        </message>
+        <message>
+            <source>Password hint:</source>
+            <translation>Подсказка для пароля:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>nvmehint</source>
+            <translation>nvmehint</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 Alphanumeric characters)</source>
+            <translation>Введите новый пароль (от 8 до 32 латинских букв и цифр)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (4-32 Alphanumeric characters)</source>
+            <translation>Введите новый пароль (от 4 до 32 латинских букв и цифр)</translation>
+        </message>
+        <message>
+            <source>          Password Incorrect          </source>
+            <translation>          Неверный пароль          </translation>
+        </message>
+        <message>
+            <source>          Device Unlocked            </source>
+            <translation>          Устройство разблокировано            </translation>
+        </message>
+        <message>
+            <source>Device Password Protected</source>
+            <translation>Устройство защищено паролем</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Не удалось установить пароль.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
+            <translation>Ваш Portable SSD не защищён паролем. Задайте пароль заново.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD file system is not accessible.
+Occasionally data may still be inaccessible following unlock.
+If this occurs, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Файловая система вашего Portable SSD недоступна.
+Иногда данные остаются недоступными и после разблокировки.
+В этом случае отключите диск от USB-порта, подключите его снова и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Password too short</source>
+            <translation>Слишком короткий пароль</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Пароли не совпадают</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDDetails</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>SSD Details </source>
+            <translation>Сведения об SSD </translation>
+        </message>
+        <message>
+            <source>Model</source>
+            <translation>Модель</translation>
+        </message>
+        <message>
+            <source>Formatted capacity</source>
+            <translation>Ёмкость после форматирования</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>Б</translation>
+        </message>
+        <message>
+            <source>Raw capacity</source>
+            <translation>Полная ёмкость</translation>
+        </message>
+        <message>
+            <source>Interface type</source>
+            <translation>Тип интерфейса</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID конфигурации</translation>
+        </message>
+        <message>
+            <source>Serial number</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>Firmware version</source>
+            <translation>Версия микропрограммы</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver name</source>
+            <translation>Имя драйвера</translation>
+        </message>
+        <message>
+            <source>Driver version</source>
+            <translation>Версия драйвера</translation>
+        </message>
+        <message>
+            <source>RAID array names</source>
+            <translation>Имена RAID-массивов</translation>
+        </message>
+        <message>
+            <source>Lifetime remaining</source>
+            <translation>Оставшийся ресурс</translation>
+        </message>
+        <message>
+            <source>Temperature</source>
+            <translation>Температура</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SettingsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Verbose logging</source>
+            <translation>Подробный журнал</translation>
+        </message>
+        <message>
+            <source>Run Drive Steward in background when GUI closed</source>
+            <translation>Оставлять Drive Steward работать в фоне после закрытия окна</translation>
+        </message>
+        <message>
+            <source>Run automatically at login</source>
+            <translation>Запускать автоматически при входе в систему</translation>
+        </message>
+        <message>
+            <source>English</source>
+            <translation>Русский</translation>
+        </message>
+        <message>
+            <source>Monitoring</source>
+            <translation>Мониторинг</translation>
+        </message>
+        <message>
+            <source>Logging</source>
+            <translation>Журнал</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Язык</translation>
+        </message>
+        <message>
+            <source>To run at startup, install into Program Files</source>
+            <translation>Для автозапуска установите программу в папку Program Files</translation>
+        </message>
+        <message>
+            <source>Restart %1</source>
+            <translation>Перезапуск %1</translation>
+        </message>
+        <message>
+            <source>Do you wish to restart using the selected language?&lt;br&gt;&lt;br&gt;Press OK to restart %1</source>
+            <translation>Перезапустить программу с выбранным языком?&lt;br&gt;&lt;br&gt;Нажмите «ОК», чтобы перезапустить %1</translation>
+        </message>
+        <message>
+            <source>Could not change the setting: %1</source>
+            <translation>Не удалось изменить параметр: %1</translation>
         </message>
     </context>
 </TS>

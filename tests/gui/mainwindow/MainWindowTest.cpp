@@ -1,4 +1,5 @@
 #include <QAbstractEventDispatcher>
+#include <QCheckBox>
 #include <QDir>
 #include <QProgressBar>
 #include <QScrollBar>
@@ -15,7 +16,7 @@
 #include "help/PopUpHelpWindow.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "tray/SSDSystemTrayIcon.h"
-#include "widgets/PlaceholderPage.h"
+#include "widgets/HeaderWithHelp.h"
 
 namespace qel::trestan {
 namespace {
@@ -65,10 +66,25 @@ TEST_F(MainWindowStart, FormIsFixedInSizeWithExclusivePageButtons) {
       EXPECT_EQ(other->isChecked(), other == c.button) << other->objectName().toStdString();
   }
   EXPECT_EQ(form().labelNoDrivesAvailable->text(), QStringLiteral("No supported drives found"));
-  // Pages this version does not have yet say so.
-  auto* settings = qobject_cast<PlaceholderPage*>(form().scrollAreaSettingsWidget);
-  ASSERT_NE(settings, nullptr);
-  EXPECT_TRUE(settings->text().contains(QStringLiteral("not part of this version yet")));
+}
+
+// The settings page changes the core's settings; the help page's help buttons open the help
+// window.
+TEST_F(MainWindowStart, SettingsAndHelpPagesReachTheCoreAndTheHelpWindow) {
+  MainWindow& w = makeWindow();
+  w.show();
+  QTest::mouseClick(form().pushButtonSettings_2, Qt::LeftButton);
+  auto* verbose = form().scrollAreaSettingsWidget->findChild<QCheckBox*>(QStringLiteral("logVerbose"));
+  ASSERT_NE(verbose, nullptr);
+  const bool before = w.core().settings().logVerbose();
+  verbose->click();
+  EXPECT_EQ(w.core().settings().logVerbose(), !before);
+
+  QTest::mouseClick(form().pushButtonHelp_2, Qt::LeftButton);
+  auto* contact = form().scrollAreaHelpWidget->findChild<HeaderWithHelp*>(QStringLiteral("contactUsHeader"));
+  ASSERT_NE(contact, nullptr);
+  contact->findChild<QAbstractButton*>()->click();
+  EXPECT_TRUE(testing_support::waitUntil([&] { return w.helpWindow()->isVisible(); }, std::chrono::seconds(2)));
 }
 
 // Without administrator rights: the warning, then the end with exit code 1, and the core

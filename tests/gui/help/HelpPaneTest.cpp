@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QUrl>
+
+#include "app/ApplicationProperties.h"
+#include "help/ContactUs.h"
+#include "help/HelpPane.h"
+#include "support/GuiTest.h"
+#include "widgets/HeaderWithHelp.h"
+
+namespace qel::trestan {
+namespace {
+
+// Stands in for the browser: records every address the program hands to the desktop.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder() {
+    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+  }
+  QList<QUrl> opened;
+
+ public slots:
+  void open(const QUrl& url) { opened.append(url); }
+
+ private:
+  static constexpr const char* kSchemes[] = {"https", "http", "file", "ftp", "javascript", "ms-settings"};
+};
+
+class HelpPaneTest : public testing_support::GuiTest {
+ protected:
+  ~HelpPaneTest() override { qApp->setProperty(AppProperty::SUPPORT_URL, QString::fromLatin1(kSupportUrl)); }
+  template <typename T>
+  T* child(const char* name) {
+    return page.findChild<T*>(QLatin1String(name));
+  }
+  HelpPane page;
+};
+
+// The support button opens the support address only when it is a proper https address.
+TEST_F(HelpPaneTest, SupportButtonOpensOnlyHttpsAddresses) {
+  struct Case {
+    const char* address;
+    bool opened;
+  };
+  const Case cases[] = {
+      {"https://www.vedrix.example/support", true},
+      {"http://www.vedrix.example/support", false},
+      {"file:///C:/Windows/System32/cmd.exe", false},
+      {"javascript:alert(1)", false},
+      {"ms-settings:windowsupdate", false},
+      {"https://user@www.vedrix.example/", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    UrlRecorder browser;
+    qApp->setProperty(AppProperty::SUPPORT_URL, QString::fromLatin1(c.address));
+    child<QPushButton>("support")->click();
+    ASSERT_EQ(browser.opened.size(), c.opened ? 1 : 0) << c.address;
+    if (c.opened) {
+      EXPECT_EQ(browser.opened.first(), QUrl(QString::fromLatin1(c.address)));
+    }
+  }
+}
+
+TEST_F(HelpPaneTest, EachHeaderHandsItsHelpOn) {
+  QSignalSpy help(&page, &HelpPane::displayHelp);
+  struct Case {
+    const char* header;
+    const char* title;
+    const char* helpStart;
+  };
+  const Case cases[] = {
+      {"contactUsHeader", "Contact Us", "<h2>Contact us</h2>"},
+      {"aboutUsHeader", "About", "<h2>About</h2>"},
+      {"saveReportHeader", "Save Support Package", "<h2>Save support package </h2>"},
+  };
+  for (const Case& c : cases) {
+    auto* header = child<HeaderWithHelp>(c.header);
+    ASSERT_TRUE(header) << c.header;
+    EXPECT_EQ(header->title(), QLatin1String(c.title));
+    header->findChild<QAbstractButton*>()->click();
+    ASSERT_FALSE(help.isEmpty());
+    EXPECT_TRUE(help.takeLast().at(0).toString().startsWith(QLatin1String(c.helpStart))) << c.header;
+  }
+}
+
+TEST_F(HelpPaneTest, VersionAndCopyrightLines) {
+  const QString before = QCoreApplication::applicationVersion();
+  QCoreApplication::setApplicationVersion(QStringLiteral("2.4.1"));
+  HelpPane shown;
+  QCoreApplication::setApplicationVersion(before);
+  EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("labelVersion"))->text(),
+            QStringLiteral("Drive Steward version: 2.4.1"));
+  EXPECT_EQ(shown.findChild<QLabel*>(QStringLiteral("labelCopyright"))->text(), HelpPane::copyrightText());
+}
+
+// Collapsed sections open again, and the page starts at the top, whenever it is shown.
+TEST_F(HelpPaneTest, SectionsCollapseAndOpenAgainAtTheNextShow) {
+  page.resize(1010, 300);
+  page.show();
+  auto* contact = child<QWidget>("widgetContactUs");
+  auto* version = child<QLabel>("labelVersion");
+  auto* copyright = child<QLabel>("labelCopyright");
+  auto* tools = child<QWidget>("widgetUpdateTools");
+  auto* report = child<QWidget>("widgetReport");
+  const bool toolsShown = tools->isVisible();
+  for (const char* button : {"pushButtonCollapseContact", "pushButtonCollapseAbout", "pushButtonCollapseReport"})
+    child<QPushButton>(button)->click();
+  EXPECT_FALSE(contact->isVisible());
+  EXPECT_FALSE(version->isVisible());
+  EXPECT_FALSE(copyright->isVisible());
+  EXPECT_FALSE(report->isVisible());
+  EXPECT_EQ(tools->isVisible(), toolsShown);
+  // Twice restores.
+  child<QPushButton>("pushButtonCollapseAbout")->click();
+  EXPECT_TRUE(version->isVisible());
+  child<QPushButton>("pushButtonCollapseAbout")->click();
+
+  QScrollBar* scroll = child<QScrollArea>("scrollAreaHelpSupport")->verticalScrollBar();
+  page.hide();
+  scroll->setValue(scroll->maximum());
+  page.show();
+  EXPECT_TRUE(contact->isVisible());
+  EXPECT_TRUE(version->isVisible());
+  EXPECT_TRUE(copyright->isVisible());
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_EQ(scroll->value(), 0);
+  for (const char* button : {"pushButtonCollapseContact", "pushButtonCollapseAbout", "pushButtonCollapseReport"})
+    EXPECT_FALSE(child<QPushButton>(button)->isChecked()) << button;
+}
+
+}  // namespace
+}  // namespace qel::trestan
+
+#include "HelpPaneTest.moc"
