@@ -20,18 +20,24 @@
 #include <functional>
 #include <memory>
 
+#include "alerts/Alert.h"
 #include "app/CoreClock.h"
 #include "app/ErrorCondition.h"
 #include "app/GlobalSettings.h"
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
 
 class QEventLoop;
 
 namespace qel::trestan {
 
 class ActiveDeviceList;
+class AlertsStore;
+class NotificationHandler;
+class SmartAlertGenerator;
 class HostProperties;
 class ProgressListener;
 class RunAtStartupListener;
@@ -85,6 +91,8 @@ class TrestanCore : public QObject {
   HostProperties& hostInformation();
   DriverList& driverList() { return m_driverList; }
   ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
+  AlertsStore& alertsStore() { return *m_alertsStore; }
+  NotificationHandler& notificationHandler() { return *m_notificationHandler; }
   // The drives now on the list, as writable handles (a copy).
   QList<MutableDevice> snapshot() const;
 
@@ -147,6 +155,16 @@ class TrestanCore : public QObject {
   void immediateSmartPoll(qel::trestan::Device device);
   void checkForUpdates();
 
+  // Health alerts. The stored alerts are loaded once the initial scan has found the drives;
+  // the lists are answered by the signals below before the request returns.
+  void loadAlerts();
+  void dismissAlert(qel::trestan::Alert alert);
+  void getActiveAlertsByDevice(qel::trestan::Device device);
+  void getActiveAlertsForAllDevices();
+  void getHistoricalAlertsBydevice(qel::trestan::Device device);
+  void getHistoricalAlertsForAllDevices();
+  void getNumberOfActiveAlerts();
+
   // Run at logon, each on a thread of its own.
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
@@ -169,6 +187,30 @@ class TrestanCore : public QObject {
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
 
+  // SMART polling and health alerts.
+  void smartAttributesUpdated(qel::trestan::Device device);
+  void temperatureUpdated(qel::trestan::Device device, int temperatureDegC);
+  void lifeLeftUpdated(qel::trestan::Device device, int lifeLeftPercent);
+  void alertsLoaded();
+  void alertGenerated(qel::trestan::Alert alert, qel::trestan::Device device);
+  void alertDismissed();
+  void updateAlerts();
+  void deviceActiveAlerts(QList<qel::trestan::Alert> alerts);
+  void activeAlertsForAllDevices(QList<qel::trestan::Alert> alerts);
+  void historicalAlertsByDevice(QList<qel::trestan::Alert> alerts);
+  void historicalAlertsForAllDevices(QList<qel::trestan::Alert> alerts);
+  void numberOfActiveAlerts(int numberOfAlerts);
+
+  // Update notices, from the update queries to the notification handler, and what the
+  // handler lets through to the notification area.
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void notify(qel::trestan::Alert alert, qel::trestan::Device device);
+  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
+  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
@@ -186,6 +228,9 @@ class TrestanCore : public QObject {
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
   ActiveDeviceList* m_activeDeviceList;  // child of the core
+  AlertsStore* m_alertsStore;                    // child of the core
+  SmartAlertGenerator* m_alertGenerator;         // child of the core
+  NotificationHandler* m_notificationHandler;    // child of the core
   DriverList m_driverList;
 
   bool m_started = false;
