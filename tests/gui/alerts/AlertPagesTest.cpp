@@ -26,7 +26,7 @@
 #include "device/DeviceImpl.h"
 #include "drive/ViewLockedDrivePane.h"
 #include "support/GuiDrives.h"
-#include "support/GuiTest.h"
+#include "Machine.h"
 #include "widgets/HeaderWithHelp.h"
 
 namespace qel::trestan {
@@ -98,8 +98,10 @@ struct AlertsPage {
   int activeRequests = 0;
 };
 
-class AlertPages : public testing_support::GuiTest {
+class AlertPages : public testing::Test {
  protected:
+  testing_support::TestMachine machine_{sim::Machine::DefaultDescription()};
+
   void SetUp() override { qApp->setProperty(AppProperty::SUPPORT_URL, QStringLiteral("https://support.vedrix.example/ssd")); }
 };
 
@@ -179,7 +181,8 @@ TEST_F(AlertPages, TheSupportLinkIsShownOnlyForAnHttpsAddress) {
       {"http://support.vedrix.example/ssd", false},
       {"javascript:alert(1)", false},
       {"file:///C:/Windows/System32/calc.exe", false},
-      {"https://x.example/\"><img src=x>", true},
+      {"https://x.example/\"><img src=x>", false},  // not a valid address
+      {"https://x.example/help?a=1&b=2", true},
       {"", false},
   };
   for (const Case& c : cases) {
@@ -194,6 +197,7 @@ TEST_F(AlertPages, TheSupportLinkIsShownOnlyForAnHttpsAddress) {
     if (c.shown) {
       EXPECT_FALSE(page.supportLabel()->text().contains("<img"));
       EXPECT_EQ(page.supportLabel()->text().count("<a "), 1);
+      EXPECT_FALSE(page.supportLabel()->text().contains("&b="));  // escaped in the markup
     }
   }
 }
@@ -375,7 +379,7 @@ TEST_F(AlertPages, ViewAlertsButtonCountsOnceLoaded) {
 }
 
 TEST_F(AlertPages, LockedDriveViewLeadsToTheOldestLockedDrive) {
-  const MutableDevice a = testing_support::OpenDrive("SIM0000TEST");
+  const MutableDevice a = testing_support::OpenDrive("SIMF0101");
   ASSERT_TRUE(a.data() != nullptr);
   const MutableDevice b(new DeviceImpl);  // another drive object: another unique id
   ViewLockedDrivePane pane;

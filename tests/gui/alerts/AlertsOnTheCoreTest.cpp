@@ -15,11 +15,12 @@
 #include "TestMachine.h"
 #include "TrestanCore.h"
 #include "alerts/ActiveAlertsPane.h"
+#include "alerts/AlertsStore.h"
 #include "alerts/AlertsHistoryPane.h"
 #include "alerts/ViewAlertsPane.h"
 #include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
-#include "sim/machine/Machine.h"
+#include "Machine.h"
 
 namespace qel::trestan {
 namespace {
