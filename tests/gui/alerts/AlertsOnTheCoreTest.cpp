@@ -20,6 +20,8 @@
 #include "alerts/ViewAlertsPane.h"
 #include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
+#include "tray/NotificationArea.h"
+#include "tray/SSDSystemTrayIcon.h"
 #include "Machine.h"
 
 namespace qel::trestan {
@@ -95,6 +97,10 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QObject::connect(c, &TrestanCore::alertsLoaded, button, &ViewAlertsPane::alertsLoaded);
   QObject::connect(c, &TrestanCore::alertGenerated, button, &ViewAlertsPane::updateAlerts);
   QObject::connect(c, &TrestanCore::alertDismissed, button, &ViewAlertsPane::updateAlerts);
+  // The notification-area icon, fed by the core as the main window feeds it.
+  SSDSystemTrayIcon icon;
+  ASSERT_NE(icon.recording(), nullptr);
+  QObject::connect(c, &TrestanCore::notify, &icon, &SSDSystemTrayIcon::notify);
   host.show();
 
   core->startup();
@@ -124,11 +130,15 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   poll(0);  // nothing changed: nothing raised again
   ASSERT_EQ(notified.count(), 1);
   EXPECT_EQ(notified.front().at(0).value<Alert>().alertId(), Alert::TemperatureHigh);
+  ASSERT_EQ(icon.recording()->balloons().size(), 1);
+  EXPECT_EQ(icon.recording()->balloons().front().title, QStringLiteral("Alert!"));
+  EXPECT_EQ(icon.recording()->balloons().front().text, "Drive temperature is high for " + drive->model());
 
   QTest::qWait(20);  // the next alert is raised later
   smartSet(kLifeLeft, 0, 115);
   poll(1);
-  EXPECT_EQ(notified.count(), 1);
+  EXPECT_EQ(notified.count(), 1);  // health balloons are switched off
+  EXPECT_EQ(icon.recording()->balloons().size(), 1);
 
   auto* activeTable = active->findChild<QTableWidget*>("tableWidgetActiveAlerts");
   ASSERT_EQ(activeTable->rowCount(), 2);
