@@ -106,6 +106,7 @@ void ActiveAlertsPane::showAlerts(QList<Alert> alerts) {
 
   table->resizeColumnsToContents();
   table->horizontalHeader()->setSectionResizeMode(alertColumn, QHeaderView::Stretch);
+  table->setCurrentItem(nullptr);  // nothing is marked: the table is read, not worked in
   const int shown = alerts.isEmpty() ? 1 : std::min<int>(alerts.size(), kMostRowsShown);
   alertTables::fixHeightForRows(table, shown);
 }

@@ -14,11 +14,13 @@
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
 #include "drive/ViewLockedDrivePane.h"
+#include "support/DriveOnMachine.h"
 
 using namespace qel::trestan;
 
 namespace {
 
+const char* const kPortableNvme = "FB80000000000000004";  // nvme-usb
 const QDateTime kRaised = QDateTime::currentDateTime().addDays(-1);
 
 Alert alert(int type, int minutes, bool dismissable = true) {
@@ -72,7 +74,11 @@ std::unique_ptr<QWidget> summaryBox(QList<Alert> alerts, bool passwordHint) {
   AlertsSummaryPane* b = box.get();
   QObject::connect(b, &AlertsSummaryPane::getActiveAlertsByDevice, b, [=](Device) { b->deviceActiveAlerts(alerts); });
   b->alertsLoaded();
-  if (passwordHint) b->switchAlertsToPasswordChange();
+  if (passwordHint) {
+    // A portable drive with password protection: the box offers its password page.
+    b->setDevice(testing_support::openDriveWithVolumes(kPortableNvme), QString());
+    b->switchAlertsToPasswordChange();
+  }
   return box;
 }
 
