@@ -446,7 +446,7 @@ void TrestanCore::setNotifications(bool enableSystemEvents, bool enableAvailable
                                          suppressUnsafePowerLoss, enableTemperature);
 }
 
-bool TrestanCore::isSSDPellMonitoringEnabled() { return m_settings.notificationSettings()->systemEvents; }
+bool TrestanCore::isSSDPellMonitoringEnabled() { return m_notificationHandler->isMonitoringEnabled(); }
 
 // ---- run at logon
 
