@@ -15,6 +15,7 @@
 
 #include "app/ErrorCondition.h"
 #include "app/LoggerSet.h"
+#include "alerts/Alert.h"
 #include "device/Device.h"
 
 class QAction;
@@ -139,6 +140,8 @@ class MainWindow : public QMainWindow {
   void exitReboot(int exitCode);
   void onResumeFromSleep();
   void baloonMessageClicked();
+  // A raised alert that passed its switch; its balloon comes from the tray icon's own slot.
+  void notify(qel::trestan::Alert alert, qel::trestan::Device device);
   void restoreAndBringToFront();
 
   // Help and release notes.
@@ -175,6 +178,9 @@ class MainWindow : public QMainWindow {
   void connectCoreToWindow();
   void connectHealthToDriveDetails();
   void connectSmartPage();
+  void connectAlertsHeader();
+  void connectActiveAlerts();
+  void connectAlertHistory();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

@@ -8,9 +8,12 @@
 
 #include "MainWindow.h"
 #include "TrestanCore.h"
+#include "alerts/ActiveAlertsPane.h"
+#include "alerts/AlertsHistoryPane.h"
 #include "app/LogRecord.h"
 #include "drive/DriveDetailsPane.h"
 #include "smart/SmartPane.h"
+#include "widgets/HeaderWithHelp.h"
 #include "ui_MainWindow.h"
 
 namespace qel::trestan {
@@ -27,6 +30,9 @@ void MainWindow::connectPages() {
   connectCoreToWindow();
   connectSmartPage();
   connectHealthToDriveDetails();
+  connectAlertsHeader();
+  connectActiveAlerts();
+  connectAlertHistory();
   connectLockedDrivesToDriveDetails();
   connectPropertiesAndShutdown();
 }
@@ -49,6 +55,7 @@ void MainWindow::connectCoreToWindow() {
   WIRE(core, TrestanCore, updateProgress, this, MainWindow, updateProgress);
   WIRE(core, TrestanCore, stopProgress, this, MainWindow, stopProgress);
   WIRE(core, TrestanCore, taskComplete, this, MainWindow, taskComplete);
+  WIRE(core, TrestanCore, notify, this, MainWindow, notify);
 }
 
 // The SMART page of the drive details.
@@ -66,6 +73,49 @@ void MainWindow::connectSmartPage() {
 void MainWindow::connectHealthToDriveDetails() {
   DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
   WIRE(m_core, TrestanCore, volumesCapacitiesUpdated, details, DriveDetailsPane, volumesCapacitiesUpdated);
+}
+
+// The alerts header of the drive details' Alerts page.
+void MainWindow::connectAlertsHeader() {
+  auto* header = ui->scrollAreaDriveDetailsWidget->findChild<HeaderWithHelp*>(QStringLiteral("widgetHWHActiveAlerts"));
+  if (!header) return;
+  header->setTitle(tr("Alerts"));
+  header->setTranslatedHelpText(ActiveAlertsPane::kHelpText);
+  WIRE(header, HeaderWithHelp, clicked, this, MainWindow, displayHelp);
+}
+
+// The active alerts of the selected drive; connected before the history, which relies on
+// the active pane's answer coming first.
+void MainWindow::connectActiveAlerts() {
+  auto* active = ui->scrollAreaDriveDetailsWidget->findChild<ActiveAlertsPane*>(QStringLiteral("widgetAlertsActive"));
+  if (!active) return;
+  TrestanCore* core = m_core;
+  WIRE(this, MainWindow, deviceSelected, active, ActiveAlertsPane, deviceSelected);
+  WIRE(core, TrestanCore, alertGenerated, active, ActiveAlertsPane, updateAlerts);
+  WIRE(core, TrestanCore, alertsLoaded, active, ActiveAlertsPane, alertsLoaded);
+  WIRE(core, TrestanCore, alertDismissed, active, ActiveAlertsPane, updateAlerts);
+  WIRE(active, ActiveAlertsPane, getActiveAlertsByDevice, core, TrestanCore, getActiveAlertsByDevice);
+  WIRE(core, TrestanCore, deviceActiveAlerts, active, ActiveAlertsPane, deviceActiveAlerts);
+  WIRE(active, ActiveAlertsPane, dismissAlert, core, TrestanCore, dismissAlert);
+  WIRE(core, TrestanCore, updateAlerts, active, ActiveAlertsPane, updateAlerts);
+}
+
+// The ended alerts of the selected drive.
+void MainWindow::connectAlertHistory() {
+  auto* history = ui->scrollAreaDriveDetailsWidget->findChild<AlertsHistoryPane*>(QStringLiteral("widgetAlertHistory"));
+  if (!history) return;
+  TrestanCore* core = m_core;
+  WIRE(core, TrestanCore, deviceActiveAlerts, history, AlertsHistoryPane, deviceActiveAlerts);
+  WIRE(this, MainWindow, deviceSelected, history, AlertsHistoryPane, deviceSelected);
+  WIRE(core, TrestanCore, alertGenerated, history, AlertsHistoryPane, updateAlerts);
+  WIRE(core, TrestanCore, alertsLoaded, history, AlertsHistoryPane, alertsLoaded);
+  WIRE(core, TrestanCore, alertDismissed, history, AlertsHistoryPane, updateAlerts);
+  WIRE(core, TrestanCore, updateAlerts, history, AlertsHistoryPane, updateAlerts);
+  WIRE(history, AlertsHistoryPane, getHistoricalAlertsBydevice, core, TrestanCore, getHistoricalAlertsBydevice);
+  WIRE(history, AlertsHistoryPane, getHistoricalAlertsForAllDevices, core, TrestanCore,
+       getHistoricalAlertsForAllDevices);
+  WIRE(core, TrestanCore, historicalAlertsByDevice, history, AlertsHistoryPane, historicalAlertsByDevice);
+  WIRE(core, TrestanCore, historicalAlertsForAllDevices, history, AlertsHistoryPane, historicalAlertsForAllDevices);
 }
 
 // Locked drives to the drive details page.
