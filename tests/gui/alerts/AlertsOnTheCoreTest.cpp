@@ -4,6 +4,7 @@
 // view-alerts button.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -31,11 +32,12 @@ constexpr const char* kDrive = "sata-maker";
 constexpr int kTemperature = 194;  // raw, degrees: high from 65
 constexpr int kLifeLeft = 173;     // normalised value 100 + percent left
 
-// The default machine with only the maker's SATA drive, which also reports its life left.
+// The default machine with only the maker's SATA drive, which also reports its life left,
+// and the system disk, which holds the alert folder.
 std::string machineText() {
   sim::Json machine = sim::Json::parse(sim::Machine::DefaultDescription());
   for (sim::Json& node : machine["devices"])
-    if (node.contains("drive") && node["drive"] != kDrive) node["present"] = false;
+    if (node.contains("drive") && node["drive"] != kDrive && node["drive"] != "sata0") node["present"] = false;
   machine["drives"][kDrive]["smart"]["attributes"].push_back(
       {{"id", kLifeLeft}, {"flags", 50}, {"value", 190}, {"worst", 190}, {"raw", 0}, {"threshold", 0}});
   return machine.dump();
@@ -105,8 +107,11 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
 
   core->startup();
   ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
-  ASSERT_EQ(core->snapshot().size(), 1);
-  const Device drive(core->snapshot().front());
+  ASSERT_TRUE(core->alertsStore().folderError().succeeded());
+  Device drive;
+  for (const MutableDevice& d : core->snapshot())
+    if (d->serialNumber() == QLatin1String("SIMF0101")) drive = Device(d);
+  ASSERT_EQ(drive->serialNumber(), QStringLiteral("SIMF0101"));
   active->deviceSelected(drive, QString());
   history->deviceSelected(drive, QString());
   EXPECT_GT(core->smartPollPeriod(), 0);
@@ -165,6 +170,21 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   const auto time = [](const QDateTime& t) { return QLocale::system().toString(t, QLocale::ShortFormat); };
   EXPECT_EQ(cell(historyTable, 0, 0), time(life.dateTime()) + "-\n" + time(ended.front().endDateTime()));
   EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 1 )"));
+
+  // A drive that leaves takes its alerts aside; the pages hear of it.
+  QSignalSpy refetch(core.get(), &TrestanCore::updateAlerts);
+  core->onStorageDeviceRemoved(drive);
+  EXPECT_EQ(refetch.count(), 1);
+  EXPECT_EQ(activeTable->rowCount(), 1);
+  EXPECT_EQ(cell(activeTable, 0, 2), QStringLiteral("No active alerts"));
+  EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 1 )"));  // still counted, as an absent drive's
+
+  // Shutdown writes the last SMART values.
+  const QString lastValues = core->alertsStore().alertsFolder().filePath(QStringLiteral("lastSmartValues.csv"));
+  ASSERT_TRUE(QFile::exists(lastValues)) << lastValues.toStdString();  // written by the dismissal
+  QFile::remove(lastValues);
+  ASSERT_TRUE(core->onShutDown());
+  EXPECT_TRUE(QFile::exists(lastValues)) << lastValues.toStdString();
 }
 
 }  // namespace
