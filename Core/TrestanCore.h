@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -43,6 +44,7 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -169,6 +171,31 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // The security state of a drive of the list, each query on a thread of its own; the
+  // answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData. A drive no longer on the list is not asked.
+  void requestSecurityData(qel::trestan::Device device);
+  void requestTCGSecurityData(qel::trestan::Device device);
+  void requestNVMeSecurityData(qel::trestan::Device device);
+
+  // The erase page's requests; each result goes to the page's listener. Format NVM and the
+  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
+                      qel::trestan::WorkItemControl& workItemControl);
+  void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                 bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
+  // revertTCGPasswordError.
+  void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
+ public:
+  // Keep an answer in the list's drive object of the same drive.
+  void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
+  void updateTCGSecurityStatus(const qel::trestan::Device& device, ushort state);
+  void updateNVMeSecurityStatus(const qel::trestan::Device& device, ushort state);
+
  signals:
   void initialScanFinished();
   void storageDeviceAdded(qel::trestan::Device device);
@@ -211,6 +238,13 @@ class TrestanCore : public QObject {
   void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
   void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
 
+  void revertTCGPasswordComplete();
+  void revertTCGPasswordError(QString error);
+
+  void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
+  void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
@@ -221,6 +255,8 @@ class TrestanCore : public QObject {
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   void stopTimers();
+  // The list's writable handle of the drive; an empty one when it has left.
+  MutableDevice listed(const Device& device) const;
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;

@@ -173,12 +173,13 @@ QStringList MainWindow::brokenWiring() const {
 }
 
 bool MainWindow::record(const QObject* sender, const char* signalName, const QObject* receiver, const char* slotName,
-                        bool made) {
+                        bool made, const QByteArray& signature) {
   auto nameOf = [](const QObject* o) {
     if (!o) return QStringLiteral("(none)");
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
   };
-  m_wiring.push_back({nameOf(sender), QString::fromLatin1(signalName), nameOf(receiver), QString::fromLatin1(slotName), made});
+  m_wiring.push_back(
+      {nameOf(sender), QString::fromLatin1(signalName), nameOf(receiver), QString::fromLatin1(slotName), made, sender, signature});
   if (!made)
     TRESTAN_LOG(m_guiLog, spdlog::level::err, "Startup: connection {}.{} -> {}.{} failed", nameOf(sender).toStdString(),
           signalName, nameOf(receiver).toStdString(), slotName);
@@ -277,10 +278,12 @@ void MainWindow::storageDeviceAdded(Device device) {
   connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
   connect(this, &MainWindow::lockedDeviceAdded, card,
           [card](Device locked, bool isLocked, bool) { card->lockedDeviceAdded(locked, isLocked); });
+  card->setDevice(device);
+  // After the card has filled itself: the arrival's one security query is the window's own
+  // (below); the card's later ones (a refresh after a resume) go to the core.
   connect(card, &DriveOverviewPane::requestSecurityData, this, &MainWindow::requestSecurityData);
   connect(card, &DriveOverviewPane::requestNVMeSecurityData, this, &MainWindow::requestNVMeSecurityData);
   connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
-  card->setDevice(device);
 
   // A card filed earlier under the key (the same drive announced again) gives way.
   if (auto old = m_drivePanes.find(key); old != m_drivePanes.end()) {
@@ -389,6 +392,9 @@ void MainWindow::showDriveDetails(Device device) {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected {0} s/n {1}", ui->DriveName->text().toStdString(),
         device->serialNumber().toStdString());
   emit deviceSelected(device, device->model());
+  // The format button is the new drive's: a locked NVMe-kind drive disables it again when
+  // its answer comes.
+  emit disableFormatButtonOnPortable(false);
   issueSecurityQuery(device, false);
 }
 
@@ -410,23 +416,73 @@ void MainWindow::on_comboBoxDriveSelect_currentIndexChanged(int index) {
 
 // ---- locked drives
 
+namespace {
+// The ATA security word counts only when security is supported and no reserved bit is set.
+bool ataWordValid(ushort word) { return (word & 0xFE01) == 0x0001; }
+constexpr ushort kSecuritySetLocked = 1;
+}  // namespace
+
+void MainWindow::applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind) {
+  const int key = keyOf(device);
+  const std::string serial = device->serialNumber().toStdString();
+  if (locked) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is locked", serial);
+    emit lockedDeviceAdded(device, true, countExpired);
+    // The balloon speaks of a drive just attached: once for each drive whose arrival asked.
+    if (m_securityCheckPending.erase(key) > 0 && m_trayIcon)
+      m_trayIcon->message(tr("Recently attached SSD storage device is password locked"));
+  } else {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is unlocked", serial);
+    emit lockedDeviceAdded(device, false, false);
+    m_securityCheckPending.erase(key);
+  }
+  // The erase page's format button follows the drive it shows, locked or not.
+  if (nvmeKind && key == m_currentDiskNumber) emit disableFormatButtonOnPortable(locked);
+  const int index = selectorIndexOf(key);
+  if (index >= 0)
+    ui->comboBoxDriveSelect->setItemIcon(index, locked ? QIcon(QString::fromLatin1(kPadlockIcon)) : QIcon());
+}
+
 void MainWindow::updateSecurityData(ushort data, QString hint, Device lockedDevice) {
   GUI_TRACE();
-  Q_UNUSED(data);
-  Q_UNUSED(hint);
-  Q_UNUSED(lockedDevice);
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateSecurityStatus(lockedDevice, data);
+  const bool valid = ataWordValid(data);
+  applySecurityAnswer(lockedDevice, valid && (data & 0x0004), valid && (data & 0x0010), false);
+  if (keyOf(lockedDevice) == m_currentDiskNumber) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Send security data for device {0} to Pane", serial);
+    emit sendSecurityDataToPane(data, hint);
+  } else {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date security information. {0} (info received) != (current device)", serial);
+  }
 }
 
 void MainWindow::updateTCGSecurityData(ushort data, Device lockedDevice) {
   GUI_TRACE();
-  Q_UNUSED(data);
-  Q_UNUSED(lockedDevice);
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateTCGSecurityStatus(lockedDevice, data);
+  applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, false);
+  if (keyOf(lockedDevice) == m_currentDiskNumber)
+    emit sendTCGSecurityDataToPane(data);
+  else
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date TCG security information. {0} (info received) != (current device)", serial);
 }
 
 void MainWindow::updateNVMeSecurityData(ushort data, Device lockedDevice) {
   GUI_TRACE();
-  Q_UNUSED(data);
-  Q_UNUSED(lockedDevice);
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateNVMeSecurityStatus(lockedDevice, data);
+  applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, true);
+  if (keyOf(lockedDevice) == m_currentDiskNumber)
+    emit sendNVMeSecurityDataToPane(data);
+  else
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date nvme security information. {0} (info received) != (current device)", serial);
 }
 
 void MainWindow::unlockDrive(Device device) {

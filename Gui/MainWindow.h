@@ -68,6 +68,9 @@ class MainWindow : public QMainWindow {
   // The footer line of the help window: a link to the online help when the address is an
   // https address, else the text alone; both escaped.
   static QString helpFooter(const QString& videosUrl, const QString& helpMessage);
+  // The translated help text of a section header of the drive details page, by its object
+  // name; empty for another name.
+  static QString headerHelpText(const char* header);
 
   // One connection the constructor made or failed to make, for the log and for tests.
   struct Wire {
@@ -76,10 +79,16 @@ class MainWindow : public QMainWindow {
     QString receiver;
     QString slot;
     bool made = false;
+    const QObject* senderObject = nullptr;
+    // The signal's normalised signature, as the meta-object names it.
+    QByteArray signature;
   };
   const std::vector<Wire>& wiring() const { return m_wiring; }
   // Connections that could not be made (a broken name or signature); empty when all held.
   QStringList brokenWiring() const;
+  // A connection by signature texts (SIGNAL and SLOT), recorded like the others; false
+  // when Qt refused it.
+  bool wireByName(QObject* sender, const char* signal, QObject* receiver, const char* slot);
 
   // Where the administrator check and the process end of init go; tests replace them.
   struct StartupHooks {
@@ -174,7 +183,11 @@ class MainWindow : public QMainWindow {
   // MainWindowWiring.cpp: every connection between the pages and the core, one block per
   // page or group in a fixed order.
   void connectPages();
+  void connectAtaSecurityData();
   void connectDriveDetailsHeaders();
+  void connectInterfaceDetails();
+  void connectErasePage();
+  void connectNvmeAndTcgSecurityData();
   void connectCoreToWindow();
   void connectHealthToDriveDetails();
   void connectSmartPage();
@@ -186,7 +199,8 @@ class MainWindow : public QMainWindow {
   // One connection by member pointer, recorded; false when Qt refused it.
   template <typename Sender, typename Signal, typename Receiver, typename Slot>
   bool wire(Sender* sender, Signal signal, const char* signalName, Receiver* receiver, Slot slot, const char* slotName);
-  bool record(const QObject* sender, const char* signalName, const QObject* receiver, const char* slotName, bool made);
+  bool record(const QObject* sender, const char* signalName, const QObject* receiver, const char* slotName, bool made,
+              const QByteArray& signature);
 
   void createActions();
   void createTrayIcon();
@@ -196,6 +210,7 @@ class MainWindow : public QMainWindow {
   void selectKey(int key);
   void rebuildCardList();
   void issueSecurityQuery(const Device& device, bool onArrival);
+  void applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind);
   void showMonitoringBalloon();
 
   Ui_MainWindow* ui;

@@ -15,6 +15,7 @@
 #include "alerts/ActiveAlertsPane.h"
 #include "alerts/AlertsHistoryPane.h"
 #include "drive/InterfaceDetails.h"
+#include "erase/SecureEraseOrFormatPane.h"
 #include "smart/SmartPane.h"
 #include "widgets/BarChartWidget.h"
 #include "widgets/ClickableLabel.h"
@@ -317,7 +318,8 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   widgetSMART->setFixedHeight(kStackHeight);
   stackedWidgetPage8EraseFormat =
       stackPage(stackedWidget, "stackedWidgetPage8EraseFormat", "verticalLayout_13", &pageLayout);
-  widgetEraseFormat = hostedPage(stackedWidgetPage8EraseFormat, pageLayout, "widgetEraseFormat");
+  widgetEraseFormat =
+      hostedPage(stackedWidgetPage8EraseFormat, pageLayout, "widgetEraseFormat", new SecureEraseOrFormatPane(stackedWidgetPage8EraseFormat));
   stackedWidgetPage9Alerts = stackPage(stackedWidget, "stackedWidgetPage9Alerts", "verticalLayout_14", &pageLayout);
   stackedWidgetPage9Alerts->setFixedHeight(kStackHeight);
   widgetAlertsActive = new ActiveAlertsPane(stackedWidgetPage9Alerts);

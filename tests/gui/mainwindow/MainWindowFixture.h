@@ -78,7 +78,7 @@ class BoxAnswerer {
 // The default machine with only the named drives (and the devices above them), with the
 // given models.
 std::string defaultMachineWith(const std::set<std::string>& drives, const std::map<std::string, std::string>& models);
-// Three of the maker's drives on SATA and NVMe and one drive the program does not show.
+// Five of the maker's drives on SATA, NVMe and USB, and one drive the program does not show.
 std::string mainWindowMachine();
 
 class MainWindowTest : public testing::Test {

@@ -94,14 +94,16 @@ TEST_F(MainWindowStart, WithoutAdministratorRightsWarnsAndEndsWithOneBeforeTheCo
 TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   MainWindow& w = startWindow();
   EXPECT_TRUE(w.isVisible());
-  // The maker's three drives, each once, in ascending key order; the foreign one is not
+  // The maker's five drives, each once, in ascending key order; the foreign one is not
   // shown. The adapter without a namespace has no disk number: its key lies above them all.
-  ASSERT_EQ(w.drivePanes().size(), 3u);
+  ASSERT_EQ(w.drivePanes().size(), 5u);
   QComboBox* selector = form().comboBoxDriveSelect;
-  ASSERT_EQ(selector->count(), 3);
+  ASSERT_EQ(selector->count(), 5);
   QStringList captions;
   for (int i = 0; i < selector->count(); ++i) captions.append(selector->itemText(i));
-  EXPECT_EQ(captions, (QStringList{QStringLiteral("Disk 3: VEDRIX-VANDERA HS855"), QStringLiteral("Disk 12: BRENMOR-GH655"),
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Disk 3: VEDRIX-VANDERA HS855"),
+                                   QStringLiteral("Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"),
+                                   QStringLiteral("Disk 12: BRENMOR-GH655"), QStringLiteral("Disk 18: BRENMOR-QJ355"),
                                    QStringLiteral("Disk : VEDRIX-VANDERA HS755")}));
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
   EXPECT_EQ(w.currentDiskNumber(), 3);
@@ -110,8 +112,8 @@ TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   EXPECT_TRUE(form().DriveName->isHidden());
   EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QStringLiteral("HS770000000000000003"));
   EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
-  // Three cards, 220 pixels each.
-  EXPECT_EQ(form().scrollAreaWidgetContents->minimumHeight(), 660);
+  // Five cards, 220 pixels each.
+  EXPECT_EQ(form().scrollAreaWidgetContents->minimumHeight(), 1100);
   // The scan's progress has ended.
   EXPECT_TRUE(waitUntil([&] { return w.progressCount() == 0; }));
   EXPECT_TRUE(form().progressBar->isHidden());
