@@ -747,11 +747,7 @@ void MainWindow::createTrayIcon() {
   m_trayIcon->setToolTip(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
   connect(m_trayIcon, &SSDSystemTrayIcon::activateMe, this, &QWidget::showNormal);
   connect(m_trayIcon, &SSDSystemTrayIcon::messageClicked, this, &MainWindow::baloonMessageClicked);
-  // Alert and update balloons, as the notification handler lets them through.
-  connect(m_core, &TrestanCore::notifyFirmwareUpdateAvailable, m_trayIcon, &SSDSystemTrayIcon::firmwareUpdateAvailable);
-  connect(m_core, &TrestanCore::notifyToolsUpdateAvailable, m_trayIcon, &SSDSystemTrayIcon::toolsUpdateAvailable);
-  connect(m_core, &TrestanCore::notify, m_trayIcon, &SSDSystemTrayIcon::notify);
-  connect(m_core, &TrestanCore::notifyDriverUpdateAvailable, m_trayIcon, &SSDSystemTrayIcon::driverUpdateAvailable);
+  connectBalloons();
 }
 
 // ---- window events

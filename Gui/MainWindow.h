@@ -194,6 +194,8 @@ class MainWindow : public QMainWindow {
   void connectAlertsHeader();
   void connectActiveAlerts();
   void connectAlertHistory();
+  // The core's alert and update notices to the notification-area icon.
+  void connectBalloons();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

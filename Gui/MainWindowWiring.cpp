@@ -18,6 +18,7 @@
 #include "erase/SecureEraseOrFormatPane.h"
 #include "report/HostProperties.h"
 #include "smart/SmartPane.h"
+#include "tray/SSDSystemTrayIcon.h"
 #include "widgets/HeaderWithHelp.h"
 #include "ui_MainWindow.h"
 
@@ -269,6 +270,17 @@ void MainWindow::connectAlertHistory() {
        getHistoricalAlertsForAllDevices);
   WIRE(core, TrestanCore, historicalAlertsByDevice, history, AlertsHistoryPane, historicalAlertsByDevice);
   WIRE(core, TrestanCore, historicalAlertsForAllDevices, history, AlertsHistoryPane, historicalAlertsForAllDevices);
+}
+
+// Alert and update balloons, as the notification handler lets them through; made when the
+// icon is built.
+void MainWindow::connectBalloons() {
+  TrestanCore* core = m_core;
+  SSDSystemTrayIcon* icon = m_trayIcon;
+  WIRE(core, TrestanCore, notifyFirmwareUpdateAvailable, icon, SSDSystemTrayIcon, firmwareUpdateAvailable);
+  WIRE(core, TrestanCore, notifyToolsUpdateAvailable, icon, SSDSystemTrayIcon, toolsUpdateAvailable);
+  WIRE(core, TrestanCore, notify, icon, SSDSystemTrayIcon, notify);
+  WIRE(core, TrestanCore, notifyDriverUpdateAvailable, icon, SSDSystemTrayIcon, driverUpdateAvailable);
 }
 
 // File logging on; the host's kind for the settings page; locked drives to the drive

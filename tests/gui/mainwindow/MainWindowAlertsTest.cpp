@@ -55,16 +55,25 @@ TEST_F(MainWindowAlerts, AlertPagesAreWiredInOrderAndAnAlertReachesTheBalloonAnd
   testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"),
                                        {"smart-set", "sata-maker", "194", "67"});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+  // Balloons about the GH655 (other drives of the machine may run warm too).
+  const QString expected = QStringLiteral("Drive temperature is high for BRENMOR-GH655");
+  auto gh655Balloons = [&] {
+    int n = 0;
+    for (const auto& b : area->balloons())
+      if (b.text == expected) {
+        EXPECT_EQ(b.title, QStringLiteral("Alert!"));
+        ++n;
+      }
+    return n;
+  };
   core.doSmartPoll();
-  ASSERT_TRUE(testing_support::waitUntil([&] { return !area->balloons().isEmpty(); }));
+  ASSERT_TRUE(testing_support::waitUntil([&] { return gh655Balloons() == 1; }));
   // A poll that changes nothing raises nothing again.
   QSignalSpy polled(&core, &TrestanCore::smartAttributesUpdated);
   core.doSmartPoll();
   ASSERT_TRUE(testing_support::waitUntil([&] { return polled.count() >= 1; }));
   testing_support::waitUntil([] { return false; }, std::chrono::milliseconds(300));
-  ASSERT_EQ(area->balloons().size(), 1);
-  EXPECT_EQ(area->balloons().front().title, QStringLiteral("Alert!"));
-  EXPECT_EQ(area->balloons().front().text, QStringLiteral("Drive temperature is high for BRENMOR-GH655"));
+  EXPECT_EQ(gh655Balloons(), 1);
 
   // The drive's Alerts page lists it once it is the drive shown.
   QComboBox* selector = form().comboBoxDriveSelect;

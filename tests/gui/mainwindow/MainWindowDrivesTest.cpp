@@ -5,6 +5,7 @@
 #include <map>
 
 #include "ChildProcess.h"
+#include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveOverviewPane.h"
@@ -251,9 +252,14 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     ASSERT_FALSE(wire.signature.isEmpty()) << wire.signal.toStdString();
     ++rows[{wire.senderObject, wire.signature}];
   }
+  // The core connects some of its signals inside itself (a raised alert to its notification
+  // handler): those receivers are there before the window's.
+  TrestanCore bareCore;
   for (const auto& [key, count] : rows) {
     const auto& [sender, signature] = key;
-    const int before = sender == qApp ? quitReceiversBefore : 0;
+    const int before = sender == qApp ? quitReceiversBefore
+                       : sender == &w.core() ? ReceiverCount::of(&bareCore, signature)
+                                             : 0;
     EXPECT_EQ(ReceiverCount::of(sender, signature) - before, count)
         << sender->objectName().toStdString() << " " << signature.toStdString();
   }
@@ -261,8 +267,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
                               "requestTCGSecurityData(qel::trestan::Device)"})
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
-  // The SMART page, the interface details and the erase page follow the selected drive.
-  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 3);
+  // The SMART page, the interface details, the erase page and the two alert panes follow
+  // the selected drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 5);
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));
