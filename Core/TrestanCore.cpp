@@ -6,6 +6,10 @@
 #include <QTimer>
 #include <cstdint>
 
+#include "alerts/AlertWorkItems.h"
+#include "alerts/AlertsStore.h"
+#include "alerts/NotificationHandler.h"
+#include "alerts/SmartAlertGenerator.h"
 #include "app/ApplicationProperties.h"
 #include "app/CoreClock.h"
 #include "app/CoreLog.h"
@@ -63,8 +67,11 @@ std::uintptr_t identity(const WorkItem* item) { return reinterpret_cast<std::uin
 
 TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
     : QObject(parent),
+      m_alertsStore(std::make_shared<AlertsStore>()),
       m_workerThread(new WorkerThread(this)),
       m_activeDeviceList(new ActiveDeviceList(&m_settings, this)),
+      m_alertGenerator(new SmartAlertGenerator(this, *m_alertsStore)),
+      m_notificationHandler(new NotificationHandler(&m_settings, this)),
       m_clock(clock ? std::move(clock) : makeQtClock()) {
   qRegisterMetaType<ErrorCondition>("ErrorCondition");
   qRegisterMetaType<Device>("Device");
@@ -73,6 +80,11 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
 
   // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
   BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); });
+
+  qRegisterMetaType<Alert>("Alert");
+  qRegisterMetaType<QList<Alert>>("QList<Alert>");
+  qRegisterMetaType<FirmwareSpecifier>("FirmwareSpecifier");
+  qRegisterMetaType<SoftwareSpecifier>("SoftwareSpecifier");
 
   m_volumePollTimer = m_clock->makeTimer(false, [this] { volumeCapacityPoll(); });
   m_smartPollTimer = m_clock->makeTimer(false, [this] { doSmartPoll(); });
@@ -83,6 +95,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   connect(list, &ActiveDeviceList::storageDeviceAdded, this, &TrestanCore::storageDeviceAdded);
   connect(list, &ActiveDeviceList::storageDeviceAdded, this, &TrestanCore::onStorageDeviceAdded);
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::initialScanFinished);
+  connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::loadAlerts);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::storageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::onStorageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceUpdated, this, &TrestanCore::storageDeviceUpdated);
@@ -92,6 +105,26 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   connect(list, &ActiveDeviceList::updateProgress, this, &TrestanCore::updateProgress);
   connect(list, &ActiveDeviceList::stopProgress, this, &TrestanCore::stopProgress);
   connect(m_workerThread, &WorkerThread::finished, this, &TrestanCore::workerThreadFinished);
+
+  // Health alerts: each polled drive goes through the generator; raised alerts reach the
+  // pages and, filtered by the user's switches, the notification area.
+  connect(this, &TrestanCore::smartAttributesUpdated, m_alertGenerator, &SmartAlertGenerator::smartAttributesUpdated);
+  connect(m_alertGenerator, &SmartAlertGenerator::alertGenerated, this, &TrestanCore::alertGenerated);
+  connect(m_alertGenerator, &SmartAlertGenerator::alertDismissed, this, &TrestanCore::alertDismissed);
+  connect(m_alertsStore.get(), &AlertsStore::alertDismissed, this, &TrestanCore::alertDismissed);
+  connect(this, &TrestanCore::alertGenerated, m_notificationHandler, &NotificationHandler::alertGenerated);
+  connect(m_notificationHandler, &NotificationHandler::notify, this, &TrestanCore::notify);
+  connect(this, &TrestanCore::firmwareUpdateAvailable, m_notificationHandler,
+          &NotificationHandler::firmwareUpdateAvailable);
+  connect(this, &TrestanCore::driverUpdateAvailable, m_notificationHandler,
+          &NotificationHandler::driverUpdateAvailable);
+  connect(this, &TrestanCore::toolsUpdateAvailable, m_notificationHandler, &NotificationHandler::toolsUpdateAvailable);
+  connect(m_notificationHandler, &NotificationHandler::notifyFirmwareUpdateAvailable, this,
+          &TrestanCore::notifyFirmwareUpdateAvailable);
+  connect(m_notificationHandler, &NotificationHandler::notifyDriverUpdateAvailable, this,
+          &TrestanCore::notifyDriverUpdateAvailable);
+  connect(m_notificationHandler, &NotificationHandler::notifyToolsUpdateAvailable, this,
+          &TrestanCore::notifyToolsUpdateAvailable);
 }
 
 TrestanCore::~TrestanCore() {
@@ -103,6 +136,10 @@ TrestanCore::~TrestanCore() {
   m_workerThread->terminate();
   delete m_workerThread;
   delete m_activeDeviceList;
+  // The alert generator holds the alert store, which the core's members release before its
+  // children go.
+  delete m_alertGenerator;
+  m_alertGenerator = nullptr;
   const int ownThreads = m_runningThreadCount.load() - (m_started ? 1 : 0);
   if (ownThreads > 0) LogStream(0) << "TrestanCore destroyed while " << ownThreads << " work items still run\n";
 }
@@ -127,11 +164,7 @@ std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
 
 AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
 
-std::shared_ptr<AlertsStore> TrestanCore::sharedAlertsStore() {
-  QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_alertsStore) m_alertsStore = std::make_shared<AlertsStore>();
-  return m_alertsStore;
-}
+std::shared_ptr<AlertsStore> TrestanCore::sharedAlertsStore() { return m_alertsStore; }
 
 QList<MutableDevice> TrestanCore::snapshot() const { return m_activeDeviceList->devices(); }
 
@@ -402,6 +435,8 @@ bool TrestanCore::onShutDown() {
   }
   const int left = m_runningThreadCount.load();
   m_shutdownComplete = left <= 0;
+  // The last SMART values of this run; the other alert files are written as they change.
+  if (m_shutdownComplete) m_alertsStore->saveLastSmartValues();
   if (!m_shutdownComplete)
     LogStream(0) << "TrestanCore::onShutDown() gave up after " << static_cast<long long>(m_shutdownLimit.count())
                  << " ms: " << left << " threads still run\n";
@@ -413,9 +448,13 @@ bool TrestanCore::onShutDown() {
 
 void TrestanCore::onStorageDeviceAdded(Device device) {
   m_driverList.addDevice(device);
+  m_alertsStore->onStorageDeviceAdded(device);
+  emit updateAlerts();
 }
 
 void TrestanCore::onStorageDeviceRemoved(Device device) {
+  m_alertsStore->onStorageDeviceRemoved(device);
+  emit updateAlerts();
   if (!m_updatingDriverName.isEmpty()) deviceRemovedDriverWorkItem(device);
 }
 
@@ -441,11 +480,17 @@ void TrestanCore::doSmartPoll() {
     LogStream(3) << "Shutting down - SMART poll not queued\n";
     return;
   }
-  if (!m_services.makeSmartPoll) {
-    LogStream(3) << "SMART poll: no poll is available\n";
+  if (m_services.makeSmartPoll) {
+    enqueue(m_services.makeSmartPoll(*this));
     return;
   }
-  enqueue(m_services.makeSmartPoll(*this));
+  QList<Device> devices;
+  for (const MutableDevice& d : snapshot()) devices.append(Device(d));
+  auto* item = new WorkItemPollSmartAll(devices);
+  connect(item, &WorkItemPollSmartAll::attributesUpdated, this, &TrestanCore::smartAttributesUpdated);
+  connect(item, &WorkItemPollSmartAll::temperatureUpdated, this, &TrestanCore::temperatureUpdated);
+  connect(item, &WorkItemPollSmartAll::lifeLeftUpdated, this, &TrestanCore::lifeLeftUpdated);
+  enqueue(item);
 }
 
 void TrestanCore::immediateSmartPoll(Device) { doSmartPoll(); }
@@ -556,6 +601,49 @@ void TrestanCore::displaySoftwareReleaseNotes(QString path) {
   runWorkItem(item);
 }
 
+// ---- health alerts
+
+void TrestanCore::loadAlerts() {
+  if (m_shuttingDown) return;
+  QList<Device> devices;
+  for (const MutableDevice& d : snapshot()) devices.append(Device(d));
+  auto* item = new WorkItemLoadAlerts(devices, *m_alertsStore);
+  connect(item, &WorkItemLoadAlerts::alertsLoaded, this, &TrestanCore::initialiseSmartTimer);
+  connect(item, &WorkItemLoadAlerts::alertsLoaded, this, &TrestanCore::alertsLoaded);
+  connectToCore(item, false);
+  enqueue(item);
+}
+
+void TrestanCore::dismissAlert(Alert alert) {
+  if (m_shuttingDown) return refuse("dismissAlert");
+  auto* item = new WorkItemDismissAlert(*m_alertsStore, alert);
+  connect(item, &WorkItemDismissAlert::alertDismissed, this, &TrestanCore::alertDismissed);
+  connectToCore(item, false);
+  runWorkItem(item);
+}
+
+void TrestanCore::getActiveAlertsByDevice(Device device) {
+  emit deviceActiveAlerts(m_alertsStore->getActiveAlertsByDevice(device));
+}
+
+void TrestanCore::getActiveAlertsForAllDevices() {
+  QList<Alert> all;
+  m_alertsStore->getActiveAlertsForAllDevices(all);
+  emit activeAlertsForAllDevices(all);
+}
+
+void TrestanCore::getHistoricalAlertsBydevice(Device device) {
+  emit historicalAlertsByDevice(m_alertsStore->getHistoricalAlertsByDevice(device));
+}
+
+void TrestanCore::getHistoricalAlertsForAllDevices() {
+  QList<Alert> all;
+  m_alertsStore->getHistoricalAlertsForAllDevices(all);
+  emit historicalAlertsForAllDevices(all);
+}
+
+void TrestanCore::getNumberOfActiveAlerts() { emit numberOfActiveAlerts(m_alertsStore->getNumberOfActiveAlerts()); }
+
 // ---- settings and logging
 
 void TrestanCore::enableLogFile(bool enable) {
@@ -578,7 +666,7 @@ void TrestanCore::setNotifications(bool enableSystemEvents, bool enableAvailable
                                          suppressUnsafePowerLoss, enableTemperature);
 }
 
-bool TrestanCore::isSSDPellMonitoringEnabled() { return m_settings.notificationSettings()->systemEvents; }
+bool TrestanCore::isSSDPellMonitoringEnabled() { return m_notificationHandler->isMonitoringEnabled(); }
 
 // ---- run at logon
 

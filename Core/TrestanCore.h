@@ -25,6 +25,7 @@
 #include <memory>
 #include <set>
 
+#include "alerts/Alert.h"
 #include "app/CoreClock.h"
 #include "app/ErrorCondition.h"
 #include "app/GlobalSettings.h"
@@ -32,7 +33,6 @@
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
 #include "report/Report.h"
-#include "update/AbstractUpdate.h"
 #include "update/AbstractUpdate.h"
 #include "update/FirmwareSpecifier.h"
 #include "update/SoftwareSpecifier.h"
@@ -46,6 +46,8 @@ class AlertsStore;
 class FirmwareSpecReceiver;
 class LocationUpdateReceiver;
 class SoftwareSpecReceiver;
+class NotificationHandler;
+class SmartAlertGenerator;
 class HostProperties;
 class PersistentStore;
 class ReportReceiver;
@@ -101,11 +103,12 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
-  // The stored benchmark results and the alert store, made on the first call.
+  // The stored benchmark results (made on the first call) and the alert store.
   PersistentStore& persistentStore();
   AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
   ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
+  NotificationHandler& notificationHandler() { return *m_notificationHandler; }
   // The drives now on the list, as writable handles (a copy).
   QList<MutableDevice> snapshot() const;
 
@@ -184,6 +187,16 @@ class TrestanCore : public QObject {
                                  qel::trestan::LocationUpdateReceiver* receiver);
   void displayReleaseNotes(QString path);
   void displaySoftwareReleaseNotes(QString path);
+
+  // Health alerts. The stored alerts are loaded once the initial scan has found the drives;
+  // the lists are answered by the signals below before the request returns.
+  void loadAlerts();
+  void dismissAlert(qel::trestan::Alert alert);
+  void getActiveAlertsByDevice(qel::trestan::Device device);
+  void getActiveAlertsForAllDevices();
+  void getHistoricalAlertsBydevice(qel::trestan::Device device);
+  void getHistoricalAlertsForAllDevices();
+  void getNumberOfActiveAlerts();
 
   // Run at logon, each on a thread of its own.
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
@@ -278,6 +291,28 @@ class TrestanCore : public QObject {
   void checkFileResponse(qel::trestan::Device device, QString filePath, bool isValid);
   void displayHelpIsReleaseNotes(QString text);
   void displayReleaseNotesHelper(QString text);
+
+  // SMART polling and health alerts.
+  void smartAttributesUpdated(qel::trestan::Device device);
+  void temperatureUpdated(qel::trestan::Device device, int temperatureDegC);
+  void lifeLeftUpdated(qel::trestan::Device device, int lifeLeftPercent);
+  void alertsLoaded();
+  void alertGenerated(qel::trestan::Alert alert, qel::trestan::Device device);
+  void alertDismissed();
+  void updateAlerts();
+  void deviceActiveAlerts(QList<qel::trestan::Alert> alerts);
+  void activeAlertsForAllDevices(QList<qel::trestan::Alert> alerts);
+  void historicalAlertsByDevice(QList<qel::trestan::Alert> alerts);
+  void historicalAlertsForAllDevices(QList<qel::trestan::Alert> alerts);
+  void numberOfActiveAlerts(int numberOfAlerts);
+
+  // Update notices, from the update queries to the notification handler, and what the
+  // handler lets through to the notification area.
+  void notify(qel::trestan::Alert alert, qel::trestan::Device device);
+  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
+  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);
 
@@ -311,10 +346,12 @@ class TrestanCore : public QObject {
   // Shared with the work items that use them, which may outlive the core.
   std::shared_ptr<HostProperties> m_hostInfo;
   std::shared_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
-  std::shared_ptr<AlertsStore> m_alertsStore;          // likewise
+  std::shared_ptr<AlertsStore> m_alertsStore;          // made with the core, never replaced
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
   ActiveDeviceList* m_activeDeviceList;  // child of the core
+  SmartAlertGenerator* m_alertGenerator;         // child of the core
+  NotificationHandler* m_notificationHandler;    // child of the core
   DriverList m_driverList;
 
   bool m_started = false;

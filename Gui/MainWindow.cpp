@@ -592,6 +592,8 @@ void MainWindow::onResumeFromSleep() {
   for (const auto& [key, card] : m_drivePanes) card->populateDetails();
 }
 
+void MainWindow::notify(Alert, Device) { GUI_TRACE(); }
+
 void MainWindow::baloonMessageClicked() {
   if (m_trayIcon) emit m_trayIcon->activateMe();
 }
@@ -745,6 +747,7 @@ void MainWindow::createTrayIcon() {
   m_trayIcon->setToolTip(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
   connect(m_trayIcon, &SSDSystemTrayIcon::activateMe, this, &QWidget::showNormal);
   connect(m_trayIcon, &SSDSystemTrayIcon::messageClicked, this, &MainWindow::baloonMessageClicked);
+  connectBalloons();
 }
 
 // ---- window events

@@ -15,6 +15,7 @@
 
 #include "app/ErrorCondition.h"
 #include "app/LoggerSet.h"
+#include "alerts/Alert.h"
 #include "device/Device.h"
 
 class QAction;
@@ -148,6 +149,8 @@ class MainWindow : public QMainWindow {
   void exitReboot(int exitCode);
   void onResumeFromSleep();
   void baloonMessageClicked();
+  // A raised alert that passed its switch; its balloon comes from the tray icon's own slot.
+  void notify(qel::trestan::Alert alert, qel::trestan::Device device);
   void restoreAndBringToFront();
 
   // Help and release notes.
@@ -193,6 +196,11 @@ class MainWindow : public QMainWindow {
   void connectHelpPage();
   void connectDriveDetailsList();
   void connectSettingsPage();
+  void connectAlertsHeader();
+  void connectActiveAlerts();
+  void connectAlertHistory();
+  // The core's alert and update notices to the notification-area icon.
+  void connectBalloons();
   void connectLockedDrivesToDriveDetails();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.

@@ -11,6 +11,8 @@
 
 #include "MainWindow.h"
 #include "TrestanCore.h"
+#include "alerts/ActiveAlertsPane.h"
+#include "alerts/AlertsHistoryPane.h"
 #include "app/LogRecord.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/InterfaceDetails.h"
@@ -22,6 +24,7 @@
 #include "settings/SettingsPane.h"
 #include "smart/SmartPane.h"
 #include "system/SystemDetails.h"
+#include "tray/SSDSystemTrayIcon.h"
 #include "widgets/HeaderWithHelp.h"
 #include "ui_MainWindow.h"
 #include "update/SoftwareSpecReceiver.h"
@@ -118,16 +121,19 @@ void MainWindow::connectPages() {
   connectInterfaceDetails();
   connectErasePage();
   connectNvmeAndTcgSecurityData();
+  connectToolsUpdatePane();
   onNoDrives();
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: No drives page created");
   connectCoreToWindow();
   connectSmartPage();
   connectHealthToDriveDetails();
+  connectAlertsHeader();
+  connectActiveAlerts();
+  connectAlertHistory();
   connectHelpPage();
   connectDriveDetailsList();
   connectSystemDetailsPage();
   connectSettingsPage();
-  connectToolsUpdatePane();
   connectLockedDrivesToDriveDetails();
   connectPropertiesAndShutdown();
 }
@@ -219,6 +225,7 @@ void MainWindow::connectCoreToWindow() {
   WIRE(core, TrestanCore, updateProgress, this, MainWindow, updateProgress);
   WIRE(core, TrestanCore, stopProgress, this, MainWindow, stopProgress);
   WIRE(core, TrestanCore, taskComplete, this, MainWindow, taskComplete);
+  WIRE(core, TrestanCore, notify, this, MainWindow, notify);
 }
 
 // The SMART page of the drive details.
@@ -292,6 +299,60 @@ void MainWindow::connectSettingsPage() {
   WIRE(settings, SettingsPane, setNotifications, m_core, TrestanCore, setNotifications);
   WIRE(settings, SettingsPane, exitReboot, this, MainWindow, exitReboot);
   WIRE(this, MainWindow, isHostWindows, settings, SettingsPane, isHostWindows);
+}
+
+// The alerts header of the drive details' Alerts page.
+void MainWindow::connectAlertsHeader() {
+  auto* header = ui->scrollAreaDriveDetailsWidget->findChild<HeaderWithHelp*>(QStringLiteral("widgetHWHActiveAlerts"));
+  if (!header) return;
+  header->setTitle(tr("Alerts"));
+  header->setTranslatedHelpText(ActiveAlertsPane::kHelpText);
+  WIRE(header, HeaderWithHelp, clicked, this, MainWindow, displayHelp);
+}
+
+// The active alerts of the selected drive; connected before the history, which relies on
+// the active pane's answer coming first.
+void MainWindow::connectActiveAlerts() {
+  auto* active = ui->scrollAreaDriveDetailsWidget->findChild<ActiveAlertsPane*>(QStringLiteral("widgetAlertsActive"));
+  if (!active) return;
+  TrestanCore* core = m_core;
+  WIRE(this, MainWindow, deviceSelected, active, ActiveAlertsPane, deviceSelected);
+  WIRE(core, TrestanCore, alertGenerated, active, ActiveAlertsPane, updateAlerts);
+  WIRE(core, TrestanCore, alertsLoaded, active, ActiveAlertsPane, alertsLoaded);
+  WIRE(core, TrestanCore, alertDismissed, active, ActiveAlertsPane, updateAlerts);
+  WIRE(active, ActiveAlertsPane, getActiveAlertsByDevice, core, TrestanCore, getActiveAlertsByDevice);
+  WIRE(core, TrestanCore, deviceActiveAlerts, active, ActiveAlertsPane, deviceActiveAlerts);
+  WIRE(active, ActiveAlertsPane, dismissAlert, core, TrestanCore, dismissAlert);
+  WIRE(core, TrestanCore, updateAlerts, active, ActiveAlertsPane, updateAlerts);
+}
+
+// The ended alerts of the selected drive.
+void MainWindow::connectAlertHistory() {
+  auto* history = ui->scrollAreaDriveDetailsWidget->findChild<AlertsHistoryPane*>(QStringLiteral("widgetAlertHistory"));
+  if (!history) return;
+  TrestanCore* core = m_core;
+  WIRE(core, TrestanCore, deviceActiveAlerts, history, AlertsHistoryPane, deviceActiveAlerts);
+  WIRE(this, MainWindow, deviceSelected, history, AlertsHistoryPane, deviceSelected);
+  WIRE(core, TrestanCore, alertGenerated, history, AlertsHistoryPane, updateAlerts);
+  WIRE(core, TrestanCore, alertsLoaded, history, AlertsHistoryPane, alertsLoaded);
+  WIRE(core, TrestanCore, alertDismissed, history, AlertsHistoryPane, updateAlerts);
+  WIRE(core, TrestanCore, updateAlerts, history, AlertsHistoryPane, updateAlerts);
+  WIRE(history, AlertsHistoryPane, getHistoricalAlertsBydevice, core, TrestanCore, getHistoricalAlertsBydevice);
+  WIRE(history, AlertsHistoryPane, getHistoricalAlertsForAllDevices, core, TrestanCore,
+       getHistoricalAlertsForAllDevices);
+  WIRE(core, TrestanCore, historicalAlertsByDevice, history, AlertsHistoryPane, historicalAlertsByDevice);
+  WIRE(core, TrestanCore, historicalAlertsForAllDevices, history, AlertsHistoryPane, historicalAlertsForAllDevices);
+}
+
+// Alert and update balloons, as the notification handler lets them through; made when the
+// icon is built.
+void MainWindow::connectBalloons() {
+  TrestanCore* core = m_core;
+  SSDSystemTrayIcon* icon = m_trayIcon;
+  WIRE(core, TrestanCore, notifyFirmwareUpdateAvailable, icon, SSDSystemTrayIcon, firmwareUpdateAvailable);
+  WIRE(core, TrestanCore, notifyToolsUpdateAvailable, icon, SSDSystemTrayIcon, toolsUpdateAvailable);
+  WIRE(core, TrestanCore, notify, icon, SSDSystemTrayIcon, notify);
+  WIRE(core, TrestanCore, notifyDriverUpdateAvailable, icon, SSDSystemTrayIcon, driverUpdateAvailable);
 }
 
 // File logging on; the host's kind for the settings page; locked drives to the drive

@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "alerts/ActiveAlertsPane.h"
+#include "alerts/AlertsHistoryPane.h"
 #include "drive/InterfaceDetails.h"
 #include "drive/SSDDetails.h"
 #include "erase/SecureEraseOrFormatPane.h"
@@ -319,8 +321,11 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
       hostedPage(stackedWidgetPage8EraseFormat, pageLayout, "widgetEraseFormat", new SecureEraseOrFormatPane(stackedWidgetPage8EraseFormat));
   stackedWidgetPage9Alerts = stackPage(stackedWidget, "stackedWidgetPage9Alerts", "verticalLayout_14", &pageLayout);
   stackedWidgetPage9Alerts->setFixedHeight(kStackHeight);
-  widgetAlertsActive = hostedPage(stackedWidgetPage9Alerts, pageLayout, "widgetAlertsActive");
-  widgetAlertHistory = hostedPage(stackedWidgetPage9Alerts, pageLayout, "widgetAlertHistory");
+  widgetAlertsActive = new ActiveAlertsPane(stackedWidgetPage9Alerts);
+  hostedPage(stackedWidgetPage9Alerts, pageLayout, "widgetAlertsActive", widgetAlertsActive);
+  widgetAlertHistory = new AlertsHistoryPane(stackedWidgetPage9Alerts);
+  hostedPage(stackedWidgetPage9Alerts, pageLayout, "widgetAlertHistory", widgetAlertHistory);
+  pageLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
   pageLayout->addStretch();
   stackedWidgetPageSSDDetails =
       stackPage(stackedWidget, "stackedWidgetPageSSDDetails", "verticalLayout_18", &pageLayout);

@@ -15,6 +15,8 @@ class QWidget;
 
 namespace qel::trestan {
 
+class ActiveAlertsPane;
+class AlertsHistoryPane;
 class BarChartWidget;
 class ClickableLabel;
 class HeaderWithHelp;
@@ -49,8 +51,8 @@ class Ui_DriveDetailsPane {
   QWidget* widgetTCGPassword = nullptr;
   SmartPane* widgetSMART = nullptr;
   QWidget* widgetEraseFormat = nullptr;
-  QWidget* widgetAlertsActive = nullptr;
-  QWidget* widgetAlertHistory = nullptr;
+  ActiveAlertsPane* widgetAlertsActive = nullptr;
+  AlertsHistoryPane* widgetAlertHistory = nullptr;
   QWidget* widgetSSDDetails = nullptr;
 
   // Summary.

@@ -1,6 +1,7 @@
 #include "tray/SSDSystemTrayIcon.h"
 
 #include "app/ApplicationProperties.h"
+#include "device/DeviceImpl.h"
 
 namespace qel::trestan {
 
@@ -21,6 +22,24 @@ void SSDSystemTrayIcon::showBalloon(const QString& title, const QString& text) {
 
 void SSDSystemTrayIcon::message(QString text) {
   showBalloon(appPropertyString(AppProperty::FULL_PRODUCT_NAME), text);
+}
+
+void SSDSystemTrayIcon::notify(Alert alert, Device device) {
+  if (!Alert::isValidType(alert.alertId())) return;
+  showBalloon(tr("Alert!"), AlertStringMapper::notificationText(alert.alertId()).arg(device->model()));
+}
+
+void SSDSystemTrayIcon::firmwareUpdateAvailable(Device device, FirmwareSpecifier spec) {
+  showBalloon(tr("Update available"), tr("New firmware revision %1 available for %2").arg(spec.version(), device->model()));
+}
+
+void SSDSystemTrayIcon::driverUpdateAvailable(Device device, SoftwareSpecifier spec) {
+  showBalloon(tr("Update available"), tr("New driver %1 available for %2").arg(spec.version(), device->model()));
+}
+
+void SSDSystemTrayIcon::toolsUpdateAvailable(SoftwareSpecifier spec) {
+  showBalloon(tr("Update available"), tr("Version %1 of %2 available")
+                                          .arg(spec.version(), appPropertyString(AppProperty::FULL_PRODUCT_NAME)));
 }
 
 void SSDSystemTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {

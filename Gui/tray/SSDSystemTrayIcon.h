@@ -7,7 +7,11 @@
 #include <QString>
 #include <QSystemTrayIcon>
 
+#include "alerts/Alert.h"
+#include "device/Device.h"
 #include "tray/NotificationArea.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
 
 class QIcon;
 class QMenu;
@@ -44,6 +48,13 @@ class SSDSystemTrayIcon : public QObject {
  public slots:
   // A balloon titled with the product's full name.
   void message(QString text);
+  // An alert balloon, "Alert!": the alert type's notification text for the drive's model.
+  void notify(qel::trestan::Alert alert, qel::trestan::Device device);
+  // Update balloons, "Update available": the offered version, for the drive's model or
+  // the program.
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
   // A double click (and only that) asks for the window.
   void onActivated(QSystemTrayIcon::ActivationReason reason);
 

@@ -2996,4 +2996,201 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
             <translation>Die Einstellung konnte nicht geändert werden: %1</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::ActiveAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Warnungen</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against all SSDs.</source>
+            <translation>Diese Warnungen liegen derzeit für alle SSDs vor.</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against this SSD.</source>
+            <translation>Diese Warnungen liegen derzeit für diese SSD vor.</translation>
+        </message>
+        <message>
+            <source>No active alerts</source>
+            <translation>Keine aktiven Warnungen</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>VEDRIX-Kundendienst kontaktieren</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Verwerfen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsHistoryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against all SSDs.</source>
+            <translation>Diese Warnungen lagen früher für alle SSDs vor.</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against this SSD.</source>
+            <translation>Diese Warnungen lagen früher für diese SSD vor.</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Zeit</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Warnung</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Aktion</translation>
+        </message>
+        <message>
+            <source>No previous alerts</source>
+            <translation>Keine früheren Warnungen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsSummaryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Manage Password</source>
+            <translation>Kennwort verwalten</translation>
+        </message>
+        <message>
+            <source>Loading alerts .....</source>
+            <translation>Warnungen werden geladen .....</translation>
+        </message>
+        <message>
+            <source>    Alert Detail   </source>
+            <translation>    Warnung   </translation>
+        </message>
+        <message>
+            <source>    Action  </source>
+            <translation>    Aktion  </translation>
+        </message>
+        <message>
+            <source>There are no alerts</source>
+            <translation>Es liegen keine Warnungen vor</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>VEDRIX-Kundendienst kontaktieren</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Verwerfen</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Kennwort erstellen</translation>
+        </message>
+        <message>
+            <source>Device has no password protection</source>
+            <translation>Das Gerät ist nicht kennwortgeschützt</translation>
+        </message>
+        <message>
+            <source>Device is password protected</source>
+            <translation>Das Gerät ist kennwortgeschützt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>View Alerts ( </source>
+            <translation>Warnungen anzeigen ( </translation>
+        </message>
+        <message>
+            <source>Loading Alerts ...</source>
+            <translation>Warnungen werden geladen ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewLockedDrivePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Gerät entsperren</translation>
+        </message>
+        <message>
+            <source>View locked device</source>
+            <translation>Gesperrtes Gerät anzeigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDSystemTrayIcon</name>
+        <message>
+            <source>Alert!</source>
+            <translation>Warnung!</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Update verfügbar</translation>
+        </message>
+        <message>
+            <source>New firmware revision %1 available for %2</source>
+            <translation>Neue Firmware-Version %1 für %2 verfügbar</translation>
+        </message>
+        <message>
+            <source>New driver %1 available for %2</source>
+            <translation>Neuer Treiber %1 für %2 verfügbar</translation>
+        </message>
+        <message>
+            <source>Version %1 of %2 available</source>
+            <translation>Version %1 von %2 verfügbar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Warnungen&lt;/h2&gt;&lt;p&gt;Die SMART-Werte aller Laufwerke werden bei geöffnetem Fenster jede Minute geprüft und alle fünf Minuten, solange das Programm im Infobereich läuft. Ein Wert, der seinen Grenzwert überschreitet, löst eine Warnung für das Laufwerk aus.&lt;/p&gt;&lt;p&gt;Aktive Warnungen werden mit der neuesten zuerst aufgeführt. Klicken Sie auf Verwerfen, um eine Warnung in den Verlauf zu verschieben; Temperaturwarnungen enden von selbst, wenn das Laufwerk abkühlt.&lt;/p&gt;</translation>
+        </message>
+    </context>
 </TS>

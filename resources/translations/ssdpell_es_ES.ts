@@ -2996,4 +2996,201 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <translation>No se pudo cambiar la configuración: %1</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::ActiveAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertas</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Alerta</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against all SSDs.</source>
+            <translation>Estas alertas están activas actualmente en todas las SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against this SSD.</source>
+            <translation>Estas alertas están activas actualmente en esta SSD.</translation>
+        </message>
+        <message>
+            <source>No active alerts</source>
+            <translation>No hay alertas activas</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Contactar con el servicio de atención al cliente de VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Descartar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsHistoryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against all SSDs.</source>
+            <translation>Estas alertas se produjeron anteriormente en todas las SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against this SSD.</source>
+            <translation>Estas alertas se produjeron anteriormente en esta SSD.</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Hora</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Alerta</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Acción</translation>
+        </message>
+        <message>
+            <source>No previous alerts</source>
+            <translation>No hay alertas anteriores</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsSummaryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Manage Password</source>
+            <translation>Administrar contraseña</translation>
+        </message>
+        <message>
+            <source>Loading alerts .....</source>
+            <translation>Cargando alertas .....</translation>
+        </message>
+        <message>
+            <source>    Alert Detail   </source>
+            <translation>    Detalle de la alerta   </translation>
+        </message>
+        <message>
+            <source>    Action  </source>
+            <translation>    Acción  </translation>
+        </message>
+        <message>
+            <source>There are no alerts</source>
+            <translation>No hay alertas</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Contactar con el servicio de atención al cliente de VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Descartar</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Crear contraseña</translation>
+        </message>
+        <message>
+            <source>Device has no password protection</source>
+            <translation>El dispositivo no tiene protección por contraseña</translation>
+        </message>
+        <message>
+            <source>Device is password protected</source>
+            <translation>El dispositivo está protegido por contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>View Alerts ( </source>
+            <translation>Ver alertas ( </translation>
+        </message>
+        <message>
+            <source>Loading Alerts ...</source>
+            <translation>Cargando alertas ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewLockedDrivePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Desbloquear dispositivo</translation>
+        </message>
+        <message>
+            <source>View locked device</source>
+            <translation>Ver dispositivo bloqueado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDSystemTrayIcon</name>
+        <message>
+            <source>Alert!</source>
+            <translation>¡Alerta!</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Actualización disponible</translation>
+        </message>
+        <message>
+            <source>New firmware revision %1 available for %2</source>
+            <translation>Nueva revisión de firmware %1 disponible para %2</translation>
+        </message>
+        <message>
+            <source>New driver %1 available for %2</source>
+            <translation>Nuevo controlador %1 disponible para %2</translation>
+        </message>
+        <message>
+            <source>Version %1 of %2 available</source>
+            <translation>Versión %1 de %2 disponible</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Alertas&lt;/h2&gt;&lt;p&gt;Los valores SMART de cada unidad se comprueban cada minuto mientras la ventana está visible y cada cinco minutos mientras el programa se ejecuta en el área de notificación. Un valor que supera su límite genera una alerta para la unidad.&lt;/p&gt;&lt;p&gt;Las alertas activas se muestran de la más reciente a la más antigua. Pulse Descartar para pasar una alerta al historial; las alertas de temperatura terminan solas cuando la unidad se enfría.&lt;/p&gt;</translation>
+        </message>
+    </context>
 </TS>

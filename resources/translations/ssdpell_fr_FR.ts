@@ -2996,4 +2996,201 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
             <translation>Impossible de modifier le paramètre : %1</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::ActiveAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertes</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Alerte</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against all SSDs.</source>
+            <translation>Ces alertes sont actuellement signalées pour tous les SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against this SSD.</source>
+            <translation>Ces alertes sont actuellement signalées pour ce SSD.</translation>
+        </message>
+        <message>
+            <source>No active alerts</source>
+            <translation>Aucune alerte active</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Contacter le service client VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Ignorer</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsHistoryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against all SSDs.</source>
+            <translation>Ces alertes ont été signalées auparavant pour tous les SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against this SSD.</source>
+            <translation>Ces alertes ont été signalées auparavant pour ce SSD.</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Lecteur</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Alerte</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Action</translation>
+        </message>
+        <message>
+            <source>No previous alerts</source>
+            <translation>Aucune alerte précédente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsSummaryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Manage Password</source>
+            <translation>Gérer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Loading alerts .....</source>
+            <translation>Chargement des alertes .....</translation>
+        </message>
+        <message>
+            <source>    Alert Detail   </source>
+            <translation>    Détail de l&apos;alerte   </translation>
+        </message>
+        <message>
+            <source>    Action  </source>
+            <translation>    Action  </translation>
+        </message>
+        <message>
+            <source>There are no alerts</source>
+            <translation>Il n&apos;y a aucune alerte</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Contacter le service client VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Créer un mot de passe</translation>
+        </message>
+        <message>
+            <source>Device has no password protection</source>
+            <translation>Le périphérique n&apos;est pas protégé par mot de passe</translation>
+        </message>
+        <message>
+            <source>Device is password protected</source>
+            <translation>Le périphérique est protégé par mot de passe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>View Alerts ( </source>
+            <translation>Afficher les alertes ( </translation>
+        </message>
+        <message>
+            <source>Loading Alerts ...</source>
+            <translation>Chargement des alertes ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewLockedDrivePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Déverrouiller le périphérique</translation>
+        </message>
+        <message>
+            <source>View locked device</source>
+            <translation>Afficher le périphérique verrouillé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDSystemTrayIcon</name>
+        <message>
+            <source>Alert!</source>
+            <translation>Alerte !</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Mise à jour disponible</translation>
+        </message>
+        <message>
+            <source>New firmware revision %1 available for %2</source>
+            <translation>Nouvelle révision du firmware %1 disponible pour %2</translation>
+        </message>
+        <message>
+            <source>New driver %1 available for %2</source>
+            <translation>Nouveau pilote %1 disponible pour %2</translation>
+        </message>
+        <message>
+            <source>Version %1 of %2 available</source>
+            <translation>Version %1 de %2 disponible</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Alertes&lt;/h2&gt;&lt;p&gt;Les valeurs SMART de chaque lecteur sont vérifiées toutes les minutes lorsque la fenêtre est affichée, et toutes les cinq minutes lorsque le programme s&apos;exécute dans la zone de notification. Une valeur qui dépasse sa limite déclenche une alerte pour le lecteur.&lt;/p&gt;&lt;p&gt;Les alertes actives sont listées de la plus récente à la plus ancienne. Cliquez sur Ignorer pour déplacer une alerte dans l&apos;historique ; les alertes de température prennent fin d&apos;elles-mêmes lorsque le lecteur refroidit.&lt;/p&gt;</translation>
+        </message>
+    </context>
 </TS>

@@ -2996,4 +2996,201 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>設定を変更できませんでした: %1</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::ActiveAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against all SSDs.</source>
+            <translation>現在、すべての SSD に対してこれらのアラートが発生しています。</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against this SSD.</source>
+            <translation>現在、この SSD に対してこれらのアラートが発生しています。</translation>
+        </message>
+        <message>
+            <source>No active alerts</source>
+            <translation>アクティブなアラートはありません</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>VEDRIX カスタマー サポートに問い合わせる</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>閉じる</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsHistoryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against all SSDs.</source>
+            <translation>これらのアラートは、以前すべての SSD に対して発生しました。</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against this SSD.</source>
+            <translation>これらのアラートは、以前この SSD に対して発生しました。</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>時刻</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>操作</translation>
+        </message>
+        <message>
+            <source>No previous alerts</source>
+            <translation>以前のアラートはありません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsSummaryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Manage Password</source>
+            <translation>パスワードの管理</translation>
+        </message>
+        <message>
+            <source>Loading alerts .....</source>
+            <translation>アラートを読み込んでいます .....</translation>
+        </message>
+        <message>
+            <source>    Alert Detail   </source>
+            <translation>    アラートの詳細   </translation>
+        </message>
+        <message>
+            <source>    Action  </source>
+            <translation>    操作  </translation>
+        </message>
+        <message>
+            <source>There are no alerts</source>
+            <translation>アラートはありません</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>VEDRIX カスタマー サポートに問い合わせる</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>パスワードの作成</translation>
+        </message>
+        <message>
+            <source>Device has no password protection</source>
+            <translation>デバイスはパスワードで保護されていません</translation>
+        </message>
+        <message>
+            <source>Device is password protected</source>
+            <translation>デバイスはパスワードで保護されています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>View Alerts ( </source>
+            <translation>アラートを表示 ( </translation>
+        </message>
+        <message>
+            <source>Loading Alerts ...</source>
+            <translation>アラートを読み込んでいます ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewLockedDrivePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>デバイスのロック解除</translation>
+        </message>
+        <message>
+            <source>View locked device</source>
+            <translation>ロックされたデバイスを表示</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDSystemTrayIcon</name>
+        <message>
+            <source>Alert!</source>
+            <translation>アラート!</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>更新を利用できます</translation>
+        </message>
+        <message>
+            <source>New firmware revision %1 available for %2</source>
+            <translation>%2 の新しいファームウェア リビジョン %1 を利用できます</translation>
+        </message>
+        <message>
+            <source>New driver %1 available for %2</source>
+            <translation>%2 の新しいドライバー %1 を利用できます</translation>
+        </message>
+        <message>
+            <source>Version %1 of %2 available</source>
+            <translation>%2 のバージョン %1 を利用できます</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;アラート&lt;/h2&gt;&lt;p&gt;各ドライブの SMART 値は、ウィンドウの表示中は 1 分ごとに、プログラムが通知領域で動作している間は 5 分ごとに確認されます。値が限度を超えると、そのドライブに対してアラートが発生します。&lt;/p&gt;&lt;p&gt;アクティブなアラートは新しい順に表示されます。[閉じる] を押すとアラートが履歴に移ります。温度のアラートはドライブの温度が下がると自動的に終了します。&lt;/p&gt;</translation>
+        </message>
+    </context>
 </TS>

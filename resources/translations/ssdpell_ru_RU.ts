@@ -2996,4 +2996,201 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>Не удалось изменить параметр: %1</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::ActiveAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Предупреждения</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against all SSDs.</source>
+            <translation>Эти предупреждения сейчас действуют для всех SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts are currently raised against this SSD.</source>
+            <translation>Эти предупреждения сейчас действуют для этого SSD.</translation>
+        </message>
+        <message>
+            <source>No active alerts</source>
+            <translation>Нет активных предупреждений</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Связаться со службой поддержки VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Скрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsHistoryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against all SSDs.</source>
+            <translation>Эти предупреждения ранее возникали для всех SSD.</translation>
+        </message>
+        <message>
+            <source>These alerts have been previously raised against this SSD.</source>
+            <translation>Эти предупреждения ранее возникали для этого SSD.</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Диск</translation>
+        </message>
+        <message>
+            <source>Time</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
+        <message>
+            <source>Alert</source>
+            <translation>Предупреждение</translation>
+        </message>
+        <message>
+            <source>Action</source>
+            <translation>Действие</translation>
+        </message>
+        <message>
+            <source>No previous alerts</source>
+            <translation>Нет прошлых предупреждений</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AlertsSummaryPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Manage Password</source>
+            <translation>Управление паролем</translation>
+        </message>
+        <message>
+            <source>Loading alerts .....</source>
+            <translation>Загрузка предупреждений .....</translation>
+        </message>
+        <message>
+            <source>    Alert Detail   </source>
+            <translation>    Предупреждение   </translation>
+        </message>
+        <message>
+            <source>    Action  </source>
+            <translation>    Действие  </translation>
+        </message>
+        <message>
+            <source>There are no alerts</source>
+            <translation>Предупреждений нет</translation>
+        </message>
+        <message>
+            <source>Contact VEDRIX Customer Support</source>
+            <translation>Связаться со службой поддержки VEDRIX</translation>
+        </message>
+        <message>
+            <source>Dismiss</source>
+            <translation>Скрыть</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Создать пароль</translation>
+        </message>
+        <message>
+            <source>Device has no password protection</source>
+            <translation>Устройство не защищено паролем</translation>
+        </message>
+        <message>
+            <source>Device is password protected</source>
+            <translation>Устройство защищено паролем</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewAlertsPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>View Alerts ( </source>
+            <translation>Показать предупреждения ( </translation>
+        </message>
+        <message>
+            <source>Loading Alerts ...</source>
+            <translation>Загрузка предупреждений ...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ViewLockedDrivePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Разблокировать устройство</translation>
+        </message>
+        <message>
+            <source>View locked device</source>
+            <translation>Показать заблокированное устройство</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SSDSystemTrayIcon</name>
+        <message>
+            <source>Alert!</source>
+            <translation>Внимание!</translation>
+        </message>
+        <message>
+            <source>Update available</source>
+            <translation>Доступно обновление</translation>
+        </message>
+        <message>
+            <source>New firmware revision %1 available for %2</source>
+            <translation>Для %2 доступна новая версия микропрограммы %1</translation>
+        </message>
+        <message>
+            <source>New driver %1 available for %2</source>
+            <translation>Для %2 доступен новый драйвер %1</translation>
+        </message>
+        <message>
+            <source>Version %1 of %2 available</source>
+            <translation>Доступна версия %1 программы %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HelpContent</name>
+        <message>
+            <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Предупреждения&lt;/h2&gt;&lt;p&gt;Значения SMART каждого диска проверяются каждую минуту, пока окно открыто, и каждые пять минут, пока программа работает в области уведомлений. Если значение выходит за свой предел, для диска возникает предупреждение.&lt;/p&gt;&lt;p&gt;Активные предупреждения перечислены начиная с самого нового. Нажмите «Скрыть», чтобы перенести предупреждение в журнал; предупреждения о температуре снимаются сами, когда диск остывает.&lt;/p&gt;</translation>
+        </message>
+    </context>
 </TS>

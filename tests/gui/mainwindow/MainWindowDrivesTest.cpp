@@ -6,6 +6,7 @@
 
 #include "update/UpdatePellPane.h"
 #include "ChildProcess.h"
+#include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveOverviewPane.h"
@@ -281,9 +282,14 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     ASSERT_FALSE(wire.signature.isEmpty()) << wire.signal.toStdString();
     ++rows[{wire.senderObject, wire.signature}];
   }
+  // The core connects some of its signals inside itself (a raised alert to its notification
+  // handler): those receivers are there before the window's.
+  TrestanCore bareCore;
   for (const auto& [key, count] : rows) {
     const auto& [sender, signature] = key;
-    const int before = sender == qApp ? quitReceiversBefore : 0;
+    const int before = sender == qApp ? quitReceiversBefore
+                       : sender == &w.core() ? ReceiverCount::of(&bareCore, signature)
+                                             : 0;
     EXPECT_EQ(ReceiverCount::of(sender, signature) - before, count)
         << sender->objectName().toStdString() << " " << signature.toStdString();
   }
@@ -291,9 +297,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
                               "requestTCGSecurityData(qel::trestan::Device)"})
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
-  // The SMART page, the interface details, the erase page and the drive details list follow
-  // the selected drive.
-  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 4);
+  // The SMART page, the interface details, the erase page, the drive details list and the two
+  // alert panes follow the selected drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 6);
 
   // The tools update bar sits in the help page and asks the core for the newest version.
   auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));

@@ -1,0 +1,48 @@
+#include "alerts/AlertTables.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "app/ApplicationProperties.h"
+
+namespace qel::trestan::alertTables {
+
+QString shortTime(const QDateTime& when) { return QLocale::system().toString(when, QLocale::ShortFormat); }
+
+QString supportLink(const QString& style, const QString& text) {
+  const QString address = appPropertyString(AppProperty::SUPPORT_URL);
+  const QUrl url(address, QUrl::StrictMode);
+  if (!url.isValid() || url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+    return QString();
+  return QStringLiteral("<a href=\"%1\" style=\"%2\">%3</a>")
+      .arg(QString::fromLatin1(url.toEncoded()).toHtmlEscaped(), style.toHtmlEscaped(), text.toHtmlEscaped());
+}
+
+void showSupportLink(QLabel* label, const QString& style, const QString& text) {
+  const QString link = supportLink(style, text);
+  if (link.isEmpty()) {
+    label->clear();
+    label->hide();
+    return;
+  }
+  label->setTextFormat(Qt::RichText);
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  label->setOpenExternalLinks(true);
+  label->setText(link);
+  label->show();
+}
+
+void fixHeightForRows(QTableWidget* table, int rows) {
+  QHeaderView* header = table->horizontalHeader();
+  // The table gives its header the height the header asks for.
+  const int headerHeight = header->isHidden() ? 0 : header->sizeHint().height();
+  const int rowHeight = table->rowCount() > 0 ? table->rowHeight(0) : table->verticalHeader()->defaultSectionSize();
+  const int height = headerHeight + 2 + rowHeight * rows;
+  table->setMinimumHeight(height);
+  table->setMaximumHeight(height);
+}
+
+}  // namespace qel::trestan::alertTables
