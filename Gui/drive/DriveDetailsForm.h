@@ -20,6 +20,7 @@ class ClickableLabel;
 class HeaderWithHelp;
 class InterfaceDetails;
 class SmartPane;
+class UpdatePane;
 
 class Ui_DriveDetailsPane {
  public:
@@ -43,7 +44,7 @@ class Ui_DriveDetailsPane {
 
   // Hosted pages. Those whose own pages are not yet part of the program are plain widgets
   // under their object names.
-  QWidget* widgetFirmware = nullptr;
+  UpdatePane* widgetFirmware = nullptr;
   QWidget* widgetSataPassword = nullptr;
   QWidget* widgetNvmePassword = nullptr;
   QWidget* widgetTCGPassword = nullptr;
