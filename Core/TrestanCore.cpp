@@ -15,6 +15,8 @@
 #include "app/ProgressListener.h"
 #include "app/WorkItem.h"
 #include "app/WorkerThread.h"
+#include "boot/BootMediaWorkItems.h"
+#include "boot/BootTools.h"
 #include "device/DeviceImpl.h"
 #include "devices/ActiveDeviceList.h"
 #include "devices/WorkItemInitialScan.h"
@@ -22,6 +24,8 @@
 #include "os/RunAtStartupListener.h"
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
+#include "alerts/AlertsStore.h"
+#include "benchmark/PersistentStore.h"
 #include "report/HostProperties.h"
 #include "app/AllDrivesProgressListener.h"
 #include "update/FirmwareSpecReceiver.h"
@@ -29,6 +33,20 @@
 #include "update/WorkItemFirmwareFiles.h"
 #include "update/WorkItemQueryUpdates.h"
 #include "update/WorkItemUpdate.h"
+#include "report/Report.h"
+#include "report/ReportReceiver.h"
+#include "report/WorkItemReportGenerator.h"
+#include "report/WorkItemSaveReport.h"
+#include "report/WorkItemSystemDetails.h"
+#include "erase/WorkItemFormatNVM.h"
+#include "erase/WorkItemOverwrite.h"
+#include "erase/WorkItemSecureErase.h"
+#include "erase/WorkItemSuspendResumeErase.h"
+#include "security/TcgDrive.h"
+#include "security/WorkItemRevertTCGPassword.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
 
 namespace qel::trestan {
 
@@ -48,6 +66,10 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<ErrorCondition>("ErrorCondition");
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
+  qRegisterMetaType<Report>("Report");
+
+  // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
+  BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); });
 
   m_volumePollTimer = m_clock->makeTimer(false, [this] { volumeCapacityPoll(); });
   m_smartPollTimer = m_clock->makeTimer(false, [this] { doSmartPoll(); });
@@ -70,6 +92,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
 }
 
 TrestanCore::~TrestanCore() {
+  BootTools::setProtectedDiskSource({});
   m_shuttingDown = true;
   stopTimers();
   // The queue first (it waits for the item it runs, which may use the device list), then
@@ -83,10 +106,28 @@ TrestanCore::~TrestanCore() {
 
 void TrestanCore::setServices(Services services) { m_services = std::move(services); }
 
-HostProperties& TrestanCore::hostInformation() {
+HostProperties& TrestanCore::hostInformation() { return *sharedHostInformation(); }
+
+std::shared_ptr<HostProperties> TrestanCore::sharedHostInformation() {
   QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_hostInfo) m_hostInfo = std::make_unique<HostProperties>();
-  return *m_hostInfo;
+  if (!m_hostInfo) m_hostInfo = std::make_shared<HostProperties>();
+  return m_hostInfo;
+}
+
+PersistentStore& TrestanCore::persistentStore() { return *sharedPersistentStore(); }
+
+std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
+  QMutexLocker guard(&m_hostInfoMutex);
+  if (!m_persistentStore) m_persistentStore = std::make_shared<PersistentStore>();
+  return m_persistentStore;
+}
+
+AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
+
+std::shared_ptr<AlertsStore> TrestanCore::sharedAlertsStore() {
+  QMutexLocker guard(&m_hostInfoMutex);
+  if (!m_alertsStore) m_alertsStore = std::make_shared<AlertsStore>();
+  return m_alertsStore;
 }
 
 QList<MutableDevice> TrestanCore::snapshot() const { return m_activeDeviceList->devices(); }
@@ -204,6 +245,75 @@ void TrestanCore::relayQappProperty(QByteArray name, QVariant value) {
   if (name == AppProperty::UPDATE_RESET_ACTION)
     value = QVariant(ResetKind::combined(appProperty(AppProperty::UPDATE_RESET_ACTION).toInt(), value.toInt()));
   emit setQappProperty(name, value);
+}
+
+// ---- boot media
+
+void TrestanCore::createMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QString destination,
+                              ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMedia", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(updateList), std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createMediaSecureErase(QString serial, QString destination, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMediaSecureErase", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(serial), std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                                        bool simpleUser, QString destination, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createMediaFormatNVMe", progressListener);
+  auto* item = new WorkItemCreateMedia(std::move(serial), nsid, lbaf, ms, pi, pil, ses, simpleUser,
+                                       std::move(destination));
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                                        ProgressListener* progressListener, WorkItemControl& workItemControl) {
+  if (m_shuttingDown) return refuse("createBootableSSDPell", progressListener);
+  auto* item = new WorkItemCreateBootableSSDPell(std::move(imageFilePath), std::move(destinationUSB), saveFile,
+                                                 workItemControl);
+  connect(item, &WorkItemCreateBootableSSDPell::downloadFinished, this, &TrestanCore::downloadFinished);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  runWorkItem(item);
+}
+
+std::set<int> TrestanCore::makerDriveDisks() const {
+  std::set<int> disks;
+  if (!m_activeDeviceList) return disks;
+  for (const MutableDevice& device : m_activeDeviceList->mutableDevices()) {
+    if (!device->isSupported()) continue;
+    for (const QString& n : device->diskNumbers().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+      bool ok = false;
+      const int number = n.trimmed().toInt(&ok);
+      if (ok) disks.insert(number);
+    }
+  }
+  return disks;
+}
+
+QMap<QString, QString> TrestanCore::bootMediaDevices(QMap<QString, QString> usbDrives) const {
+  // A drive name and a drive are compared by the disk the name lies on.
+  const std::set<int> refused = makerDriveDisks();
+  for (auto it = usbDrives.begin(); it != usbDrives.end();) {
+    const int disk = BootTools::diskNumberOfDrive(it.key());
+    if (disk >= 0 && refused.count(disk)) {
+      LogStream(2) << "Boot media: " << it.key() << " lies on one of the maker's drives and is not offered\n";
+      it = usbDrives.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return usbDrives;
 }
 
 QString TrestanCore::shuttingDownMessage() { return tr("Not started: the program is closing"); }
@@ -488,6 +598,143 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
   }
   connect(item, &WorkItemQueryRunAtStartup::result, &listener, &RunAtStartupListener::queryResult);
   runWorkItem(item);
+}
+
+// ---- host report, support package, system details
+
+void TrestanCore::generateReport(ReportReceiver& receiver, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("generateReport", progressListener);
+  auto* item =
+      new WorkItemReportGenerator(snapshot(), sharedHostInformation(), sharedPersistentStore(), sharedAlertsStore());
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
+  connect(item, &WorkItemReportGenerator::failed, &receiver, &ReportReceiver::fail);
+  runWorkItem(item);
+}
+
+void TrestanCore::saveReport(Report report, QString filePath, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("saveReport", progressListener);
+  auto* item = new WorkItemSaveReport(std::move(report), std::move(filePath));
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  runWorkItem(item);
+}
+
+void TrestanCore::getSystemDetails(ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("getSystemDetails", progressListener);
+  QList<Device> devices;
+  for (const MutableDevice& device : snapshot()) devices.append(Device(device));
+  auto* item = new WorkItemSystemDetails(devices, sharedHostInformation());
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
+  connect(item, &WorkItemSystemDetails::sendSystemDetailsMaps, this, &TrestanCore::sendSystemDetailsMaps);
+  runWorkItem(item);
+}
+
+// ---- security state of the drives
+
+MutableDevice TrestanCore::listed(const Device& device) const {
+  for (const MutableDevice& candidate : m_activeDeviceList->mutableDevices())
+    if (Device(candidate) == device) return candidate;
+  return MutableDevice();
+}
+
+void TrestanCore::requestSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  if (const auto logger = coreLogger())
+    logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
+  auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestTCGSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  if (!listed(device)) return;
+  auto* item = new WorkItemQueryTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()});
+  connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
+          [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
+  runWorkItem(item);
+}
+
+void TrestanCore::requestNVMeSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  auto* item = new WorkItemQueryNVMePassword(drive);
+  connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
+  runWorkItem(item);
+}
+
+// ---- erase and format
+
+void TrestanCore::secureErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("secureErase", progressListener);
+  auto* item = new WorkItemSecureErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::overwriteMedia(Device device, ProgressListener* progressListener, WorkItemControl& workItemControl) {
+  if (m_shuttingDown) return refuse("overwriteMedia", progressListener);
+  auto* item = new WorkItemOverwrite(MutableDevice(device), &workItemControl);
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::suspendResumeErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("suspendResumeErase", progressListener);
+  auto* item = new WorkItemSuspendResumeErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser,
+                            ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("formatNVM", progressListener);
+  auto* item = new WorkItemFormatNVM(MutableDevice(device), nsid, lbaf, ms, pi, pil, ses, simpleUser);
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
+  if (m_shuttingDown) return;
+  auto* item = new WorkItemRevertTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);
+  connect(item, &WorkItemRevertTCGPassword::revertComplete, this, &TrestanCore::revertTCGPasswordComplete);
+  connect(item, &WorkItemRevertTCGPassword::revertFail, this, &TrestanCore::revertTCGPasswordError);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateSecurityStatus(const Device& device, ushort word) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setAtaSecurityStatus(word);
+}
+
+void TrestanCore::updateTCGSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setTcgSecurityState(state);
+}
+
+void TrestanCore::updateNVMeSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setNvmeSecurityState(state);
 }
 
 }  // namespace qel::trestan

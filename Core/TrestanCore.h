@@ -11,14 +11,19 @@
 // stay stopped.
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "app/CoreClock.h"
 #include "app/ErrorCondition.h"
@@ -29,6 +34,7 @@
 #include "update/AbstractUpdate.h"
 #include "update/FirmwareSpecifier.h"
 #include "update/SoftwareSpecifier.h"
+#include "report/Report.h"
 
 class QEventLoop;
 
@@ -38,11 +44,15 @@ class ActiveDeviceList;
 class FirmwareSpecReceiver;
 class LocationUpdateReceiver;
 class SoftwareSpecReceiver;
+class AlertsStore;
 class HostProperties;
+class PersistentStore;
+class ReportReceiver;
 class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -89,6 +99,9 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
+  // The stored benchmark results and the alert store, made on the first call.
+  PersistentStore& persistentStore();
+  AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
   ActiveDeviceList* activeDeviceList() const { return m_activeDeviceList; }
   // The drives now on the list, as writable handles (a copy).
@@ -174,6 +187,51 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // The host report, the support package and the system details, each on a thread of
+  // its own.
+  void generateReport(qel::trestan::ReportReceiver& receiver, qel::trestan::ProgressListener* progressListener);
+  void saveReport(qel::trestan::Report report, QString filePath, qel::trestan::ProgressListener* progressListener);
+  void getSystemDetails(qel::trestan::ProgressListener* progressListener);
+  // Boot media, each on a thread of its own.
+  void createMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
+                   qel::trestan::ProgressListener* progressListener);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                             qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
+
+  // The security state of a drive of the list, each query on a thread of its own; the
+  // answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData. A drive no longer on the list is not asked.
+  void requestSecurityData(qel::trestan::Device device);
+  void requestTCGSecurityData(qel::trestan::Device device);
+  void requestNVMeSecurityData(qel::trestan::Device device);
+
+  // The erase page's requests; each result goes to the page's listener. Format NVM and the
+  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
+                      qel::trestan::WorkItemControl& workItemControl);
+  void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                 bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
+  // revertTCGPasswordError.
+  void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
+ public:
+  // Keep an answer in the list's drive object of the same drive.
+  void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
+  void updateTCGSecurityStatus(const qel::trestan::Device& device, ushort state);
+  void updateNVMeSecurityStatus(const qel::trestan::Device& device, ushort state);
+  // The removable drives (drive name to label) without those on a disk of one of the
+  // maker's drives in the active device list.
+  QMap<QString, QString> bootMediaDevices(QMap<QString, QString> usbDrives) const;
+  // The disks of the maker's drives in the active device list: never a boot-media target.
+  std::set<int> makerDriveDisks() const;
+
  signals:
   void initialScanFinished();
   void storageDeviceAdded(qel::trestan::Device device);
@@ -189,8 +247,19 @@ class TrestanCore : public QObject {
   void taskComplete(QString msg, qel::trestan::ErrorCondition error, QString userAction);
   void setQappProperty(QByteArray name, QVariant value);
 
+  void sendSystemDetailsMaps(QVariantMap propertiesMap, QVariantMap content);
+
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
+  // The bootable image's download phase has ended.
+  void downloadFinished();
+
+  void revertTCGPasswordComplete();
+  void revertTCGPasswordError(QString error);
+
+  void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
+  void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
 
   // Updates.
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
@@ -217,10 +286,18 @@ class TrestanCore : public QObject {
   void stopTimers();
   // The background check of every drive's updates, connected to the core.
   WorkItem* makeAllUpdatesQuery();
+  std::shared_ptr<HostProperties> sharedHostInformation();
+  std::shared_ptr<PersistentStore> sharedPersistentStore();
+  std::shared_ptr<AlertsStore> sharedAlertsStore();
+  // The list's writable handle of the drive; an empty one when it has left.
+  MutableDevice listed(const Device& device) const;
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;
-  std::unique_ptr<HostProperties> m_hostInfo;
+  // Shared with the work items that use them, which may outlive the core.
+  std::shared_ptr<HostProperties> m_hostInfo;
+  std::shared_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
+  std::shared_ptr<AlertsStore> m_alertsStore;          // likewise
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
   ActiveDeviceList* m_activeDeviceList;  // child of the core

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "boot/BootmediaErasePane.h"
 #include "device/DeviceImpl.h"
 #include "erase/FormatNVMPane.h"
 #include "erase/SecureErasePane.h"
@@ -70,7 +71,7 @@ SecureEraseOrFormatPane::SecureEraseOrFormatPane(QWidget* parent) : QWidget(pare
   formatNVM->setObjectName(QStringLiteral("formatNVM"));
   secureErase = new SecureErasePane(this);
   secureErase->setObjectName(QStringLiteral("secureErase"));
-  bootmediaErase = new QWidget(this);
+  bootmediaErase = new BootmediaErasePane(this);
   bootmediaErase->setObjectName(QStringLiteral("bootmediaErase"));
   layout->addWidget(header);
   layout->addWidget(line);
@@ -108,6 +109,11 @@ SecureEraseOrFormatPane::SecureEraseOrFormatPane(QWidget* parent) : QWidget(pare
   connect(this, &SecureEraseOrFormatPane::revertTCGPasswordError, secureErase,
           &SecureErasePane::revertTCGPasswordError);
   connect(this, &SecureEraseOrFormatPane::storageDeviceRemoved, secureErase, &SecureErasePane::storageDeviceRemoved);
+  connect(bootmediaErase, &BootmediaErasePane::createMediaFormatNVMe, this,
+          &SecureEraseOrFormatPane::createMediaFormatNVMe);
+  connect(bootmediaErase, &BootmediaErasePane::createMediaSecureErase, this,
+          &SecureEraseOrFormatPane::createMediaSecureErase);
+  connect(bootmediaErase, &BootmediaErasePane::cancelBootmedia, this, &SecureEraseOrFormatPane::cancelBootmedia);
 }
 
 SecureEraseOrFormatPane::~SecureEraseOrFormatPane() = default;
@@ -130,6 +136,7 @@ void SecureEraseOrFormatPane::deviceSelected(Device selected, QString text) {
     secureErase->deviceSelected(device, description);
     formatNVM->deviceSelected(device, description);
   }
+  bootmediaErase->deviceSelected(device, description);
   bootmediaErase->hide();
   updateGeometry();
 }
@@ -141,6 +148,7 @@ void SecureEraseOrFormatPane::changeToBootmediaFormatNVM(uint32_t nsid, int lbaf
   header->setTitle(tr("Create Bootable Format NVMe\u2122 Tool"));
   formatNVM->hide();
   secureErase->hide();
+  bootmediaErase->setFormatNVMeParams(nsid, lbaf, ms, pi, pil, ses, simpleUser);
   bootmediaErase->show();
   emit bootmediaFormatNVMChosen(nsid, lbaf, ms, pi, pil, ses, simpleUser);
 }
@@ -149,6 +157,7 @@ void SecureEraseOrFormatPane::changeToBootmediaSecureErase() {
   header->setTitle(tr("Create Bootable Erase Tool"));
   formatNVM->hide();
   secureErase->hide();
+  bootmediaErase->setSecureEraseMode();
   bootmediaErase->show();
   emit bootmediaSecureEraseChosen();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The erase and format page: a header with help over three sub-pages, one shown at a time:
 // the Format NVM page for NVMe drives, the secure erase page for every other drive, and the
-// place of the boot-media page. It erases nothing itself: it relays the sub-pages' requests
+// boot-media page. It erases nothing itself: it relays the sub-pages' requests
 // outward under its own signals and the core's notifications inward.
 #include <QString>
 #include <QWidget>
@@ -16,6 +16,7 @@ class QFrame;
 
 namespace qel::trestan {
 
+class BootmediaErasePane;
 class FormatNVMPane;
 class HeaderWithHelp;
 class SecureErasePane;
@@ -38,8 +39,7 @@ class SecureEraseOrFormatPane : public QWidget {
   QFrame* line;
   FormatNVMPane* formatNVM;
   SecureErasePane* secureErase;
-  // Where the boot-media page goes; until it is built, an empty page the header titles.
-  QWidget* bootmediaErase;
+  BootmediaErasePane* bootmediaErase;
 
  signals:
   void requestSecureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);

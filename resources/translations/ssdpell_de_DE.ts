@@ -766,6 +766,30 @@ Sperre wird aktiviert.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Schnittstelle&lt;/b&gt;&lt;p&gt;Wie das Laufwerk angeschlossen ist und wie schnell die Verbindung läuft.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Die Verbindung läuft mit der besten Geschwindigkeit des Laufwerks.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Die Verbindung läuft langsamer: Prüfen Sie bei SATA, ob der Controller im AHCI-Modus ist (im BIOS und für den Treiber storahci in der Registrierung) und der Anschluss 6 Gb/s unterstützt; verwenden Sie bei USB einen USB-3-Anschluss; verwenden Sie bei PCIe einen Steckplatz mit genügend Lanes der Generation des Laufwerks.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Kapazität&lt;/b&gt;&lt;p&gt;Die Übersicht zeigt den Speicherplatz jedes Volumes auf dem Laufwerk, den von keinem Volume genutzten Platz (nicht zugeordnet), Systempartitionen ohne Laufwerksbuchstaben und Partitionen, die nicht gelesen werden können.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Kapazitäten werden in Zehnerpotenzen gezählt (1 MB = 1.000.000 Byte, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows zählt in Zweierpotenzen (KiB, MiB, GiB: 1 GiB = 1024 MiB) und zeigt denselben Platz daher als kleinere Zahl.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Laufwerkszustand&lt;/b&gt;&lt;p&gt;Der Anteil der Nennlebensdauer des Laufwerks, der noch verbleibt.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Gut. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Planen Sie den Austausch des Laufwerks. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sichern Sie Ihre Daten und tauschen Sie das Laufwerk aus.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatur des SSD-Sensors&lt;/b&gt;&lt;p&gt;Die Temperatur, die der eigene Sensor des Laufwerks meldet.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sicher. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Nahe am Höchstwert des Laufwerks: Verbessern Sie die Belüftung. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Zu heiß: Handeln Sie sofort, das Laufwerk kann sich zum Schutz verlangsamen.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Manche NVMe-Laufwerke nutzen einen Teil des Arbeitsspeichers des Computers als Cache. HMPRE ist die vom Laufwerk bevorzugte Größe, HMMIN die kleinste nutzbare.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Mit der bevorzugten Größe aktiviert. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Kleiner aktiviert. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Deaktiviert.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -998,6 +1022,54 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Operation cancelled</source>
             <translation>Vorgang abgebrochen</translation>
+        </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Bootfähige Image-Datei konnte nicht heruntergeladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Firmware konnte nicht heruntergeladen werden</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Auf das USB-Medium konnte nicht geschrieben werden</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Datei konnte nicht zum Lesen geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Datei konnte nicht zum Schreiben geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Aushängen fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Dateisystemvorgang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Ungültige Datei</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Die heruntergeladene Datei hat die Sicherheitsprüfung nicht bestanden</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Vorgang vom Benutzer abgebrochen</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Unerwarteter Parameter für die NVMe-Formatierung</translation>
         </message>
     </context>
     <context>
@@ -1776,14 +1848,513 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::ErrorHandler</name>
+        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::MainWindow</name>
         <message>
-            <source>Couldn&apos;t download firmware</source>
-            <translation>Firmware konnte nicht heruntergeladen werden</translation>
+            <source>Scanning for devices and status...</source>
+            <translation>Suche nach Geräten und Status...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Laufwerksinformationen</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Dieses Programm muss als Administrator ausgeführt werden.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 kann nicht ausgeführt werden</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Versionshinweise</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Laufwerk </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 überwacht Ihre SSDs</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Keine unterstützten Laufwerke gefunden</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Die Verwaltung der QJ355 wird von Bootable Drive Steward nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>%1 &amp;anzeigen</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Das kürzlich angeschlossene SSD-Speichergerät ist durch ein Kennwort gesperrt</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Hostbericht</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Hostübersicht</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>SSD-Übersicht</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Übersicht der Fremdgeräte</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Aktive Warnungen</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Warnungsverlauf</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Keine</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Laufwerk </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>SMART-Tabelle</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATTRIBUT</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>STATUS</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>WERT</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>SCHLECHTESTER</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>SCHWELLE</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>ROHWERT</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volumes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>BEREITSTELLUNGSPUNKT       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TYP       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>FREIER SPEICHER       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>GESAMTKAPAZITÄT       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Namespaces</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Angeschlossen    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Blockanzahl    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Blockgröße    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Belegte Blöcke    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Laufwerksname    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Schutzinformationstyp    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Ort der Schutzinformationen    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Ort der Metadaten    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Benchmark-Ergebnis</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Gerätepfad</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Volumepfad</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Zeitstempel</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Sequenzielles Lesen</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Sequenzielles Schreiben</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Zufälliges Lesen</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Zufälliges Schreiben</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Minimale Latenz</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Durchschnittliche Latenz</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>LAUFWERK</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>SERIENNUMMER</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>ZEIT</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TYP</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>WARNUNG</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>AKTION</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>BIOS-Informationen</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Herstellerinformationen</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Speicherinformationen</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Mainboard-Informationen</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Betriebssysteminformationen</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Prozessorinformationen</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>BIOS-Datum</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>BIOS-Modus</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>BIOS-Name</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>BIOS-Version</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Herstellermodell</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Herstellername</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Größe des Arbeitsspeichers</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Mainboard-Hersteller</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Mainboard-Produkt</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Betriebssystem</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Betriebssystemarchitektur</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Betriebssystemversion</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Systemgebietsschema</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Benutzergebietsschema</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Prozessorarchitektur</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Prozessorbeschreibung</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Prozessorname</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Anzahl der Prozessorkerne</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Anzahl der logischen Prozessoren</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Modellname</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Kapazität</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Schnittstellentyp</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>Konfigurations-ID</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Seriennummer</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Firmware-Version</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Treibername</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Treiberversion</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB-Minimum</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB bevorzugt</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB zugewiesen</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>RAID-Verbundname(n)</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Verbleibende Lebensdauer (Prozent)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Temperatur in Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Energiezustand</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Sicherheitsstatus</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Andere Laufwerke</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Laufwerk :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Bericht wird erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Bericht wird gespeichert</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Bericht gespeichert</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Bericht konnte nicht gespeichert werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Systemdetails werden verarbeitet...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
         <message>
             <source>Form</source>
             <translation>Formular</translation>
@@ -1807,6 +2378,66 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
             <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Update beim Start durchführt</translation>
+            <source>System Details</source>
+            <translation>Systemdetails</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hiermit wird eine Zusammenfassung Ihres Systems erstellt und als ZIP-Datei gespeichert, die der VEDRIX-Kundendienst anfordern kann.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Speichern</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Paket speichern unter...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Paketdateien (*.zip);;Alle Dateien (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Datenträger voll</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Nicht genügend Speicherplatz</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Dieses Laufwerk kann nicht innerhalb des Betriebssystems gelöscht werden</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Löschen beim Start ausführt</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -1935,6 +2566,20 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>Datei kann nicht verarbeitet werden</translation>
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -1978,6 +2623,106 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Einstufung der Updates&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: Das Update bringt Verbesserungen, die die meisten Benutzer nicht benötigen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Empfohlen&lt;/b&gt;: Das Update wird allen Benutzern des Laufwerks empfohlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wichtig&lt;/b&gt;: Das Update behebt einen Fehler, der die Daten oder den Betrieb des Laufwerks beeinträchtigen kann; installieren Sie es so bald wie möglich.&lt;/p&gt;</translation>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ACHTUNG: Alles auf dem USB-Laufwerk %1 wird überschrieben.&lt;br&gt;Wenn der Computer davon gestartet wird, versucht das bootfähige USB-Medium, alle Benutzerdaten von %2 zu löschen.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das gewünschte USB-Laufwerk und klicken Sie dann auf Erstellen.&lt;/p&gt;&lt;p&gt;Dadurch wird das Image von Bootable Drive Steward heruntergeladen und auf das gewählte USB-Laufwerk geschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Durchsuchen</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Bootfähiges Image für eine spätere schnellere Erstellung behalten</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Image-Dateien (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Dabei gehen ALLE Daten verloren; sichern Sie wichtige Daten vorher. 
+Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Überschreiben des USB-Laufwerks bestätigen</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Bootfähiges Medium konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Bootfähiges Medium wurde erfolgreich erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 vom Benutzer abgebrochen</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 wurde erfolgreich erstellt</translation>
         </message>
     </context>
 </TS>

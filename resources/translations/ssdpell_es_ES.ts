@@ -766,6 +766,30 @@ Activando el bloqueo.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interfaz&lt;/b&gt;&lt;p&gt;Cómo está conectada la unidad y a qué velocidad funciona el enlace.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; El enlace funciona a la mejor velocidad de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; El enlace funciona por debajo: en SATA, compruebe que la controladora está en modo AHCI (en la BIOS y, para el controlador storahci, en el registro) y que el puerto admite 6 Gb/s; en USB, use un puerto USB 3; en PCIe, use una ranura con suficientes carriles de la generación de la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacidad&lt;/b&gt;&lt;p&gt;El resumen muestra el espacio de cada volumen de la unidad, el espacio que no usa ningún volumen (sin asignar), las particiones del sistema sin letra de unidad y las particiones que no se pueden leer.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Las capacidades se cuentan en potencias de diez (1 MB = 1.000.000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows cuenta en potencias de dos (KiB, MiB, GiB: 1 GiB = 1024 MiB), por lo que muestra el mismo espacio con un número menor.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Estado de la unidad&lt;/b&gt;&lt;p&gt;El porcentaje de la vida útil nominal de la unidad que queda.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bueno. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prevea sustituir la unidad. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Haga una copia de seguridad de sus datos y sustituya la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatura del sensor del SSD&lt;/b&gt;&lt;p&gt;La temperatura que indica el propio sensor de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Segura. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Cerca del máximo de la unidad: mejore la ventilación. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Demasiado caliente: actúe ya, la unidad puede ralentizarse para protegerse.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Algunas unidades NVMe usan parte de la memoria del equipo como caché. HMPRE es el tamaño que prefiere la unidad y HMMIN el mínimo que puede usar.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activado con el tamaño preferido. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activado por debajo. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Desactivado.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -998,6 +1022,54 @@ Activando el bloqueo.</translation>
         <message>
             <source>Operation cancelled</source>
             <translation>Operación cancelada</translation>
+        </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>No se pudo descargar el archivo de imagen de arranque</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>No se pudo descargar el firmware</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>No se pudo escribir en el medio USB</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>No se pudo abrir el archivo para lectura</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>No se pudo abrir el archivo para escritura</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Error desconocido</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>No se pudo desmontar</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Error en la operación del sistema de archivos</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Archivo no válido</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>El archivo descargado no superó las comprobaciones de seguridad</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Proceso cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Parámetro de formato NVMe inesperado</translation>
         </message>
     </context>
     <context>
@@ -1776,14 +1848,513 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::ErrorHandler</name>
+        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::MainWindow</name>
         <message>
-            <source>Couldn&apos;t download firmware</source>
-            <translation>No se pudo descargar el firmware</translation>
+            <source>Scanning for devices and status...</source>
+            <translation>Buscando dispositivos y estado...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Información del disco</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Este programa debe ejecutarse como administrador.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 no se puede ejecutar</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notas de la versión</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disco </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 está supervisando sus SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>No se encontraron unidades compatibles</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>La gestión de QJ355 no es compatible con Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>El dispositivo de almacenamiento SSD conectado recientemente está bloqueado con contraseña</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Esta página aún no forma parte de esta versión.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Informe del equipo</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Resumen del equipo</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Resumen de SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Resumen de dispositivos de terceros</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Alertas activas</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Historial de alertas</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Unidad </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Tabla SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATRIBUTO</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ESTADO</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>VALOR</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>PEOR</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>UMBRAL</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>SIN PROCESAR</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volúmenes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>PUNTO DE MONTAJE       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TIPO       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>ESPACIO LIBRE       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>CAPACIDAD TOTAL       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Espacios de nombres</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Conectado    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Número de bloques    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Tamaño de bloque    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Bloques en uso    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Nombre de la unidad    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Tipo de información de protección    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Ubicación de la información de protección    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Ubicación de los metadatos    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Resultado de la prueba de rendimiento</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Ruta del dispositivo</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Ruta del volumen</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Fecha y hora</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Lectura secuencial</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Escritura secuencial</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Lectura aleatoria</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Escritura aleatoria</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Latencia mínima</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Latencia media</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>UNIDAD</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>N.º DE SERIE</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>HORA</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TIPO</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ALERTA</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ACCIÓN</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Información del BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Información del fabricante</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Información de la memoria</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Información de la placa base</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Información del sistema operativo</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Información del procesador</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Fecha del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Modo del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Nombre del BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Versión del BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Modelo del fabricante</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Nombre del fabricante</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Tamaño de la memoria del sistema</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Fabricante de la placa base</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Producto de la placa base</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Sistema operativo</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Arquitectura del sistema operativo</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Versión del sistema operativo</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Configuración regional del sistema</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Configuración regional del usuario</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Arquitectura del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Descripción del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Nombre del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Número de núcleos del procesador</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Número de procesadores lógicos</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Nombre del modelo</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacidad</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Tipo de interfaz</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuración</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Número de serie</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Revisión del firmware</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Nombre del controlador</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Revisión del controlador</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB mínimo</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB preferido</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB asignado</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Nombre(s) del conjunto RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Vida restante (porcentaje)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Temperatura en grados Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Estado de energía</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Estado de seguridad</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Otras unidades</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Unidad :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Generando el informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Guardando el informe</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Informe guardado</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>No se pudo guardar el informe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Procesando los detalles del sistema...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>
@@ -1807,6 +2378,66 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
             <translation>Puede crear una unidad USB de arranque que realice la actualización al iniciar</translation>
+            <source>System Details</source>
+            <translation>Detalles del sistema</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se creará y guardará un resumen de su sistema en un archivo zip que el servicio de atención al cliente de VEDRIX puede solicitarle.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Guardar el paquete como...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Archivos de paquete (*.zip);;Todos los archivos (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Disco lleno</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Espacio en disco insuficiente</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Esta unidad no se puede borrar desde el sistema operativo</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Puede crear una unidad USB de arranque que realizará el borrado al iniciar</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -1935,6 +2566,20 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>No se puede procesar el archivo</translation>
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Creación del medio de arranque en curso</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -1978,6 +2623,106 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Clasificación de las actualizaciones&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Opcional&lt;/b&gt;: la actualización aporta mejoras que la mayoría de los usuarios no necesita.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recomendada&lt;/b&gt;: la actualización se aconseja a todos los usuarios de la unidad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt;: la actualización corrige un fallo que puede afectar a los datos o al funcionamiento de la unidad; instálela lo antes posible.&lt;/p&gt;</translation>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá todo el contenido de la unidad USB %1.&lt;br&gt;Cuando el equipo arranque desde ella, el medio USB de arranque intentará borrar todos los datos de usuario de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmar la creación del medio de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la unidad USB que desea usar y haga clic en Crear.&lt;/p&gt;&lt;p&gt;Se descargará la imagen de Bootable Drive Steward y se escribirá en la unidad USB seleccionada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Examinar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Guardar la imagen de arranque para crearla más rápido en el futuro</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Archivos de imagen (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. Se perderán TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes antes. 
+¿Seguro que desea continuar?  Pulse Aceptar para empezar.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmar la sobrescritura de la unidad USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Creando el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>No se pudo crear el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>El medio de arranque se creó correctamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>No se pudo crear %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 se creó correctamente</translation>
         </message>
     </context>
 </TS>

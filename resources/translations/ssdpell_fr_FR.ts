@@ -766,6 +766,30 @@ Activation du verrouillage.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;Comment le disque est connecté et à quelle vitesse fonctionne la liaison.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; La liaison fonctionne à la meilleure vitesse du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; La liaison fonctionne en dessous : en SATA, vérifiez que le contrôleur est en mode AHCI (dans le BIOS et, pour le pilote storahci, dans le registre) et que le port prend en charge 6 Gb/s ; en USB, utilisez un port USB 3 ; en PCIe, utilisez un emplacement offrant assez de voies de la génération du disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacité&lt;/b&gt;&lt;p&gt;Le résumé indique l'espace de chaque volume du disque, l'espace qu'aucun volume n'utilise (non alloué), les partitions système sans lettre de lecteur et les partitions illisibles.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Les capacités sont comptées en puissances de dix (1 Mo = 1 000 000 octets, 1 Go = 1000 Mo, 1 To = 1000 Go) ; Windows compte en puissances de deux (Kio, Mio, Gio : 1 Gio = 1024 Mio) et affiche donc le même espace avec un nombre plus petit.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Santé du disque&lt;/b&gt;&lt;p&gt;Le pourcentage de la durée de vie nominale du disque qui reste.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bon. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prévoyez de remplacer le disque. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sauvegardez vos données et remplacez le disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Température du capteur du SSD&lt;/b&gt;&lt;p&gt;La température indiquée par le capteur du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sûre. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Proche du maximum du disque : améliorez la ventilation. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Trop chaud : agissez maintenant, le disque peut ralentir pour se protéger.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Certains disques NVMe utilisent une partie de la mémoire de l'ordinateur comme cache. HMPRE est la taille préférée du disque, HMMIN la plus petite qu'il puisse utiliser.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activé à la taille préférée. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activé en dessous. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Désactivé.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -998,6 +1022,54 @@ Activation du verrouillage.</translation>
         <message>
             <source>Operation cancelled</source>
             <translation>Opération annulée</translation>
+        </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Impossible de télécharger le fichier image amorçable</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Impossible de télécharger le micrologiciel</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Impossible d'écrire sur le support USB</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Impossible d'ouvrir le fichier en lecture</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Impossible d'ouvrir le fichier en écriture</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Échec du démontage</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Échec de l'opération sur le système de fichiers</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Fichier non valide</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Le fichier téléchargé n'a pas passé les contrôles de sécurité</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Processus interrompu par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Paramètre de formatage NVMe inattendu</translation>
         </message>
     </context>
     <context>
@@ -1776,14 +1848,513 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::ErrorHandler</name>
+        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::MainWindow</name>
         <message>
-            <source>Couldn&apos;t download firmware</source>
-            <translation>Impossible de télécharger le firmware</translation>
+            <source>Scanning for devices and status...</source>
+            <translation>Recherche des disques et de leur état...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Informations sur le disque</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Ce programme doit être exécuté en tant qu'administrateur.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 ne peut pas s'exécuter</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notes de version</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disque </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation> : </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 surveille vos SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Aucun disque pris en charge trouvé</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>La gestion du QJ355 n'est pas prise en charge par Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Afficher %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Le périphérique de stockage SSD récemment connecté est verrouillé par mot de passe</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Cette page ne fait pas encore partie de cette version.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Rapport de l'hôte</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Aperçu de l'hôte</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Aperçu des SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Aperçu des périphériques tiers</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Alertes actives</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>Historique des alertes</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Aucun</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Disque </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Tableau SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>ATTRIBUT</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ÉTAT</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>VALEUR</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>PIRE</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>SEUIL</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>BRUT</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Volumes</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>POINT DE MONTAGE       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>TYPE       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>ESPACE LIBRE       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>CAPACITÉ TOTALE       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Espaces de noms</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Attaché    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Nombre de blocs    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Taille de bloc    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Blocs utilisés    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Nom du disque    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Type d'informations de protection    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Emplacement des informations de protection    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Emplacement des métadonnées    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Résultat du test de performance</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Chemin du périphérique</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Chemin du volume</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Horodatage</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Lecture séquentielle</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Écriture séquentielle</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Lecture aléatoire</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Écriture aléatoire</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Latence minimale</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Latence moyenne</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>DISQUE</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>N° DE SÉRIE</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>HEURE</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>TYPE</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ALERTE</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ACTION</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Informations sur le BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Informations sur le fabricant</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Informations sur la mémoire</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Informations sur la carte mère</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Informations sur le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Informations sur le processeur</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Date du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Mode du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Nom du BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Version du BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Modèle du fabricant</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Nom du fabricant</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Taille de la mémoire système</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Fabricant de la carte mère</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Produit de la carte mère</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Architecture du système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Version du système d'exploitation</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Paramètres régionaux du système</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Paramètres régionaux de l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Architecture du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Description du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Nom du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Nombre de cœurs du processeur</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Nombre de processeurs logiques</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Nom du modèle</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacité</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Type d'interface</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID de configuration</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Numéro de série</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Révision du micrologiciel</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Nom du pilote</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Révision du pilote</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB minimum</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB préféré</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB alloué</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Nom(s) de la grappe RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Durée de vie restante (pourcentage)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Température en degrés Celsius</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>État d'alimentation</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>État de la sécurité</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Autres disques</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Disque :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Création du rapport</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Enregistrement du rapport</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Rapport enregistré</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Impossible d'enregistrer le rapport</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Traitement des détails du système...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
         <message>
             <source>Form</source>
             <translation>Formulaire</translation>
@@ -1807,6 +2378,66 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
             <translation>Vous pouvez créer une clé USB amorçable qui effectuera la mise à jour au démarrage</translation>
+            <source>System Details</source>
+            <translation>Détails du système</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Un résumé de votre système sera créé et enregistré dans un fichier zip que le service client VEDRIX peut vous demander.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Enregistrer le paquet sous...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Fichiers de paquet (*.zip);;Tous les fichiers (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Disque plein</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Espace disque insuffisant</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Ce disque ne peut pas être effacé depuis le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Vous pouvez créer une clé USB amorçable qui effectuera l'effacement au démarrage</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -1935,6 +2566,20 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>Impossible de traiter le fichier</translation>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Création du support amorçable en cours</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -1978,6 +2623,106 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n&apos;ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ATTENTION : tout le contenu de la clé USB %1 sera écrasé.&lt;br&gt;Lorsque l'ordinateur démarrera depuis cette clé, le support USB amorçable tentera d'effacer toutes les données utilisateur de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmer la création du support amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la clé USB à utiliser, puis cliquez sur Créer.&lt;/p&gt;&lt;p&gt;L'image de Bootable Drive Steward sera téléchargée et écrite sur la clé USB sélectionnée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Parcourir</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Conserver l'image amorçable pour une création plus rapide à l'avenir</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Fichiers image (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ATTENTION : le contenu de la clé USB %1 sera écrasé. TOUTES les données seront perdues ; nous vous recommandons de sauvegarder les données importantes au préalable. 
+Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmer l'écrasement de la clé USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Interrompu</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Création du support amorçable</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Impossible de créer le support amorçable</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Le support amorçable a été créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 interrompu par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Impossible de créer %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 a été créé</translation>
         </message>
     </context>
 </TS>

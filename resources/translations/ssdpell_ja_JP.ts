@@ -766,6 +766,30 @@ Activating locking.</source>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;インターフェイス&lt;/b&gt;&lt;p&gt;ドライブの接続方法とリンクの速度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; リンクはドライブの最高速度で動作しています。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; リンクはそれより遅く動作しています。SATA では、コントローラーが AHCI モード (BIOS と、storahci ドライバーのレジストリ) になっていること、ポートが 6 Gb/s に対応していることを確認してください。USB では USB 3 ポートを、PCIe ではドライブの世代のレーン数が十分なスロットを使用してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;容量&lt;/b&gt;&lt;p&gt;概要には、ドライブ上の各ボリュームの容量、どのボリュームも使用していない領域 (未割り当て)、ドライブ文字のないシステム パーティション、読み取れないパーティションが表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;容量は 10 のべき乗で数えます (1 MB = 1,000,000 バイト、1 GB = 1000 MB、1 TB = 1000 GB)。Windows は 2 のべき乗 (KiB、MiB、GiB: 1 GiB = 1024 MiB) で数えるため、同じ容量がより小さな数値で表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ドライブの状態&lt;/b&gt;&lt;p&gt;ドライブの定格寿命のうち残っている割合です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 良好。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの交換を計画してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; データをバックアップし、ドライブを交換してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;SSD センサーの温度&lt;/b&gt;&lt;p&gt;ドライブ自身のセンサーが報告する温度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 安全。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの上限に近い: 通気を改善してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; 高温: すぐに対処してください。ドライブは自身を保護するため速度を落とすことがあります。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ホスト メモリ バッファー&lt;/b&gt;&lt;p&gt;一部の NVMe ドライブは、コンピューターのメモリの一部をキャッシュとして使用します。HMPRE はドライブが希望するサイズ、HMMIN は使用できる最小サイズです。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; 希望サイズで有効。 &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; それより小さいサイズで有効。 &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; 無効。&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -998,6 +1022,54 @@ Activating locking.</source>
         <message>
             <source>Operation cancelled</source>
             <translation>操作はキャンセルされました</translation>
+        </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>起動イメージ ファイルをダウンロードできませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>ファームウェアをダウンロードできませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>USB メディアに書き込めませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>ファイルを読み取り用に開けませんでした</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>ファイルを書き込み用に開けませんでした</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>不明なエラー</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>マウント解除に失敗しました</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>ファイル システムの操作に失敗しました</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>無効なファイル</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>ダウンロードしたファイルはセキュリティ チェックに合格しませんでした</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>処理はユーザーによって中止されました</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>予期しない NVMe フォーマット パラメーター</translation>
         </message>
     </context>
     <context>
@@ -1776,14 +1848,513 @@ Another update is available after reboot.</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::ErrorHandler</name>
+        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::MainWindow</name>
         <message>
-            <source>Couldn&apos;t download firmware</source>
-            <translation>ファームウェアをダウンロードできませんでした</translation>
+            <source>Scanning for devices and status...</source>
+            <translation>デバイスと状態をスキャンしています...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>ディスク情報</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>システム</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>このプログラムは管理者として実行する必要があります。</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 を実行できません</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>リリースノート</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>ディスク </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>：</translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 が SSD を監視しています</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>サポートされているドライブが見つかりません</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward では QJ355 の管理はサポートされていません</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>%1 を表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>最近接続された SSD ストレージ デバイスはパスワードでロックされています</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>このページはこのバージョンにはまだ含まれていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> ホストレポート</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>ホストの概要</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>SSD の概要</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>他社製デバイスの概要</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>アクティブなアラート</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>アラート履歴</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>なし</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>ドライブ </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>SMART テーブル</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>属性</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>ステータス</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>値</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>最悪値</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>しきい値</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>生データ</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>ボリューム</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>マウントポイント       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>種類       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>空き容量       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>総容量       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>名前空間</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>接続済み    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>ブロック数    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>ブロックサイズ    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>使用中のブロック    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>ドライブ名    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>保護情報の種類    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>保護情報の位置    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>メタデータの位置    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>ベンチマーク結果</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>デバイスのパス</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>ボリュームのパス</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>タイムスタンプ</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>シーケンシャル読み取り</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>シーケンシャル書き込み</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>ランダム読み取り</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>ランダム書き込み</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>最小レイテンシ</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>平均レイテンシ</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>シリアル</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>時刻</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>種類</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>アラート</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>アクション</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>BIOS 情報</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>製造元情報</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>メモリ情報</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>マザーボード情報</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>OS 情報</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>プロセッサ情報</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>BIOS の日付</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>BIOS モード</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>BIOS 名</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>BIOS バージョン</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>製造元のモデル</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>製造元名</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>システムメモリのサイズ</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>マザーボードの製造元</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>マザーボードの製品</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>オペレーティングシステム</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>オペレーティングシステムのアーキテクチャ</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>オペレーティングシステムのバージョン</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>システムロケール</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>ユーザーロケール</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>プロセッサのアーキテクチャ</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>プロセッサの説明</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>プロセッサ名</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>プロセッサのコア数</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>論理プロセッサ数</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>モデル名</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>容量</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>インターフェースの種類</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>構成 ID</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>シリアル番号</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>ファームウェアのリビジョン</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>ドライバー名</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>ドライバーのリビジョン</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB 最小</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB 推奨</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB 割り当て済み</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>RAID アレイ名</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>残り寿命 (パーセント)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>温度 (摂氏)</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>電源状態</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>セキュリティの状態</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>その他のドライブ</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>ドライブ :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>レポートを作成しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>レポートを保存しています</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>レポートを保存しました</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>レポートを保存できませんでした</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>システムの詳細を処理しています...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>
@@ -1807,6 +2378,66 @@ Another update is available after reboot.</source>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
             <translation>起動時に更新を実行する起動可能な USB ドライブを作成できます</translation>
+            <source>System Details</source>
+            <translation>システムの詳細</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;システムの概要を作成し、VEDRIX カスタマーサポートから求められることがある zip ファイルに保存します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>パッケージに名前を付けて保存...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>パッケージファイル (*.zip);;すべてのファイル (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>ディスクがいっぱいです</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>ディスクの空き容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>このドライブはオペレーティング システム内から消去できません</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>起動時に消去を実行する起動可能な USB ドライブを作成できます</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -1935,6 +2566,20 @@ Another update is available after reboot.</source>
         <message>
             <source>Unable to process file</source>
             <translation>ファイルを処理できません</translation>
+            <source>Refresh</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>起動可能メディアを作成中</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -1978,6 +2623,106 @@ Another update is available after reboot.</source>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;更新の分類&lt;/h2&gt;&lt;p&gt;&lt;b&gt;任意&lt;/b&gt;: ほとんどのユーザーには必要のない改善を含む更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;推奨&lt;/b&gt;: ドライブのすべてのユーザーにお勧めする更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;重要&lt;/b&gt;: ドライブのデータや動作に影響する可能性のある不具合を修正する更新です。できるだけ早くインストールしてください。&lt;/p&gt;</translation>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>注意: USB ドライブ %1 の内容はすべて上書きされます。&lt;br&gt;コンピューターをこのドライブから起動すると、起動可能な USB メディアが %2 のすべてのユーザー データの消去を試みます。&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>起動可能メディアの作成の確認</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用する USB ドライブを選択し、[作成] をクリックしてください。&lt;/p&gt;&lt;p&gt;Bootable Drive Steward のイメージをダウンロードし、選択した USB ドライブに書き込みます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>参照</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>次回以降すばやく作成できるように起動イメージを保存する</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>イメージ ファイル (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>注意: USB ドライブ %1 の内容は上書きされます。すべてのデータが失われるため、事前に重要なデータをバックアップすることをお勧めします。
+続行しますか?  開始するには [OK] を押してください。</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>USB ドライブの上書きの確認</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>中止しました</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>起動可能メディアを作成中</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>起動可能メディアを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>起動可能メディアが正常に作成されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 はユーザーによって中止されました</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 を作成できませんでした</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 が正常に作成されました</translation>
         </message>
     </context>
 </TS>

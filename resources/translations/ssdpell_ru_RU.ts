@@ -766,6 +766,30 @@ Activating locking.</source>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Интерфейс&lt;/b&gt;&lt;p&gt;Как подключён накопитель и с какой скоростью работает канал.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Канал работает на наибольшей скорости накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Канал работает медленнее: для SATA убедитесь, что контроллер работает в режиме AHCI (в BIOS и, для драйвера storahci, в реестре) и порт поддерживает 6 Гбит/с; для USB используйте порт USB 3; для PCIe используйте слот с достаточным числом линий поколения накопителя.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Ёмкость&lt;/b&gt;&lt;p&gt;Сводка показывает объём каждого тома на накопителе, пространство, не занятое томами (нераспределённое), системные разделы без буквы диска и разделы, которые не удаётся прочитать.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Ёмкость считается в степенях десяти (1 МБ = 1 000 000 байт, 1 ГБ = 1000 МБ, 1 ТБ = 1000 ГБ); Windows считает в степенях двойки (КиБ, МиБ, ГиБ: 1 ГиБ = 1024 МиБ), поэтому показывает тот же объём меньшим числом.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Состояние накопителя&lt;/b&gt;&lt;p&gt;Доля номинального ресурса накопителя, которая ещё осталась.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Хорошее. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Запланируйте замену накопителя. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Сохраните резервную копию данных и замените накопитель.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Температура датчика SSD&lt;/b&gt;&lt;p&gt;Температура, которую сообщает собственный датчик накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Безопасная. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Близка к максимуму накопителя: улучшите охлаждение. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Слишком высокая: примите меры сейчас, накопитель может замедлиться для самозащиты.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Буфер памяти хоста&lt;/b&gt;&lt;p&gt;Некоторые накопители NVMe используют часть памяти компьютера как кэш. HMPRE — предпочтительный для накопителя размер, HMMIN — наименьший допустимый.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Включён с предпочтительным размером. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Включён с меньшим размером. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Отключён.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -998,6 +1022,54 @@ Activating locking.</source>
         <message>
             <source>Operation cancelled</source>
             <translation>Операция отменена</translation>
+        </message>
+        <message>
+            <source>Couldn't download bootable image file</source>
+            <translation>Не удалось загрузить файл загрузочного образа</translation>
+        </message>
+        <message>
+            <source>Couldn't download firmware</source>
+            <translation>Не удалось загрузить микропрограмму</translation>
+        </message>
+        <message>
+            <source>Couldn't write to USB media</source>
+            <translation>Не удалось выполнить запись на USB-носитель</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for reading</source>
+            <translation>Не удалось открыть файл для чтения</translation>
+        </message>
+        <message>
+            <source>Couldn't open file for writing</source>
+            <translation>Не удалось открыть файл для записи</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Failed to unmount</source>
+            <translation>Не удалось отключить том</translation>
+        </message>
+        <message>
+            <source>File system operation failed</source>
+            <translation>Ошибка операции файловой системы</translation>
+        </message>
+        <message>
+            <source>Invalid file</source>
+            <translation>Недопустимый файл</translation>
+        </message>
+        <message>
+            <source>The downloaded file failed security checks</source>
+            <translation>Загруженный файл не прошёл проверку безопасности</translation>
+        </message>
+        <message>
+            <source>Process aborted by user</source>
+            <translation>Процесс прерван пользователем</translation>
+        </message>
+        <message>
+            <source>Unexpected format NVMe parameter</source>
+            <translation>Непредвиденный параметр форматирования NVMe</translation>
         </message>
     </context>
     <context>
@@ -1776,14 +1848,513 @@ Another update is available after reboot.</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::ErrorHandler</name>
+        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::MainWindow</name>
         <message>
-            <source>Couldn&apos;t download firmware</source>
-            <translation>Не удалось загрузить микропрограмму</translation>
+            <source>Scanning for devices and status...</source>
+            <translation>Поиск устройств и их состояния...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Сведения о диске</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Эту программу необходимо запускать от имени администратора.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>Невозможно запустить %1</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Диск </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Информация</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 отслеживает ваши SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Поддерживаемые накопители не найдены</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Управление QJ355 не поддерживается в Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Показать %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Недавно подключённое устройство хранения SSD заблокировано паролем</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::UpdatePane</name>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Эта страница пока не входит в эту версию.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::Report</name>
+        <message>
+            <source> Host Report</source>
+            <translation> Отчёт о компьютере</translation>
+        </message>
+        <message>
+            <source>Host Overview</source>
+            <translation>Обзор компьютера</translation>
+        </message>
+        <message>
+            <source>SSD Overview</source>
+            <translation>Обзор SSD</translation>
+        </message>
+        <message>
+            <source>Third-party Devices Overview</source>
+            <translation>Обзор устройств сторонних производителей</translation>
+        </message>
+        <message>
+            <source>Active Alerts</source>
+            <translation>Активные предупреждения</translation>
+        </message>
+        <message>
+            <source>Alerts History</source>
+            <translation>История предупреждений</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>Нет</translation>
+        </message>
+        <message>
+            <source>Drive </source>
+            <translation>Диск </translation>
+        </message>
+        <message>
+            <source>SMART Table</source>
+            <translation>Таблица SMART</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>ATTRIBUTE</source>
+            <translation>АТРИБУТ</translation>
+        </message>
+        <message>
+            <source>STATUS</source>
+            <translation>СОСТОЯНИЕ</translation>
+        </message>
+        <message>
+            <source>VALUE</source>
+            <translation>ЗНАЧЕНИЕ</translation>
+        </message>
+        <message>
+            <source>WORST</source>
+            <translation>ХУДШЕЕ</translation>
+        </message>
+        <message>
+            <source>THRESHOLD</source>
+            <translation>ПОРОГ</translation>
+        </message>
+        <message>
+            <source>RAW</source>
+            <translation>ИСХОДНОЕ</translation>
+        </message>
+        <message>
+            <source>Volumes</source>
+            <translation>Тома</translation>
+        </message>
+        <message>
+            <source>MOUNT POINT       </source>
+            <translation>ТОЧКА ПОДКЛЮЧЕНИЯ       </translation>
+        </message>
+        <message>
+            <source>TYPE       </source>
+            <translation>ТИП       </translation>
+        </message>
+        <message>
+            <source>ID                </source>
+            <translation>ID                </translation>
+        </message>
+        <message>
+            <source>FREE SPACE       </source>
+            <translation>СВОБОДНО       </translation>
+        </message>
+        <message>
+            <source>TOTAL CAPACITY       </source>
+            <translation>ОБЩАЯ ЁМКОСТЬ       </translation>
+        </message>
+        <message>
+            <source>Namespaces</source>
+            <translation>Пространства имён</translation>
+        </message>
+        <message>
+            <source>NSID    </source>
+            <translation>NSID    </translation>
+        </message>
+        <message>
+            <source>Attached    </source>
+            <translation>Подключено    </translation>
+        </message>
+        <message>
+            <source>EUID    </source>
+            <translation>EUID    </translation>
+        </message>
+        <message>
+            <source>LBAF    </source>
+            <translation>LBAF    </translation>
+        </message>
+        <message>
+            <source>Block count    </source>
+            <translation>Число блоков    </translation>
+        </message>
+        <message>
+            <source>Block size    </source>
+            <translation>Размер блока    </translation>
+        </message>
+        <message>
+            <source>Block utilisation    </source>
+            <translation>Занято блоков    </translation>
+        </message>
+        <message>
+            <source>Drive name    </source>
+            <translation>Имя диска    </translation>
+        </message>
+        <message>
+            <source>Protection information type    </source>
+            <translation>Тип информации защиты    </translation>
+        </message>
+        <message>
+            <source>Protection information location    </source>
+            <translation>Расположение информации защиты    </translation>
+        </message>
+        <message>
+            <source>Metadata location    </source>
+            <translation>Расположение метаданных    </translation>
+        </message>
+        <message>
+            <source>Benchmark Result</source>
+            <translation>Результат теста производительности</translation>
+        </message>
+        <message>
+            <source>Device path</source>
+            <translation>Путь устройства</translation>
+        </message>
+        <message>
+            <source>Volume path</source>
+            <translation>Путь тома</translation>
+        </message>
+        <message>
+            <source>Timestamp</source>
+            <translation>Время</translation>
+        </message>
+        <message>
+            <source>Sequential Read</source>
+            <translation>Последовательное чтение</translation>
+        </message>
+        <message>
+            <source>Sequential Write</source>
+            <translation>Последовательная запись</translation>
+        </message>
+        <message>
+            <source>Random Read</source>
+            <translation>Случайное чтение</translation>
+        </message>
+        <message>
+            <source>Random Write</source>
+            <translation>Случайная запись</translation>
+        </message>
+        <message>
+            <source>Minimum latency</source>
+            <translation>Минимальная задержка</translation>
+        </message>
+        <message>
+            <source>Average latency</source>
+            <translation>Средняя задержка</translation>
+        </message>
+        <message>
+            <source>DRIVE</source>
+            <translation>ДИСК</translation>
+        </message>
+        <message>
+            <source>    </source>
+            <translation>    </translation>
+        </message>
+        <message>
+            <source>SERIAL</source>
+            <translation>СЕРИЙНЫЙ №</translation>
+        </message>
+        <message>
+            <source>TIME</source>
+            <translation>ВРЕМЯ</translation>
+        </message>
+        <message>
+            <source>TYPE</source>
+            <translation>ТИП</translation>
+        </message>
+        <message>
+            <source>ALERT</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ</translation>
+        </message>
+        <message>
+            <source>ACTION</source>
+            <translation>ДЕЙСТВИЕ</translation>
+        </message>
+        <message>
+            <source>BIOS Info</source>
+            <translation>Сведения о BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Info</source>
+            <translation>Сведения о производителе</translation>
+        </message>
+        <message>
+            <source>Memory Info</source>
+            <translation>Сведения о памяти</translation>
+        </message>
+        <message>
+            <source>Motherboard Info</source>
+            <translation>Сведения о системной плате</translation>
+        </message>
+        <message>
+            <source>OS Info</source>
+            <translation>Сведения об ОС</translation>
+        </message>
+        <message>
+            <source>Processor Info</source>
+            <translation>Сведения о процессоре</translation>
+        </message>
+        <message>
+            <source>BIOS Date</source>
+            <translation>Дата BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Mode</source>
+            <translation>Режим BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Name</source>
+            <translation>Имя BIOS</translation>
+        </message>
+        <message>
+            <source>BIOS Version</source>
+            <translation>Версия BIOS</translation>
+        </message>
+        <message>
+            <source>Manufacturer Model</source>
+            <translation>Модель производителя</translation>
+        </message>
+        <message>
+            <source>Manufacturer Name</source>
+            <translation>Название производителя</translation>
+        </message>
+        <message>
+            <source>System Memory Size</source>
+            <translation>Объём системной памяти</translation>
+        </message>
+        <message>
+            <source>Motherboard Manufacturer</source>
+            <translation>Производитель системной платы</translation>
+        </message>
+        <message>
+            <source>Motherboard Product</source>
+            <translation>Модель системной платы</translation>
+        </message>
+        <message>
+            <source>Operating System</source>
+            <translation>Операционная система</translation>
+        </message>
+        <message>
+            <source>Operating System Architecture</source>
+            <translation>Архитектура операционной системы</translation>
+        </message>
+        <message>
+            <source>Operating System Version</source>
+            <translation>Версия операционной системы</translation>
+        </message>
+        <message>
+            <source>System Locale</source>
+            <translation>Языковой стандарт системы</translation>
+        </message>
+        <message>
+            <source>User Locale</source>
+            <translation>Языковой стандарт пользователя</translation>
+        </message>
+        <message>
+            <source>Processor Architecture</source>
+            <translation>Архитектура процессора</translation>
+        </message>
+        <message>
+            <source>Processor Description</source>
+            <translation>Описание процессора</translation>
+        </message>
+        <message>
+            <source>Processor Name</source>
+            <translation>Название процессора</translation>
+        </message>
+        <message>
+            <source>Processor Number of Cores</source>
+            <translation>Число ядер процессора</translation>
+        </message>
+        <message>
+            <source>Processor Number of Logical Processors</source>
+            <translation>Число логических процессоров</translation>
+        </message>
+        <message>
+            <source>Model Name</source>
+            <translation>Модель</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Ёмкость</translation>
+        </message>
+        <message>
+            <source>Interface Type</source>
+            <translation>Тип интерфейса</translation>
+        </message>
+        <message>
+            <source>Config ID</source>
+            <translation>ID конфигурации</translation>
+        </message>
+        <message>
+            <source>Serial Number</source>
+            <translation>Серийный номер</translation>
+        </message>
+        <message>
+            <source>Firmware Revision</source>
+            <translation>Версия микропрограммы</translation>
+        </message>
+        <message>
+            <source>WWN</source>
+            <translation>WWN</translation>
+        </message>
+        <message>
+            <source>Driver Name</source>
+            <translation>Имя драйвера</translation>
+        </message>
+        <message>
+            <source>Driver Revision</source>
+            <translation>Версия драйвера</translation>
+        </message>
+        <message>
+            <source>HMB Minimum</source>
+            <translation>HMB минимум</translation>
+        </message>
+        <message>
+            <source>HMB Preferred</source>
+            <translation>HMB предпочтительно</translation>
+        </message>
+        <message>
+            <source>HMB Allocated</source>
+            <translation>HMB выделено</translation>
+        </message>
+        <message>
+            <source>RAID array name(s)</source>
+            <translation>Имя массива RAID</translation>
+        </message>
+        <message>
+            <source>Life Left (Percent)</source>
+            <translation>Оставшийся ресурс (процентов)</translation>
+        </message>
+        <message>
+            <source>Temperature Celsius</source>
+            <translation>Температура (°C)</translation>
+        </message>
+        <message>
+            <source>Power state</source>
+            <translation>Состояние питания</translation>
+        </message>
+        <message>
+            <source>Security Status</source>
+            <translation>Состояние защиты</translation>
+        </message>
+        <message>
+            <source>Other Drives</source>
+            <translation>Другие диски</translation>
+        </message>
+        <message>
+            <source>Drive :</source>
+            <translation>Диск :</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemReportGenerator</name>
+        <message>
+            <source>Generating report</source>
+            <translation>Создание отчёта</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSaveReport</name>
+        <message>
+            <source>Saving report</source>
+            <translation>Сохранение отчёта</translation>
+        </message>
+        <message>
+            <source>Report saved</source>
+            <translation>Отчёт сохранён</translation>
+        </message>
+        <message>
+            <source>Failed to save report</source>
+            <translation>Не удалось сохранить отчёт</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemSystemDetails</name>
+        <message>
+            <source>Processing system details...</source>
+            <translation>Обработка сведений о системе...</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SystemDetails</name>
         <message>
             <source>Form</source>
             <translation>Форма</translation>
@@ -1807,6 +2378,66 @@ Another update is available after reboot.</source>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
             <translation>Можно создать загрузочный USB-накопитель, который выполнит обновление при загрузке</translation>
+            <source>System Details</source>
+            <translation>Сведения о системе</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::HostReportSaveLogPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This will create and save a summary of your system to a zip file which may be requested by VEDRIX Customer Support.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Будет создана сводка о вашей системе и сохранена в zip-файл, который может запросить служба поддержки VEDRIX.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Сохранить</translation>
+        </message>
+        <message>
+            <source>TextLabel</source>
+            <translation>TextLabel</translation>
+        </message>
+        <message>
+            <source>Save package as...</source>
+            <translation>Сохранить пакет как...</translation>
+        </message>
+        <message>
+            <source>Package files (*.zip);;All files (*.*)</source>
+            <translation>Файлы пакетов (*.zip);;Все файлы (*.*)</translation>
+        </message>
+        <message>
+            <source>Disk Full</source>
+            <translation>Диск заполнен</translation>
+        </message>
+        <message>
+            <source>Insufficient disk space</source>
+            <translation>Недостаточно места на диске</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootmediaErasePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>This drive cannot be erased from within the operating system</source>
+            <translation>Этот диск нельзя стереть из работающей операционной системы</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the erase on boot</source>
+            <translation>Можно создать загрузочный USB-накопитель, который выполнит стирание при загрузке</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -1935,6 +2566,20 @@ Another update is available after reboot.</source>
         <message>
             <source>Unable to process file</source>
             <translation>Не удалось обработать файл</translation>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Создание загрузочного носителя</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -1978,6 +2623,106 @@ Another update is available after reboot.</source>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Классификация обновлений&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Необязательное&lt;/b&gt;: обновление содержит улучшения, которые большинству пользователей не нужны.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Рекомендуемое&lt;/b&gt;: обновление советуется всем пользователям диска.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Важное&lt;/b&gt;: обновление устраняет ошибку, которая может повлиять на данные или работу диска; установите его как можно скорее.&lt;/p&gt;</translation>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ВНИМАНИЕ: всё содержимое USB-накопителя %1 будет перезаписано.&lt;br&gt;При загрузке компьютера с него загрузочный USB-носитель попытается стереть все пользовательские данные с %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Подтвердите создание загрузочного носителя</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выберите USB-накопитель и нажмите кнопку «Создать».&lt;/p&gt;&lt;p&gt;Образ Bootable Drive Steward будет загружен и записан на выбранный USB-накопитель.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Сохранить загрузочный образ для более быстрого создания в будущем</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Файлы образов (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. ВСЕ данные будут потеряны; рекомендуем заранее создать резервную копию важных данных. 
+Продолжить?  Нажмите OK, чтобы начать.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Подтвердите перезапись USB-накопителя</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Прервано</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Не удалось создать загрузочный носитель</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Загрузочный носитель успешно создан</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1: прервано пользователем</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Не удалось создать: %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1: успешно создано</translation>
         </message>
     </context>
 </TS>

@@ -1,6 +1,12 @@
 // The disk class driver: what Windows' disk and partition manager answer for a disk
 // handle, from the disk node's fields, its drive and its "layout". Everything else goes
 // down the node's stack (pass-through, protocol-specific queries, miniport requests).
+//
+// Writes to removable media follow Windows' rule for a disk handle: sectors of a volume
+// that is mounted, and neither locked nor dismounted, refuse to be written. A write over
+// the disk's first sector replaces the media: the disk remembers what the new first sector
+// describes (StorageModel's "media"), and each volume of the disk takes it when it mounts
+// again.
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -56,6 +62,43 @@ class DiskClassDriver : public DeviceFile {
       case IOCTL_DISK_UPDATE_PROPERTIES: return UpdateProperties();
       default: return ERROR_INVALID_FUNCTION;
     }
+  }
+
+  uint32_t Write(uint64_t offset, const void* buffer, uint32_t length, uint32_t* done) override {
+    if (done) *done = 0;
+    if (!Lower()) return ERROR_INVALID_FUNCTION;
+    bool removable = false;
+    int64_t number = -1;
+    const bool refused = machine_.Read([&](const Json& m) {
+      const DiskInfo disk = Storage::DiskOf(m, node_);
+      removable = disk.removable;
+      number = disk.number;
+      if (!removable) return false;
+      for (size_t v : Storage::VolumesOnDisk(m, number)) {
+        const Json& volume = Storage::VolumeAt(m, v);
+        if (!Storage::IsVolumePresent(m, v) || !Storage::IsMounted(volume)) continue;
+        for (const VolumeExtent& e : Storage::ExtentsOf(m, volume))
+          if (e.disk == number && offset < e.offset + e.length && e.offset < offset + length) return true;
+      }
+      return false;
+    });
+    if (refused) return ERROR_ACCESS_DENIED;
+    const uint32_t error = Lower()->Write(offset, buffer, length, done);
+    if (error == ERROR_SUCCESS && removable) {
+      machine_.Modify([&](Json& m) {
+        if (offset == 0 && length > 0)
+          m["devices"][node_]["media"] =
+              Storage::MediaOfFirstSector(static_cast<const uint8_t*>(buffer), length);
+        // Every volume the write touched, or all of them when the first sector changed.
+        for (size_t v : Storage::VolumesOnDisk(m, number)) {
+          bool touched = offset == 0;
+          for (const VolumeExtent& e : Storage::ExtentsOf(m, Storage::VolumeAt(m, v)))
+            touched = touched || (e.disk == number && offset < e.offset + e.length && e.offset < offset + length);
+          if (touched) m["volumes"][v]["rewritten"] = true;
+        }
+      });
+    }
+    return error;
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -478,7 +479,82 @@ uint32_t FileAccessError(const Json& v) {
 }
 }  // namespace
 
+namespace {
+bool IsPlainName(const std::string& n) {
+  if (n.empty() || n == "." || n == ".." || n.size() > 255) return false;
+  for (char c : n)
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) return false;
+  return true;
+}
+}  // namespace
+
+bool IsMounted(const Json& v) {
+  if (v.value("state", std::string("online")) != "online") return false;
+  if (v.contains("lockedBy") && !v["lockedBy"].is_null()) return false;
+  return v.contains("fileSystem") && ToLower(v["fileSystem"].get<std::string>()) != "raw";
+}
+
+Json MediaOfFirstSector(const uint8_t* bytes, size_t length) {
+  static const char kMagic[] = "SIMVOL1\n";
+  const size_t limit = std::min<size_t>(length, 4096);
+  Json none = Json{{"fileSystem", nullptr}};
+  if (limit < 8 || std::memcmp(bytes, kMagic, 8) != 0) return none;
+  const auto* end = static_cast<const uint8_t*>(std::memchr(bytes + 8, 0, limit - 8));
+  if (!end) return none;
+  Json parsed = Json::parse(bytes + 8, end, nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("fileSystem") || !parsed["fileSystem"].is_string()) return none;
+  Json media{{"fileSystem", parsed["fileSystem"]}, {"label", parsed.value("label", std::string())}};
+  Json folders = Json::array();
+  if (parsed.contains("folders") && parsed["folders"].is_array())
+    for (const Json& f : parsed["folders"])
+      if (f.is_string() && IsPlainName(f.get<std::string>())) folders.push_back(f);
+  media["folders"] = folders;
+  return media;
+}
+
+namespace {
+
+// A rewritten volume mounts what its media now hold.
+void MountRewritten(const std::filesystem::path& machineFolder, Json& m, size_t index) {
+  Json& v = m["volumes"][index];
+  v.erase("rewritten");
+  std::error_code ec;
+  const std::filesystem::path folder = FolderOf(machineFolder, v);
+  std::filesystem::remove_all(folder, ec);
+  v.erase("usedBytes");
+  Json media = Json{{"fileSystem", nullptr}};
+  bool first = false;
+  const auto extents = ExtentsOf(m, v);
+  if (!extents.empty())
+    if (auto node = DiskNodeByNumber(m, extents[0].disk)) {
+      if (m["devices"][*node].contains("media")) media = m["devices"][*node]["media"];
+      const auto onDisk = VolumesOnDisk(m, extents[0].disk);
+      first = !onDisk.empty() && onDisk.front() == index;
+    }
+  if (!first || media["fileSystem"].is_null()) {
+    v.erase("fileSystem");
+    v.erase("label");
+    return;
+  }
+  v["fileSystem"] = media["fileSystem"];
+  v["label"] = media.value("label", std::string());
+  std::filesystem::create_directories(folder, ec);
+  for (const Json& f : media["folders"]) std::filesystem::create_directories(folder / f.get<std::string>(), ec);
+}
+
+}  // namespace
+
 uint32_t AdmitFileAccess(Machine& machine, size_t volume) {
+  bool rewritten = machine.Read([&](const Json& m) {
+    return volume < VolumeCount(m) && VolumeAt(m, volume).value("rewritten", false) &&
+           VolumeAt(m, volume).value("state", std::string("online")) != "offline" &&
+           !(VolumeAt(m, volume).contains("lockedBy") && !VolumeAt(m, volume)["lockedBy"].is_null());
+  });
+  if (rewritten)
+    machine.Modify([&](Json& m) {
+      MountRewritten(machine.Folder(), m, volume);
+      m["volumes"][volume]["state"] = "online";
+    });
   bool remount = false;
   uint32_t error = machine.Read([&](const Json& m) {
     if (volume >= VolumeCount(m)) return uint32_t{ERROR_PATH_NOT_FOUND};

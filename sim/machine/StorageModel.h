@@ -23,6 +23,15 @@
 //    "ntName", "faults": [{"on": "open" | "lock" | "dismount" | "offline", "error": n, "count": n,
 //    "skip": opens to let pass first (for "open")}]}
 // A volume is present while it and every disk it lies on are present.
+//
+// Removable media written raw (DiskClassDriver) carry on their disk node a "media" record
+// read from the new first sector, and their volumes "rewritten": true. A first sector that
+// begins with the 8 bytes "SIMVOL1\n" and a JSON object ended by a NUL,
+//   {"label": text, "fileSystem": text, "folders": ["_support_packages_", ...]},
+// describes the file system the media now hold; any other first sector holds none. When a
+// rewritten volume mounts again, its files are gone: the disk's first volume takes the
+// label, file system and (empty) folders of the media, the disk's other volumes have no
+// file system.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -131,6 +140,10 @@ std::optional<VolumePath> ResolveVolumePath(const Json& m, const std::string& no
 std::string CurrentDirectory(const Json& m);
 
 // ---- volume states
+// Mounted: online, not dismounted, not held by a lock.
+bool IsMounted(const Json& volume);
+// What a first sector written to removable media describes (see above).
+Json MediaOfFirstSector(const uint8_t* bytes, size_t length);
 // The Windows error a file access on the volume meets (offline, locked, no file system);
 // a dismounted volume mounts again.
 uint32_t AdmitFileAccess(Machine& machine, size_t volume);

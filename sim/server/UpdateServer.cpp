@@ -1,5 +1,7 @@
 #include "UpdateServer.h"
 
+#include "BootMediaContent.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -141,7 +143,16 @@ HttpAnswer UpdateServer::answer(const HttpRequest& request) const {
     return malformed ? HttpAnswer::Xml("<?xml version=\"1.0\"?><software><ver>1.0<dir></software>")
                      : catalogue_.Software(query);
   if (relative == QLatin1String("firmware/flood.php")) return catalogue_.Listing(query);
-  return catalogue_.File(relative);
+  HttpAnswer file = catalogue_.File(relative);
+  if (file.status == 404 && config_.generateBootMedia) {
+    const QString folder = config_.certificates.isEmpty() ? BuiltCertificateFolder() : config_.certificates;
+    if (auto generated = GeneratedBootMediaFile(relative, folder)) {
+      HttpAnswer answer;
+      answer.body = *generated;
+      return answer;
+    }
+  }
+  return file;
 }
 
 void UpdateServer::record(const HttpRequest& request) {

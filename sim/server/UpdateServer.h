@@ -24,6 +24,8 @@ struct UpdateServerConfig {
   quint16 port = 0;          // 0: a free port
   QString recordFile;        // when set, one JSON line per request is appended
   ServerFault fault = ServerFault::None;
+  // Makes the boot-media files the content folder lacks (BootMediaContent).
+  bool generateBootMedia = false;
 };
 
 struct RecordedRequest {

@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
   config.root = parser.value(root);
   config.certificates = parser.value(certificates);
   config.recordFile = parser.value(record);
+  config.generateBootMedia = true;
   bool portOk = false;
   config.port = static_cast<quint16>(parser.value(port).toUInt(&portOk));
   const auto chosenFault = sim::server::ParseServerFault(parser.value(fault));

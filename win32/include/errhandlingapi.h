@@ -47,3 +47,16 @@ typedef PTOP_LEVEL_EXCEPTION_FILTER LPTOP_LEVEL_EXCEPTION_FILTER;
 
 // Installs the filter that sees every exception no handler took; returns the previous one.
 LPTOP_LEVEL_EXCEPTION_FILTER SetUnhandledExceptionFilter(LPTOP_LEVEL_EXCEPTION_FILTER lpTopLevelExceptionFilter);
+
+// Error modes: which system error boxes a failing call may raise. The process mode is
+// shared by every thread; the thread mode is the calling thread's own and is what a
+// library should change, around the calls it protects.
+#define SEM_FAILCRITICALERRORS 0x0001
+#define SEM_NOGPFAULTERRORBOX 0x0002
+#define SEM_NOALIGNMENTFAULTEXCEPT 0x0004
+#define SEM_NOOPENFILEERRORBOX 0x8000
+
+UINT SetErrorMode(UINT mode);
+UINT GetErrorMode(void);
+BOOL SetThreadErrorMode(DWORD newMode, LPDWORD oldMode);
+DWORD GetThreadErrorMode(void);

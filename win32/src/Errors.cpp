@@ -1,4 +1,5 @@
 // Per-thread last error and the system message table.
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -130,3 +131,23 @@ HLOCAL LocalFree(HLOCAL mem) {
   std::free(mem);
   return nullptr;
 }
+
+namespace {
+std::atomic<UINT> g_processErrorMode{0};
+thread_local DWORD t_threadErrorMode = 0;
+}  // namespace
+
+UINT SetErrorMode(UINT mode) { return g_processErrorMode.exchange(mode); }
+UINT GetErrorMode() { return g_processErrorMode.load(); }
+
+BOOL SetThreadErrorMode(DWORD newMode, LPDWORD oldMode) {
+  if (newMode & ~DWORD{SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX}) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+  }
+  if (oldMode) *oldMode = t_threadErrorMode;
+  t_threadErrorMode = newMode;
+  return TRUE;
+}
+
+DWORD GetThreadErrorMode() { return t_threadErrorMode; }

@@ -22,6 +22,7 @@
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
+#include "boot/BootmediaErasePane.h"
 #include "erase/FormatNVMPane.h"
 #include "erase/PsidRevertPopUp.h"
 #include "erase/SecureEraseOrFormatPane.h"

@@ -1,0 +1,230 @@
+#include "boot/BootMediaWorkItems.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "app/ApplicationProperties.h"
+#include "app/CompoundProgress.h"
+#include "app/CoreLog.h"
+#include "app/DummyWorkItemControl.h"
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "app/WorkItemControl.h"
+#include "boot/BootTools.h"
+#include "boot/RawUsbWriter.h"
+#include "device/DeviceImpl.h"
+#include "qt/NetQt.h"
+#include "update/AbstractUpdate.h"
+#include "update/SignatureChecks.h"
+
+namespace qel::trestan {
+
+// ---- WorkItemCreateMedia
+
+WorkItemCreateMedia::WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> list, QString dest)
+    : updateList(std::move(list)), destination(std::move(dest)) {}
+
+WorkItemCreateMedia::WorkItemCreateMedia(QString s, QString dest) : destination(std::move(dest)), serial(std::move(s)) {}
+
+WorkItemCreateMedia::WorkItemCreateMedia(QString s, uint32_t n, int l, bool m, int p, bool pl, int se, bool su,
+                                         QString dest)
+    : destination(std::move(dest)),
+      serial(std::move(s)),
+      formatNVMe(true),
+      nsid(n),
+      lbaf(l),
+      ms(m),
+      pi(p),
+      pil(pl),
+      ses(se),
+      simpleUser(su) {}
+
+void WorkItemCreateMedia::doWork() {
+  for (const auto& update : updateList)
+    logDebug("WorkItemCreateMedia::doWork::process button pressed for %s to file/USB %s\n",
+             update->device()->uniqueId().toUtf8().constData(), destination.toUtf8().constData());
+  int result = 0;
+  {
+    WorkItemProgress progress(this, tr("Creating bootable media"));
+    DummyWorkItemControl control;
+    if (serial.isEmpty()) {
+      BootTools tools(updateList);
+      result = tools.writeMedia(destination, progress, control, false);
+    } else if (formatNVMe) {
+      BootTools tools(serial, nsid, lbaf, ms, pi, pil, ses, simpleUser);
+      result = tools.writeMedia(destination, progress, control, true);
+    } else {
+      BootTools tools(serial);
+      result = tools.writeMedia(destination, progress, control, true);
+    }
+    if (result != 0)
+      emit taskComplete(tr("Failed to create bootable media"), ErrorCondition(result, TrestanCategory()), QString());
+    else
+      emit taskComplete(tr("Bootable media created successfully"), noError(), QString());
+    logDebug("WorkItemCreateMedia::doWork:: taskComplete bootToolsStatus = %d\n", result);
+  }
+}
+
+// ---- the kept image file
+
+namespace BootableImageFile {
+
+namespace {
+constexpr char kMagic[] = "QELBIMG1";
+
+void appendU32(QByteArray& out, uint32_t v) {
+  char b[4];
+  qToLittleEndian(v, b);
+  out.append(b, 4);
+}
+
+bool readU32(const QByteArray& in, qsizetype& at, uint32_t& v) {
+  if (at < 0 || in.size() - at < 4) return false;
+  v = qFromLittleEndian<uint32_t>(in.constData() + at);
+  at += 4;
+  return true;
+}
+}  // namespace
+
+QByteArray compose(const QList<QByteArray>& signedParts) {
+  QByteArray out(kMagic, 8);
+  appendU32(out, static_cast<uint32_t>(signedParts.size()));
+  for (const QByteArray& part : signedParts) {
+    appendU32(out, static_cast<uint32_t>(part.size()));
+    out += part;
+  }
+  return out;
+}
+
+ErrorCondition verify(const QByteArray& file, std::vector<std::vector<uint8_t>>& payloads) {
+  payloads.clear();
+  if (file.size() < 12 || !file.startsWith(QByteArray(kMagic, 8))) return ErrorCondition(36, TrestanCategory());
+  qsizetype at = 8;
+  uint32_t count = 0;
+  if (!readU32(file, at, count) || count != kPartCount) return ErrorCondition(36, TrestanCategory());
+  for (uint32_t i = 0; i < count; ++i) {
+    uint32_t length = 0;
+    if (!readU32(file, at, length) || length == 0 || file.size() - at < qsizetype(length))
+      return ErrorCondition(36, TrestanCategory());
+    std::vector<uint8_t> payload;
+    const ErrorCondition check = checkDownloadedBlob(file.constData() + at, static_cast<int>(length), nullptr, &payload);
+    if (!check.succeeded() || payload.empty()) {
+      payloads.clear();
+      return ErrorCondition(38, TrestanCategory());
+    }
+    payloads.push_back(std::move(payload));
+    at += length;
+  }
+  if (at != file.size()) {
+    payloads.clear();
+    return ErrorCondition(36, TrestanCategory());
+  }
+  return noError();
+}
+
+QString partPath(const QString& c, const QString& v, int part) {
+  return QStringLiteral("software/release/tools/VEDRIX") + c + QLatin1Char('/') + v + QStringLiteral("/Bootable_") + c +
+         QStringLiteral("_v") + v + QStringLiteral(".dmg.00") + QString::number(part) + QStringLiteral(".signed");
+}
+
+}  // namespace BootableImageFile
+
+// ---- WorkItemCreateBootableSSDPell
+
+WorkItemCreateBootableSSDPell::WorkItemCreateBootableSSDPell(QString image, QString usb, bool save,
+                                                             WorkItemControl& control)
+    : imageFilePath(std::move(image)), destinationUSB(std::move(usb)), saveFile(save), workItemControl(control) {}
+
+ErrorCondition WorkItemCreateBootableSSDPell::downloadImageParts(Progress& progress, QList<QByteArray>& signedParts,
+                                                                std::vector<std::vector<uint8_t>>& payloads) {
+  const QString concat = appPropertyString(AppProperty::PRODUCT_CONCAT_NAME);
+  const QString version = QCoreApplication::applicationVersion();
+  signedParts.clear();
+  payloads.clear();
+  for (int i = 1; i <= BootableImageFile::kPartCount; ++i) {
+    QByteArray bytes;
+    const int status = NetQt::instance().getFile(BootableImageFile::partPath(concat, version, i), bytes, &progress);
+    if (status != 0) return ErrorCondition(status, LibnetCategory());
+    if (bytes.isEmpty()) return ErrorCondition(1, TrestanCategory());
+    std::vector<uint8_t> payload;
+    if (!checkDownloadedBlob(bytes.constData(), static_cast<int>(bytes.size()), nullptr, &payload).succeeded() ||
+        payload.empty())
+      return ErrorCondition(1, TrestanCategory());
+    signedParts << bytes;
+    payloads.push_back(std::move(payload));
+  }
+  return noError();
+}
+
+void WorkItemCreateBootableSSDPell::doWork() {
+  logDebug("WorkItemCreateBootableSSDPell::doWork::process button pressed to transfer %s to file/USB %s\n",
+           imageFilePath.toUtf8().constData(), destinationUSB.toUtf8().constData());
+  const QString product = appPropertyString(AppProperty::BOOTABLE_PRODUCT_NAME);
+  WorkItemProgress itemProgress(this, tr("Creating %1").arg(product), &workItemControl);
+  const bool existed = QFileInfo::exists(imageFilePath);
+  CompoundProgress progress(&itemProgress, existed ? 1 : 10);
+  ErrorCondition status = noError();
+  bool made = false;
+  std::vector<std::vector<uint8_t>> payloads;
+  if (existed) {
+    // A kept or chosen image is checked again now, part by part, before it is used.
+    QFile file(imageFilePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+      status = ErrorCondition(15, TrestanCategory());
+    } else {
+      status = BootableImageFile::verify(file.readAll(), payloads);
+      if (!status.succeeded())
+        LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: " << imageFilePath << " is refused: "
+                     << status.message() << "\n";
+    }
+  } else {
+    QList<QByteArray> parts;
+    status = downloadImageParts(progress, parts, payloads);
+    if (status.succeeded() && saveFile) {
+      QDir().mkpath(QFileInfo(imageFilePath).absolutePath());
+      QSaveFile file(imageFilePath);
+      const QByteArray bytes = BootableImageFile::compose(parts);
+      if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        made = true;
+      else
+        LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: the image could not be kept in " << imageFilePath
+                     << "\n";
+    }
+  }
+  emit downloadFinished();
+
+  bool abortedBeforeWrite = false;
+  if (workItemControl.isAbortRequested()) {
+    LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: Process aborted by user prior to writing data to USB\n";
+    abortedBeforeWrite = status.succeeded();
+  } else if (status.succeeded()) {
+    MemoryImageSource image;
+    for (const auto& p : payloads) image.append(p.data(), p.size());
+    status = ErrorCondition(BootTools::createBootableUSB(image, progress, destinationUSB, workItemControl),
+                            TrestanCategory());
+  }
+
+  QString message;
+  if (abortedBeforeWrite) {
+    // The stick is untouched; the request still did not do what was asked.
+    message = tr("%1 aborted by user").arg(product);
+    status = ErrorCondition(41, TrestanCategory());
+  } else if (!status.succeeded()) {
+    message = tr("Failed to create %1").arg(product);
+    if (workItemControl.isAbortRequested()) {
+      status = ErrorCondition(41, TrestanCategory());
+      // Only a file this run made is removed.
+      if (made) QFile::remove(imageFilePath);
+    }
+  } else {
+    message = tr("%1 created successfully").arg(product);
+  }
+  LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: " << status.message() << "\n";
+  emit taskComplete(message, status, QString());
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,89 @@
+#pragma once
+// The two boot-media work items, each run on a thread of its own.
+//
+// WorkItemCreateMedia builds firmware-update, secure-erase or NVMe-format media (BootTools).
+//
+// WorkItemCreateBootableSSDPell puts the bootable image of the application on a stick: the
+// image comes in nine signed parts from the update server. A kept image file holds those
+// signed parts as they came (BootableImageFile), so every later use checks them again
+// before a byte reaches a stick; an image file that does not pass is refused and left
+// alone. The item deletes only a file it made itself.
+#include <QByteArray>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+#include "app/ErrorCondition.h"
+#include "app/WorkItem.h"
+
+namespace qel::trestan {
+
+class BinaryUpdate;
+class Progress;
+class WorkItemControl;
+
+class WorkItemCreateMedia : public WorkItem {
+  Q_OBJECT
+
+ public:
+  WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QString destination);
+  WorkItemCreateMedia(QString serial, QString destination);
+  WorkItemCreateMedia(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser,
+                      QString destination);
+
+ protected:
+  void doWork() override;
+
+ private:
+  QList<QSharedPointer<BinaryUpdate>> updateList;
+  QString destination;
+  QString serial;
+  bool formatNVMe = false;
+  uint32_t nsid = 0;
+  int lbaf = 0;
+  bool ms = false;
+  int pi = 0;
+  bool pil = false;
+  int ses = 0;
+  bool simpleUser = false;
+};
+
+// The kept bootable image: "QELBIMG1", the number of parts (u32 LE), then each signed part
+// as its length (u32 LE) and its bytes.
+namespace BootableImageFile {
+inline constexpr int kPartCount = 9;
+QByteArray compose(const QList<QByteArray>& signedParts);
+// The parts' checked payloads, in order; 36 "Invalid file" when the file is not such an
+// image, 38 when a part fails its check.
+ErrorCondition verify(const QByteArray& file, std::vector<std::vector<uint8_t>>& payloads);
+// "software/release/tools/VEDRIX<C>/<V>/Bootable_<C>_v<V>.dmg.00<i>.signed"
+QString partPath(const QString& concatName, const QString& version, int part);
+}  // namespace BootableImageFile
+
+class WorkItemCreateBootableSSDPell : public WorkItem {
+  Q_OBJECT
+
+ public:
+  WorkItemCreateBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
+                                WorkItemControl& workItemControl);
+
+  // Downloads and checks the nine parts; signedParts and payloads receive them in order.
+  ErrorCondition downloadImageParts(Progress& progress, QList<QByteArray>& signedParts,
+                                    std::vector<std::vector<uint8_t>>& payloads);
+
+ signals:
+  void downloadFinished();
+
+ protected:
+  void doWork() override;
+
+ private:
+  QString imageFilePath;
+  QString destinationUSB;
+  bool saveFile;
+  WorkItemControl& workItemControl;
+};
+
+}  // namespace qel::trestan

@@ -1,0 +1,223 @@
+#include "report/WorkItemSaveReport.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "app/ApplicationProperties.h"
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "report/ReportFormatter.h"
+#include "report/ReportKeys.h"
+
+namespace qel::trestan {
+
+using namespace ReportKeys;
+
+namespace {
+
+constexpr int kFailedToWriteFile = 18;
+constexpr qint64 kLogPiece = 64 * 1024;
+
+QString str(const char* key) { return QString::fromLatin1(key); }
+
+// One zip archive being written into a file of its own. The writer hears of no failure of
+// the file: its writes are taken whole, the first error of the file is kept and the rest
+// is dropped, so the writer always finishes and frees what it holds. Any failure, of the
+// writer or of the file, makes the save a failure.
+class ZipWriter {
+ public:
+  ZipWriter() : m_archive(archive_write_new()) {}
+  ~ZipWriter() {
+    if (m_archive) archive_write_free(m_archive);
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  ZipWriter(const ZipWriter&) = delete;
+  ZipWriter& operator=(const ZipWriter&) = delete;
+
+  bool open(const QString& path) {
+    if (!m_archive) return fail(ENOMEM, "create the archive writer");
+    if (archive_write_set_format_zip(m_archive) != ARCHIVE_OK) return failFromArchive("set the zip format");
+    m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_fd < 0) return fail(errno, "open the archive file");
+    m_opened = true;
+    if (archive_write_open2(m_archive, this, nullptr, &ZipWriter::writeCallback, nullptr, nullptr) != ARCHIVE_OK)
+      return failFromArchive("open the archive");
+    return true;
+  }
+
+  bool addEntry(const QString& name, const QByteArray& data, time_t when) {
+    if (!m_error.succeeded()) return false;
+    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
+    if (!entry) return fail(ENOMEM, "create an entry");
+    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+    archive_entry_set_size(entry.get(), data.size());
+    archive_entry_set_atime(entry.get(), when, 0);
+    archive_entry_set_ctime(entry.get(), when, 0);
+    archive_entry_set_mtime(entry.get(), when, 0);
+    archive_entry_set_filetype(entry.get(), AE_IFREG);
+    archive_entry_set_perm(entry.get(), 0644);
+    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK) return failFromArchive("write the entry header");
+    qsizetype done = 0;
+    while (done < data.size()) {
+      const la_ssize_t written =
+          archive_write_data(m_archive, data.constData() + done, static_cast<size_t>(data.size() - done));
+      if (written <= 0) return failFromArchive("write entry data");
+      done += written;
+    }
+    if (archive_write_finish_entry(m_archive) != ARCHIVE_OK) return failFromArchive("finish the entry");
+    return true;
+  }
+
+  // Writes the archive's directory and closes the file; a full disk may show only now.
+  bool close() {
+    if (m_archive) {
+      if (archive_write_close(m_archive) != ARCHIVE_OK) failFromArchive("close the archive");
+      archive_write_free(m_archive);
+      m_archive = nullptr;
+    }
+    if (m_fd >= 0) {
+      if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS) fileFailed(errno);
+      if (::close(m_fd) != 0) fileFailed(errno);
+      m_fd = -1;
+    }
+    return m_error.succeeded();
+  }
+
+  bool opened() const { return m_opened; }
+  ErrorCondition error() const { return m_error; }
+
+ private:
+  static la_ssize_t writeCallback(struct archive*, void* self, const void* buffer, size_t length) {
+    auto* writer = static_cast<ZipWriter*>(self);
+    const char* bytes = static_cast<const char*>(buffer);
+    size_t done = 0;
+    while (writer->m_error.succeeded() && done < length) {
+      const ssize_t written = ::write(writer->m_fd, bytes + done, length - done);
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) {
+        writer->fileFailed(written < 0 ? errno : ENOSPC);
+        break;
+      }
+      done += static_cast<size_t>(written);
+    }
+    return static_cast<la_ssize_t>(length);
+  }
+  void fileFailed(int code) { fail(code, "write the archive file"); }
+  bool fail(int code, const char* step) {
+    if (m_error.succeeded()) {
+      m_error = code > 0 ? ErrorCondition(code, GenericCategory()) : appError(kFailedToWriteFile);
+      LogStream(0) << "Support package: failed to " << step << ": " << m_error.message() << "\n";
+    }
+    return false;
+  }
+  bool failFromArchive(const char* step) {
+    const char* text = m_archive ? archive_error_string(m_archive) : nullptr;
+    if (m_error.succeeded())
+      LogStream(0) << "Support package: libarchive: " << (text ? text : "no error text") << "\n";
+    return fail(m_archive ? archive_errno(m_archive) : 0, step);
+  }
+
+  struct archive* m_archive;
+  int m_fd = -1;
+  ErrorCondition m_error = noError();
+  bool m_opened = false;
+};
+
+// The trace log as it is now, read up to the size it had when the read began. The logger
+// may append (or start the file again) meanwhile: the entry gets the bytes really read,
+// so its declared size always matches its data.
+bool readTraceLog(const QString& path, QByteArray& out) {
+  QFile file(path);
+  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
+  const qint64 size = file.size();
+  out.reserve(static_cast<qsizetype>(size));
+  while (out.size() < size) {
+    const QByteArray piece = file.read(std::min(kLogPiece, size - out.size()));
+    if (piece.isEmpty()) break;
+    out.append(piece);
+  }
+  return true;
+}
+
+}  // namespace
+
+WorkItemSaveReport::WorkItemSaveReport(Report report, QString filePath)
+    : report(std::move(report)), filePath(std::move(filePath)) {}
+
+QString WorkItemSaveReport::safeNamePart(const QString& text) {
+  QString safe;
+  safe.reserve(text.size());
+  for (const QChar c : text) {
+    const bool unsafe = c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'/' || c == u'\\' || c == u':' ||
+                        c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|';
+    safe += unsafe ? QChar(u'_') : c;
+  }
+  // No separators are left, but a part made only of dots still means something to some
+  // unpackers.
+  safe.replace(QStringLiteral(".."), QStringLiteral("__"));
+  return safe;
+}
+
+QString WorkItemSaveReport::logEntryName() {
+  return appPropertyString(AppProperty::PRODUCT_NAME).toLower().remove(QLatin1Char(' ')) + QStringLiteral(".log");
+}
+
+void WorkItemSaveReport::doWork() {
+  const time_t when = static_cast<time_t>(QDateTime::currentSecsSinceEpoch());
+  const QString operation = QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Saving report");
+  ErrorCondition status = noError();
+  {
+    WorkItemProgress progress(this, operation);
+
+    HTMLReportFormatter formatter;
+    formatter.format(report, false);
+
+    ZipWriter zip;
+    if (zip.open(filePath)) {
+      zip.addEntry(QStringLiteral("report.htm"), formatter.output(), when);
+      const QVariantMap ssds = report.ssds();
+      for (auto it = ssds.cbegin(); it != ssds.cend(); ++it) {
+        const QVariantMap drive = it.value().toMap();
+        const QVariantMap attributes = drive.value(str(kSsdAttributes)).toMap();
+        const QString base = safeNamePart(attributes.value(str(kModelName)).toString()) + QLatin1Char('_') +
+                             safeNamePart(attributes.value(str(kSerialNumber)).toString());
+        zip.addEntry(QStringLiteral("identify_") + base + QStringLiteral(".txt"),
+                     drive.value(str(kIdentifyData)).toString().toUtf8(), when);
+        if (drive.contains(str(kOperationLogs)))
+          zip.addEntry(QStringLiteral("oplog_") + base + QStringLiteral(".bin"),
+                       drive.value(str(kOperationLogs)).toByteArray(), when);
+      }
+      QByteArray log;
+      if (readTraceLog(report.applicationLog(), log)) zip.addEntry(logEntryName(), log, when);
+    }
+    zip.close();
+    status = zip.error();
+    // An archive that could not be finished would only mislead whoever opens it; only a
+    // plain file is removed (never a device or whatever else the path named).
+    std::error_code ignored;
+    const std::filesystem::path local(QFile::encodeName(filePath).toStdString());
+    if (!status.succeeded() && zip.opened() && std::filesystem::is_regular_file(local, ignored))
+      std::filesystem::remove(local, ignored);
+
+    emit updateProgress(100);
+    if (status.succeeded()) {
+      emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Report saved"), status, QString());
+    } else {
+      LogStream(0) << "Failed to save the support package to " << filePath << ": " << status.message() << "\n";
+      emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Failed to save report"), status, QString());
+    }
+  }
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,222 @@
+// The report of real drive objects: each drive kind's entry, the generator's progress and
+// delivery, and the system details work item's maps.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <memory>
+#include <QVariantList>
+
+#include "device/DeviceImpl.h"
+#include "device/DeviceMachine.h"
+#include "report/HostProperties.h"
+#include "report/Report.h"
+#include "report/WorkItemReportGenerator.h"
+#include "report/WorkItemSystemDetails.h"
+
+using namespace qel::trestan;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QVariantMap Attributes(const QVariantMap& entry) { return entry.value("SSD Attributes").toMap(); }
+
+// The one entry of a report's drive map.
+QVariantMap OnlyEntry(const QVariantMap& drives) {
+  EXPECT_EQ(drives.size(), 1);
+  return drives.isEmpty() ? QVariantMap() : drives.first().toMap();
+}
+
+class ReportBuild : public DeviceMachine {
+ protected:
+  static std::vector<uint8_t> Identify(MutableDevice& device) {
+    std::vector<uint8_t> data;
+    EXPECT_EQ(device->readIdentify(data), 0);
+    return data;
+  }
+};
+
+TEST_F(ReportBuild, AFreshReportHoldsThreeEmptyMaps) {
+  const Report report;
+  EXPECT_EQ(report.map().keys(), (QStringList{"Host Information", "SSDs", "Third-party Devices"}));
+  EXPECT_TRUE(report.ssds().isEmpty());
+  EXPECT_TRUE(report.activeAlerts().isEmpty());
+  EXPECT_TRUE(report.alertHistory().isEmpty());
+  EXPECT_TRUE(report.applicationLog().isEmpty());
+}
+
+TEST_F(ReportBuild, TheMakersSataDriveOnAhci) {
+  MutableDevice sata = open(kSata);
+  ASSERT_FALSE(sata.isNull());
+  Report report;
+  StoredBenchmarkResult none;
+  none.seqRead = 5;  // without a random read the result counts as absent
+  report.addSsd(Device(sata), Identify(sata), {}, none);
+  const QVariantMap entry = OnlyEntry(report.ssds());
+  const QVariantMap attributes = Attributes(entry);
+  EXPECT_EQ(attributes.value("Model Name").toString(), sata->model());
+  EXPECT_EQ(attributes.value("Capacity").toString(), QString::number(sata->totalCapacity() / 1000000000ULL) + "GB");
+  // The machine gives this drive no driver name, so no AHCI driver is known: the link alone.
+  EXPECT_EQ(attributes.value("Interface Type").toString(), sata->linkSpeedText());
+  EXPECT_TRUE(attributes.value("Interface Type").toString().startsWith("SATA"));
+  EXPECT_TRUE(attributes.contains("WWN"));
+  EXPECT_FALSE(attributes.contains("Security Status"));
+  EXPECT_FALSE(entry.value("SMART Data").toList().isEmpty());
+  EXPECT_TRUE(entry.value("Namespaces").toList().isEmpty());
+  const QString identify = entry.value("Identify data").toString();
+  EXPECT_TRUE(identify.contains("    Serial number (20 ASCII characters)\r\n"));
+  EXPECT_TRUE(identify.contains(QString::fromLatin1(kSata.serial)));
+  EXPECT_FALSE(entry.contains("Operation logs (encrypted)"));
+  EXPECT_FALSE(entry.contains("Benchmark Result"));
+  EXPECT_TRUE(entry.contains("Volumes"));
+}
+
+TEST_F(ReportBuild, TheMakersNvmeDriveWithNamespacesAndABenchmark) {
+  MutableDevice nvme = open(kMakerNvme);
+  ASSERT_FALSE(nvme.isNull());
+  ASSERT_GE(nvme->refreshNamespaces(), 0);
+  StoredBenchmarkResult stored;
+  stored.ranRead = 1000;
+  stored.seqRead = 2000;
+  stored.devicePath = "\\\\.\\PhysicalDrive1";
+  Report report;
+  report.addSsd(Device(nvme), Identify(nvme), {1, 2, 3}, stored);
+  const QVariantMap entry = OnlyEntry(report.ssds());
+  EXPECT_FALSE(Attributes(entry).contains("WWN"));
+  EXPECT_FALSE(Attributes(entry).value("Interface Type").toString().contains("AHCI"));
+  const QVariantList namespaces = entry.value("Namespaces").toList();
+  ASSERT_FALSE(namespaces.isEmpty());
+  EXPECT_EQ(namespaces[0].toMap().value("NSID").toUInt(), 1u);
+  EXPECT_FALSE(entry.value("Identify data").toString().isEmpty());
+  EXPECT_FALSE(entry.value("Identify data").toString().contains("ACS-2"));  // the NVMe field list
+  EXPECT_EQ(entry.value("Operation logs (encrypted)").toByteArray(), QByteArray("\x01\x02\x03", 3));
+  const QVariantMap bench = entry.value("Benchmark Result").toMap();
+  EXPECT_EQ(bench.value("Random Read").toULongLong(), 1000u);
+  EXPECT_EQ(bench.value("Device path").toString(), stored.devicePath);
+}
+
+TEST_F(ReportBuild, APortableSataDriveShowsItsSecurityInsteadOfSmart) {
+  constexpr Drive kPortableSata{"sata-qj355", "SIMF0107"};
+  MutableDevice portable = open(kPortableSata);
+  ASSERT_FALSE(portable.isNull());
+  ASSERT_TRUE(portable->identity().isUsbSataBridge) << portable->model().toStdString();
+  Report report;
+  report.addSsd(Device(portable), {}, {}, {});
+  const QVariantMap entry = OnlyEntry(report.ssds());
+  EXPECT_FALSE(entry.contains("SMART Data"));
+  EXPECT_FALSE(entry.contains("Identify data"));
+  const QString security = Attributes(entry).value("Security Status").toString();
+  EXPECT_TRUE(QStringList({"Not supported", "Frozen", "Locked", "Unlocked", "Not Enabled"}).contains(security))
+      << security.toStdString();
+}
+
+TEST_F(ReportBuild, AnotherMakersDriveGetsTheShortEntry) {
+  MutableDevice sas = open(kSas);
+  ASSERT_FALSE(sas.isNull());
+  Report report;
+  report.addThirdPartyDevice(Device(sas));
+  const QVariantMap entry = OnlyEntry(report.thirdPartyDevices());
+  EXPECT_EQ(entry.value("SSD key").toString(), sas->diskNumbers());
+  EXPECT_EQ(Attributes(entry).keys(), (QStringList{"Capacity", "Driver Name", "Driver Revision", "Firmware Revision",
+                                                    "Interface Type", "Model Name"}));
+  EXPECT_EQ(Attributes(entry).value("Interface Type").toString(), sas->interfaceName());
+}
+
+TEST_F(ReportBuild, SecurityStateTexts) {
+  EXPECT_EQ(Report::securityStateText(0), "No Security");
+  EXPECT_EQ(Report::securityStateText(7), "Not Set");
+  EXPECT_EQ(Report::securityStateText(8), "sedutil error");
+  EXPECT_EQ(Report::securityStateText(9), "Unknown");
+  EXPECT_EQ(Report::securityStateText(-1), "Unknown");
+}
+
+// ---------------------------------------------------------------- the generator
+
+struct GeneratorRun {
+  QList<int> progress;
+  QList<Report> reports;
+  int failures = 0;
+  int stops = 0;
+};
+
+GeneratorRun Generate(QList<MutableDevice> devices, std::shared_ptr<HostProperties> host) {
+  WorkItemReportGenerator item(std::move(devices), host, nullptr, nullptr);
+  GeneratorRun run;
+  QObject::connect(&item, &WorkItem::updateProgress, [&](int p) { run.progress << p; });
+  QObject::connect(&item, &WorkItem::stopProgress, [&] { ++run.stops; });
+  QObject::connect(&item, &WorkItemReportGenerator::reportReady, [&](Report r) {
+    run.reports << r;
+    run.progress << -1;  // where the report came
+  });
+  QObject::connect(&item, &WorkItemReportGenerator::failed, [&] { ++run.failures; });
+  item.run();
+  return run;
+}
+
+TEST_F(ReportBuild, TheGeneratorsProgressReaches98BeforeTheReport) {
+  MutableDevice sata = open(kSata);
+  MutableDevice sas = open(kSas);
+  ASSERT_TRUE(sata->isSupported());
+  ASSERT_FALSE(sas->isSupported());
+  auto host = std::make_shared<HostProperties>([] { return false; });
+  const GeneratorRun run = Generate({sata, sas}, host);
+  // The maker's drive: identify data, then the rest; the other drive one step.
+  EXPECT_EQ(run.progress, (QList<int>{0, 33, 65, 98, 100, -1, 100}));
+  ASSERT_EQ(run.reports.size(), 1);
+  EXPECT_EQ(run.stops, 1);
+  EXPECT_EQ(run.failures, 0);
+  const Report& report = run.reports[0];
+  EXPECT_EQ(report.ssds().size(), 1);
+  EXPECT_EQ(report.thirdPartyDevices().size(), 1);
+  EXPECT_TRUE(report.hostInformation().contains("OS Info"));
+  EXPECT_TRUE(report.applicationLog().endsWith("DriveSteward-trace.log"));
+  EXPECT_TRUE(report.map().contains("Active ALerts"));
+  EXPECT_TRUE(report.map().contains("Alerts History"));
+}
+
+TEST_F(ReportBuild, WithoutDrivesTheReportStillComes) {
+  const GeneratorRun run = Generate({}, nullptr);
+  EXPECT_EQ(run.progress, (QList<int>{0, 100, -1, 100}));
+  ASSERT_EQ(run.reports.size(), 1);
+  EXPECT_TRUE(run.reports[0].ssds().isEmpty());
+}
+
+TEST_F(ReportBuild, AFailedIdentifyReadLeavesTheEntryWithoutIdentifyData) {
+  MutableDevice sata = open(kSata);
+  ASSERT_FALSE(sata.isNull());
+  unplug(kSata);  // the drive can no longer be opened
+  const GeneratorRun run = Generate({sata}, nullptr);
+  ASSERT_EQ(run.reports.size(), 1);
+  const QVariantMap entry = OnlyEntry(run.reports[0].ssds());
+  EXPECT_FALSE(entry.contains("Identify data"));
+  EXPECT_EQ(Attributes(entry).value("Serial Number").toString(), QString::fromLatin1(kSata.serial));
+}
+
+// ---------------------------------------------------------------- system details
+
+TEST_F(ReportBuild, SystemDetailsListOnlyOtherMakersDrives) {
+  MutableDevice sata = open(kSata);
+  MutableDevice sas = open(kSas);
+  auto host = std::make_shared<HostProperties>([] { return false; });
+  WorkItemSystemDetails item({Device(sata), Device(sas)}, host);
+  QList<int> progress;
+  QVariantMap properties, content;
+  QObject::connect(&item, &WorkItem::updateProgress, [&](int p) { progress << p; });
+  QObject::connect(&item, &WorkItemSystemDetails::sendSystemDetailsMaps, [&](QVariantMap p, QVariantMap c) {
+    properties = p;
+    content = c;
+    progress << -1;
+  });
+  item.run();
+  EXPECT_EQ(progress, (QList<int>{0, 100, -1, 100}));
+  EXPECT_TRUE(properties.contains("BIOS Info"));
+  ASSERT_EQ(content.keys(), QStringList{"Third-party Devices"});
+  const QVariantMap others = content.value("Third-party Devices").toMap();
+  ASSERT_EQ(others.keys(), QStringList{sas->diskNumbers()});
+  const QVariantMap entry = others.first().toMap();
+  EXPECT_EQ(entry.value("Model Name").toString(), sas->model() + " (" + sas->interfaceName() + ")");
+  EXPECT_EQ(entry.value("Capacity").toString(), QString::number(sas->totalCapacity() / 1000000000ULL) + "GB");
+}
+
+}  // namespace

@@ -1,0 +1,338 @@
+// The report of the default machine and its support package, checked by outside tools:
+// xmllint (well-formed XHTML), headless Chromium (renders, shows every drive) and
+// unzip -t (a sound archive); entry order, the trace log copy, failures that say so, and
+// no password of the password work items in anything the package holds.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "Machine.h"
+#include "ProfileSandbox.h"
+#include "TestMachine.h"
+#include "app/Logger.h"
+#include "common/LogCallback.h"
+#include "device/DeviceImpl.h"
+#include "device/DeviceMachine.h"
+#include "factory/StorageDeviceFactory.h"
+#include "report/HostProperties.h"
+#include "report/ReportFormatter.h"
+#include "report/WorkItemReportGenerator.h"
+#include "report/WorkItemSaveReport.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemRemoveTCGPassword.h"
+#include "security/WorkItemSetTCGPassword.h"
+
+using namespace qel::trestan;
+using namespace qel::zazorucore;
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+bool HaveTool(const QString& name) { return !QStandardPaths::findExecutable(name).isEmpty(); }
+
+struct ProcessResult {
+  int exitCode = -1;
+  QByteArray out;
+  QByteArray err;
+};
+
+ProcessResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 20000) {
+  QProcess process;
+  process.start(program, arguments);
+  ProcessResult result;
+  if (!process.waitForFinished(timeoutMs)) {
+    process.kill();
+    process.waitForFinished();
+    return result;
+  }
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = process.readAllStandardOutput();
+  result.err = process.readAllStandardError();
+  return result;
+}
+
+// Entry names of an archive, in archive order.
+QStringList Entries(const QString& zip) {
+  const ProcessResult listed = RunTool("unzip", {"-Z1", zip});
+  EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+  return QString::fromUtf8(listed.out).split('\n', Qt::SkipEmptyParts);
+}
+
+QByteArray EntryData(const QString& zip, const QString& entry) { return RunTool("unzip", {"-p", zip, entry}).out; }
+
+struct Saved {
+  QStringList messages;
+  QList<ErrorCondition> statuses;
+};
+
+Saved Save(const Report& report, const QString& path) {
+  WorkItemSaveReport item(report, path);
+  Saved saved;
+  QObject::connect(&item, &WorkItem::taskComplete, [&](QString message, ErrorCondition status, QString) {
+    saved.messages << message;
+    saved.statuses << status;
+  });
+  item.run();
+  return saved;
+}
+
+Report Generate(QList<MutableDevice> devices, std::shared_ptr<HostProperties> host) {
+  WorkItemReportGenerator item(std::move(devices), host, nullptr, nullptr);
+  Report report;
+  QObject::connect(&item, &WorkItemReportGenerator::reportReady, [&](Report r) { report = r; });
+  item.run();
+  return report;
+}
+
+// ---------------------------------------------------------------- the default machine
+
+class DefaultMachineReport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    machine = std::make_unique<testing_support::TestMachine>(sim::Machine::DefaultDescription());
+    for (StorageDeviceIterator it = StorageDeviceFactory::GetIterator(SilentLog); it.IsValid(); it.Next()) {
+      std::shared_ptr<StorageDevice> device;
+      if (it.GetStorageDevice(device, SilentLog) != 0) continue;
+      drives.append(MutableDevice(new DeviceImpl(*device)));
+    }
+    auto host = std::make_shared<HostProperties>([] { return false; });
+    report = new Report(Generate(drives, host));
+    HTMLReportFormatter formatter;
+    formatter.format(*report, false);
+    html = new QByteArray(formatter.output());
+  }
+  static void TearDownTestSuite() {
+    delete html;
+    delete report;
+    drives.clear();
+    machine.reset();
+  }
+
+  // The report written where outside tools can read it.
+  QString writeReport() {
+    const QString path = dir.filePath("report.htm");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*html);
+    return path;
+  }
+  QStringList chromium(const QString& mode) {
+    return {"--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + dir.filePath("profile"), mode};
+  }
+
+  static inline std::unique_ptr<testing_support::TestMachine> machine;
+  static inline QList<MutableDevice> drives;
+  static inline Report* report = nullptr;
+  static inline QByteArray* html = nullptr;
+  QTemporaryDir dir;
+};
+
+// One test: the drive objects of the whole machine take most of its time.
+TEST_F(DefaultMachineReport, IsSoundXhtmlThatChromiumShowsWithEveryDrive) {
+  ASSERT_GT(drives.size(), 10);
+  // One entry per drive: the factory lists some drives once per path or namespace.
+  QSet<QString> distinct;
+  for (const MutableDevice& drive : drives) distinct.insert(drive->model() + '\n' + drive->serialNumber());
+  EXPECT_EQ(report->ssds().size() + report->thirdPartyDevices().size(), distinct.size());
+  EXPECT_GE(report->ssds().size(), 3);
+  const QString path = writeReport();
+
+  if (HaveTool("xmllint")) {
+    const ProcessResult lint = RunTool("xmllint", {"--noout", path});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_TRUE(lint.err.isEmpty()) << lint.err.toStdString();
+  } else {
+    ADD_FAILURE() << "xmllint is not installed (scripts/bootstrap installs it)";
+  }
+
+  if (!HaveTool("chromium")) GTEST_SKIP() << "chromium is not installed (scripts/bootstrap installs it)";
+  const ProcessResult dom = RunTool("chromium", chromium("--dump-dom") << "file://" + path);
+  ASSERT_EQ(dom.exitCode, 0) << dom.err.toStdString();
+  const QString text = QString::fromUtf8(dom.out);
+  EXPECT_FALSE(text.contains("parsererror"));
+  for (const MutableDevice& drive : drives) {
+    EXPECT_TRUE(text.contains(drive->model().toHtmlEscaped())) << drive->model().toStdString();
+    if (drive->isSupported()) {
+      EXPECT_TRUE(text.contains(drive->serialNumber())) << drive->model().toStdString();
+    }
+  }
+
+  // The picture is kept in the build folder to be looked at.
+  const QString picture = QStringLiteral(TRESTAN_BINARY_ROOT "/tests/core/host-report.png");
+  QFile::remove(picture);
+  const ProcessResult shot =
+      RunTool("chromium", chromium("--screenshot=" + picture) << "--window-size=1280,12000" << "file://" + path);
+  ASSERT_EQ(shot.exitCode, 0) << shot.err.toStdString();
+  const QImage image(picture);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.width(), 1280);
+  // Not a blank page: the report's text leaves dark pixels all down the page.
+  int darkRows = 0;
+  for (int y = 0; y < image.height(); y += 8) {
+    for (int x = 0; x < 600; ++x) {
+      if (qGray(image.pixel(x, y)) < 100) {
+        ++darkRows;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(darkRows, 100);
+}
+
+// ---------------------------------------------------------------- the package
+
+class SupportPackage : public DeviceMachine {
+ protected:
+  QTemporaryDir dir;
+};
+
+TEST_F(SupportPackage, PassesUnzipAndHoldsEachPartInOrder) {
+  if (!HaveTool("unzip")) GTEST_SKIP() << "unzip is not installed (scripts/bootstrap installs it)";
+  // A trace log with Windows line ends, which the package keeps byte for byte.
+  const QString logPath = dir.filePath("trace.log");
+  const QByteArray log = "[2026-12-15 10:00:00.000] [core_log:info] first\r\n[2026-12-15 10:00:01.000] second\r\n";
+  {
+    QFile file(logPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(log);
+  }
+  MutableDevice sata = open(kSata);
+  MutableDevice nvme = open(kInboxNvme);
+  MutableDevice sas = open(kSas);
+  Report withLog = Generate({sata, nvme, sas}, nullptr);
+  ASSERT_EQ(withLog.ssds().size(), 2);
+  withLog.setApplicationLog(logPath);
+  const QString zip = dir.filePath("SupportPackage_TEST.zip");
+  const Saved saved = Save(withLog, zip);
+  ASSERT_EQ(saved.messages, QStringList{"Report saved"});
+  EXPECT_TRUE(saved.statuses[0].succeeded());
+
+  const ProcessResult test = RunTool("unzip", {"-t", zip});
+  EXPECT_EQ(test.exitCode, 0) << test.out.toStdString();
+
+  QStringList expected{"report.htm"};
+  const QVariantMap ssds = withLog.ssds();
+  for (const QVariant& entry : ssds) {
+    const QVariantMap drive = entry.toMap();
+    const QVariantMap attributes = drive.value("SSD Attributes").toMap();
+    const QString base = WorkItemSaveReport::safeNamePart(attributes.value("Model Name").toString()) + "_" +
+                         WorkItemSaveReport::safeNamePart(attributes.value("Serial Number").toString());
+    expected << "identify_" + base + ".txt";
+    if (drive.contains("Operation logs (encrypted)")) expected << "oplog_" + base + ".bin";
+  }
+  expected << "drivesteward.log";
+  EXPECT_EQ(Entries(zip), expected);
+
+  EXPECT_EQ(EntryData(zip, "drivesteward.log"), log);
+  HTMLReportFormatter english;
+  english.format(withLog, false);
+  // The same document apart from the date line.
+  const QByteArray stored = EntryData(zip, "report.htm");
+  EXPECT_EQ(stored.left(stored.indexOf("<hr>")).size(), english.output().left(english.output().indexOf("<hr>")).size());
+  EXPECT_EQ(stored.mid(stored.indexOf("<hr>")), english.output().mid(english.output().indexOf("<hr>")));
+  bool someIdentify = false;
+  for (const QString& name : expected)
+    if (name.startsWith("identify_") && EntryData(zip, name).contains("ACS-2")) someIdentify = true;
+  EXPECT_TRUE(someIdentify);
+}
+
+TEST_F(SupportPackage, AFailedArchiveSaysSo) {
+  struct Case {
+    const char* what;
+    QString path;
+  };
+  const Case cases[] = {
+      {"a full disk", QStringLiteral("/dev/full")},
+      {"a folder that cannot be written", QStringLiteral("/proc/support/SupportPackage.zip")},
+      {"a missing folder", dir.filePath("no/such/folder/SupportPackage.zip")},
+  };
+  for (const Case& c : cases) {
+    const Saved saved = Save(Report(), c.path);
+    ASSERT_EQ(saved.messages, QStringList{"Failed to save report"}) << c.what;
+    EXPECT_FALSE(saved.statuses[0].succeeded()) << c.what;
+    EXPECT_FALSE(saved.statuses[0].message().isEmpty()) << c.what;
+  }
+  // The device is not a file the item made: it is never removed.
+  EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// ---------------------------------------------------------------- passwords
+
+// A password must not reach anything the package ships: the trace log, the report or the
+// drives' data.
+class PackagePasswords : public DeviceMachine {
+ protected:
+  void SetUp() override {
+    DeviceMachine::SetUp();
+    setUpLogging();
+  }
+  void expectNowhere(const QString& zip, const QByteArray& secret) {
+    const QStringList entries = Entries(zip);
+    ASSERT_TRUE(entries.contains("drivesteward.log"));
+    for (const QString& entry : entries)
+      EXPECT_FALSE(EntryData(zip, entry).contains(secret)) << entry.toStdString() << " holds the password";
+    EXPECT_FALSE(readAll(Logger::traceLogPath()).contains(secret));
+  }
+};
+
+TEST_F(PackagePasswords, NoAtaPasswordInThePackage) {
+  if (!HaveTool("unzip")) GTEST_SKIP() << "unzip is not installed (scripts/bootstrap installs it)";
+  const QString password = QStringLiteral("Qx7Secret42");
+  constexpr Drive kPortableSata{"sata-qj355", "SIMF0107"};
+  MutableDevice portable = open(kPortableSata);
+  ASSERT_FALSE(portable.isNull());
+  for (bool remove : {false, true}) {
+    WorkItemPassword item(portable, true, password, QStringLiteral("hint"), remove);
+    item.run();
+  }
+  WorkItemPassword wrong(portable, false, password + "x", QString(), false);
+  wrong.run();
+  flushLogs();
+  ASSERT_FALSE(readAll(Logger::traceLogPath()).isEmpty());
+
+  const Report report = Generate({portable}, nullptr);
+  QTemporaryDir dir;
+  const QString zip = dir.filePath("package.zip");
+  ASSERT_EQ(Save(report, zip).messages, QStringList{"Report saved"});
+  expectNowhere(zip, password.toUtf8());
+}
+
+class PackageTcgPasswords : public ProfileSandbox {
+ protected:
+  void SetUp() override {
+    ProfileSandbox::SetUp();
+    setUpLogging();
+  }
+  testing_support::TestMachine machine{"opal"};
+};
+
+TEST_F(PackageTcgPasswords, NoOpalPasswordInThePackage) {
+  if (!HaveTool("unzip")) GTEST_SKIP() << "unzip is not installed (scripts/bootstrap installs it)";
+  const TcgDrive drive{QStringLiteral("\\\\.\\PhysicalDrive0"), QStringLiteral("SIM0000TEST"),
+                       QStringLiteral("ATA\x19" "0\x19")};
+  const QString password = QStringLiteral("Opal7Secret99");
+  WorkItemSetTCGPassword set(drive, password);
+  set.run();
+  WorkItemRemoveTCGPassword removal(drive, password);
+  removal.run();
+  flushLogs();
+
+  QTemporaryDir dir;
+  const QString zip = dir.filePath("package.zip");
+  ASSERT_EQ(Save(Generate({}, nullptr), zip).messages, QStringList{"Report saved"});
+  const QByteArray log = EntryData(zip, "drivesteward.log");
+  EXPECT_TRUE(log.contains("SIM0000TEST")) << "the items' lines are in the shipped log";
+  EXPECT_FALSE(log.contains(password.toUtf8()));
+}
+
+}  // namespace
