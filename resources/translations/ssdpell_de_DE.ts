@@ -1071,6 +1071,10 @@ Sperre wird aktiviert.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Unerwarteter Parameter für die NVMe-Formatierung</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Aktualisierung des Programms fehlgeschlagen</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -1720,135 +1724,6 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
-        <message>
-            <source>Querying firmware updates</source>
-            <translation>Firmware-Updates werden abgefragt</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Prüfung nicht möglich</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>Abfrage fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::VantorDownloadQuery</name>
-        <message>
-            <source>Searching for updates</source>
-            <translation>Updates werden gesucht</translation>
-        </message>
-        <message>
-            <source>Query failed</source>
-            <translation>Abfrage fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
-        <message>
-            <source>Querying tools updates</source>
-            <translation>Programm-Updates werden abgefragt</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Prüfung nicht möglich</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>Abfrage fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryAllUpdates</name>
-        <message>
-            <source>Querying updates for all devices</source>
-            <translation>Updates für alle Geräte werden abgefragt</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>Abfrage fehlgeschlagen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemUpdate</name>
-        <message>
-            <source>Updating firmware on SSD</source>
-            <translation>Firmware der SSD wird aktualisiert</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>Update fehlgeschlagen</translation>
-        </message>
-        <message>
-            <source>Update programmed successfully</source>
-            <translation>Update erfolgreich programmiert</translation>
-        </message>
-        <message>
-            <source>Update requires that you shut down your system in order to complete</source>
-            <translation>Zum Abschließen des Updates müssen Sie Ihr System herunterfahren</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after you shut down your system.</source>
-            <translation>
-Nach dem Herunterfahren Ihres Systems ist ein weiteres Update verfügbar.</translation>
-        </message>
-        <message>
-            <source>Update requires reboot in order to complete</source>
-            <translation>Zum Abschließen des Updates ist ein Neustart erforderlich</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after reboot.</source>
-            <translation>
-Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
-        </message>
-        <message>
-            <source>Update requires device power cycle in order to complete</source>
-            <translation>Zum Abschließen des Updates muss das Gerät aus- und wieder eingeschaltet werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCheckUpdateFile</name>
-        <message>
-            <source>Checking file</source>
-            <translation>Datei wird geprüft</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
-        <message>
-            <source>Download from location</source>
-            <translation>Download vom Speicherort</translation>
-        </message>
-        <message>
-            <source>Retrieved update image from location</source>
-            <translation>Update-Image vom Speicherort abgerufen</translation>
-        </message>
-        <message>
-            <source>Failed to retrieved update image from location</source>
-            <translation>Update-Image konnte nicht vom Speicherort abgerufen werden</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::ReleaseNotes</name>
-        <message>
-            <source>Optional</source>
-            <translation>Optional</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>Empfohlen</translation>
-        </message>
-        <message>
-            <source>Important</source>
-            <translation>Wichtig</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::UpdatePane</name>
         <name>qel::trestan::MainWindow</name>
         <message>
             <source>Scanning for devices and status...</source>
@@ -2360,24 +2235,6 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
             <translation>Formular</translation>
         </message>
         <message>
-            <source>Current Version:</source>
-            <translation>Aktuelle Version:</translation>
-        </message>
-        <message>
-            <source>View release notes</source>
-            <translation>Versionshinweise anzeigen</translation>
-        </message>
-        <message>
-            <source>Click to view the relevant release notes.</source>
-            <translation>Klicken Sie hier, um die zugehörigen Versionshinweise anzuzeigen.</translation>
-        </message>
-        <message>
-            <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>Dies ist ein Systemlaufwerk, das nicht aus dem laufenden Betriebssystem aktualisiert werden kann</translation>
-        </message>
-        <message>
-            <source>You can create a bootable USB drive which will perform the update on boot</source>
-            <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Update beim Start durchführt</translation>
             <source>System Details</source>
             <translation>Systemdetails</translation>
         </message>
@@ -2438,6 +2295,442 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the erase on boot</source>
             <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Löschen beim Start ausführt</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-Laufwerk</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ACHTUNG: Alles auf dem USB-Laufwerk %1 wird überschrieben.&lt;br&gt;Wenn der Computer davon gestartet wird, versucht das bootfähige USB-Medium, alle Benutzerdaten von %2 zu löschen.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das gewünschte USB-Laufwerk und klicken Sie dann auf Erstellen.&lt;/p&gt;&lt;p&gt;Dadurch wird das Image von Bootable Drive Steward heruntergeladen und auf das gewählte USB-Laufwerk geschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Durchsuchen</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Erstellen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Bootfähiges Image für eine spätere schnellere Erstellung behalten</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Image-Dateien (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Dabei gehen ALLE Daten verloren; sichern Sie wichtige Daten vorher. 
+Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Überschreiben des USB-Laufwerks bestätigen</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Bootfähiges Medium wird erstellt</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Bootfähiges Medium konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Bootfähiges Medium wurde erfolgreich erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 wird erstellt</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 vom Benutzer abgebrochen</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 konnte nicht erstellt werden</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 wurde erfolgreich erstellt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Update abschließen</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Um dieses Update abzuschließen, muss dieser Computer heruntergefahren werden</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Um dieses Update abzuschließen, muss dieser Computer neu gestartet werden</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Jetzt herunterfahren</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Jetzt neu starten</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Update ausstehend</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Um das Update später abzuschließen, ist ein vollständiges Herunterfahren des Systems erforderlich, nicht nur ein Neustart.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>Der aktuelle Benutzer hat nicht die nötigen Rechte für diesen Vorgang</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Um das Update später abzuschließen, ist ein vollständiges Herunterfahren des Systems erforderlich, nicht nur ein Neustart.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Um das Update später abzuschließen, ist ein Neustart erforderlich.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Anforderung zum Herunterfahren fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Anforderung zum Neustart fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installieren</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Neueste Version von %1 installieren</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Neue Version von </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Optionales</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Empfohlenes</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Wichtiges</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>WARNUNG: Das Installationsprogramm kann diese Instanz von %1 während der Installation schließen</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 Update auf %2 verfügbar</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Versionshinweise</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>verfügbar</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Drive Steward aktualisieren</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 verfügbar</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Treiber wird aktualisiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Treiber wird aktualisiert</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Firmware-Updates werden abgefragt</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Updates werden gesucht</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Programm-Updates werden abgefragt</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Updates für alle Geräte werden abgefragt</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Firmware der SSD wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Update fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Update erfolgreich programmiert</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Zum Abschließen des Updates müssen Sie Ihr System herunterfahren</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Nach dem Herunterfahren Ihres Systems ist ein weiteres Update verfügbar.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Zum Abschließen des Updates ist ein Neustart erforderlich</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Zum Abschließen des Updates muss das Gerät aus- und wieder eingeschaltet werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Datei wird geprüft</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Download vom Speicherort</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Update-Image vom Speicherort abgerufen</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Update-Image konnte nicht vom Speicherort abgerufen werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Optional</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Empfohlen</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Wichtig</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Aktuelle Version:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Versionshinweise anzeigen</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Klicken Sie hier, um die zugehörigen Versionshinweise anzuzeigen.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Dies ist ein Systemlaufwerk, das nicht aus dem laufenden Betriebssystem aktualisiert werden kann</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Update beim Start durchführt</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -2566,20 +2859,6 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>Datei kann nicht verarbeitet werden</translation>
-            <source>Refresh</source>
-            <translation>Aktualisieren</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Erstellen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Bootable media creation in progress</source>
-            <translation>Bootfähiges Medium wird erstellt</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -2623,106 +2902,6 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Einstufung der Updates&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: Das Update bringt Verbesserungen, die die meisten Benutzer nicht benötigen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Empfohlen&lt;/b&gt;: Das Update wird allen Benutzern des Laufwerks empfohlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wichtig&lt;/b&gt;: Das Update behebt einen Fehler, der die Daten oder den Betrieb des Laufwerks beeinträchtigen kann; installieren Sie es so bald wie möglich.&lt;/p&gt;</translation>
-            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
-            <translation>ACHTUNG: Alles auf dem USB-Laufwerk %1 wird überschrieben.&lt;br&gt;Wenn der Computer davon gestartet wird, versucht das bootfähige USB-Medium, alle Benutzerdaten von %2 zu löschen.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPell</name>
-        <message>
-            <source>Form</source>
-            <translation>Formular</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das gewünschte USB-Laufwerk und klicken Sie dann auf Erstellen.&lt;/p&gt;&lt;p&gt;Dadurch wird das Image von Bootable Drive Steward heruntergeladen und auf das gewählte USB-Laufwerk geschrieben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Durchsuchen</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Erstellen</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPellPane</name>
-        <message>
-            <source>Cache bootable image for faster creation in future</source>
-            <translation>Bootfähiges Image für eine spätere schnellere Erstellung behalten</translation>
-        </message>
-        <message>
-            <source>Bootable Drive Steward</source>
-            <translation>Bootable Drive Steward</translation>
-        </message>
-        <message>
-            <source>Image Files (*.dmg)</source>
-            <translation>Image-Dateien (*.dmg)</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
-Are you sure you want to continue?  Press OK to start.</source>
-            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Dabei gehen ALLE Daten verloren; sichern Sie wichtige Daten vorher. 
-Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
-        </message>
-        <message>
-            <source>Confirm overwriting the USB drive</source>
-            <translation>Überschreiben des USB-Laufwerks bestätigen</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Abgebrochen</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>Creating %1</source>
-            <translation>%1 wird erstellt</translation>
-        </message>
-        <message>
-            <source>Error: </source>
-            <translation>Fehler: </translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateMedia</name>
-        <message>
-            <source>Creating bootable media</source>
-            <translation>Bootfähiges Medium wird erstellt</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media</source>
-            <translation>Bootfähiges Medium konnte nicht erstellt werden</translation>
-        </message>
-        <message>
-            <source>Bootable media created successfully</source>
-            <translation>Bootfähiges Medium wurde erfolgreich erstellt</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
-        <message>
-            <source>Creating %1</source>
-            <translation>%1 wird erstellt</translation>
-        </message>
-        <message>
-            <source>%1 aborted by user</source>
-            <translation>%1 vom Benutzer abgebrochen</translation>
-        </message>
-        <message>
-            <source>Failed to create %1</source>
-            <translation>%1 konnte nicht erstellt werden</translation>
-        </message>
-        <message>
-            <source>%1 created successfully</source>
-            <translation>%1 wurde erfolgreich erstellt</translation>
         </message>
     </context>
 </TS>

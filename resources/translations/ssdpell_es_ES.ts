@@ -1071,6 +1071,10 @@ Activando el bloqueo.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Parámetro de formato NVMe inesperado</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Error al actualizar el programa</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -1720,135 +1724,6 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         </message>
     </context>
     <context>
-        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
-        <message>
-            <source>Querying firmware updates</source>
-            <translation>Consultando actualizaciones de firmware</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>No se puede comprobar</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>la consulta ha fallado</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::VantorDownloadQuery</name>
-        <message>
-            <source>Searching for updates</source>
-            <translation>Buscando actualizaciones</translation>
-        </message>
-        <message>
-            <source>Query failed</source>
-            <translation>La consulta ha fallado</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
-        <message>
-            <source>Querying tools updates</source>
-            <translation>Consultando actualizaciones del programa</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>No se puede comprobar</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>la consulta ha fallado</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryAllUpdates</name>
-        <message>
-            <source>Querying updates for all devices</source>
-            <translation>Consultando actualizaciones para todos los dispositivos</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>la consulta ha fallado</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemUpdate</name>
-        <message>
-            <source>Updating firmware on SSD</source>
-            <translation>Actualizando el firmware de la SSD</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>La actualización ha fallado</translation>
-        </message>
-        <message>
-            <source>Update programmed successfully</source>
-            <translation>Actualización programada correctamente</translation>
-        </message>
-        <message>
-            <source>Update requires that you shut down your system in order to complete</source>
-            <translation>Para completar la actualización debe apagar el sistema</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after you shut down your system.</source>
-            <translation>
-Después de apagar el sistema habrá otra actualización disponible.</translation>
-        </message>
-        <message>
-            <source>Update requires reboot in order to complete</source>
-            <translation>Para completar la actualización es necesario reiniciar</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after reboot.</source>
-            <translation>
-Después de reiniciar habrá otra actualización disponible.</translation>
-        </message>
-        <message>
-            <source>Update requires device power cycle in order to complete</source>
-            <translation>Para completar la actualización hay que apagar y encender el dispositivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCheckUpdateFile</name>
-        <message>
-            <source>Checking file</source>
-            <translation>Comprobando el archivo</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
-        <message>
-            <source>Download from location</source>
-            <translation>Descarga desde la ubicación</translation>
-        </message>
-        <message>
-            <source>Retrieved update image from location</source>
-            <translation>Imagen de actualización obtenida de la ubicación</translation>
-        </message>
-        <message>
-            <source>Failed to retrieved update image from location</source>
-            <translation>No se pudo obtener la imagen de actualización de la ubicación</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::ReleaseNotes</name>
-        <message>
-            <source>Optional</source>
-            <translation>Opcional</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>Recomendada</translation>
-        </message>
-        <message>
-            <source>Important</source>
-            <translation>Importante</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::UpdatePane</name>
         <name>qel::trestan::MainWindow</name>
         <message>
             <source>Scanning for devices and status...</source>
@@ -2360,24 +2235,6 @@ Después de reiniciar habrá otra actualización disponible.</translation>
             <translation>Formulario</translation>
         </message>
         <message>
-            <source>Current Version:</source>
-            <translation>Versión actual:</translation>
-        </message>
-        <message>
-            <source>View release notes</source>
-            <translation>Ver notas de la versión</translation>
-        </message>
-        <message>
-            <source>Click to view the relevant release notes.</source>
-            <translation>Haga clic para ver las notas de la versión correspondientes.</translation>
-        </message>
-        <message>
-            <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>Esta es una unidad del sistema que no se puede actualizar desde el sistema operativo</translation>
-        </message>
-        <message>
-            <source>You can create a bootable USB drive which will perform the update on boot</source>
-            <translation>Puede crear una unidad USB de arranque que realice la actualización al iniciar</translation>
             <source>System Details</source>
             <translation>Detalles del sistema</translation>
         </message>
@@ -2438,6 +2295,442 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the erase on boot</source>
             <translation>Puede crear una unidad USB de arranque que realizará el borrado al iniciar</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Unidad USB</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Creación del medio de arranque en curso</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá todo el contenido de la unidad USB %1.&lt;br&gt;Cuando el equipo arranque desde ella, el medio USB de arranque intentará borrar todos los datos de usuario de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmar la creación del medio de arranque</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la unidad USB que desea usar y haga clic en Crear.&lt;/p&gt;&lt;p&gt;Se descargará la imagen de Bootable Drive Steward y se escribirá en la unidad USB seleccionada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Examinar</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Crear</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Guardar la imagen de arranque para crearla más rápido en el futuro</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Archivos de imagen (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. Se perderán TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes antes. 
+¿Seguro que desea continuar?  Pulse Aceptar para empezar.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmar la sobrescritura de la unidad USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Creando el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>No se pudo crear el medio de arranque</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>El medio de arranque se creó correctamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Creando %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 cancelado por el usuario</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>No se pudo crear %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 se creó correctamente</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Completar la actualización</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Para completar esta actualización, este equipo debe apagarse</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Para completar esta actualización, este equipo debe reiniciarse</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Apagar ahora</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Reiniciar ahora</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Actualización pendiente</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Para completar la actualización más tarde, es necesario apagar el sistema por completo; no basta con reiniciarlo.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>El usuario actual no tiene privilegios suficientes para realizar la operación</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Para completar la actualización más tarde, es necesario apagar el sistema por completo; no basta con reiniciarlo.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Para completar la actualización más tarde, es necesario reiniciar.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Error en la solicitud de apagado</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Error en la solicitud de reinicio</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Diálogo</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Descarga completada</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Instalar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Instalar la última versión de %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Nueva versión de </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Opcional:</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendada:</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante:</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>ADVERTENCIA: el instalador puede cerrar esta instancia de %1 durante la instalación</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 actualización a %2 disponible</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notas de la versión</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>disponible</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Actualizar Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Actualizando el controlador</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Actualizando el controlador</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Consultando actualizaciones de firmware</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Buscando actualizaciones</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>La consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Consultando actualizaciones del programa</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Consultando actualizaciones para todos los dispositivos</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Actualizando el firmware de la SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>La actualización ha fallado</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Actualización programada correctamente</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Para completar la actualización debe apagar el sistema</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Después de apagar el sistema habrá otra actualización disponible.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Para completar la actualización es necesario reiniciar</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Después de reiniciar habrá otra actualización disponible.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Para completar la actualización hay que apagar y encender el dispositivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Comprobando el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Descarga desde la ubicación</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Imagen de actualización obtenida de la ubicación</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>No se pudo obtener la imagen de actualización de la ubicación</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Opcional</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendada</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Versión actual:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Ver notas de la versión</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Haga clic para ver las notas de la versión correspondientes.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Esta es una unidad del sistema que no se puede actualizar desde el sistema operativo</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Puede crear una unidad USB de arranque que realice la actualización al iniciar</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -2566,20 +2859,6 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>No se puede procesar el archivo</translation>
-            <source>Refresh</source>
-            <translation>Actualizar</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Bootable media creation in progress</source>
-            <translation>Creación del medio de arranque en curso</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -2623,106 +2902,6 @@ Después de reiniciar habrá otra actualización disponible.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Clasificación de las actualizaciones&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Opcional&lt;/b&gt;: la actualización aporta mejoras que la mayoría de los usuarios no necesita.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recomendada&lt;/b&gt;: la actualización se aconseja a todos los usuarios de la unidad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt;: la actualización corrige un fallo que puede afectar a los datos o al funcionamiento de la unidad; instálela lo antes posible.&lt;/p&gt;</translation>
-            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
-            <translation>PRECAUCIÓN: Se sobrescribirá todo el contenido de la unidad USB %1.&lt;br&gt;Cuando el equipo arranque desde ella, el medio USB de arranque intentará borrar todos los datos de usuario de %2.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmar la creación del medio de arranque</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPell</name>
-        <message>
-            <source>Form</source>
-            <translation>Formulario</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la unidad USB que desea usar y haga clic en Crear.&lt;/p&gt;&lt;p&gt;Se descargará la imagen de Bootable Drive Steward y se escribirá en la unidad USB seleccionada.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Examinar</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Crear</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPellPane</name>
-        <message>
-            <source>Cache bootable image for faster creation in future</source>
-            <translation>Guardar la imagen de arranque para crearla más rápido en el futuro</translation>
-        </message>
-        <message>
-            <source>Bootable Drive Steward</source>
-            <translation>Bootable Drive Steward</translation>
-        </message>
-        <message>
-            <source>Image Files (*.dmg)</source>
-            <translation>Archivos de imagen (*.dmg)</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
-Are you sure you want to continue?  Press OK to start.</source>
-            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. Se perderán TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes antes. 
-¿Seguro que desea continuar?  Pulse Aceptar para empezar.</translation>
-        </message>
-        <message>
-            <source>Confirm overwriting the USB drive</source>
-            <translation>Confirmar la sobrescritura de la unidad USB</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Cancelado</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>Creating %1</source>
-            <translation>Creando %1</translation>
-        </message>
-        <message>
-            <source>Error: </source>
-            <translation>Error: </translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateMedia</name>
-        <message>
-            <source>Creating bootable media</source>
-            <translation>Creando el medio de arranque</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media</source>
-            <translation>No se pudo crear el medio de arranque</translation>
-        </message>
-        <message>
-            <source>Bootable media created successfully</source>
-            <translation>El medio de arranque se creó correctamente</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
-        <message>
-            <source>Creating %1</source>
-            <translation>Creando %1</translation>
-        </message>
-        <message>
-            <source>%1 aborted by user</source>
-            <translation>%1 cancelado por el usuario</translation>
-        </message>
-        <message>
-            <source>Failed to create %1</source>
-            <translation>No se pudo crear %1</translation>
-        </message>
-        <message>
-            <source>%1 created successfully</source>
-            <translation>%1 se creó correctamente</translation>
         </message>
     </context>
 </TS>

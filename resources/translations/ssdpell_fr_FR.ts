@@ -1071,6 +1071,10 @@ Activation du verrouillage.</translation>
             <source>Unexpected format NVMe parameter</source>
             <translation>Paramètre de formatage NVMe inattendu</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Échec de la mise à jour du programme</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -1720,135 +1724,6 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         </message>
     </context>
     <context>
-        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
-        <message>
-            <source>Querying firmware updates</source>
-            <translation>Recherche des mises à jour du firmware</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Vérification impossible</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>échec de la requête</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::VantorDownloadQuery</name>
-        <message>
-            <source>Searching for updates</source>
-            <translation>Recherche de mises à jour</translation>
-        </message>
-        <message>
-            <source>Query failed</source>
-            <translation>Échec de la requête</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
-        <message>
-            <source>Querying tools updates</source>
-            <translation>Recherche des mises à jour du programme</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Vérification impossible</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>échec de la requête</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryAllUpdates</name>
-        <message>
-            <source>Querying updates for all devices</source>
-            <translation>Recherche des mises à jour de tous les périphériques</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>échec de la requête</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemUpdate</name>
-        <message>
-            <source>Updating firmware on SSD</source>
-            <translation>Mise à jour du firmware du SSD</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>Échec de la mise à jour</translation>
-        </message>
-        <message>
-            <source>Update programmed successfully</source>
-            <translation>Mise à jour programmée avec succès</translation>
-        </message>
-        <message>
-            <source>Update requires that you shut down your system in order to complete</source>
-            <translation>Pour terminer la mise à jour, vous devez arrêter votre système</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after you shut down your system.</source>
-            <translation>
-Une autre mise à jour sera disponible après l&apos;arrêt de votre système.</translation>
-        </message>
-        <message>
-            <source>Update requires reboot in order to complete</source>
-            <translation>Pour terminer la mise à jour, un redémarrage est nécessaire</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after reboot.</source>
-            <translation>
-Une autre mise à jour sera disponible après le redémarrage.</translation>
-        </message>
-        <message>
-            <source>Update requires device power cycle in order to complete</source>
-            <translation>Pour terminer la mise à jour, le périphérique doit être mis hors tension puis sous tension</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCheckUpdateFile</name>
-        <message>
-            <source>Checking file</source>
-            <translation>Vérification du fichier</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
-        <message>
-            <source>Download from location</source>
-            <translation>Téléchargement depuis l&apos;emplacement</translation>
-        </message>
-        <message>
-            <source>Retrieved update image from location</source>
-            <translation>Image de mise à jour récupérée depuis l&apos;emplacement</translation>
-        </message>
-        <message>
-            <source>Failed to retrieved update image from location</source>
-            <translation>Impossible de récupérer l&apos;image de mise à jour depuis l&apos;emplacement</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::ReleaseNotes</name>
-        <message>
-            <source>Optional</source>
-            <translation>Facultative</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>Recommandée</translation>
-        </message>
-        <message>
-            <source>Important</source>
-            <translation>Importante</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::UpdatePane</name>
         <name>qel::trestan::MainWindow</name>
         <message>
             <source>Scanning for devices and status...</source>
@@ -2360,24 +2235,6 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
             <translation>Formulaire</translation>
         </message>
         <message>
-            <source>Current Version:</source>
-            <translation>Version actuelle :</translation>
-        </message>
-        <message>
-            <source>View release notes</source>
-            <translation>Voir les notes de version</translation>
-        </message>
-        <message>
-            <source>Click to view the relevant release notes.</source>
-            <translation>Cliquez pour afficher les notes de version correspondantes.</translation>
-        </message>
-        <message>
-            <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>Il s&apos;agit d&apos;un lecteur système qui ne peut pas être mis à jour depuis le système d&apos;exploitation</translation>
-        </message>
-        <message>
-            <source>You can create a bootable USB drive which will perform the update on boot</source>
-            <translation>Vous pouvez créer une clé USB amorçable qui effectuera la mise à jour au démarrage</translation>
             <source>System Details</source>
             <translation>Détails du système</translation>
         </message>
@@ -2438,6 +2295,442 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>You can create a bootable USB drive which will perform the erase on boot</source>
             <translation>Vous pouvez créer une clé USB amorçable qui effectuera l'effacement au démarrage</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Actualiser</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Création du support amorçable en cours</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ATTENTION : tout le contenu de la clé USB %1 sera écrasé.&lt;br&gt;Lorsque l'ordinateur démarrera depuis cette clé, le support USB amorçable tentera d'effacer toutes les données utilisateur de %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Confirmer la création du support amorçable</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la clé USB à utiliser, puis cliquez sur Créer.&lt;/p&gt;&lt;p&gt;L'image de Bootable Drive Steward sera téléchargée et écrite sur la clé USB sélectionnée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Parcourir</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Créer</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Conserver l'image amorçable pour une création plus rapide à l'avenir</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Fichiers image (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ATTENTION : le contenu de la clé USB %1 sera écrasé. TOUTES les données seront perdues ; nous vous recommandons de sauvegarder les données importantes au préalable. 
+Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Confirmer l'écrasement de la clé USB</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Interrompu</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Création du support amorçable</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Impossible de créer le support amorçable</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Le support amorçable a été créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Création de %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 interrompu par l'utilisateur</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Impossible de créer %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 a été créé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Terminer la mise à jour</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Pour terminer cette mise à jour, cet ordinateur doit être arrêté</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Pour terminer cette mise à jour, cet ordinateur doit être redémarré</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Arrêter maintenant</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Redémarrer maintenant</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Mise à jour en attente</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Pour terminer la mise à jour plus tard, un arrêt complet du système est nécessaire, et pas seulement un redémarrage.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>L&apos;utilisateur actuel ne dispose pas des privilèges suffisants pour effectuer l&apos;opération</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Pour terminer la mise à jour plus tard, un arrêt complet du système est nécessaire, et pas seulement un redémarrage.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Échec de la demande d&apos;arrêt</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Échec de la demande de redémarrage</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Boîte de dialogue</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Téléchargement terminé</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Installer</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Installer la dernière version de %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Nouvelle version de </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Facultative :</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandée :</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante :</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>AVERTISSEMENT : le programme d&apos;installation peut fermer cette instance de %1 pendant l&apos;installation</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 mise à jour vers %2 disponible</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notes de version</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>disponible</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Mettre à jour Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Mise à jour du pilote</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Mise à jour du pilote</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Recherche des mises à jour du firmware</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Recherche de mises à jour</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Recherche des mises à jour du programme</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Recherche des mises à jour de tous les périphériques</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Mise à jour du firmware du SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Mise à jour programmée avec succès</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Pour terminer la mise à jour, vous devez arrêter votre système</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Une autre mise à jour sera disponible après l&apos;arrêt de votre système.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Pour terminer la mise à jour, un redémarrage est nécessaire</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Une autre mise à jour sera disponible après le redémarrage.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Pour terminer la mise à jour, le périphérique doit être mis hors tension puis sous tension</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Vérification du fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Téléchargement depuis l&apos;emplacement</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Image de mise à jour récupérée depuis l&apos;emplacement</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Impossible de récupérer l&apos;image de mise à jour depuis l&apos;emplacement</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Facultative</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandée</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Version actuelle :</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Voir les notes de version</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Cliquez pour afficher les notes de version correspondantes.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Il s&apos;agit d&apos;un lecteur système qui ne peut pas être mis à jour depuis le système d&apos;exploitation</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Vous pouvez créer une clé USB amorçable qui effectuera la mise à jour au démarrage</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -2566,20 +2859,6 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>Unable to process file</source>
             <translation>Impossible de traiter le fichier</translation>
-            <source>Refresh</source>
-            <translation>Actualiser</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Créer</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Bootable media creation in progress</source>
-            <translation>Création du support amorçable en cours</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -2623,106 +2902,6 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n&apos;ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
-            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
-            <translation>ATTENTION : tout le contenu de la clé USB %1 sera écrasé.&lt;br&gt;Lorsque l'ordinateur démarrera depuis cette clé, le support USB amorçable tentera d'effacer toutes les données utilisateur de %2.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmer la création du support amorçable</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPell</name>
-        <message>
-            <source>Form</source>
-            <translation>Formulaire</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la clé USB à utiliser, puis cliquez sur Créer.&lt;/p&gt;&lt;p&gt;L'image de Bootable Drive Steward sera téléchargée et écrite sur la clé USB sélectionnée.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Parcourir</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Créer</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPellPane</name>
-        <message>
-            <source>Cache bootable image for faster creation in future</source>
-            <translation>Conserver l'image amorçable pour une création plus rapide à l'avenir</translation>
-        </message>
-        <message>
-            <source>Bootable Drive Steward</source>
-            <translation>Bootable Drive Steward</translation>
-        </message>
-        <message>
-            <source>Image Files (*.dmg)</source>
-            <translation>Fichiers image (*.dmg)</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
-Are you sure you want to continue?  Press OK to start.</source>
-            <translation>ATTENTION : le contenu de la clé USB %1 sera écrasé. TOUTES les données seront perdues ; nous vous recommandons de sauvegarder les données importantes au préalable. 
-Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
-        </message>
-        <message>
-            <source>Confirm overwriting the USB drive</source>
-            <translation>Confirmer l'écrasement de la clé USB</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Interrompu</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>Creating %1</source>
-            <translation>Création de %1</translation>
-        </message>
-        <message>
-            <source>Error: </source>
-            <translation>Erreur : </translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateMedia</name>
-        <message>
-            <source>Creating bootable media</source>
-            <translation>Création du support amorçable</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media</source>
-            <translation>Impossible de créer le support amorçable</translation>
-        </message>
-        <message>
-            <source>Bootable media created successfully</source>
-            <translation>Le support amorçable a été créé</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
-        <message>
-            <source>Creating %1</source>
-            <translation>Création de %1</translation>
-        </message>
-        <message>
-            <source>%1 aborted by user</source>
-            <translation>%1 interrompu par l'utilisateur</translation>
-        </message>
-        <message>
-            <source>Failed to create %1</source>
-            <translation>Impossible de créer %1</translation>
-        </message>
-        <message>
-            <source>%1 created successfully</source>
-            <translation>%1 a été créé</translation>
         </message>
     </context>
 </TS>

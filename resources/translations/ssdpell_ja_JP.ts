@@ -1071,6 +1071,10 @@ Activating locking.</source>
             <source>Unexpected format NVMe parameter</source>
             <translation>予期しない NVMe フォーマット パラメーター</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>プログラムの更新に失敗しました</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -1720,135 +1724,6 @@ If the device has no password set, the user data will remain.</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
-        <message>
-            <source>Querying firmware updates</source>
-            <translation>ファームウェアの更新を確認しています</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>確認できません</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>問い合わせに失敗しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::VantorDownloadQuery</name>
-        <message>
-            <source>Searching for updates</source>
-            <translation>更新を検索しています</translation>
-        </message>
-        <message>
-            <source>Query failed</source>
-            <translation>問い合わせに失敗しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
-        <message>
-            <source>Querying tools updates</source>
-            <translation>プログラムの更新を確認しています</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>確認できません</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>問い合わせに失敗しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryAllUpdates</name>
-        <message>
-            <source>Querying updates for all devices</source>
-            <translation>すべてのデバイスの更新を確認しています</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>問い合わせに失敗しました</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemUpdate</name>
-        <message>
-            <source>Updating firmware on SSD</source>
-            <translation>SSD のファームウェアを更新しています</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>更新に失敗しました</translation>
-        </message>
-        <message>
-            <source>Update programmed successfully</source>
-            <translation>更新は正常に書き込まれました</translation>
-        </message>
-        <message>
-            <source>Update requires that you shut down your system in order to complete</source>
-            <translation>更新を完了するには、システムをシャットダウンする必要があります</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after you shut down your system.</source>
-            <translation>
-システムのシャットダウン後に、別の更新を利用できます。</translation>
-        </message>
-        <message>
-            <source>Update requires reboot in order to complete</source>
-            <translation>更新を完了するには再起動が必要です</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after reboot.</source>
-            <translation>
-再起動後に、別の更新を利用できます。</translation>
-        </message>
-        <message>
-            <source>Update requires device power cycle in order to complete</source>
-            <translation>更新を完了するには、デバイスの電源を入れ直す必要があります</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCheckUpdateFile</name>
-        <message>
-            <source>Checking file</source>
-            <translation>ファイルを確認しています</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
-        <message>
-            <source>Download from location</source>
-            <translation>指定場所からのダウンロード</translation>
-        </message>
-        <message>
-            <source>Retrieved update image from location</source>
-            <translation>指定場所から更新イメージを取得しました</translation>
-        </message>
-        <message>
-            <source>Failed to retrieved update image from location</source>
-            <translation>指定場所から更新イメージを取得できませんでした</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::ReleaseNotes</name>
-        <message>
-            <source>Optional</source>
-            <translation>任意</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>推奨</translation>
-        </message>
-        <message>
-            <source>Important</source>
-            <translation>重要</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::UpdatePane</name>
         <name>qel::trestan::MainWindow</name>
         <message>
             <source>Scanning for devices and status...</source>
@@ -2360,24 +2235,6 @@ Another update is available after reboot.</source>
             <translation>フォーム</translation>
         </message>
         <message>
-            <source>Current Version:</source>
-            <translation>現在のバージョン:</translation>
-        </message>
-        <message>
-            <source>View release notes</source>
-            <translation>リリースノートを表示</translation>
-        </message>
-        <message>
-            <source>Click to view the relevant release notes.</source>
-            <translation>クリックすると該当するリリースノートを表示します。</translation>
-        </message>
-        <message>
-            <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>これはオペレーティング システム内からは更新できないシステム ドライブです</translation>
-        </message>
-        <message>
-            <source>You can create a bootable USB drive which will perform the update on boot</source>
-            <translation>起動時に更新を実行する起動可能な USB ドライブを作成できます</translation>
             <source>System Details</source>
             <translation>システムの詳細</translation>
         </message>
@@ -2438,6 +2295,442 @@ Another update is available after reboot.</source>
         <message>
             <source>You can create a bootable USB drive which will perform the erase on boot</source>
             <translation>起動時に消去を実行する起動可能な USB ドライブを作成できます</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB ドライブ</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>起動可能メディアを作成中</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>注意: USB ドライブ %1 の内容はすべて上書きされます。&lt;br&gt;コンピューターをこのドライブから起動すると、起動可能な USB メディアが %2 のすべてのユーザー データの消去を試みます。&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>起動可能メディアの作成の確認</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用する USB ドライブを選択し、[作成] をクリックしてください。&lt;/p&gt;&lt;p&gt;Bootable Drive Steward のイメージをダウンロードし、選択した USB ドライブに書き込みます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>参照</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>作成</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>次回以降すばやく作成できるように起動イメージを保存する</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>イメージ ファイル (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>注意: USB ドライブ %1 の内容は上書きされます。すべてのデータが失われるため、事前に重要なデータをバックアップすることをお勧めします。
+続行しますか?  開始するには [OK] を押してください。</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>USB ドライブの上書きの確認</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>中止しました</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>起動可能メディアを作成中</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>起動可能メディアを作成できませんでした</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>起動可能メディアが正常に作成されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>%1 を作成中</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1 はユーザーによって中止されました</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>%1 を作成できませんでした</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1 が正常に作成されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>更新の完了</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>この更新を完了するには、このコンピューターをシャットダウンする必要があります</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>この更新を完了するには、このコンピューターを再起動する必要があります</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>今すぐシャットダウン</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>今すぐ再起動</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>更新は保留中です</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>後で更新を完了するには、再起動ではなく、システムを完全にシャットダウンする必要があります。</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>現在のユーザーには、この操作を実行する権限がありません</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+後で更新を完了するには、再起動ではなく、システムを完全にシャットダウンする必要があります。</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+後で更新を完了するには、再起動が必要です。</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>シャットダウン要求に失敗しました</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>再起動要求に失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>ダイアログ</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>ダウンロード完了</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>インストール</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>%1 の最新バージョンをインストール</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>新しいバージョン: </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>任意の</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推奨の</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要な</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>警告: インストール中に、インストーラーがこの %1 を終了する場合があります</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1更新 %2 を利用できます</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>リリースノート</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>利用可能</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Drive Steward を更新</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 を利用できます</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>確認できません</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>ドライバーを更新しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>ドライバーを更新しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>ファームウェアの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>確認できません</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>更新を検索しています</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>プログラムの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>確認できません</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>すべてのデバイスの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>SSD のファームウェアを更新しています</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>更新に失敗しました</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>更新は正常に書き込まれました</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>更新を完了するには、システムをシャットダウンする必要があります</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+システムのシャットダウン後に、別の更新を利用できます。</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>更新を完了するには再起動が必要です</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+再起動後に、別の更新を利用できます。</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>更新を完了するには、デバイスの電源を入れ直す必要があります</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>ファイルを確認しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>指定場所からのダウンロード</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>指定場所から更新イメージを取得しました</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>指定場所から更新イメージを取得できませんでした</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推奨</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>現在のバージョン:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>リリースノートを表示</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>クリックすると該当するリリースノートを表示します。</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>これはオペレーティング システム内からは更新できないシステム ドライブです</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>起動時に更新を実行する起動可能な USB ドライブを作成できます</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -2566,20 +2859,6 @@ Another update is available after reboot.</source>
         <message>
             <source>Unable to process file</source>
             <translation>ファイルを処理できません</translation>
-            <source>Refresh</source>
-            <translation>更新</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>作成</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Bootable media creation in progress</source>
-            <translation>起動可能メディアを作成中</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -2623,106 +2902,6 @@ Another update is available after reboot.</source>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;更新の分類&lt;/h2&gt;&lt;p&gt;&lt;b&gt;任意&lt;/b&gt;: ほとんどのユーザーには必要のない改善を含む更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;推奨&lt;/b&gt;: ドライブのすべてのユーザーにお勧めする更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;重要&lt;/b&gt;: ドライブのデータや動作に影響する可能性のある不具合を修正する更新です。できるだけ早くインストールしてください。&lt;/p&gt;</translation>
-            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
-            <translation>注意: USB ドライブ %1 の内容はすべて上書きされます。&lt;br&gt;コンピューターをこのドライブから起動すると、起動可能な USB メディアが %2 のすべてのユーザー データの消去を試みます。&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>起動可能メディアの作成の確認</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPell</name>
-        <message>
-            <source>Form</source>
-            <translation>フォーム</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用する USB ドライブを選択し、[作成] をクリックしてください。&lt;/p&gt;&lt;p&gt;Bootable Drive Steward のイメージをダウンロードし、選択した USB ドライブに書き込みます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>参照</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>作成</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPellPane</name>
-        <message>
-            <source>Cache bootable image for faster creation in future</source>
-            <translation>次回以降すばやく作成できるように起動イメージを保存する</translation>
-        </message>
-        <message>
-            <source>Bootable Drive Steward</source>
-            <translation>Bootable Drive Steward</translation>
-        </message>
-        <message>
-            <source>Image Files (*.dmg)</source>
-            <translation>イメージ ファイル (*.dmg)</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
-Are you sure you want to continue?  Press OK to start.</source>
-            <translation>注意: USB ドライブ %1 の内容は上書きされます。すべてのデータが失われるため、事前に重要なデータをバックアップすることをお勧めします。
-続行しますか?  開始するには [OK] を押してください。</translation>
-        </message>
-        <message>
-            <source>Confirm overwriting the USB drive</source>
-            <translation>USB ドライブの上書きの確認</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>中止しました</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>Creating %1</source>
-            <translation>%1 を作成中</translation>
-        </message>
-        <message>
-            <source>Error: </source>
-            <translation>エラー: </translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateMedia</name>
-        <message>
-            <source>Creating bootable media</source>
-            <translation>起動可能メディアを作成中</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media</source>
-            <translation>起動可能メディアを作成できませんでした</translation>
-        </message>
-        <message>
-            <source>Bootable media created successfully</source>
-            <translation>起動可能メディアが正常に作成されました</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
-        <message>
-            <source>Creating %1</source>
-            <translation>%1 を作成中</translation>
-        </message>
-        <message>
-            <source>%1 aborted by user</source>
-            <translation>%1 はユーザーによって中止されました</translation>
-        </message>
-        <message>
-            <source>Failed to create %1</source>
-            <translation>%1 を作成できませんでした</translation>
-        </message>
-        <message>
-            <source>%1 created successfully</source>
-            <translation>%1 が正常に作成されました</translation>
         </message>
     </context>
 </TS>

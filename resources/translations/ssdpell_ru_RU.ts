@@ -1071,6 +1071,10 @@ Activating locking.</source>
             <source>Unexpected format NVMe parameter</source>
             <translation>Непредвиденный параметр форматирования NVMe</translation>
         </message>
+        <message>
+            <source>Tools update failed</source>
+            <translation>Не удалось обновить программу</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::TrestanCore</name>
@@ -1720,135 +1724,6 @@ If the device has no password set, the user data will remain.</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
-        <message>
-            <source>Querying firmware updates</source>
-            <translation>Поиск обновлений микропрограммы</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Проверка невозможна</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>запрос не выполнен</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::VantorDownloadQuery</name>
-        <message>
-            <source>Searching for updates</source>
-            <translation>Поиск обновлений</translation>
-        </message>
-        <message>
-            <source>Query failed</source>
-            <translation>Запрос не выполнен</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
-        <message>
-            <source>Querying tools updates</source>
-            <translation>Поиск обновлений программы</translation>
-        </message>
-        <message>
-            <source>Unable to check</source>
-            <translation>Проверка невозможна</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>запрос не выполнен</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemQueryAllUpdates</name>
-        <message>
-            <source>Querying updates for all devices</source>
-            <translation>Поиск обновлений для всех устройств</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>запрос не выполнен</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemUpdate</name>
-        <message>
-            <source>Updating firmware on SSD</source>
-            <translation>Обновление микропрограммы SSD</translation>
-        </message>
-        <message>
-            <source>Update failed</source>
-            <translation>Обновление не выполнено</translation>
-        </message>
-        <message>
-            <source>Update programmed successfully</source>
-            <translation>Обновление успешно записано</translation>
-        </message>
-        <message>
-            <source>Update requires that you shut down your system in order to complete</source>
-            <translation>Для завершения обновления необходимо выключить систему</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after you shut down your system.</source>
-            <translation>
-После выключения системы будет доступно ещё одно обновление.</translation>
-        </message>
-        <message>
-            <source>Update requires reboot in order to complete</source>
-            <translation>Для завершения обновления требуется перезагрузка</translation>
-        </message>
-        <message>
-            <source>
-Another update is available after reboot.</source>
-            <translation>
-После перезагрузки будет доступно ещё одно обновление.</translation>
-        </message>
-        <message>
-            <source>Update requires device power cycle in order to complete</source>
-            <translation>Для завершения обновления необходимо выключить и снова включить устройство</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCheckUpdateFile</name>
-        <message>
-            <source>Checking file</source>
-            <translation>Проверка файла</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
-        <message>
-            <source>Download from location</source>
-            <translation>Загрузка из указанного расположения</translation>
-        </message>
-        <message>
-            <source>Retrieved update image from location</source>
-            <translation>Образ обновления получен из указанного расположения</translation>
-        </message>
-        <message>
-            <source>Failed to retrieved update image from location</source>
-            <translation>Не удалось получить образ обновления из указанного расположения</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::ReleaseNotes</name>
-        <message>
-            <source>Optional</source>
-            <translation>Необязательное</translation>
-        </message>
-        <message>
-            <source>Recommended</source>
-            <translation>Рекомендуемое</translation>
-        </message>
-        <message>
-            <source>Important</source>
-            <translation>Важное</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::UpdatePane</name>
         <name>qel::trestan::MainWindow</name>
         <message>
             <source>Scanning for devices and status...</source>
@@ -2360,24 +2235,6 @@ Another update is available after reboot.</source>
             <translation>Форма</translation>
         </message>
         <message>
-            <source>Current Version:</source>
-            <translation>Текущая версия:</translation>
-        </message>
-        <message>
-            <source>View release notes</source>
-            <translation>Примечания к выпуску</translation>
-        </message>
-        <message>
-            <source>Click to view the relevant release notes.</source>
-            <translation>Нажмите, чтобы открыть примечания к этому выпуску.</translation>
-        </message>
-        <message>
-            <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>Это системный диск, который нельзя обновить из работающей операционной системы</translation>
-        </message>
-        <message>
-            <source>You can create a bootable USB drive which will perform the update on boot</source>
-            <translation>Можно создать загрузочный USB-накопитель, который выполнит обновление при загрузке</translation>
             <source>System Details</source>
             <translation>Сведения о системе</translation>
         </message>
@@ -2438,6 +2295,442 @@ Another update is available after reboot.</source>
         <message>
             <source>You can create a bootable USB drive which will perform the erase on boot</source>
             <translation>Можно создать загрузочный USB-накопитель, который выполнит стирание при загрузке</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-накопитель</translation>
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Bootable media creation in progress</source>
+            <translation>Создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
+            <translation>ВНИМАНИЕ: всё содержимое USB-накопителя %1 будет перезаписано.&lt;br&gt;При загрузке компьютера с него загрузочный USB-носитель попытается стереть все пользовательские данные с %2.&lt;br&gt;</translation>
+        </message>
+        <message>
+            <source>Confirm bootable media creation</source>
+            <translation>Подтвердите создание загрузочного носителя</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPell</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выберите USB-накопитель и нажмите кнопку «Создать».&lt;/p&gt;&lt;p&gt;Образ Bootable Drive Steward будет загружен и записан на выбранный USB-накопитель.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Browse</source>
+            <translation>Обзор</translation>
+        </message>
+        <message>
+            <source>Create</source>
+            <translation>Создать</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::BootableSSDPellPane</name>
+        <message>
+            <source>Cache bootable image for faster creation in future</source>
+            <translation>Сохранить загрузочный образ для более быстрого создания в будущем</translation>
+        </message>
+        <message>
+            <source>Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>Image Files (*.dmg)</source>
+            <translation>Файлы образов (*.dmg)</translation>
+        </message>
+        <message>
+            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
+Are you sure you want to continue?  Press OK to start.</source>
+            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. ВСЕ данные будут потеряны; рекомендуем заранее создать резервную копию важных данных. 
+Продолжить?  Нажмите OK, чтобы начать.</translation>
+        </message>
+        <message>
+            <source>Confirm overwriting the USB drive</source>
+            <translation>Подтвердите перезапись USB-накопителя</translation>
+        </message>
+        <message>
+            <source>Aborted</source>
+            <translation>Прервано</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateMedia</name>
+        <message>
+            <source>Creating bootable media</source>
+            <translation>Создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media</source>
+            <translation>Не удалось создать загрузочный носитель</translation>
+        </message>
+        <message>
+            <source>Bootable media created successfully</source>
+            <translation>Загрузочный носитель успешно создан</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
+        <message>
+            <source>Creating %1</source>
+            <translation>Создание: %1</translation>
+        </message>
+        <message>
+            <source>%1 aborted by user</source>
+            <translation>%1: прервано пользователем</translation>
+        </message>
+        <message>
+            <source>Failed to create %1</source>
+            <translation>Не удалось создать: %1</translation>
+        </message>
+        <message>
+            <source>%1 created successfully</source>
+            <translation>%1: успешно создано</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ShutdownRestartCommon</name>
+        <message>
+            <source>Complete the update</source>
+            <translation>Завершение обновления</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be shut down</source>
+            <translation>Чтобы завершить это обновление, компьютер необходимо выключить</translation>
+        </message>
+        <message>
+            <source>To complete this update, this computer must be restarted</source>
+            <translation>Чтобы завершить это обновление, компьютер необходимо перезагрузить</translation>
+        </message>
+        <message>
+            <source>Shut down now</source>
+            <translation>Выключить сейчас</translation>
+        </message>
+        <message>
+            <source>Restart now</source>
+            <translation>Перезагрузить сейчас</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>Update pending</source>
+            <translation>Обновление не завершено</translation>
+        </message>
+        <message>
+            <source>To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>Чтобы завершить обновление позже, требуется полное выключение системы, а не просто перезагрузка.</translation>
+        </message>
+        <message>
+            <source>The current user has insufficient privileges to perform the operation</source>
+            <translation>У текущего пользователя недостаточно прав для выполнения операции</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a full system shut down is required, and not just a restart.</source>
+            <translation>
+Чтобы завершить обновление позже, требуется полное выключение системы, а не просто перезагрузка.</translation>
+        </message>
+        <message>
+            <source>
+To complete the update later, a restart is required.</source>
+            <translation>
+Чтобы завершить обновление позже, требуется перезагрузка.</translation>
+        </message>
+        <message>
+            <source>Shut down request failed</source>
+            <translation>Не удалось запросить выключение</translation>
+        </message>
+        <message>
+            <source>Restart request failed</source>
+            <translation>Не удалось запросить перезагрузку</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::InstallPellWindow</name>
+        <message>
+            <source>Dialog</source>
+            <translation>Диалог</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Загрузка завершена</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Установить</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Install latest %1 version</source>
+            <translation>Установка последней версии %1</translation>
+        </message>
+        <message>
+            <source>New version of </source>
+            <translation>Новая версия </translation>
+        </message>
+        <message>
+            <source>Optional</source>
+            <translation>Необязательное</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуемое</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Важное</translation>
+        </message>
+        <message>
+            <source>WARNING: The installer may close this instance of %1 during the install process</source>
+            <translation>ВНИМАНИЕ: программа установки может закрыть этот экземпляр %1 во время установки</translation>
+        </message>
+        <message>
+            <source>%1 update to %2 available</source>
+            <translation>%1 обновление до версии %2 доступно</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePellPane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>available</source>
+            <translation>доступно</translation>
+        </message>
+        <message>
+            <source>Update Drive Steward</source>
+            <translation>Обновить Drive Steward</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>Доступна версия %1</translation>
+        </message>
+        <message>
+            <source>Unable to Check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdateTools</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Обновление драйвера</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating Driver</source>
+            <translation>Обновление драйвера</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Поиск обновлений микропрограммы</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Поиск обновлений</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Поиск обновлений программы</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Поиск обновлений для всех устройств</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUpdate</name>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Обновление микропрограммы SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Обновление не выполнено</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Обновление успешно записано</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Для завершения обновления необходимо выключить систему</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+После выключения системы будет доступно ещё одно обновление.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Для завершения обновления требуется перезагрузка</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+После перезагрузки будет доступно ещё одно обновление.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Для завершения обновления необходимо выключить и снова включить устройство</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Проверка файла</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Загрузка из указанного расположения</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Образ обновления получен из указанного расположения</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Не удалось получить образ обновления из указанного расположения</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Необязательное</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуемое</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Важное</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Текущая версия:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Нажмите, чтобы открыть примечания к этому выпуску.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Это системный диск, который нельзя обновить из работающей операционной системы</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Можно создать загрузочный USB-накопитель, который выполнит обновление при загрузке</translation>
         </message>
         <message>
             <source>USB Drive</source>
@@ -2566,20 +2859,6 @@ Another update is available after reboot.</source>
         <message>
             <source>Unable to process file</source>
             <translation>Не удалось обработать файл</translation>
-            <source>Refresh</source>
-            <translation>Обновить</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Создать</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Bootable media creation in progress</source>
-            <translation>Создание загрузочного носителя</translation>
         </message>
         <message>
             <source>Error: </source>
@@ -2623,106 +2902,6 @@ Another update is available after reboot.</source>
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Классификация обновлений&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Необязательное&lt;/b&gt;: обновление содержит улучшения, которые большинству пользователей не нужны.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Рекомендуемое&lt;/b&gt;: обновление советуется всем пользователям диска.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Важное&lt;/b&gt;: обновление устраняет ошибку, которая может повлиять на данные или работу диска; установите его как можно скорее.&lt;/p&gt;</translation>
-            <source>CAUTION: Everything on the USB drive %1 will be overwritten.&lt;br&gt;When the computer is started from it, the USB bootable media will attempt to erase all user data from %2.&lt;br&gt;</source>
-            <translation>ВНИМАНИЕ: всё содержимое USB-накопителя %1 будет перезаписано.&lt;br&gt;При загрузке компьютера с него загрузочный USB-носитель попытается стереть все пользовательские данные с %2.&lt;br&gt;</translation>
-        </message>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Подтвердите создание загрузочного носителя</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPell</name>
-        <message>
-            <source>Form</source>
-            <translation>Форма</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Select the USB drive you wish to use and then click the Create button.&lt;/p&gt;&lt;p&gt;This will download the Bootable Drive Steward image and write it to the selected USB drive.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выберите USB-накопитель и нажмите кнопку «Создать».&lt;/p&gt;&lt;p&gt;Образ Bootable Drive Steward будет загружен и записан на выбранный USB-накопитель.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Browse</source>
-            <translation>Обзор</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>Создать</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::BootableSSDPellPane</name>
-        <message>
-            <source>Cache bootable image for faster creation in future</source>
-            <translation>Сохранить загрузочный образ для более быстрого создания в будущем</translation>
-        </message>
-        <message>
-            <source>Bootable Drive Steward</source>
-            <translation>Bootable Drive Steward</translation>
-        </message>
-        <message>
-            <source>Image Files (*.dmg)</source>
-            <translation>Файлы образов (*.dmg)</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. It results in loss of ALL data and we recommend you back up important and necessary data before update. 
-Are you sure you want to continue?  Press OK to start.</source>
-            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. ВСЕ данные будут потеряны; рекомендуем заранее создать резервную копию важных данных. 
-Продолжить?  Нажмите OK, чтобы начать.</translation>
-        </message>
-        <message>
-            <source>Confirm overwriting the USB drive</source>
-            <translation>Подтвердите перезапись USB-накопителя</translation>
-        </message>
-        <message>
-            <source>Aborted</source>
-            <translation>Прервано</translation>
-        </message>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>Creating %1</source>
-            <translation>Создание: %1</translation>
-        </message>
-        <message>
-            <source>Error: </source>
-            <translation>Ошибка: </translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateMedia</name>
-        <message>
-            <source>Creating bootable media</source>
-            <translation>Создание загрузочного носителя</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media</source>
-            <translation>Не удалось создать загрузочный носитель</translation>
-        </message>
-        <message>
-            <source>Bootable media created successfully</source>
-            <translation>Загрузочный носитель успешно создан</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::WorkItemCreateBootableSSDPell</name>
-        <message>
-            <source>Creating %1</source>
-            <translation>Создание: %1</translation>
-        </message>
-        <message>
-            <source>%1 aborted by user</source>
-            <translation>%1: прервано пользователем</translation>
-        </message>
-        <message>
-            <source>Failed to create %1</source>
-            <translation>Не удалось создать: %1</translation>
-        </message>
-        <message>
-            <source>%1 created successfully</source>
-            <translation>%1: успешно создано</translation>
         </message>
     </context>
 </TS>
