@@ -202,6 +202,7 @@ class MainWindow : public QMainWindow {
   // The core's alert and update notices to the notification-area icon.
   void connectBalloons();
   void connectLockedDrivesToDriveDetails();
+  void connectFirmwarePage();
   void connectPropertiesAndShutdown();
   // One connection by member pointer, recorded; false when Qt refused it.
   template <typename Sender, typename Signal, typename Receiver, typename Slot>

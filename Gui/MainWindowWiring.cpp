@@ -23,6 +23,9 @@
 #include "report/HostProperties.h"
 #include "settings/SettingsPane.h"
 #include "smart/SmartPane.h"
+#include "update/UpdatePane.h"
+#include "update/WorkItemFirmwareFiles.h"
+#include "update/FirmwareSpecReceiver.h"
 #include "system/SystemDetails.h"
 #include "tray/SSDSystemTrayIcon.h"
 #include "widgets/HeaderWithHelp.h"
@@ -135,6 +138,7 @@ void MainWindow::connectPages() {
   connectSystemDetailsPage();
   connectSettingsPage();
   connectLockedDrivesToDriveDetails();
+  connectFirmwarePage();
   connectPropertiesAndShutdown();
 }
 
@@ -363,6 +367,37 @@ void MainWindow::connectLockedDrivesToDriveDetails() {
   DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
   wire(this, &MainWindow::lockedDeviceAdded, "lockedDeviceAdded", details,
        qOverload<Device, bool, bool>(&DriveDetailsPane::lockedDeviceAdded), "lockedDeviceAdded");
+}
+
+// The firmware update page of the drive details, and its pending resets to the drive
+// details page.
+void MainWindow::connectFirmwarePage() {
+  auto* page = ui->scrollAreaDriveDetailsWidget->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
+  if (!page) return;
+  TrestanCore* core = m_core;
+  DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  WIRE(page, UpdatePane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(page, UpdatePane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
+  WIRE(page, UpdatePane, requestUpdateFromLocation, core, TrestanCore, requestUpdateFromLocation);
+  WIRE(page, UpdatePane, updateFirmware, core, TrestanCore, updateFirmware);
+  WIRE(page, UpdatePane, modalPopup, this, MainWindow, modalPopup);
+  WIRE(page, UpdatePane, displayReleaseNotes, core, TrestanCore, displayReleaseNotes);
+  WIRE(page, UpdatePane, checkUpdateFile, core, TrestanCore, checkUpdateFile);
+  WIRE(core, TrestanCore, checkFileResponse, page, UpdatePane, proceedUpdate);
+  WIRE(this, MainWindow, clearProgressBarAndTexts, page, UpdatePane, clearProgressBarAndTexts);
+  WIRE(this, MainWindow, deviceSelected, page, UpdatePane, deviceSelected);
+  WIRE(page, UpdatePane, requestCreateMedia, core, TrestanCore, createMedia);
+  WIRE(this, MainWindow, enableUpdateLocationOptionSignal, page, UpdatePane, enableLocationOption);
+  WIRE(this, MainWindow, toggleEnableUpdateButtonWhenVersionsEqual, page, UpdatePane,
+       toggleEnableUpdateButtonWhenVersionsEqual);
+  WIRE(core, TrestanCore, firmwareUpdateAvailable, page, UpdatePane, firmwareUpdateAvailable);
+  WIRE(core, TrestanCore, libnetConnectionRestored, page, UpdatePane, libnetConnectionRestored);
+  WIRE(core, TrestanCore, storageDeviceUpdated, page, UpdatePane, deviceUpdated);
+  WIRE(core, TrestanCore, storageDeviceRemoved, page, UpdatePane, storageDeviceRemoved);
+  WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
+  WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
+  WIRE(core, TrestanCore, displayHelpIsReleaseNotes, this, MainWindow, displayHelpIsReleaseNotes);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Firmware update pane created");
 }
 
 // Application properties from the work items, and the core's shutdown when the program quits.

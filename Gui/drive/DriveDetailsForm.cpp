@@ -18,6 +18,7 @@
 #include "drive/SSDDetails.h"
 #include "erase/SecureEraseOrFormatPane.h"
 #include "smart/SmartPane.h"
+#include "update/UpdatePane.h"
 #include "widgets/BarChartWidget.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/HeaderWithHelp.h"
@@ -298,7 +299,8 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
 
   // Pages 1 to 8.
   stackedWidgetPage4Firmware = stackPage(stackedWidget, "stackedWidgetPage4Firmware", "verticalLayout_101", &pageLayout);
-  widgetFirmware = hostedPage(stackedWidgetPage4Firmware, pageLayout, "widgetFirmware");
+  widgetFirmware = new UpdatePane(stackedWidgetPage4Firmware);
+  hostedPage(stackedWidgetPage4Firmware, pageLayout, "widgetFirmware", widgetFirmware);
   widgetFirmware->setMinimumHeight(100);
   stackedWidgetPage5SATAPassword =
       stackPage(stackedWidget, "stackedWidgetPage5SATAPassword", "verticalLayout_10", &pageLayout);

@@ -22,6 +22,7 @@ class ClickableLabel;
 class HeaderWithHelp;
 class InterfaceDetails;
 class SmartPane;
+class UpdatePane;
 
 class Ui_DriveDetailsPane {
  public:
@@ -45,7 +46,7 @@ class Ui_DriveDetailsPane {
 
   // Hosted pages. Those whose own pages are not yet part of the program are plain widgets
   // under their object names.
-  QWidget* widgetFirmware = nullptr;
+  UpdatePane* widgetFirmware = nullptr;
   QWidget* widgetSataPassword = nullptr;
   QWidget* widgetNvmePassword = nullptr;
   QWidget* widgetTCGPassword = nullptr;

@@ -16,6 +16,7 @@
 #include "device/DeviceImpl.h"
 #include "drive/CapacityItemPane.h"
 #include "drive/DriveDetailsForm.h"
+#include "update/UpdatePane.h"
 #include "drive/FirmwareOffer.h"
 #include "drive/InterfaceDetails.h"
 #include "smart/SmartPane.h"
@@ -132,6 +133,7 @@ void DriveDetailsPane::setDevice(Device device) {
   // The hosted pages that follow the shown drive.
   ui->widgetInterface->deviceSelected(m_device, QString());
   ui->widgetSMART->deviceSelected(m_device, QString());
+  ui->widgetFirmware->deviceSelected(m_device, QString());
 
   if (lock == LockKind::None) {
     on_pushButtonSummary_clicked();

@@ -2686,6 +2686,42 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
             <source>Updating Driver</source>
             <translation>Treiber wird aktualisiert</translation>
         </message>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Firmware der SSD wird aktualisiert</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Update fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Update erfolgreich programmiert</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Zum Abschließen des Updates müssen Sie Ihr System herunterfahren</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Nach dem Herunterfahren Ihres Systems ist ein weiteres Update verfügbar.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Zum Abschließen des Updates ist ein Neustart erforderlich</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Zum Abschließen des Updates muss das Gerät aus- und wieder eingeschaltet werden</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::ContactUs</name>
@@ -3191,6 +3227,297 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Warnungen&lt;/h2&gt;&lt;p&gt;Die SMART-Werte aller Laufwerke werden bei geöffnetem Fenster jede Minute geprüft und alle fünf Minuten, solange das Programm im Infobereich läuft. Ein Wert, der seinen Grenzwert überschreitet, löst eine Warnung für das Laufwerk aus.&lt;/p&gt;&lt;p&gt;Aktive Warnungen werden mit der neuesten zuerst aufgeführt. Klicken Sie auf Verwerfen, um eine Warnung in den Verlauf zu verschieben; Temperaturwarnungen enden von selbst, wenn das Laufwerk abkühlt.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Firmware-Update&lt;/h2&gt;&lt;p&gt;Zeigt die auf dem Laufwerk installierte Firmware-Version und ob der Update-Server eine neuere anbietet. Ein roter Punkt bedeutet, dass ein Update verfügbar ist, ein grüner, dass das Laufwerk aktuell ist, und ein gelber, dass die Antwort noch aussteht oder ein Update auf einen Neustart, ein Herunterfahren oder ein Aus- und Einschalten wartet.&lt;/p&gt;&lt;p&gt;Wählen Sie die Quelle des Updates: &lt;b&gt;Update aus dem Internet&lt;/b&gt; (der Update-Server) oder &lt;b&gt;Update aus Datei&lt;/b&gt; (eine vom VEDRIX-Kundendienst bereitgestellte Firmware-Datei oder ein Paket). Klicken Sie auf &lt;b&gt;Aktualisieren&lt;/b&gt; und bestätigen Sie; schalten Sie den Computer nicht aus und entfernen Sie das Laufwerk nicht, bevor das Update abgeschlossen ist.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Einstufung der Updates&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: Das Update bringt Verbesserungen, die die meisten Benutzer nicht benötigen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Empfohlen&lt;/b&gt;: Das Update wird allen Benutzern des Laufwerks empfohlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wichtig&lt;/b&gt;: Das Update behebt einen Fehler, der die Daten oder den Betrieb des Laufwerks beeinträchtigen kann; installieren Sie es so bald wie möglich.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Firmware-Updates werden abgefragt</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Updates werden gesucht</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Programm-Updates werden abgefragt</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Prüfung nicht möglich</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Updates für alle Geräte werden abgefragt</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>Abfrage fehlgeschlagen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Datei wird geprüft</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Download vom Speicherort</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Update-Image vom Speicherort abgerufen</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Update-Image konnte nicht vom Speicherort abgerufen werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Optional</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Empfohlen</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Wichtig</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Aktuelle Version:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Versionshinweise anzeigen</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Klicken Sie hier, um die zugehörigen Versionshinweise anzuzeigen.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Dies ist ein Systemlaufwerk, das nicht aus dem laufenden Betriebssystem aktualisiert werden kann</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Sie können ein bootfähiges USB-Laufwerk erstellen, das das Update beim Start durchführt</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-Laufwerk</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Aktualisieren</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Firmware-Update</translation>
+        </message>
+        <message>
+            <source>No update information is available for this drive</source>
+            <translation>Für dieses Laufwerk sind keine Update-Informationen verfügbar</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Abfrage läuft...</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Aktuell</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 verfügbar</translation>
+        </message>
+        <message>
+            <source>Shut down required</source>
+            <translation>Herunterfahren erforderlich</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Neustart erforderlich</translation>
+        </message>
+        <message>
+            <source>Shut down</source>
+            <translation>Herunterfahren</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Neu starten</translation>
+        </message>
+        <message>
+            <source>Power cycle device</source>
+            <translation>Gerät aus- und einschalten</translation>
+        </message>
+        <message>
+            <source>Power cycle disk</source>
+            <translation>Laufwerk aus- und einschalten</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Heruntergeladen</translation>
+        </message>
+        <message>
+            <source>Update from Web</source>
+            <translation>Update aus dem Internet</translation>
+        </message>
+        <message>
+            <source>Update from File</source>
+            <translation>Update aus Datei</translation>
+        </message>
+        <message>
+            <source>Update from Location</source>
+            <translation>Update vom Speicherort</translation>
+        </message>
+        <message>
+            <source>Network not available</source>
+            <translation>Netzwerk nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Unable to update from a location as the network connection has failed</source>
+            <translation>Ein Update vom Speicherort ist nicht möglich, da die Netzwerkverbindung fehlgeschlagen ist</translation>
+        </message>
+        <message>
+            <source>Update from server location</source>
+            <translation>Update von einem Serverspeicherort</translation>
+        </message>
+        <message>
+            <source>Enter location specified by VEDRIX Customer Support</source>
+            <translation>Geben Sie den vom VEDRIX-Kundendienst genannten Speicherort ein</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Bestätigen</translation>
+        </message>
+        <message>
+            <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
+            <translation>ACHTUNG: Firmware-Updates können zum Verlust ALLER Daten führen. Wir empfehlen, wichtige und benötigte Daten vor dem Firmware-Update zu sichern. Schalten Sie Ihr System erst aus, wenn der Vorgang abgeschlossen ist. Möchten Sie wirklich fortfahren?  Klicken Sie auf OK, um das Update zu starten.</translation>
+        </message>
+        <message>
+            <source>Destructive Update</source>
+            <translation>Update mit Datenverlust</translation>
+        </message>
+        <message>
+            <source>CAUTION: Upgrade results in loss of ALL data and we recommend you back up important and necessary data before the upgrade. Are you sure you want to continue?</source>
+            <translation>ACHTUNG: Dieses Update führt zum Verlust ALLER Daten. Wir empfehlen, wichtige und benötigte Daten vor dem Update zu sichern. Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message>
+            <source>Confirm downgrade</source>
+            <translation>Downgrade bestätigen</translation>
+        </message>
+        <message>
+            <source>CAUTION: The Firmware will be downgraded from current version %1 to version %2.</source>
+            <translation>ACHTUNG: Die Firmware wird von der aktuellen Version %1 auf die Version %2 herabgestuft.</translation>
+        </message>
+        <message>
+            <source> Do you still want to downgrade?</source>
+            <translation> Möchten Sie die Firmware trotzdem herabstufen?</translation>
+        </message>
+        <message>
+            <source>Confirm Firmware Update</source>
+            <translation>Firmware-Update bestätigen</translation>
+        </message>
+        <message>
+            <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
+            <translation>Achtung: Nach einem erfolgreichen Firmware-Update kann das Gerät aus- und wieder eingeschaltet werden. &lt;br&gt;&lt;br&gt;Ist Ihr Gerät kennwortgeschützt, kann das Laufwerk dadurch gesperrt werden, sodass zum Entsperren des aktualisierten Laufwerks ein Kennwort nötig ist.</translation>
+        </message>
+        <message>
+            <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
+            <translation>Fehler: Drive Steward unterstützt keine Firmware-Updates für NVMe-SSDs mit Intel® RST-Treibern vor Version 20.</translation>
+        </message>
+        <message>
+            <source>Unable to process file</source>
+            <translation>Datei kann nicht verarbeitet werden</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Fehler: </translation>
+        </message>
+        <message>
+            <source>Please select a package supplied by VEDRIX Customer Support</source>
+            <translation>Wählen Sie ein vom VEDRIX-Kundendienst bereitgestelltes Paket aus</translation>
+        </message>
+        <message>
+            <source>binary files(*.bin);;All files (*);;Package files (*.pkg)</source>
+            <translation>Binärdateien (*.bin);;Alle Dateien (*);;Paketdateien (*.pkg)</translation>
+        </message>
+        <message>
+            <source>Firmware Download Complete</source>
+            <translation>Firmware-Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Power cycle device, by removing from USB port and reinserting.</source>
+            <translation>Schalten Sie das Gerät aus und wieder ein, indem Sie es vom USB-Anschluss trennen und erneut anschließen.</translation>
+        </message>
+        <message>
+            <source>A restart is required for the update to complete.</source>
+            <translation>Zum Abschließen des Updates ist ein Neustart erforderlich.</translation>
+        </message>
+        <message>
+            <source>Firmware Download complete</source>
+            <translation>Firmware-Download abgeschlossen</translation>
+        </message>
+        <message>
+            <source>The attempt to get update from location failed</source>
+            <translation>Das Update konnte nicht vom Speicherort abgerufen werden</translation>
         </message>
     </context>
 </TS>

@@ -2686,6 +2686,42 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
             <source>Updating Driver</source>
             <translation>Actualizando el controlador</translation>
         </message>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Actualizando el firmware de la SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>La actualización ha fallado</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Actualización programada correctamente</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Para completar la actualización debe apagar el sistema</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Después de apagar el sistema habrá otra actualización disponible.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Para completar la actualización es necesario reiniciar</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Después de reiniciar habrá otra actualización disponible.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Para completar la actualización hay que apagar y encender el dispositivo</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::ContactUs</name>
@@ -3191,6 +3227,297 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Alertas&lt;/h2&gt;&lt;p&gt;Los valores SMART de cada unidad se comprueban cada minuto mientras la ventana está visible y cada cinco minutos mientras el programa se ejecuta en el área de notificación. Un valor que supera su límite genera una alerta para la unidad.&lt;/p&gt;&lt;p&gt;Las alertas activas se muestran de la más reciente a la más antigua. Pulse Descartar para pasar una alerta al historial; las alertas de temperatura terminan solas cuando la unidad se enfría.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Actualización de firmware&lt;/h2&gt;&lt;p&gt;Muestra la versión de firmware instalada en la unidad y si el servidor de actualizaciones ofrece una más reciente. Un punto rojo indica que hay una actualización disponible, uno verde que la unidad está actualizada y uno ámbar que aún no se conoce la respuesta o que una actualización espera un reinicio, un apagado o un ciclo de encendido.&lt;/p&gt;&lt;p&gt;Elija el origen de la actualización: &lt;b&gt;Actualizar desde la web&lt;/b&gt; (el servidor de actualizaciones) o &lt;b&gt;Actualizar desde archivo&lt;/b&gt; (un archivo de firmware o un paquete proporcionado por el servicio de atención al cliente de VEDRIX). Haga clic en &lt;b&gt;Actualizar&lt;/b&gt; y confirme; no apague el equipo ni retire la unidad hasta que termine la actualización.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Clasificación de las actualizaciones&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Opcional&lt;/b&gt;: la actualización aporta mejoras que la mayoría de los usuarios no necesita.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recomendada&lt;/b&gt;: la actualización se aconseja a todos los usuarios de la unidad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt;: la actualización corrige un fallo que puede afectar a los datos o al funcionamiento de la unidad; instálela lo antes posible.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Esta página aún no forma parte de esta versión.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Consultando actualizaciones de firmware</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Buscando actualizaciones</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>La consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Consultando actualizaciones del programa</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>No se puede comprobar</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Consultando actualizaciones para todos los dispositivos</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>la consulta ha fallado</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Comprobando el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Descarga desde la ubicación</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Imagen de actualización obtenida de la ubicación</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>No se pudo obtener la imagen de actualización de la ubicación</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Opcional</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recomendada</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Versión actual:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Ver notas de la versión</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Haga clic para ver las notas de la versión correspondientes.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Esta es una unidad del sistema que no se puede actualizar desde el sistema operativo</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Puede crear una unidad USB de arranque que realice la actualización al iniciar</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Unidad USB</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Actualizar</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Actualización de firmware</translation>
+        </message>
+        <message>
+            <source>No update information is available for this drive</source>
+            <translation>No hay información de actualización para esta unidad</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Consultando...</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Actualizado</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Shut down required</source>
+            <translation>Es necesario apagar</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Es necesario reiniciar</translation>
+        </message>
+        <message>
+            <source>Shut down</source>
+            <translation>Apagar</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Reiniciar</translation>
+        </message>
+        <message>
+            <source>Power cycle device</source>
+            <translation>Apague y encienda el dispositivo</translation>
+        </message>
+        <message>
+            <source>Power cycle disk</source>
+            <translation>Apague y encienda el disco</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Descargado</translation>
+        </message>
+        <message>
+            <source>Update from Web</source>
+            <translation>Actualizar desde la web</translation>
+        </message>
+        <message>
+            <source>Update from File</source>
+            <translation>Actualizar desde archivo</translation>
+        </message>
+        <message>
+            <source>Update from Location</source>
+            <translation>Actualizar desde ubicación</translation>
+        </message>
+        <message>
+            <source>Network not available</source>
+            <translation>Red no disponible</translation>
+        </message>
+        <message>
+            <source>Unable to update from a location as the network connection has failed</source>
+            <translation>No se puede actualizar desde una ubicación porque la conexión de red ha fallado</translation>
+        </message>
+        <message>
+            <source>Update from server location</source>
+            <translation>Actualizar desde una ubicación del servidor</translation>
+        </message>
+        <message>
+            <source>Enter location specified by VEDRIX Customer Support</source>
+            <translation>Introduzca la ubicación indicada por el servicio de atención al cliente de VEDRIX</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmar</translation>
+        </message>
+        <message>
+            <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
+            <translation>PRECAUCIÓN: Las actualizaciones de firmware pueden provocar la pérdida de TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes y necesarios antes de actualizar el firmware. No apague el sistema hasta que termine la operación. ¿Seguro que desea continuar?  Pulse Aceptar para iniciar la actualización.</translation>
+        </message>
+        <message>
+            <source>Destructive Update</source>
+            <translation>Actualización destructiva</translation>
+        </message>
+        <message>
+            <source>CAUTION: Upgrade results in loss of ALL data and we recommend you back up important and necessary data before the upgrade. Are you sure you want to continue?</source>
+            <translation>PRECAUCIÓN: La actualización provoca la pérdida de TODOS los datos; le recomendamos hacer una copia de seguridad de los datos importantes y necesarios antes de actualizar. ¿Seguro que desea continuar?</translation>
+        </message>
+        <message>
+            <source>Confirm downgrade</source>
+            <translation>Confirmar cambio a versión anterior</translation>
+        </message>
+        <message>
+            <source>CAUTION: The Firmware will be downgraded from current version %1 to version %2.</source>
+            <translation>PRECAUCIÓN: El firmware se cambiará de la versión actual %1 a la versión anterior %2.</translation>
+        </message>
+        <message>
+            <source> Do you still want to downgrade?</source>
+            <translation> ¿Desea cambiar a la versión anterior de todos modos?</translation>
+        </message>
+        <message>
+            <source>Confirm Firmware Update</source>
+            <translation>Confirmar actualización de firmware</translation>
+        </message>
+        <message>
+            <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
+            <translation>Precaución: Una actualización de firmware correcta puede hacer que el dispositivo se apague y se vuelva a encender. &lt;br&gt;&lt;br&gt;Si el dispositivo está protegido con contraseña, la unidad podría bloquearse y necesitar la contraseña para desbloquearla tras la actualización.</translation>
+        </message>
+        <message>
+            <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
+            <translation>Error: Drive Steward no admite actualizaciones de firmware de SSD NVMe con controladores Intel® RST anteriores a la versión 20.</translation>
+        </message>
+        <message>
+            <source>Unable to process file</source>
+            <translation>No se puede procesar el archivo</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>Please select a package supplied by VEDRIX Customer Support</source>
+            <translation>Seleccione un paquete proporcionado por el servicio de atención al cliente de VEDRIX</translation>
+        </message>
+        <message>
+            <source>binary files(*.bin);;All files (*);;Package files (*.pkg)</source>
+            <translation>Archivos binarios (*.bin);;Todos los archivos (*);;Archivos de paquete (*.pkg)</translation>
+        </message>
+        <message>
+            <source>Firmware Download Complete</source>
+            <translation>Descarga de firmware completada</translation>
+        </message>
+        <message>
+            <source>Power cycle device, by removing from USB port and reinserting.</source>
+            <translation>Apague y encienda el dispositivo desconectándolo del puerto USB y volviéndolo a conectar.</translation>
+        </message>
+        <message>
+            <source>A restart is required for the update to complete.</source>
+            <translation>Es necesario reiniciar para completar la actualización.</translation>
+        </message>
+        <message>
+            <source>Firmware Download complete</source>
+            <translation>Descarga de firmware completada</translation>
+        </message>
+        <message>
+            <source>The attempt to get update from location failed</source>
+            <translation>No se pudo obtener la actualización de la ubicación</translation>
         </message>
     </context>
 </TS>

@@ -2686,6 +2686,42 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <source>Updating Driver</source>
             <translation>Mise à jour du pilote</translation>
         </message>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Mise à jour du firmware du SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Échec de la mise à jour</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Mise à jour programmée avec succès</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Pour terminer la mise à jour, vous devez arrêter votre système</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+Une autre mise à jour sera disponible après l&apos;arrêt de votre système.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Pour terminer la mise à jour, un redémarrage est nécessaire</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+Une autre mise à jour sera disponible après le redémarrage.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Pour terminer la mise à jour, le périphérique doit être mis hors tension puis sous tension</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::ContactUs</name>
@@ -3191,6 +3227,297 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Alertes&lt;/h2&gt;&lt;p&gt;Les valeurs SMART de chaque lecteur sont vérifiées toutes les minutes lorsque la fenêtre est affichée, et toutes les cinq minutes lorsque le programme s&apos;exécute dans la zone de notification. Une valeur qui dépasse sa limite déclenche une alerte pour le lecteur.&lt;/p&gt;&lt;p&gt;Les alertes actives sont listées de la plus récente à la plus ancienne. Cliquez sur Ignorer pour déplacer une alerte dans l&apos;historique ; les alertes de température prennent fin d&apos;elles-mêmes lorsque le lecteur refroidit.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Mise à jour du firmware&lt;/h2&gt;&lt;p&gt;Affiche la version du firmware installée sur le lecteur et indique si le serveur de mises à jour en propose une plus récente. Un point rouge signifie qu&apos;une mise à jour est disponible, un point vert que le lecteur est à jour et un point orange que la réponse n&apos;est pas encore connue ou qu&apos;une mise à jour attend un redémarrage, un arrêt ou une mise hors tension.&lt;/p&gt;&lt;p&gt;Choisissez la source de la mise à jour : &lt;b&gt;Mise à jour depuis le Web&lt;/b&gt; (le serveur de mises à jour) ou &lt;b&gt;Mise à jour depuis un fichier&lt;/b&gt; (un fichier de firmware ou un paquet fourni par le service client VEDRIX). Cliquez sur &lt;b&gt;Mettre à jour&lt;/b&gt; et confirmez ; n&apos;éteignez pas l&apos;ordinateur et ne retirez pas le lecteur avant la fin de la mise à jour.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n&apos;ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Cette page ne fait pas encore partie de cette version.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Recherche des mises à jour du firmware</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Recherche de mises à jour</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Recherche des mises à jour du programme</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Vérification impossible</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Recherche des mises à jour de tous les périphériques</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>échec de la requête</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Vérification du fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Téléchargement depuis l&apos;emplacement</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Image de mise à jour récupérée depuis l&apos;emplacement</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Impossible de récupérer l&apos;image de mise à jour depuis l&apos;emplacement</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Facultative</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Recommandée</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Importante</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Version actuelle :</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Voir les notes de version</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Cliquez pour afficher les notes de version correspondantes.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Il s&apos;agit d&apos;un lecteur système qui ne peut pas être mis à jour depuis le système d&apos;exploitation</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Vous pouvez créer une clé USB amorçable qui effectuera la mise à jour au démarrage</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>Clé USB</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Mettre à jour</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Mise à jour du firmware</translation>
+        </message>
+        <message>
+            <source>No update information is available for this drive</source>
+            <translation>Aucune information de mise à jour n&apos;est disponible pour ce lecteur</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Interrogation...</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>À jour</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 disponible</translation>
+        </message>
+        <message>
+            <source>Shut down required</source>
+            <translation>Arrêt nécessaire</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Redémarrage nécessaire</translation>
+        </message>
+        <message>
+            <source>Shut down</source>
+            <translation>Arrêter</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Redémarrer</translation>
+        </message>
+        <message>
+            <source>Power cycle device</source>
+            <translation>Mettre le périphérique hors puis sous tension</translation>
+        </message>
+        <message>
+            <source>Power cycle disk</source>
+            <translation>Mettre le disque hors puis sous tension</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Téléchargé</translation>
+        </message>
+        <message>
+            <source>Update from Web</source>
+            <translation>Mise à jour depuis le Web</translation>
+        </message>
+        <message>
+            <source>Update from File</source>
+            <translation>Mise à jour depuis un fichier</translation>
+        </message>
+        <message>
+            <source>Update from Location</source>
+            <translation>Mise à jour depuis un emplacement</translation>
+        </message>
+        <message>
+            <source>Network not available</source>
+            <translation>Réseau indisponible</translation>
+        </message>
+        <message>
+            <source>Unable to update from a location as the network connection has failed</source>
+            <translation>Impossible de mettre à jour depuis un emplacement, car la connexion réseau a échoué</translation>
+        </message>
+        <message>
+            <source>Update from server location</source>
+            <translation>Mise à jour depuis un emplacement du serveur</translation>
+        </message>
+        <message>
+            <source>Enter location specified by VEDRIX Customer Support</source>
+            <translation>Saisissez l&apos;emplacement indiqué par le service client VEDRIX</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Confirmer</translation>
+        </message>
+        <message>
+            <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
+            <translation>ATTENTION : Les mises à jour du firmware peuvent entraîner la perte de TOUTES les données ; nous vous recommandons de sauvegarder les données importantes et nécessaires avant de mettre à jour le firmware. N&apos;éteignez pas votre système avant la fin de l&apos;opération. Voulez-vous vraiment continuer ?  Cliquez sur OK pour lancer la mise à jour.</translation>
+        </message>
+        <message>
+            <source>Destructive Update</source>
+            <translation>Mise à jour destructive</translation>
+        </message>
+        <message>
+            <source>CAUTION: Upgrade results in loss of ALL data and we recommend you back up important and necessary data before the upgrade. Are you sure you want to continue?</source>
+            <translation>ATTENTION : La mise à jour entraîne la perte de TOUTES les données ; nous vous recommandons de sauvegarder les données importantes et nécessaires avant la mise à jour. Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message>
+            <source>Confirm downgrade</source>
+            <translation>Confirmer le retour à une version antérieure</translation>
+        </message>
+        <message>
+            <source>CAUTION: The Firmware will be downgraded from current version %1 to version %2.</source>
+            <translation>ATTENTION : Le firmware va revenir de la version actuelle %1 à la version %2.</translation>
+        </message>
+        <message>
+            <source> Do you still want to downgrade?</source>
+            <translation> Voulez-vous tout de même revenir à cette version ?</translation>
+        </message>
+        <message>
+            <source>Confirm Firmware Update</source>
+            <translation>Confirmer la mise à jour du firmware</translation>
+        </message>
+        <message>
+            <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
+            <translation>Attention : Une mise à jour réussie du firmware peut entraîner la mise hors tension puis sous tension du périphérique. &lt;br&gt;&lt;br&gt;Si votre périphérique est protégé par mot de passe, le lecteur risque d&apos;être verrouillé et un mot de passe sera alors nécessaire pour le déverrouiller après la mise à jour.</translation>
+        </message>
+        <message>
+            <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
+            <translation>Erreur : Drive Steward ne prend pas en charge les mises à jour du firmware des SSD NVMe utilisant des pilotes Intel® RST antérieurs à la version 20.</translation>
+        </message>
+        <message>
+            <source>Unable to process file</source>
+            <translation>Impossible de traiter le fichier</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Erreur : </translation>
+        </message>
+        <message>
+            <source>Please select a package supplied by VEDRIX Customer Support</source>
+            <translation>Sélectionnez un paquet fourni par le service client VEDRIX</translation>
+        </message>
+        <message>
+            <source>binary files(*.bin);;All files (*);;Package files (*.pkg)</source>
+            <translation>Fichiers binaires (*.bin);;Tous les fichiers (*);;Fichiers de paquet (*.pkg)</translation>
+        </message>
+        <message>
+            <source>Firmware Download Complete</source>
+            <translation>Téléchargement du firmware terminé</translation>
+        </message>
+        <message>
+            <source>Power cycle device, by removing from USB port and reinserting.</source>
+            <translation>Mettez le périphérique hors puis sous tension en le débranchant du port USB puis en le rebranchant.</translation>
+        </message>
+        <message>
+            <source>A restart is required for the update to complete.</source>
+            <translation>Un redémarrage est nécessaire pour terminer la mise à jour.</translation>
+        </message>
+        <message>
+            <source>Firmware Download complete</source>
+            <translation>Téléchargement du firmware terminé</translation>
+        </message>
+        <message>
+            <source>The attempt to get update from location failed</source>
+            <translation>La récupération de la mise à jour depuis l&apos;emplacement a échoué</translation>
         </message>
     </context>
 </TS>

@@ -2686,6 +2686,42 @@ To complete the update later, a restart is required.</source>
             <source>Updating Driver</source>
             <translation>ドライバーを更新しています</translation>
         </message>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>SSD のファームウェアを更新しています</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>更新に失敗しました</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>更新は正常に書き込まれました</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>更新を完了するには、システムをシャットダウンする必要があります</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+システムのシャットダウン後に、別の更新を利用できます。</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>更新を完了するには再起動が必要です</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+再起動後に、別の更新を利用できます。</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>更新を完了するには、デバイスの電源を入れ直す必要があります</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::ContactUs</name>
@@ -3191,6 +3227,297 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;アラート&lt;/h2&gt;&lt;p&gt;各ドライブの SMART 値は、ウィンドウの表示中は 1 分ごとに、プログラムが通知領域で動作している間は 5 分ごとに確認されます。値が限度を超えると、そのドライブに対してアラートが発生します。&lt;/p&gt;&lt;p&gt;アクティブなアラートは新しい順に表示されます。[閉じる] を押すとアラートが履歴に移ります。温度のアラートはドライブの温度が下がると自動的に終了します。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;ファームウェアの更新&lt;/h2&gt;&lt;p&gt;ドライブにインストールされているファームウェアのバージョンと、更新サーバーがより新しいバージョンを提供しているかどうかを表示します。赤い点は更新を利用できること、緑の点はドライブが最新であること、黄色の点は応答がまだないか、更新が再起動、シャットダウン、または電源の入れ直しを待っていることを示します。&lt;/p&gt;&lt;p&gt;更新の入手元を選択します: &lt;b&gt;Web から更新&lt;/b&gt; (更新サーバー) または &lt;b&gt;ファイルから更新&lt;/b&gt; (VEDRIX カスタマー サポートから提供されたファームウェア ファイルまたはパッケージ)。&lt;b&gt;更新&lt;/b&gt; をクリックして確認します。更新が完了するまで、コンピューターの電源を切ったり、ドライブを取り外したりしないでください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;更新の分類&lt;/h2&gt;&lt;p&gt;&lt;b&gt;任意&lt;/b&gt;: ほとんどのユーザーには必要のない改善を含む更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;推奨&lt;/b&gt;: ドライブのすべてのユーザーにお勧めする更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;重要&lt;/b&gt;: ドライブのデータや動作に影響する可能性のある不具合を修正する更新です。できるだけ早くインストールしてください。&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>このページはこのバージョンにはまだ含まれていません。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>ファームウェアの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>確認できません</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>更新を検索しています</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>プログラムの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>確認できません</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>すべてのデバイスの更新を確認しています</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>問い合わせに失敗しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>ファイルを確認しています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>指定場所からのダウンロード</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>指定場所から更新イメージを取得しました</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>指定場所から更新イメージを取得できませんでした</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>任意</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>推奨</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>重要</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>現在のバージョン:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>リリースノートを表示</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>クリックすると該当するリリースノートを表示します。</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>これはオペレーティング システム内からは更新できないシステム ドライブです</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>起動時に更新を実行する起動可能な USB ドライブを作成できます</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB ドライブ</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>ファームウェアの更新</translation>
+        </message>
+        <message>
+            <source>No update information is available for this drive</source>
+            <translation>このドライブの更新情報はありません</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>確認しています...</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>最新</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>%1 を利用できます</translation>
+        </message>
+        <message>
+            <source>Shut down required</source>
+            <translation>シャットダウンが必要です</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>再起動が必要です</translation>
+        </message>
+        <message>
+            <source>Shut down</source>
+            <translation>シャットダウン</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>再起動</translation>
+        </message>
+        <message>
+            <source>Power cycle device</source>
+            <translation>デバイスの電源を入れ直してください</translation>
+        </message>
+        <message>
+            <source>Power cycle disk</source>
+            <translation>ディスクの電源を入れ直してください</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>ダウンロード済み</translation>
+        </message>
+        <message>
+            <source>Update from Web</source>
+            <translation>Web から更新</translation>
+        </message>
+        <message>
+            <source>Update from File</source>
+            <translation>ファイルから更新</translation>
+        </message>
+        <message>
+            <source>Update from Location</source>
+            <translation>指定場所から更新</translation>
+        </message>
+        <message>
+            <source>Network not available</source>
+            <translation>ネットワークを利用できません</translation>
+        </message>
+        <message>
+            <source>Unable to update from a location as the network connection has failed</source>
+            <translation>ネットワーク接続に失敗したため、指定場所から更新できません</translation>
+        </message>
+        <message>
+            <source>Update from server location</source>
+            <translation>サーバー上の場所から更新</translation>
+        </message>
+        <message>
+            <source>Enter location specified by VEDRIX Customer Support</source>
+            <translation>VEDRIX カスタマー サポートから指定された場所を入力してください</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
+            <translation>注意: ファームウェアの更新によってすべてのデータが失われる可能性があります。ファームウェアを更新する前に、重要で必要なデータをバックアップすることをお勧めします。操作が完了するまでシステムの電源を切らないでください。続行しますか?  OK を押すと更新を開始します。</translation>
+        </message>
+        <message>
+            <source>Destructive Update</source>
+            <translation>データが消去される更新</translation>
+        </message>
+        <message>
+            <source>CAUTION: Upgrade results in loss of ALL data and we recommend you back up important and necessary data before the upgrade. Are you sure you want to continue?</source>
+            <translation>注意: この更新によってすべてのデータが失われます。更新の前に、重要で必要なデータをバックアップすることをお勧めします。続行しますか?</translation>
+        </message>
+        <message>
+            <source>Confirm downgrade</source>
+            <translation>ダウングレードの確認</translation>
+        </message>
+        <message>
+            <source>CAUTION: The Firmware will be downgraded from current version %1 to version %2.</source>
+            <translation>注意: ファームウェアは現在のバージョン %1 からバージョン %2 にダウングレードされます。</translation>
+        </message>
+        <message>
+            <source> Do you still want to downgrade?</source>
+            <translation> それでもダウングレードしますか?</translation>
+        </message>
+        <message>
+            <source>Confirm Firmware Update</source>
+            <translation>ファームウェア更新の確認</translation>
+        </message>
+        <message>
+            <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
+            <translation>注意: ファームウェアの更新が成功すると、デバイスの電源が入れ直されることがあります。&lt;br&gt;&lt;br&gt;デバイスがパスワードで保護されている場合、ドライブがロックされ、更新後のドライブのロック解除にパスワードが必要になることがあります。</translation>
+        </message>
+        <message>
+            <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
+            <translation>エラー: Drive Steward は、バージョン 20 より前の Intel® RST ドライバーを使用する NVMe SSD のファームウェア更新をサポートしていません。</translation>
+        </message>
+        <message>
+            <source>Unable to process file</source>
+            <translation>ファイルを処理できません</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>エラー: </translation>
+        </message>
+        <message>
+            <source>Please select a package supplied by VEDRIX Customer Support</source>
+            <translation>VEDRIX カスタマー サポートから提供されたパッケージを選択してください</translation>
+        </message>
+        <message>
+            <source>binary files(*.bin);;All files (*);;Package files (*.pkg)</source>
+            <translation>バイナリ ファイル (*.bin);;すべてのファイル (*);;パッケージ ファイル (*.pkg)</translation>
+        </message>
+        <message>
+            <source>Firmware Download Complete</source>
+            <translation>ファームウェアのダウンロード完了</translation>
+        </message>
+        <message>
+            <source>Power cycle device, by removing from USB port and reinserting.</source>
+            <translation>USB ポートから取り外して再度差し込み、デバイスの電源を入れ直してください。</translation>
+        </message>
+        <message>
+            <source>A restart is required for the update to complete.</source>
+            <translation>更新を完了するには再起動が必要です。</translation>
+        </message>
+        <message>
+            <source>Firmware Download complete</source>
+            <translation>ファームウェアのダウンロード完了</translation>
+        </message>
+        <message>
+            <source>The attempt to get update from location failed</source>
+            <translation>指定場所から更新を取得できませんでした</translation>
         </message>
     </context>
 </TS>

@@ -2686,6 +2686,42 @@ To complete the update later, a restart is required.</source>
             <source>Updating Driver</source>
             <translation>Обновление драйвера</translation>
         </message>
+        <message>
+            <source>Updating firmware on SSD</source>
+            <translation>Обновление микропрограммы SSD</translation>
+        </message>
+        <message>
+            <source>Update failed</source>
+            <translation>Обновление не выполнено</translation>
+        </message>
+        <message>
+            <source>Update programmed successfully</source>
+            <translation>Обновление успешно записано</translation>
+        </message>
+        <message>
+            <source>Update requires that you shut down your system in order to complete</source>
+            <translation>Для завершения обновления необходимо выключить систему</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after you shut down your system.</source>
+            <translation>
+После выключения системы будет доступно ещё одно обновление.</translation>
+        </message>
+        <message>
+            <source>Update requires reboot in order to complete</source>
+            <translation>Для завершения обновления требуется перезагрузка</translation>
+        </message>
+        <message>
+            <source>
+Another update is available after reboot.</source>
+            <translation>
+После перезагрузки будет доступно ещё одно обновление.</translation>
+        </message>
+        <message>
+            <source>Update requires device power cycle in order to complete</source>
+            <translation>Для завершения обновления необходимо выключить и снова включить устройство</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::ContactUs</name>
@@ -3191,6 +3227,297 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Предупреждения&lt;/h2&gt;&lt;p&gt;Значения SMART каждого диска проверяются каждую минуту, пока окно открыто, и каждые пять минут, пока программа работает в области уведомлений. Если значение выходит за свой предел, для диска возникает предупреждение.&lt;/p&gt;&lt;p&gt;Активные предупреждения перечислены начиная с самого нового. Нажмите «Скрыть», чтобы перенести предупреждение в журнал; предупреждения о температуре снимаются сами, когда диск остывает.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Обновление микропрограммы&lt;/h2&gt;&lt;p&gt;Показывает версию микропрограммы, установленную на диске, и предлагает ли сервер обновлений более новую. Красная точка означает, что обновление доступно, зелёная — что обновлений нет, жёлтая — что ответ ещё не получен или обновление ожидает перезагрузки, выключения или выключения и включения питания.&lt;/p&gt;&lt;p&gt;Выберите источник обновления: &lt;b&gt;Обновить из Интернета&lt;/b&gt; (сервер обновлений) или &lt;b&gt;Обновить из файла&lt;/b&gt; (файл микропрограммы или пакет от службы поддержки VEDRIX). Нажмите &lt;b&gt;Обновить&lt;/b&gt; и подтвердите; не выключайте компьютер и не отсоединяйте диск до завершения обновления.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Классификация обновлений&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Необязательное&lt;/b&gt;: обновление содержит улучшения, которые большинству пользователей не нужны.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Рекомендуемое&lt;/b&gt;: обновление советуется всем пользователям диска.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Важное&lt;/b&gt;: обновление устраняет ошибку, которая может повлиять на данные или работу диска; установите его как можно скорее.&lt;/p&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Эта страница пока не входит в эту версию.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryFirmwareUpdates</name>
+        <message>
+            <source>Querying firmware updates</source>
+            <translation>Поиск обновлений микропрограммы</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::VantorDownloadQuery</name>
+        <message>
+            <source>Searching for updates</source>
+            <translation>Поиск обновлений</translation>
+        </message>
+        <message>
+            <source>Query failed</source>
+            <translation>Запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryToolsUpdates</name>
+        <message>
+            <source>Querying tools updates</source>
+            <translation>Поиск обновлений программы</translation>
+        </message>
+        <message>
+            <source>Unable to check</source>
+            <translation>Проверка невозможна</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemQueryAllUpdates</name>
+        <message>
+            <source>Querying updates for all devices</source>
+            <translation>Поиск обновлений для всех устройств</translation>
+        </message>
+        <message>
+            <source>query failed</source>
+            <translation>запрос не выполнен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckUpdateFile</name>
+        <message>
+            <source>Checking file</source>
+            <translation>Проверка файла</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
+        <message>
+            <source>Download from location</source>
+            <translation>Загрузка из указанного расположения</translation>
+        </message>
+        <message>
+            <source>Retrieved update image from location</source>
+            <translation>Образ обновления получен из указанного расположения</translation>
+        </message>
+        <message>
+            <source>Failed to retrieved update image from location</source>
+            <translation>Не удалось получить образ обновления из указанного расположения</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ReleaseNotes</name>
+        <message>
+            <source>Optional</source>
+            <translation>Необязательное</translation>
+        </message>
+        <message>
+            <source>Recommended</source>
+            <translation>Рекомендуемое</translation>
+        </message>
+        <message>
+            <source>Important</source>
+            <translation>Важное</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::UpdatePane</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+        <message>
+            <source>Current Version:</source>
+            <translation>Текущая версия:</translation>
+        </message>
+        <message>
+            <source>View release notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Click to view the relevant release notes.</source>
+            <translation>Нажмите, чтобы открыть примечания к этому выпуску.</translation>
+        </message>
+        <message>
+            <source>This is a system drive that cannot be updated from within the operating system</source>
+            <translation>Это системный диск, который нельзя обновить из работающей операционной системы</translation>
+        </message>
+        <message>
+            <source>You can create a bootable USB drive which will perform the update on boot</source>
+            <translation>Можно создать загрузочный USB-накопитель, который выполнит обновление при загрузке</translation>
+        </message>
+        <message>
+            <source>USB Drive</source>
+            <translation>USB-накопитель</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Обновить</translation>
+        </message>
+        <message>
+            <source>Firmware Update</source>
+            <translation>Обновление микропрограммы</translation>
+        </message>
+        <message>
+            <source>No update information is available for this drive</source>
+            <translation>Для этого диска нет сведений об обновлениях</translation>
+        </message>
+        <message>
+            <source>Querying...</source>
+            <translation>Запрос...</translation>
+        </message>
+        <message>
+            <source>Up to date</source>
+            <translation>Обновлений нет</translation>
+        </message>
+        <message>
+            <source>%1 available</source>
+            <translation>Доступна версия %1</translation>
+        </message>
+        <message>
+            <source>Shut down required</source>
+            <translation>Требуется выключение</translation>
+        </message>
+        <message>
+            <source>Restart required</source>
+            <translation>Требуется перезагрузка</translation>
+        </message>
+        <message>
+            <source>Shut down</source>
+            <translation>Выключить</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Перезагрузить</translation>
+        </message>
+        <message>
+            <source>Power cycle device</source>
+            <translation>Выключите и включите устройство</translation>
+        </message>
+        <message>
+            <source>Power cycle disk</source>
+            <translation>Выключите и включите диск</translation>
+        </message>
+        <message>
+            <source>Downloaded</source>
+            <translation>Загружено</translation>
+        </message>
+        <message>
+            <source>Update from Web</source>
+            <translation>Обновить из Интернета</translation>
+        </message>
+        <message>
+            <source>Update from File</source>
+            <translation>Обновить из файла</translation>
+        </message>
+        <message>
+            <source>Update from Location</source>
+            <translation>Обновить из расположения</translation>
+        </message>
+        <message>
+            <source>Network not available</source>
+            <translation>Сеть недоступна</translation>
+        </message>
+        <message>
+            <source>Unable to update from a location as the network connection has failed</source>
+            <translation>Обновление из расположения невозможно: сетевое подключение не удалось</translation>
+        </message>
+        <message>
+            <source>Update from server location</source>
+            <translation>Обновление из расположения на сервере</translation>
+        </message>
+        <message>
+            <source>Enter location specified by VEDRIX Customer Support</source>
+            <translation>Введите расположение, указанное службой поддержки VEDRIX</translation>
+        </message>
+        <message>
+            <source>Confirm</source>
+            <translation>Подтверждение</translation>
+        </message>
+        <message>
+            <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
+            <translation>ВНИМАНИЕ! Обновление микропрограммы может привести к потере ВСЕХ данных. Перед обновлением рекомендуется создать резервную копию важных и нужных данных. Не выключайте систему до завершения операции. Продолжить?  Нажмите OK, чтобы начать обновление.</translation>
+        </message>
+        <message>
+            <source>Destructive Update</source>
+            <translation>Обновление с потерей данных</translation>
+        </message>
+        <message>
+            <source>CAUTION: Upgrade results in loss of ALL data and we recommend you back up important and necessary data before the upgrade. Are you sure you want to continue?</source>
+            <translation>ВНИМАНИЕ! Обновление приведёт к потере ВСЕХ данных. Перед обновлением рекомендуется создать резервную копию важных и нужных данных. Продолжить?</translation>
+        </message>
+        <message>
+            <source>Confirm downgrade</source>
+            <translation>Подтверждение перехода на старую версию</translation>
+        </message>
+        <message>
+            <source>CAUTION: The Firmware will be downgraded from current version %1 to version %2.</source>
+            <translation>ВНИМАНИЕ! Микропрограмма будет понижена с текущей версии %1 до версии %2.</translation>
+        </message>
+        <message>
+            <source> Do you still want to downgrade?</source>
+            <translation> Всё равно выполнить переход на старую версию?</translation>
+        </message>
+        <message>
+            <source>Confirm Firmware Update</source>
+            <translation>Подтверждение обновления микропрограммы</translation>
+        </message>
+        <message>
+            <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
+            <translation>Внимание! После успешного обновления микропрограммы устройство может быть выключено и снова включено. &lt;br&gt;&lt;br&gt;Если устройство защищено паролем, диск может заблокироваться, и для его разблокировки после обновления потребуется пароль.</translation>
+        </message>
+        <message>
+            <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
+            <translation>Ошибка: Drive Steward не поддерживает обновление микропрограммы NVMe SSD с драйверами Intel® RST версий ниже 20.</translation>
+        </message>
+        <message>
+            <source>Unable to process file</source>
+            <translation>Не удалось обработать файл</translation>
+        </message>
+        <message>
+            <source>Error: </source>
+            <translation>Ошибка: </translation>
+        </message>
+        <message>
+            <source>Please select a package supplied by VEDRIX Customer Support</source>
+            <translation>Выберите пакет, предоставленный службой поддержки VEDRIX</translation>
+        </message>
+        <message>
+            <source>binary files(*.bin);;All files (*);;Package files (*.pkg)</source>
+            <translation>Двоичные файлы (*.bin);;Все файлы (*);;Файлы пакетов (*.pkg)</translation>
+        </message>
+        <message>
+            <source>Firmware Download Complete</source>
+            <translation>Загрузка микропрограммы завершена</translation>
+        </message>
+        <message>
+            <source>Power cycle device, by removing from USB port and reinserting.</source>
+            <translation>Выключите и включите устройство: отсоедините его от USB-порта и подключите снова.</translation>
+        </message>
+        <message>
+            <source>A restart is required for the update to complete.</source>
+            <translation>Для завершения обновления требуется перезагрузка.</translation>
+        </message>
+        <message>
+            <source>Firmware Download complete</source>
+            <translation>Загрузка микропрограммы завершена</translation>
+        </message>
+        <message>
+            <source>The attempt to get update from location failed</source>
+            <translation>Не удалось получить обновление из указанного расположения</translation>
         </message>
     </context>
 </TS>

@@ -199,6 +199,7 @@ TEST_P(FirmwareUpdateRoads, ChangeTheDrivesRevisionAndReportTheResetItAsks) {
   const std::string source = std::get<1>(GetParam());
   const MutableDevice drive = open(t.drive);
   ASSERT_TRUE(drive);
+  const std::string serialBefore = drive->serialNumber().toStdString();
   const std::string before = driveState(t.drive).value("firmware", std::string());
   if (std::string(t.name) == "SataGp855")
     modifyDrive(t.drive, [](sim::Json& d) {
@@ -233,6 +234,8 @@ TEST_P(FirmwareUpdateRoads, ChangeTheDrivesRevisionAndReportTheResetItAsks) {
   EXPECT_EQ(h.userAction, expectedAction(t.reset));
   EXPECT_EQ(h.resetRequests, t.reset ? QList<QVariant>{QVariant(t.reset)} : QList<QVariant>{});
   EXPECT_EQ(revisionAfterReset(t.drive), t.revision) << "was " << before;
+  // The drive object is read again and still names the same drive.
+  EXPECT_EQ(drive->serialNumber().toStdString(), serialBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKindOfDrive, FirmwareUpdateRoads,

@@ -297,9 +297,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
                               "requestTCGSecurityData(qel::trestan::Device)"})
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
-  // The SMART page, the interface details, the erase page, the drive details list and the two
-  // alert panes follow the selected drive.
-  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 6);
+  // The SMART page, the interface details, the erase page, the drive details list, the two alert
+  // panes and the firmware update page follow the selected drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 7);
 
   // The tools update bar sits in the help page and asks the core for the newest version.
   auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));

@@ -1,0 +1,439 @@
+// The firmware update page acting as a user, wired to the real core (as the main window
+// wires it) on the default machine with a local update server: updates from the server, a
+// file and a package go through the page's confirmations into the emulated drives.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "Journal.h"
+#include "Machine.h"
+#include "TestMachine.h"
+#include "TrestanCore.h"
+#include "UpdateServer.h"
+#include "UpdateServerThread.h"
+#include "app/ApplicationProperties.h"
+#include "device/DeviceImpl.h"
+#include "qt/NetQt.h"
+#include "support/FirmwareAnswers.h"
+#include "support/GuiDrives.h"
+#include "update/FirmwareSpecReceiver.h"
+#include "update/UpdatePane.h"
+#include "update/WorkItemFirmwareFiles.h"
+#include "widgets/QELComboBox.h"
+
+using namespace qel::trestan;
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& list, std::ostream* out) { *out << '{' << list.join(" | ").toStdString() << '}'; }
+QT_END_NAMESPACE
+
+namespace {
+
+constexpr const char* kInbox = "HS770000000000000003";   // HS855 on the in-box driver
+constexpr const char* kMaker = "QN7A0000000000000001";   // QN7 on the maker's driver
+constexpr const char* kRst = "KB20000000000000003";      // behind Intel RST
+constexpr const char* kPortableSata = "SIMF0108";  // the second-generation portable (SATA)
+
+std::string machineText() {
+  sim::Json machine = sim::Json::parse(sim::Machine::DefaultDescription());
+  machine["drives"]["nvme3"]["model"] = "VEDRIX-VANDERA HS855";
+  machine["drives"]["nvme-qel"]["model"] = "VEDRIX-VANDERA QN7";
+  machine["drives"]["nvme-qel"]["firmwareImageRevisionAt"] = 57748;
+  machine["drives"]["sata-scbdrj"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
+  return machine.dump();
+}
+
+std::vector<uint8_t> withFooter(const std::string& revision) {
+  std::vector<uint8_t> image(65536, 0x5A);
+  const std::string footer = "QELF0001" + revision;
+  std::copy(footer.begin(), footer.end(), image.end() - 16);
+  return image;
+}
+std::vector<uint8_t> qn7Image(const char* revision) {
+  std::vector<uint8_t> image(60001, 0x5A);
+  std::copy(revision, revision + 8, image.begin() + 57748);
+  return image;
+}
+// The layout the in-box family's parser reads ("TSFA8800" from bytes 21-22, 5-6, 20, 28);
+// the emulated drive takes the revision from the footer.
+std::vector<uint8_t> nvmeImage(const std::string& parsed, const std::string& revision) {
+  std::vector<uint8_t> image = withFooter(revision);
+  const auto put = [&](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), image.begin() + at); };
+  put(21, parsed.substr(0, 2));
+  put(5, parsed.substr(4, 2));
+  put(20, parsed.substr(6, 1));
+  put(28, parsed.substr(7, 1));
+  return image;
+}
+QByteArray Q(const std::vector<uint8_t>& v) { return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size())); }
+
+// Answers the modal windows one after the other as they open, writing down their titles.
+class BoxScript : public QObject {
+ public:
+  using Handler = std::function<void(QWidget*)>;
+  BoxScript() {
+    connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+    timer.start(10);
+  }
+  void then(Handler handler) { handlers.push_back(std::move(handler)); }
+  static Handler press(const QString& button) {
+    return [button](QWidget* w) {
+      for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->text() == button && b->isVisible()) {
+          QTest::mouseClick(b, Qt::LeftButton);
+          return;
+        }
+      ADD_FAILURE() << "no button " << button.toStdString();
+    };
+  }
+  static Handler chooseFile(const QString& path) {
+    return [path](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->selectFile(path);
+      if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) edit->setText(path);
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+      // A dialog that did not take the file must not hang the test.
+      QTimer::singleShot(3000, dialog, [dialog] { dialog->reject(); });
+    };
+  }
+  bool done() const { return handlers.empty(); }
+  QStringList titles;
+
+ private:
+  void poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || seen.contains(modal)) return;
+    seen.append(modal);
+    if (handlers.empty()) {
+      // A window nobody expected: written down, and closed so that the test goes on.
+      titles.append("unexpected " + modal->windowTitle());
+      QTimer::singleShot(20, modal, [modal] {
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        else modal->close();
+      });
+      return;
+    }
+    titles.append(modal->windowTitle());
+    Handler handler = std::move(handlers.front());
+    handlers.pop_front();
+    QTimer::singleShot(20, modal, [handler, modal] { handler(modal); });
+  }
+  QTimer timer;
+  std::deque<Handler> handlers;
+  QList<QPointer<QWidget>> seen;
+};
+
+class UpdatePaneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("TRESTAN_TRUSTED_ROOTS",
+            QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
+    qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+    ASSERT_TRUE(content.isValid() && files.isValid());
+    serve(R"({"firmware": {"lhs755": [{"ver": "TSAE8800", "dir": "hs855_8800", "release_notes": "notes.html",
+                                        "category": "2"}]}})");
+    // The wiring of the main window, as far as this page goes.
+    QObject::connect(&page, &UpdatePane::requestLatestUpdate, &core, &TrestanCore::requestLatestUpdate);
+    QObject::connect(&page, &UpdatePane::updateFirmware, &core, [this](Device d, QSharedPointer<BinaryUpdate> u, ProgressListener* l) {
+      ++updateRequests;
+      core.updateFirmware(d, u, l);
+    });
+    QObject::connect(&page, &UpdatePane::checkUpdateFile, &core, &TrestanCore::checkUpdateFile);
+    QObject::connect(&core, &TrestanCore::checkFileResponse, &page, &UpdatePane::proceedUpdate);
+    QObject::connect(&page, &UpdatePane::requestUpdateFromLocation, &core, &TrestanCore::requestUpdateFromLocation);
+    QObject::connect(&core, &TrestanCore::storageDeviceUpdated, &page, &UpdatePane::deviceUpdated);
+    QObject::connect(&core, &TrestanCore::setQappProperty, qApp,
+            [](QByteArray name, QVariant value) { qApp->setProperty(name.constData(), value); });
+    QObject::connect(&page, &UpdatePane::devicePendingUpdate, &page,
+            [this](QString serial, int action) { pending << QStringLiteral("%1 %2").arg(serial).arg(action); });
+    QObject::connect(&page, &UpdatePane::completeUpdateNow, &page, [this](bool shutDown) { prompts << shutDown; });
+    QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString) { popups << title; });
+    page.resize(480, 320);
+  }
+  void TearDown() override {
+    core.onShutDown();
+    qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+    NetQt::instance().setDefaultServer();
+  }
+  void serve(const char* catalogue) {
+    server.reset();
+    QFile file(content.filePath("catalogue.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(catalogue);
+    file.close();
+    sim::server::UpdateServerConfig config;
+    config.root = content.path();
+    server = std::make_unique<sim::server::UpdateServerThread>(config);
+    ASSERT_TRUE(server->started());
+    ASSERT_EQ(NetQt::instance().setServer(server->clientServer()), 0);
+  }
+  void write(const QString& path, const QByteArray& bytes) {
+    QDir(content.path()).mkpath(QFileInfo(content.filePath(path)).path());
+    QFile file(content.filePath(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+  }
+  QString localFile(const QString& name, const QByteArray& bytes) {
+    QFile f(files.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return files.filePath(name);
+  }
+  void select(const char* serial) {
+    const MutableDevice drive = testing_support::OpenDrive(serial);
+    ASSERT_TRUE(drive) << serial;
+    device = Device(drive);
+    page.deviceSelected(device, QString());
+  }
+  template <class T = QLabel>
+  T* child(const char* name) {
+    T* found = page.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QString text(const char* name) { return child(name)->text(); }
+  bool waitFor(const std::function<bool()>& condition, int ms = 8000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < ms) QTest::qWait(10);
+    return condition();
+  }
+  bool waitForStatus(const QString& wanted) {
+    const bool ok = waitFor([&] { return text("labelStatusText") == wanted; });
+    EXPECT_TRUE(ok) << "status is \"" << text("labelStatusText").toStdString() << "\", not \"" << wanted.toStdString()
+                    << "\"; line: " << text("status").toStdString();
+    return ok;
+  }
+  void clickUpdate() {
+    ASSERT_TRUE(child<QPushButton>("pushButtonUpdate")->isEnabled());
+    QTest::mouseClick(child<QPushButton>("pushButtonUpdate"), Qt::LeftButton);
+  }
+  void chooseSource(int index) {
+    auto* box = child<QELComboBox>("comboBoxSelectUpdateSource");
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  }
+  bool finished() { return waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }, 15000); }
+  // The revision the drive runs, or runs after the reset it asked for.
+  std::string driveFirmware(const char* id) {
+    return sim::Machine::Current().Read([&](const sim::Json& m) {
+      const sim::Json& d = m["drives"][id];
+      const int next = d.value("nextSlot", 0);
+      if (next > 0 && d.contains("firmwareSlots")) return d["firmwareSlots"][next - 1].get<std::string>();
+      return d.value("firmware", std::string());
+    });
+  }
+  size_t downloadCommands(const char* id) {
+    size_t n = 0;
+    for (const sim::Json& e : sim::Journal::Read(sim::Machine::Current(), id)) {
+      if (e.contains("opcode") && (e["opcode"] == 0x10 || e["opcode"] == 0x11) && e.value("queue", "") == "admin") ++n;
+      if (e.value("kind", "") == "ata") {
+        const unsigned command = std::stoul(e.value("in", std::string("00")).substr(0, 2), nullptr, 16);
+        n += command == 0x92 || command == 0x93;
+      }
+    }
+    return n;
+  }
+  FirmwareSpecifier offer(const char* version) {
+    return FirmwareSpecifier(device->firmwareFileName().toUtf8().constData(), version,
+                             device->model().toUtf8().constData(), device->serialNumber().toUtf8().constData(),
+                             "offered");
+  }
+
+  testing_support::TestMachine machine_{machineText()};
+  QTemporaryDir content, files;
+  std::unique_ptr<sim::server::UpdateServerThread> server;
+  TrestanCore core;
+  UpdatePane page;
+  Device device;
+  int updateRequests = 0;
+  QStringList pending, popups;
+  QList<bool> prompts;
+};
+
+TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRestartTheDriveAsked) {
+  select(kInbox);
+  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  EXPECT_EQ(text("labelCurrentVersionNumber"), "TSAE8700");
+  EXPECT_TRUE(text("labelImportance").contains("Recommended"));
+  EXPECT_TRUE(child<QPushButton>("pushButtonUpdateReleaseNotes")->isVisible());
+
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  clickUpdate();
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(boxes.titles, QStringList{"Confirm"});
+  EXPECT_EQ(text("status"), "Update programmed successfully");
+  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
+  // The in-box driver's commit asks for a restart: the page shows it and offers it once.
+  EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
+  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
+  EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
+  EXPECT_EQ(prompts, QList<bool>{false});
+  EXPECT_EQ(pending, QStringList{QString(kInbox) + " 1"});
+  EXPECT_EQ(page.pendingResetOf(kInbox), 1);
+}
+
+TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
+  const struct {
+    const char* name;
+    const char* serial;
+    const char* id;
+    const char* offered;
+    bool destructive;
+    QStringList boxes;  // answered Cancel at the last one
+  } cases[] = {
+      {"Ordinary", kInbox, "nvme3", "TSAE8800", false, {"Confirm"}},
+      {"Downgrade", kInbox, "nvme3", "TSAE8600", false, {"Confirm downgrade"}},
+      {"Destructive", kInbox, "nvme3", "TSAE8800", true, {"Destructive Update"}},
+      {"PortableCaution", kPortableSata, "sata-scbdrj", "JYAE2099", false, {"Confirm Firmware Update"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    select(c.serial);
+    sim::Journal::Clear(sim::Machine::Current(), c.id);
+    FirmwareSpecifier spec = offer(c.offered);
+    if (c.destructive) {
+      LibNetFirmwareInfoX r = spec.snapshot();
+      r.flags = LIBNET_FLAG_DESTRUCTIVE;
+      spec.assign(r);
+    }
+    page.firmwareUpdateAvailable(device, spec);
+    BoxScript boxes;
+    for (int i = 0; i + 1 < c.boxes.size(); ++i) boxes.then(BoxScript::press("OK"));
+    boxes.then(BoxScript::press("Cancel"));
+    clickUpdate();
+    ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.titles, c.boxes);
+    EXPECT_EQ(updateRequests, 0);
+    EXPECT_EQ(downloadCommands(c.id), 0u);
+  }
+}
+
+TEST_F(UpdatePaneTest, ADriveBehindIntelRstIsRefused) {
+  select(kRst);
+  ASSERT_TRUE(device->usesIntelRstDriver()) << device->driverName().toStdString() << " "
+                                            << device->driverVersion().toStdString();
+  page.firmwareUpdateAvailable(device, offer("TOAE8600"));
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  clickUpdate();
+  ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(boxes.titles, QStringList{"Firmware Update"});
+  EXPECT_FALSE(child<QPushButton>("pushButtonUpdate")->isEnabled());
+  EXPECT_EQ(updateRequests, 0);
+  EXPECT_EQ(downloadCommands("nvme-rst"), 0u);
+}
+
+TEST_F(UpdatePaneTest, ADowngradeIsAskedFirstThenConfirmed) {
+  select(kInbox);
+  write("firmware/offered/" + device->firmwareFileName(), Q(nvmeImage("TSFA8600", "TSAE8600")));
+  page.firmwareUpdateAvailable(device, offer("TSAE8600"));
+  EXPECT_EQ(text("labelStatusText"), "TSAE8600 available");
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  boxes.then(BoxScript::press("OK"));
+  clickUpdate();
+  ASSERT_TRUE(finished());
+  EXPECT_EQ(boxes.titles, (QStringList{"Confirm downgrade", "Confirm"}));
+  EXPECT_EQ(text("status"), "Update programmed successfully");
+  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8600");
+}
+
+TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
+  const struct {
+    const char* name;
+    const char* file;
+    bool package;
+    const char* parsed;
+    const char* revision;
+  } cases[] = {{"RawImage", "new.bin", false, "TSFA8801", "TSAE8801"},
+               {"PackageInCapitals", "FW.PKG", true, "TSFA8802", "TSAE8802"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+    select(kInbox);
+    const QByteArray image = Q(nvmeImage(c.parsed, c.revision));
+    QString path = files.filePath(c.file);
+    if (c.package) ASSERT_EQ(NetQt::instance().writePackageFile(device, image, path), 0);
+    else path = localFile(c.file, image);
+    BoxScript boxes;
+    boxes.then(BoxScript::chooseFile(path));
+    chooseSource(UpdatePane::FromFile);
+    ASSERT_TRUE(waitForStatus(QString::fromLatin1(c.parsed) + " available"));
+    child("status")->clear();
+    // (This family's parser reads its versions in another form than the drive's revision,
+    // which compares as older: the page asks about a downgrade first.)
+    boxes.then(BoxScript::press("OK"));
+    boxes.then(BoxScript::press("OK"));
+    clickUpdate();
+    ASSERT_TRUE(finished()) << boxes.titles.join(",").toStdString() << " / " << text("labelStatusText").toStdString()
+                            << " / " << updateRequests << " / " << page.isEnabled();
+    EXPECT_EQ(text("status"), "Update programmed successfully");
+    EXPECT_EQ(driveFirmware("nvme3"), c.revision);
+    EXPECT_EQ(page.pendingResetOf(kInbox), 1);
+    EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.parsed) + " Restart required");
+    page.storageDeviceRemoved(device);  // forgets the pending reset, as a replug does
+    EXPECT_EQ(page.pendingResetOf(kInbox), 0);
+    EXPECT_EQ(boxes.titles, (QStringList{"Please select a package supplied by VEDRIX Customer Support",
+                                         "Confirm downgrade", "Confirm"}));
+  }
+}
+
+TEST_F(UpdatePaneTest, AnotherModelsFileIsRefusedBeforeAnythingIsWritten) {
+  select(kMaker);
+  sim::Journal::Clear(sim::Machine::Current(), "nvme-qel");
+  BoxScript boxes;
+  // An image of another model: the drive's own parser refuses it.
+  boxes.then(BoxScript::chooseFile(localFile("other.bin", Q(qn7Image("TSAE8612")))));
+  chooseSource(UpdatePane::FromFile);
+  ASSERT_TRUE(waitFor([&] { return !popups.isEmpty(); }));
+  EXPECT_EQ(popups, QStringList{"Unable to process file"});
+  EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
+  EXPECT_EQ(downloadCommands("nvme-qel"), 0u);
+}
+
+TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
+  select(kInbox);
+  const Device other = Device(testing_support::OpenDrive(kMaker));
+  page.firmwareUpdateAvailable(other, FirmwareSpecifier("f", "8SME9999", "m", "s"));
+  EXPECT_FALSE(page.update());
+  // Two handles on one drive are the same drive.
+  page.firmwareUpdateAvailable(Device(testing_support::OpenDrive(kInbox)), offer("TSAE8800"));
+  ASSERT_TRUE(page.update());
+  EXPECT_EQ(page.update()->newVersion(), "TSAE8800");
+  BoxScript boxes;
+  boxes.then(BoxScript::press("Cancel"));  // the file dialog
+  chooseSource(UpdatePane::FromFile);
+  ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+  page.libnetConnectionRestored(device, offer("TSAE8900"));
+  EXPECT_EQ(page.update()->newVersion(), "TSAE8800");
+}
+
+TEST_F(UpdatePaneTest, ADriveWithoutAModelIsNotLeftQuerying) {
+  page.deviceSelected(Device(), QString());
+  page.show();
+  EXPECT_EQ(text("labelStatusText"), "No update information is available for this drive");
+}
+
+}  // namespace
