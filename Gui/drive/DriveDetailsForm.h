@@ -19,7 +19,10 @@ class BarChartWidget;
 class ClickableLabel;
 class HeaderWithHelp;
 class InterfaceDetails;
+class NVMePasswordProtectionPane;
+class PasswordProtectionPane;
 class SmartPane;
+class TCGPasswordProtectionPane;
 
 class Ui_DriveDetailsPane {
  public:
@@ -44,9 +47,9 @@ class Ui_DriveDetailsPane {
   // Hosted pages. Those whose own pages are not yet part of the program are plain widgets
   // under their object names.
   QWidget* widgetFirmware = nullptr;
-  QWidget* widgetSataPassword = nullptr;
-  QWidget* widgetNvmePassword = nullptr;
-  QWidget* widgetTCGPassword = nullptr;
+  PasswordProtectionPane* widgetSataPassword = nullptr;
+  NVMePasswordProtectionPane* widgetNvmePassword = nullptr;
+  TCGPasswordProtectionPane* widgetTCGPassword = nullptr;
   SmartPane* widgetSMART = nullptr;
   QWidget* widgetEraseFormat = nullptr;
   QWidget* widgetAlertsActive = nullptr;

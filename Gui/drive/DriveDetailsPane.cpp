@@ -18,6 +18,9 @@
 #include "drive/DriveDetailsForm.h"
 #include "drive/FirmwareOffer.h"
 #include "drive/InterfaceDetails.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "smart/SmartPane.h"
 #include "update/FirmwareSpecReceiver.h"
 #include "widgets/BarChartWidget.h"
@@ -71,6 +74,11 @@ DriveDetailsPane::DriveDetailsPane(QWidget* parent) : QWidget(parent), ui(new Ui
   ui->frameUnlockPadding->hide();
   connect(ui->labelFWUpdateAvailable, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedFWUpdate);
   connect(ui->labelUnlockDrive, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedUnlockDrive);
+  // The password pages ask the page for the erase section and to hide its button.
+  connect(ui->widgetSataPassword, &PasswordProtectionPane::switchToSecureErase, this, &DriveDetailsPane::switchToErase);
+  connect(ui->widgetSataPassword, &PasswordProtectionPane::hideSecureErase, this, &DriveDetailsPane::hideSecureErase);
+  connect(ui->widgetNvmePassword, &NVMePasswordProtectionPane::hideSecureEraseButton, this,
+          &DriveDetailsPane::hideSecureEraseButton);
 }
 
 DriveDetailsPane::~DriveDetailsPane() {
@@ -132,6 +140,10 @@ void DriveDetailsPane::setDevice(Device device) {
   // The hosted pages that follow the shown drive.
   ui->widgetInterface->deviceSelected(m_device, QString());
   ui->widgetSMART->deviceSelected(m_device, QString());
+  // Each password page takes only the drives of its kind.
+  ui->widgetSataPassword->deviceSelected(m_device, QString());
+  ui->widgetNvmePassword->deviceSelected(m_device, QString());
+  ui->widgetTCGPassword->deviceSelected(m_device, QString());
 
   if (lock == LockKind::None) {
     on_pushButtonSummary_clicked();
