@@ -1,5 +1,6 @@
 #include "security/NVMePasswordProtectionPane.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -13,6 +14,7 @@
 
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
+#include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
 #include "security/WorkItemPassword.h"
@@ -286,14 +288,14 @@ void NVMePasswordProtectionPane::deviceSelected(Device device, QString text) {
 }
 
 void NVMePasswordProtectionPane::storageDeviceAdded(Device device) {
-  if (device.isNull() || !WorkItemPassword::hasNvmePassword(*device)) return;
+  if (!device.data() || !WorkItemPassword::hasNvmePassword(*device)) return;
   const QString s = device->serialNumber();
   retriesExceededSerials.removeOne(s);
   failures::arrive(unlockFailures, s);
 }
 
 void NVMePasswordProtectionPane::storageDeviceRemoved(Device device) {
-  if (device.isNull()) return;
+  if (!device.data()) return;
   const QString s = device->serialNumber();
   retriesExceededSerials.removeOne(s);
   failures::drop(unlockFailures, s);

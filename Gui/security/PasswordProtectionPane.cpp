@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "device/DeviceImpl.h"
+#include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
 #include "security/WorkItemPassword.h"
@@ -323,11 +324,11 @@ void PasswordProtectionPane::receiveSecurityError(QString message) {
 }
 
 void PasswordProtectionPane::storageDeviceAdded(Device device) {
-  if (!device.isNull()) removePasswordPopUp.forgetAttempts(device->serialNumber());
+  if (!!device.data()) removePasswordPopUp.forgetAttempts(device->serialNumber());
 }
 
 void PasswordProtectionPane::storageDeviceRemoved(Device device) {
-  if (device.isNull()) return;
+  if (!device.data()) return;
   removePasswordPopUp.forgetAttempts(device->serialNumber());
   if (device.data() == m_device.data() || device->uniqueId() == m_device->uniqueId()) {
     dismiss(&passwordPopUp);

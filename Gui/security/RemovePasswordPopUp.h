@@ -9,6 +9,7 @@
 class QLabel;
 class QKeyEvent;
 class QPushButton;
+class QTextBrowser;
 
 namespace qel::trestan {
 
@@ -79,7 +80,7 @@ class MasterPasswordPopUp : public QDialog {
   void setRecoveryNote(const QString& text);
 
   QLabel* labelImportExportPassword = nullptr;
-  class QTextBrowser* textBrowser = nullptr;
+  QTextBrowser* textBrowser = nullptr;
   QLabel* labelRecovery = nullptr;
   QLabel* labelFinalWarning = nullptr;
   QPushButton* pushButtonClose = nullptr;

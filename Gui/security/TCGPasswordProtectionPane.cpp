@@ -9,6 +9,7 @@
 
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
+#include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
 #include "widgets/HeaderWithHelp.h"
@@ -294,7 +295,7 @@ void TCGPasswordProtectionPane::receiveTCGSecurityData(ushort) {
 }
 
 void TCGPasswordProtectionPane::storageDeviceAdded(Device device) {
-  if (device.isNull() || !device->isPortableGen2()) return;
+  if (!device.data() || !device->isPortableGen2()) return;
   const QString s = device->serialNumber();
   retriesExceededSerials.removeOne(s);
   failures::arrive(unlockFailures, s);
@@ -303,7 +304,7 @@ void TCGPasswordProtectionPane::storageDeviceAdded(Device device) {
 }
 
 void TCGPasswordProtectionPane::storageDeviceRemoved(Device device) {
-  if (device.isNull()) return;
+  if (!device.data()) return;
   const QString s = device->serialNumber();
   retriesExceededSerials.removeOne(s);
   failures::drop(unlockFailures, s);

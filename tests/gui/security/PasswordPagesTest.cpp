@@ -52,6 +52,7 @@
 #include "security/WorkItemUnlockNVMePassword.h"
 #include "security/WorkItemUnlockTCGPassword.h"
 #include "support/DriveOnMachine.h"
+#include "widgets/ClickableLabel.h"
 #include "widgets/PasswordBox.h"
 
 using namespace qel::trestan;
@@ -372,7 +373,7 @@ class PasswordPages : public testing::Test {
   }
   Device open(const char* serial) {
     Device d = testing_support::openDriveWithVolumes(serial);
-    EXPECT_FALSE(d.isNull() || d->serialNumber().isEmpty()) << "no drive " << serial;
+    EXPECT_FALSE(!d.data() || d->serialNumber().isEmpty()) << "no drive " << serial;
     return d;
   }
   void powerCycle(const char* id) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), id)); }
@@ -519,7 +520,7 @@ TEST_F(PasswordPages, AtaFiveWrongPasswordsExhaustTheDrive) {
   ata.show();
   ASSERT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
   bool eraseHidden = false;
-  connect(&ata, &PasswordProtectionPane::hideSecureErase, &ata, [&](bool hide) { eraseHidden = hide; });
+  QObject::connect(&ata, &PasswordProtectionPane::hideSecureErase, &ata, [&](bool hide) { eraseHidden = hide; });
   for (int i = 0; i < 5 && ata.pageState() == PasswordProtectionPane::Locked; ++i) {
     Modals modals;
     modals.press("OK");
@@ -821,7 +822,7 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
       EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains("erases all data"));
       Modals::click(box, "Yes");
       auto* timer = new QTimer(&nvme);
-      connect(timer, &QTimer::timeout, timer, [this, timer] {
+      QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
         MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
         if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
         timer->stop();
@@ -867,7 +868,5 @@ TEST_F(NvmePage, MasterPasswordsAreTheSerialAndTwentyLettersOfAll52) {
   }
   EXPECT_EQ(seen.size(), 52) << "every letter, z and Z included";
 }
-
-}  // namespace
 
 }  // namespace

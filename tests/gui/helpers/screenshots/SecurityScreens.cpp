@@ -1,6 +1,7 @@
 // The password pages in their views (the drive's security state set as a query would
 // store it) and their pop-ups: the new-password, change, remove, master-password and
 // master-remove pop-ups and the progress window.
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTextBrowser>
 
