@@ -24,7 +24,7 @@ namespace {
 constexpr int kMinimum = 4;
 
 const char* const kHelp = QT_TRANSLATE_NOOP(
-    "HelpContent",
+    "qel::trestan::HelpContent",
     "<h2>Password Protection</h2><ul>"
     "<li><b>Set Password:</b> choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without "
     "blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked "

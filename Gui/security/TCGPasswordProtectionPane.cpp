@@ -23,7 +23,7 @@ constexpr int kLimit = 4;  // a count above this blocks the operation
 const char* const kLockedOut = "Session start failed rc = 18";
 
 const char* const kHelp = QT_TRANSLATE_NOOP(
-    "HelpContent",
+    "qel::trestan::HelpContent",
     "<h2>Password Protection</h2><ul>"
     "<li><b>Set Password:</b> choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once "
     "the drive is power cycled it is locked until the password is entered.</li>"
