@@ -63,8 +63,8 @@ const char* const kAtaId = "sata-qj355";
 const char* const kAtaSerial = "SIMF0107";
 const char* const kNvmeId = "nvme-usb";
 const char* const kNvmeSerial = "FB8000000004";  // 12 characters, as the drives of this kind
-const char* const kTcgId = "sata-usb12";
-const char* const kTcgSerial = "QSA00000000000000003";
+const char* const kTcgId = "sata-scbdrj";
+const char* const kTcgSerial = "SIMF0108";
 
 // Every password a test types; none may appear in a log or a file.
 const QString kAtaPassword = QStringLiteral("Qj355Secret");
@@ -80,6 +80,7 @@ std::string machineDescription() {
   m["drives"][kNvmeId]["opal"] = sim::Json::object();
   m["drives"][kNvmeId]["serial"] = kNvmeSerial;
   m["drives"][kTcgId]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
+  m["drives"][kAtaId]["model"] = "BRENMOR-QJ355";
   m["drives"][kTcgId]["opal"] = sim::Json::object();
   return m.dump();
 }
@@ -117,6 +118,7 @@ class Modals : public QObject {
   Modals() { qApp->installEventFilter(this); }
   ~Modals() override {
     qApp->removeEventFilter(this);
+    if (optional) return;
     EXPECT_TRUE(handlers.empty()) << handlers.size() << " windows expected but not shown; seen: "
                                   << titles.join(" | ").toStdString();
   }
@@ -145,6 +147,8 @@ class Modals : public QObject {
 
   QStringList titles;
   QStringList texts;
+  // The handlers are offers: a window that does not come is no failure.
+  bool optional = false;
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -521,14 +525,18 @@ TEST_F(PasswordPages, AtaFiveWrongPasswordsExhaustTheDrive) {
   ASSERT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
   bool eraseHidden = false;
   QObject::connect(&ata, &PasswordProtectionPane::hideSecureErase, &ata, [&](bool hide) { eraseHidden = hide; });
+  QStringList titles;
   for (int i = 0; i < 5 && ata.pageState() == PasswordProtectionPane::Locked; ++i) {
     Modals modals;
+    modals.optional = true;  // the last try ends in the exhausted view, not in a message
     modals.press("OK");
     type(ata.lineEditEnterPassword, kWrong);
     QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
     ASSERT_TRUE(core.idle());
-    modals.settle();
+    modals.settle(1000);
+    titles += modals.titles;
   }
+  EXPECT_EQ(titles, QStringList(4, QStringLiteral("Password Rejected")));
   EXPECT_EQ(ata.pageState(), PasswordProtectionPane::RetriesExceeded);
   EXPECT_TRUE(ata.labelStatus->text().startsWith("Incorrect password entered 5 times."));
   EXPECT_FALSE(ata.pushButtonCreatePassword->isVisible());

@@ -27,14 +27,15 @@ namespace {
 
 const char* const kAta = "SIMF0107";               // the portable drive on ATA security
 const char* const kNvme = "FB80000000000000004";   // the portable drive of the NVMe kind
-const char* const kTcg = "QSA00000000000000003";   // renamed to the second-generation model
+const char* const kTcg = "SIMF0108";               // renamed to the second-generation model
 
 MutableDevice drive(const char* serial) {
   using namespace qel::zazorucore;
   static const bool renamed = [] {
     sim::Machine::Current().Modify([](sim::Json& m) {
       m["drives"]["nvme-usb"]["model"] = "VEDRIX-VANDERA ZIDU Portable";
-      m["drives"]["sata-usb12"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
+      m["drives"]["sata-scbdrj"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
+      m["drives"]["sata-qj355"]["model"] = "BRENMOR-QJ355";
     });
     return true;
   }();
