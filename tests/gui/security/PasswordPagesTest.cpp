@@ -25,6 +25,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include "DrivePower.h"
@@ -74,8 +75,32 @@ const QString kUser = QStringLiteral("OpalUser2024");
 const QString kNewUser = QStringLiteral("OpalFresh2025");
 const QString kWrong = QStringLiteral("WrongGuess99");
 
+// The default machine with only the three drives the tests use (and the devices above
+// them), so that finding a drive walks a short tree.
 std::string machineDescription() {
   sim::Json m = sim::Json::parse(sim::Machine::DefaultDescription());
+  const std::set<std::string> kept{kAtaId, kNvmeId, kTcgId};
+  std::set<int64_t> keptDisks;
+  sim::Json devices = sim::Json::array();
+  for (const sim::Json& d : m["devices"]) {
+    if (d.contains("drive") && !kept.count(d["drive"].get<std::string>())) continue;
+    if (d.contains("diskNumber")) keptDisks.insert(d["diskNumber"].get<int64_t>());
+    devices.push_back(d);
+  }
+  m["devices"] = devices;
+  for (auto it = m["drives"].begin(); it != m["drives"].end();) {
+    if (kept.count(it.key()))
+      ++it;
+    else
+      it = m["drives"].erase(it);
+  }
+  sim::Json volumes = sim::Json::array();
+  for (const sim::Json& v : m["volumes"]) {
+    bool onKept = true;
+    for (const sim::Json& e : v["extents"]) onKept = onKept && keptDisks.count(e["disk"].get<int64_t>());
+    if (onKept) volumes.push_back(v);
+  }
+  m["volumes"] = volumes;
   m["drives"][kNvmeId]["model"] = "VEDRIX-VANDERA ZIDU Portable";
   m["drives"][kNvmeId]["opal"] = sim::Json::object();
   m["drives"][kNvmeId]["serial"] = kNvmeSerial;
