@@ -11,7 +11,7 @@
 #include "security/MasterRemovePasswordPopUp.h"
 #include "security/NVMeSecurityInfo.h"
 #include "security/PasswordPageForm.h"
-#include "security/PasswordPopUp.h"
+#include "widgets/PasswordPopUp.h"
 #include "security/PasswordStringFeedPopUp.h"
 #include "security/RemovePasswordPopUp.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "device/Device.h"
-#include "security/PasswordPopUp.h"
+#include "widgets/PasswordPopUp.h"
 #include "security/RemovePasswordPopUp.h"
 #include "security/SecurityInfo.h"
 

@@ -10,7 +10,7 @@
 #include "security/ChangePasswordPopUp.h"
 #include "security/FailureCount.h"
 #include "security/PasswordPageForm.h"
-#include "security/PasswordPopUp.h"
+#include "widgets/PasswordPopUp.h"
 #include "security/PasswordStringFeedPopUp.h"
 #include "security/RemovePasswordPopUp.h"
 #include "security/TCGSecurityInfo.h"

@@ -36,7 +36,7 @@
 #include "security/ChangePasswordPopUp.h"
 #include "security/MasterRemovePasswordPopUp.h"
 #include "security/NVMePasswordProtectionPane.h"
-#include "security/PasswordPopUp.h"
+#include "widgets/PasswordPopUp.h"
 #include "security/PasswordProtectionPane.h"
 #include "security/PasswordStringFeedPopUp.h"
 #include "security/RemovePasswordPopUp.h"
@@ -197,7 +197,8 @@ class Modals : public QObject {
  private:
   static QString messageOf(QDialog* dialog) {
     if (auto* box = qobject_cast<QMessageBox*>(dialog)) return box->text();
-    if (auto* popUp = qobject_cast<PasswordPopUp*>(dialog)) return popUp->labelMessage->text();
+    if (auto* popUp = qobject_cast<PasswordPopUp*>(dialog))
+      return popUp->findChild<QLabel*>(QStringLiteral("labelMessage"))->text();
     return QString();
   }
   std::deque<Handler> handlers;
@@ -440,11 +441,13 @@ Modals::Handler newPassword(const QString& password, const QString& hint = QStri
   return [password, hint](QWidget* w) {
     auto* popUp = qobject_cast<PasswordPopUp*>(w);
     ASSERT_NE(popUp, nullptr) << w->windowTitle().toStdString();
-    type(popUp->passwordOne, password);
-    type(popUp->password2, password);
-    if (!hint.isEmpty()) type(popUp->hintText, hint);
-    EXPECT_TRUE(popUp->pushButtonOK->isEnabled());
-    QTest::mouseClick(popUp->pushButtonOK, Qt::LeftButton);
+    auto field = [popUp](const char* name) { return popUp->findChild<PasswordBox*>(QLatin1String(name)); };
+    type(field("passwordOne"), password);
+    type(field("password2"), password);
+    if (!hint.isEmpty()) type(field("hintText"), hint);
+    auto* ok = popUp->findChild<QPushButton*>(QStringLiteral("pushButtonOK"));
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
   };
 }
 

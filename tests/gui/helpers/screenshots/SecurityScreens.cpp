@@ -14,7 +14,7 @@
 #include "security/ChangePasswordPopUp.h"
 #include "security/MasterRemovePasswordPopUp.h"
 #include "security/NVMePasswordProtectionPane.h"
-#include "security/PasswordPopUp.h"
+#include "widgets/PasswordPopUp.h"
 #include "security/PasswordProtectionPane.h"
 #include "security/PasswordStringFeedPopUp.h"
 #include "security/RemovePasswordPopUp.h"
@@ -99,8 +99,8 @@ TRESTAN_SCREEN("password-popup-new-ata") {
   auto popUp = std::make_unique<PasswordPopUp>();
   popUp->setWindowTitle(QCoreApplication::translate("qel::trestan::PasswordProtectionPane", "Create Password"));
   popUp->setMode(1);
-  popUp->passwordOne->setText(QStringLiteral("Secret12"));
-  popUp->password2->setText(QStringLiteral("Secret1"));
+  popUp->findChild<PasswordBox*>(QStringLiteral("passwordOne"))->setText(QStringLiteral("Secret12"));
+  popUp->findChild<PasswordBox*>(QStringLiteral("password2"))->setText(QStringLiteral("Secret1"));
   return popUp;
 }
 
