@@ -35,7 +35,9 @@ QPushButton* button(QWidget* page, const char* name, QVBoxLayout* layout) {
 }  // namespace
 
 void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withChange) {
-  page->setStyleSheet(securityPageStyle());
+  page->setStyleSheet(securityPageStyle() +
+                      QStringLiteral("QPushButton#pushButtonCreatePassword, QPushButton#pushButtonChangePwd,"
+                                     " QPushButton#pushButtonRemovePwd { min-width: 236px; }"));
   auto* layout = new QVBoxLayout(page);
   layout->setSpacing(5);
   layout->setContentsMargins(0, 0, 0, 0);
