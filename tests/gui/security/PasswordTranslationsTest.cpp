@@ -91,7 +91,7 @@ TEST(PasswordPageTranslations, EveryShownTextIsTranslatedInEveryLanguage) {
   const Texts english = everyText();
   ASSERT_GT(english.size(), 100);
   // Words that are the same in a language as in English.
-  const QStringList same{"OK", "Dialog", "Error", "Passwort", "Confirm"};
+  const QStringList same{"OK", "Dialog", "Error"};
   for (const char* language : {"de_DE", "es_ES", "fr_FR", "ja_JP", "ru_RU"}) {
     QTranslator translator;
     ASSERT_TRUE(translator.load(QStringLiteral("ssdpell_") + QLatin1String(language), QStringLiteral(":/")));
