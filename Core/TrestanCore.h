@@ -37,6 +37,8 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemNVMePasswordHelper;
+class WorkItemTCGPasswordHelper;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -151,6 +153,23 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
+  // Password requests of the password pages, each on a thread of its own; the results come
+  // back as the signals below (TrestanCoreSecurity.cpp).
+  void requestSecurityData(qel::trestan::Device device);
+  void setPassword(qel::trestan::Device device, QString password, QString hint, bool isCheck);
+  void removeUserPassword(qel::trestan::Device device, QString password, bool isCheck);
+  void requestTCGSecurityData(qel::trestan::Device device);
+  void setTCGPassword(qel::trestan::Device device, QString passText);
+  void changeTCGPassword(qel::trestan::Device device, QString oldPwd, QString newPwd);
+  void removeTCGUserPassword(qel::trestan::Device device, QString password);
+  void unlockTCGUserPassword(qel::trestan::Device device, QString userPassword);
+  void requestNVMeSecurityData(qel::trestan::Device device);
+  void setNVMePassword(qel::trestan::Device device, QString userPassword, QString masterPassword);
+  void removeNVMeUserPassword(qel::trestan::Device device, QString masterPassword);
+  // The removal with the master password after the user agreed that it erases the drive.
+  void removeNVMeUserPasswordErasing(qel::trestan::Device device, QString masterPassword);
+  void unlockNVMeUserPassword(qel::trestan::Device device, QString userPassword);
+
  signals:
   void initialScanFinished();
   void storageDeviceAdded(qel::trestan::Device device);
@@ -169,6 +188,35 @@ class TrestanCore : public QObject {
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
 
+  // Password results, relayed from the password work items.
+  void updateSecurityData(ushort data, QString hint, qel::trestan::Device device);
+  void securityError(QString message, int status, qel::trestan::Device device);
+  void updateTCGSecurityData(ushort data, qel::trestan::Device device);
+  void updateTCGPasswordText(QString text);
+  void updateTCGPasswordErrorText(QString text);
+  void setTCGPasswordComplete();
+  void setTCGPasswordError();
+  void setTCGPasswordRecover();
+  void changeTCGPasswordComplete();
+  void changeTCGPassword1Error();
+  void changeTCGPassword2Error();
+  void removeTCGPasswordComplete();
+  void removeTCGPassword1Error();
+  void removeTCGPassword2Error();
+  void unlockTCGPasswordComplete();
+  void unlockTCGPasswordError();
+  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  void updateNVMePasswordText(QString text);
+  void updateNVMePasswordErrorText(QString text);
+  void setNVMePasswordComplete();
+  void setNVMePasswordError();
+  void setNVMePasswordRecover();
+  void removeNVMePasswordComplete();
+  void removeNVMePasswordError();
+  void removeNVMePasswordNeedsErase(QString warning);
+  void unlockNVMePasswordComplete();
+  void unlockNVMePasswordError();
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
@@ -178,6 +226,9 @@ class TrestanCore : public QObject {
 
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
+  // The relays every TCG and NVMe password item shares.
+  void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
+  void relayNvme(WorkItemNVMePasswordHelper* item);
   void stopTimers();
 
   GlobalSettings m_settings;
