@@ -17,9 +17,10 @@
 
 #include "CrashHandler.h"
 #include "HostLib.h"
+#include "MainWindow.h"
 #include "ProgramStart.h"
 #include "QtSingleApplication.h"
-#include "StandInWindow.h"
+#include "RunReport.h"
 #include "Translations.h"
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
@@ -50,11 +51,15 @@ void registerValueTypes() {
   qRegisterMetaType<uint64_t>("uint64_t");
 }
 
+bool withoutScreen() {
+  const QString platform = QGuiApplication::platformName();
+  return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
 // Where no one can see or answer a box (no screen), its text goes to standard error: a
 // modal box there would keep the process waiting forever.
 void showAlreadyRunning(const QString& title, const QString& text) {
-  const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+  if (withoutScreen()) {
     std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), text.toLocal8Bit().constData());
     return;
   }
@@ -112,7 +117,10 @@ int main(int argc, char** argv) {
     loadTranslations(*translator, application);
     setTranslatedProperties(application);
 
-    auto window = std::make_unique<StandInWindow>();
+    auto window = std::make_unique<MainWindow>();
+    window->setUnattended(withoutScreen());
+    // The drives it shows go to the terminal; without a screen the window goes to a picture.
+    new RunReport(*window, withoutScreen() ? RunReport::offscreenPicturePath() : QString());
     application.setActivationWindow(window.get(), true);
     window->init(startHidden(argc, argv, firstPass));
     const int code = QCoreApplication::exec();

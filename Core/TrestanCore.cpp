@@ -23,6 +23,15 @@
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
 #include "report/HostProperties.h"
+#include "erase/WorkItemFormatNVM.h"
+#include "erase/WorkItemOverwrite.h"
+#include "erase/WorkItemSecureErase.h"
+#include "erase/WorkItemSuspendResumeErase.h"
+#include "security/TcgDrive.h"
+#include "security/WorkItemRevertTCGPassword.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
 
 namespace qel::trestan {
 
@@ -382,6 +391,112 @@ void TrestanCore::queryRunAtStartup(RunAtStartupListener& listener) {
   }
   connect(item, &WorkItemQueryRunAtStartup::result, &listener, &RunAtStartupListener::queryResult);
   runWorkItem(item);
+}
+
+// ---- security state of the drives
+
+MutableDevice TrestanCore::listed(const Device& device) const {
+  for (const MutableDevice& candidate : m_activeDeviceList->mutableDevices())
+    if (Device(candidate) == device) return candidate;
+  return MutableDevice();
+}
+
+void TrestanCore::requestSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  if (const auto logger = coreLogger())
+    logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
+  auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
+  connect(item, &WorkItemPassword::SecurityError, this, &TrestanCore::securityError);
+  runWorkItem(item);
+}
+
+void TrestanCore::requestTCGSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  if (!listed(device)) return;
+  auto* item = new WorkItemQueryTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()});
+  connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
+          [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
+  runWorkItem(item);
+}
+
+void TrestanCore::requestNVMeSecurityData(Device device) {
+  if (m_shuttingDown) return;
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  auto* item = new WorkItemQueryNVMePassword(drive);
+  connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
+  runWorkItem(item);
+}
+
+// ---- erase and format
+
+void TrestanCore::secureErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("secureErase", progressListener);
+  auto* item = new WorkItemSecureErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::overwriteMedia(Device device, ProgressListener* progressListener, WorkItemControl& workItemControl) {
+  if (m_shuttingDown) return refuse("overwriteMedia", progressListener);
+  auto* item = new WorkItemOverwrite(MutableDevice(device), &workItemControl);
+  if (!connectProgressListener(item, progressListener, false)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::suspendResumeErase(Device device, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("suspendResumeErase", progressListener);
+  auto* item = new WorkItemSuspendResumeErase(MutableDevice(device));
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser,
+                            ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("formatNVM", progressListener);
+  auto* item = new WorkItemFormatNVM(MutableDevice(device), nsid, lbaf, ms, pi, pil, ses, simpleUser);
+  if (!connectProgressListener(item, progressListener, true)) {
+    delete item;
+    return;
+  }
+  runWorkItem(item);
+}
+
+void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
+  if (m_shuttingDown) return;
+  auto* item = new WorkItemRevertTCGPassword(
+      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);
+  connect(item, &WorkItemRevertTCGPassword::revertComplete, this, &TrestanCore::revertTCGPasswordComplete);
+  connect(item, &WorkItemRevertTCGPassword::revertFail, this, &TrestanCore::revertTCGPasswordError);
+  runWorkItem(item);
+}
+
+void TrestanCore::updateSecurityStatus(const Device& device, ushort word) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setAtaSecurityStatus(word);
+}
+
+void TrestanCore::updateTCGSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setTcgSecurityState(state);
+}
+
+void TrestanCore::updateNVMeSecurityStatus(const Device& device, ushort state) {
+  MutableDevice drive = listed(device);
+  if (drive) drive->setNvmeSecurityState(state);
 }
 
 }  // namespace qel::trestan

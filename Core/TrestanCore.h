@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -37,6 +38,7 @@ class ProgressListener;
 class RunAtStartupListener;
 class WorkerThread;
 class WorkItem;
+class WorkItemControl;
 class WorkItemNVMePasswordHelper;
 class WorkItemTCGPasswordHelper;
 
@@ -153,22 +155,44 @@ class TrestanCore : public QObject {
   void runAtStartup(bool enable, qel::trestan::ProgressListener& listener);
   void queryRunAtStartup(qel::trestan::RunAtStartupListener& listener);
 
-  // Password requests of the password pages, each on a thread of its own; the results come
-  // back as the signals below (TrestanCoreSecurity.cpp).
+  // The security state of a drive of the list, each query on a thread of its own; the
+  // answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData. A drive no longer on the list is not asked.
   void requestSecurityData(qel::trestan::Device device);
+  void requestTCGSecurityData(qel::trestan::Device device);
+  void requestNVMeSecurityData(qel::trestan::Device device);
+
+  // The erase page's requests; each result goes to the page's listener. Format NVM and the
+  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
+                      qel::trestan::WorkItemControl& workItemControl);
+  void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
+  void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
+                 bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
+  // revertTCGPasswordError.
+  void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
+  // The password pages' requests, each on a thread of its own; the results come back as
+  // the signals below (TrestanCoreSecurity.cpp).
   void setPassword(qel::trestan::Device device, QString password, QString hint, bool isCheck);
   void removeUserPassword(qel::trestan::Device device, QString password, bool isCheck);
-  void requestTCGSecurityData(qel::trestan::Device device);
   void setTCGPassword(qel::trestan::Device device, QString passText);
   void changeTCGPassword(qel::trestan::Device device, QString oldPwd, QString newPwd);
   void removeTCGUserPassword(qel::trestan::Device device, QString password);
   void unlockTCGUserPassword(qel::trestan::Device device, QString userPassword);
-  void requestNVMeSecurityData(qel::trestan::Device device);
   void setNVMePassword(qel::trestan::Device device, QString userPassword, QString masterPassword);
   void removeNVMeUserPassword(qel::trestan::Device device, QString masterPassword);
   // The removal with the master password after the user agreed that it erases the drive.
   void removeNVMeUserPasswordErasing(qel::trestan::Device device, QString masterPassword);
   void unlockNVMeUserPassword(qel::trestan::Device device, QString userPassword);
+
+ public:
+  // Keep an answer in the list's drive object of the same drive.
+  void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
+  void updateTCGSecurityStatus(const qel::trestan::Device& device, ushort state);
+  void updateNVMeSecurityStatus(const qel::trestan::Device& device, ushort state);
 
  signals:
   void initialScanFinished();
@@ -188,10 +212,15 @@ class TrestanCore : public QObject {
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
 
+  void revertTCGPasswordComplete();
+  void revertTCGPasswordError(QString error);
+
+  void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
+  void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
+
   // Password results, relayed from the password work items.
-  void updateSecurityData(ushort data, QString hint, qel::trestan::Device device);
   void securityError(QString message, int status, qel::trestan::Device device);
-  void updateTCGSecurityData(ushort data, qel::trestan::Device device);
   void updateTCGPasswordText(QString text);
   void updateTCGPasswordErrorText(QString text);
   void setTCGPasswordComplete();
@@ -205,7 +234,6 @@ class TrestanCore : public QObject {
   void removeTCGPassword2Error();
   void unlockTCGPasswordComplete();
   void unlockTCGPasswordError();
-  void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
   void updateNVMePasswordText(QString text);
   void updateNVMePasswordErrorText(QString text);
   void setNVMePasswordComplete();
@@ -230,6 +258,8 @@ class TrestanCore : public QObject {
   void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
   void relayNvme(WorkItemNVMePasswordHelper* item);
   void stopTimers();
+  // The list's writable handle of the drive; an empty one when it has left.
+  MutableDevice listed(const Device& device) const;
 
   GlobalSettings m_settings;
   mutable QMutex m_hostInfoMutex;

@@ -1,4 +1,5 @@
-// The password requests of the password pages: each builds its work item, relays the
+// The password requests of the password pages (the security queries are in
+// TrestanCore.cpp): each builds its work item, relays the
 // item's signals as the core's own and runs it on a thread of its own. A finished password
 // operation asks for a fresh security query, which this routing starts in turn.
 #include "TrestanCore.h"
@@ -26,8 +27,6 @@ TcgDrive tcgDrive(const Device& device) {
 
 // ---- ATA security
 
-void TrestanCore::requestSecurityData(Device device) { setPassword(device, QString(), QString(), true); }
-
 void TrestanCore::setPassword(Device device, QString password, QString hint, bool isCheck) {
   if (m_shuttingDown) return refuse("setPassword");
   // isCheck: unlock with the password, or only read the state when it is empty.
@@ -52,14 +51,6 @@ void TrestanCore::relayTcg(WorkItemTCGPasswordHelper* item, const Device& device
   connect(item, &WorkItemTCGPasswordHelper::textUpdateError, this, &TrestanCore::updateTCGPasswordErrorText);
   connect(item, &WorkItemTCGPasswordHelper::requestTCGSecurityData, this,
           [this, device](TcgDrive) { requestTCGSecurityData(device); });
-}
-
-void TrestanCore::requestTCGSecurityData(Device device) {
-  if (m_shuttingDown) return refuse("requestTCGSecurityData");
-  auto* item = new WorkItemQueryTCGPassword(tcgDrive(device));
-  connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
-          [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
-  runWorkItem(item);
 }
 
 void TrestanCore::setTCGPassword(Device device, QString passText) {
@@ -107,13 +98,6 @@ void TrestanCore::relayNvme(WorkItemNVMePasswordHelper* item) {
   connect(item, &WorkItemNVMePasswordHelper::textUpdate, this, &TrestanCore::updateNVMePasswordText);
   connect(item, &WorkItemNVMePasswordHelper::textUpdateError, this, &TrestanCore::updateNVMePasswordErrorText);
   connect(item, &WorkItemNVMePasswordHelper::requestNVMeSecurityData, this, &TrestanCore::requestNVMeSecurityData);
-}
-
-void TrestanCore::requestNVMeSecurityData(Device device) {
-  if (m_shuttingDown) return refuse("requestNVMeSecurityData");
-  auto* item = new WorkItemQueryNVMePassword(MutableDevice(device));
-  connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
-  runWorkItem(item);
 }
 
 void TrestanCore::setNVMePassword(Device device, QString userPassword, QString masterPassword) {

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "drive/InterfaceDetails.h"
+#include "erase/SecureEraseOrFormatPane.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/PasswordProtectionPane.h"
 #include "security/TCGPasswordProtectionPane.h"
@@ -321,7 +322,8 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   widgetSMART->setFixedHeight(kStackHeight);
   stackedWidgetPage8EraseFormat =
       stackPage(stackedWidget, "stackedWidgetPage8EraseFormat", "verticalLayout_13", &pageLayout);
-  widgetEraseFormat = hostedPage(stackedWidgetPage8EraseFormat, pageLayout, "widgetEraseFormat");
+  widgetEraseFormat =
+      hostedPage(stackedWidgetPage8EraseFormat, pageLayout, "widgetEraseFormat", new SecureEraseOrFormatPane(stackedWidgetPage8EraseFormat));
   stackedWidgetPage9Alerts = stackPage(stackedWidget, "stackedWidgetPage9Alerts", "verticalLayout_14", &pageLayout);
   stackedWidgetPage9Alerts->setFixedHeight(kStackHeight);
   widgetAlertsActive = hostedPage(stackedWidgetPage9Alerts, pageLayout, "widgetAlertsActive");

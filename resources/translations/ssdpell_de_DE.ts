@@ -778,6 +778,30 @@ Sperre wird aktiviert.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Schnittstelle&lt;/b&gt;&lt;p&gt;Wie das Laufwerk angeschlossen ist und wie schnell die Verbindung läuft.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Die Verbindung läuft mit der besten Geschwindigkeit des Laufwerks.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Die Verbindung läuft langsamer: Prüfen Sie bei SATA, ob der Controller im AHCI-Modus ist (im BIOS und für den Treiber storahci in der Registrierung) und der Anschluss 6 Gb/s unterstützt; verwenden Sie bei USB einen USB-3-Anschluss; verwenden Sie bei PCIe einen Steckplatz mit genügend Lanes der Generation des Laufwerks.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Kapazität&lt;/b&gt;&lt;p&gt;Die Übersicht zeigt den Speicherplatz jedes Volumes auf dem Laufwerk, den von keinem Volume genutzten Platz (nicht zugeordnet), Systempartitionen ohne Laufwerksbuchstaben und Partitionen, die nicht gelesen werden können.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Kapazitäten werden in Zehnerpotenzen gezählt (1 MB = 1.000.000 Byte, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows zählt in Zweierpotenzen (KiB, MiB, GiB: 1 GiB = 1024 MiB) und zeigt denselben Platz daher als kleinere Zahl.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Laufwerkszustand&lt;/b&gt;&lt;p&gt;Der Anteil der Nennlebensdauer des Laufwerks, der noch verbleibt.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Gut. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Planen Sie den Austausch des Laufwerks. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sichern Sie Ihre Daten und tauschen Sie das Laufwerk aus.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatur des SSD-Sensors&lt;/b&gt;&lt;p&gt;Die Temperatur, die der eigene Sensor des Laufwerks meldet.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sicher. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Nahe am Höchstwert des Laufwerks: Verbessern Sie die Belüftung. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Zu heiß: Handeln Sie sofort, das Laufwerk kann sich zum Schutz verlangsamen.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Manche NVMe-Laufwerke nutzen einen Teil des Arbeitsspeichers des Computers als Cache. HMPRE ist die vom Laufwerk bevorzugte Größe, HMMIN die kleinste nutzbare.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Mit der bevorzugten Größe aktiviert. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Kleiner aktiviert. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Deaktiviert.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -2296,6 +2320,99 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>ACHTUNG!
  Maximale Anzahl an Passwortversuchen überschritten.
  Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Scanning for devices and status...</source>
+            <translation>Suche nach Geräten und Status...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Laufwerksinformationen</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>System</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Dieses Programm muss als Administrator ausgeführt werden.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 kann nicht ausgeführt werden</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Versionshinweise</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Laufwerk </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 überwacht Ihre SSDs</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Keine unterstützten Laufwerke gefunden</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Die Verwaltung der QJ355 wird von Bootable Drive Steward nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>%1 &amp;anzeigen</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Beenden</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Das kürzlich angeschlossene SSD-Speichergerät ist durch ein Kennwort gesperrt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formular</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Diese Seite ist in dieser Version noch nicht enthalten.</translation>
         </message>
     </context>
 </TS>

@@ -778,6 +778,30 @@ Activando el bloqueo.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interfaz&lt;/b&gt;&lt;p&gt;Cómo está conectada la unidad y a qué velocidad funciona el enlace.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; El enlace funciona a la mejor velocidad de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; El enlace funciona por debajo: en SATA, compruebe que la controladora está en modo AHCI (en la BIOS y, para el controlador storahci, en el registro) y que el puerto admite 6 Gb/s; en USB, use un puerto USB 3; en PCIe, use una ranura con suficientes carriles de la generación de la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacidad&lt;/b&gt;&lt;p&gt;El resumen muestra el espacio de cada volumen de la unidad, el espacio que no usa ningún volumen (sin asignar), las particiones del sistema sin letra de unidad y las particiones que no se pueden leer.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Las capacidades se cuentan en potencias de diez (1 MB = 1.000.000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows cuenta en potencias de dos (KiB, MiB, GiB: 1 GiB = 1024 MiB), por lo que muestra el mismo espacio con un número menor.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Estado de la unidad&lt;/b&gt;&lt;p&gt;El porcentaje de la vida útil nominal de la unidad que queda.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bueno. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prevea sustituir la unidad. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Haga una copia de seguridad de sus datos y sustituya la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatura del sensor del SSD&lt;/b&gt;&lt;p&gt;La temperatura que indica el propio sensor de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Segura. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Cerca del máximo de la unidad: mejore la ventilación. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Demasiado caliente: actúe ya, la unidad puede ralentizarse para protegerse.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Algunas unidades NVMe usan parte de la memoria del equipo como caché. HMPRE es el tamaño que prefiere la unidad y HMMIN el mínimo que puede usar.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activado con el tamaño preferido. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activado por debajo. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Desactivado.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -2296,6 +2320,99 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>¡PRECAUCIÓN!
  Se ha superado el número máximo de intentos de contraseña.
  Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Scanning for devices and status...</source>
+            <translation>Buscando dispositivos y estado...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Información del disco</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Sistema</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Configuración</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Este programa debe ejecutarse como administrador.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 no se puede ejecutar</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notas de la versión</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disco </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 está supervisando sus SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>No se encontraron unidades compatibles</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>La gestión de QJ355 no es compatible con Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Mostrar %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Salir</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>El dispositivo de almacenamiento SSD conectado recientemente está bloqueado con contraseña</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulario</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Esta página aún no forma parte de esta versión.</translation>
         </message>
     </context>
 </TS>

@@ -778,6 +778,30 @@ Activation du verrouillage.</translation>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;Comment le disque est connecté et à quelle vitesse fonctionne la liaison.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; La liaison fonctionne à la meilleure vitesse du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; La liaison fonctionne en dessous : en SATA, vérifiez que le contrôleur est en mode AHCI (dans le BIOS et, pour le pilote storahci, dans le registre) et que le port prend en charge 6 Gb/s ; en USB, utilisez un port USB 3 ; en PCIe, utilisez un emplacement offrant assez de voies de la génération du disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacité&lt;/b&gt;&lt;p&gt;Le résumé indique l'espace de chaque volume du disque, l'espace qu'aucun volume n'utilise (non alloué), les partitions système sans lettre de lecteur et les partitions illisibles.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Les capacités sont comptées en puissances de dix (1 Mo = 1 000 000 octets, 1 Go = 1000 Mo, 1 To = 1000 Go) ; Windows compte en puissances de deux (Kio, Mio, Gio : 1 Gio = 1024 Mio) et affiche donc le même espace avec un nombre plus petit.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Santé du disque&lt;/b&gt;&lt;p&gt;Le pourcentage de la durée de vie nominale du disque qui reste.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bon. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prévoyez de remplacer le disque. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sauvegardez vos données et remplacez le disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Température du capteur du SSD&lt;/b&gt;&lt;p&gt;La température indiquée par le capteur du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sûre. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Proche du maximum du disque : améliorez la ventilation. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Trop chaud : agissez maintenant, le disque peut ralentir pour se protéger.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Certains disques NVMe utilisent une partie de la mémoire de l'ordinateur comme cache. HMPRE est la taille préférée du disque, HMMIN la plus petite qu'il puisse utiliser.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activé à la taille préférée. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activé en dessous. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Désactivé.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -2296,6 +2320,99 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>ATTENTION !
  Nombre maximal de tentatives de mot de passe dépassé.
  Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Scanning for devices and status...</source>
+            <translation>Recherche des disques et de leur état...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Informations sur le disque</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Système</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Paramètres</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Ce programme doit être exécuté en tant qu'administrateur.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 ne peut pas s'exécuter</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Notes de version</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Disque </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation> : </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 surveille vos SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Aucun disque pris en charge trouvé</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>La gestion du QJ355 n'est pas prise en charge par Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Afficher %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Quitter</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Le périphérique de stockage SSD récemment connecté est verrouillé par mot de passe</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Formulaire</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Cette page ne fait pas encore partie de cette version.</translation>
         </message>
     </context>
 </TS>

@@ -778,6 +778,30 @@ Activating locking.</source>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;インターフェイス&lt;/b&gt;&lt;p&gt;ドライブの接続方法とリンクの速度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; リンクはドライブの最高速度で動作しています。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; リンクはそれより遅く動作しています。SATA では、コントローラーが AHCI モード (BIOS と、storahci ドライバーのレジストリ) になっていること、ポートが 6 Gb/s に対応していることを確認してください。USB では USB 3 ポートを、PCIe ではドライブの世代のレーン数が十分なスロットを使用してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;容量&lt;/b&gt;&lt;p&gt;概要には、ドライブ上の各ボリュームの容量、どのボリュームも使用していない領域 (未割り当て)、ドライブ文字のないシステム パーティション、読み取れないパーティションが表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;容量は 10 のべき乗で数えます (1 MB = 1,000,000 バイト、1 GB = 1000 MB、1 TB = 1000 GB)。Windows は 2 のべき乗 (KiB、MiB、GiB: 1 GiB = 1024 MiB) で数えるため、同じ容量がより小さな数値で表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ドライブの状態&lt;/b&gt;&lt;p&gt;ドライブの定格寿命のうち残っている割合です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 良好。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの交換を計画してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; データをバックアップし、ドライブを交換してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;SSD センサーの温度&lt;/b&gt;&lt;p&gt;ドライブ自身のセンサーが報告する温度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 安全。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの上限に近い: 通気を改善してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; 高温: すぐに対処してください。ドライブは自身を保護するため速度を落とすことがあります。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ホスト メモリ バッファー&lt;/b&gt;&lt;p&gt;一部の NVMe ドライブは、コンピューターのメモリの一部をキャッシュとして使用します。HMPRE はドライブが希望するサイズ、HMMIN は使用できる最小サイズです。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; 希望サイズで有効。 &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; それより小さいサイズで有効。 &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; 無効。&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -2296,6 +2320,99 @@ Please reinstall Drive Steward immediately.</source>
             <translation>注意!
  パスワードの試行回数が上限を超えました。
  試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Scanning for devices and status...</source>
+            <translation>デバイスと状態をスキャンしています...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>ディスク情報</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>システム</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>このプログラムは管理者として実行する必要があります。</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>%1 を実行できません</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>リリースノート</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>ディスク </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>：</translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 が SSD を監視しています</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>サポートされているドライブが見つかりません</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Bootable Drive Steward では QJ355 の管理はサポートされていません</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>%1 を表示(&amp;S)</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>終了</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>最近接続された SSD ストレージ デバイスはパスワードでロックされています</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>フォーム</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>このページはこのバージョンにはまだ含まれていません。</translation>
         </message>
     </context>
 </TS>

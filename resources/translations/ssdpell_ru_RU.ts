@@ -778,6 +778,30 @@ Activating locking.</source>
             <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
         </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Интерфейс&lt;/b&gt;&lt;p&gt;Как подключён накопитель и с какой скоростью работает канал.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Канал работает на наибольшей скорости накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Канал работает медленнее: для SATA убедитесь, что контроллер работает в режиме AHCI (в BIOS и, для драйвера storahci, в реестре) и порт поддерживает 6 Гбит/с; для USB используйте порт USB 3; для PCIe используйте слот с достаточным числом линий поколения накопителя.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Ёмкость&lt;/b&gt;&lt;p&gt;Сводка показывает объём каждого тома на накопителе, пространство, не занятое томами (нераспределённое), системные разделы без буквы диска и разделы, которые не удаётся прочитать.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Ёмкость считается в степенях десяти (1 МБ = 1 000 000 байт, 1 ГБ = 1000 МБ, 1 ТБ = 1000 ГБ); Windows считает в степенях двойки (КиБ, МиБ, ГиБ: 1 ГиБ = 1024 МиБ), поэтому показывает тот же объём меньшим числом.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Состояние накопителя&lt;/b&gt;&lt;p&gt;Доля номинального ресурса накопителя, которая ещё осталась.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Хорошее. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Запланируйте замену накопителя. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Сохраните резервную копию данных и замените накопитель.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Температура датчика SSD&lt;/b&gt;&lt;p&gt;Температура, которую сообщает собственный датчик накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Безопасная. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Близка к максимуму накопителя: улучшите охлаждение. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Слишком высокая: примите меры сейчас, накопитель может замедлиться для самозащиты.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Буфер памяти хоста&lt;/b&gt;&lt;p&gt;Некоторые накопители NVMe используют часть памяти компьютера как кэш. HMPRE — предпочтительный для накопителя размер, HMMIN — наименьший допустимый.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Включён с предпочтительным размером. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Включён с меньшим размером. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Отключён.&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::InterfaceDetails</name>
@@ -2296,6 +2320,99 @@ Please reinstall Drive Steward immediately.</source>
             <translation>ВНИМАНИЕ!
  Превышено максимальное число попыток ввода пароля.
  Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Scanning for devices and status...</source>
+            <translation>Поиск устройств и их состояния...</translation>
+        </message>
+        <message>
+            <source>Disk Information</source>
+            <translation>Сведения о диске</translation>
+        </message>
+        <message>
+            <source>System</source>
+            <translation>Система</translation>
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation>Настройки</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>This program must be run as administrator.</source>
+            <translation>Эту программу необходимо запускать от имени администратора.</translation>
+        </message>
+        <message>
+            <source>%1 cannot run</source>
+            <translation>Невозможно запустить %1</translation>
+        </message>
+        <message>
+            <source>Release Notes</source>
+            <translation>Примечания к выпуску</translation>
+        </message>
+        <message>
+            <source>Disk </source>
+            <translation>Диск </translation>
+        </message>
+        <message>
+            <source>: </source>
+            <translation>: </translation>
+        </message>
+        <message>
+            <source> *</source>
+            <translation> *</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Информация</translation>
+        </message>
+        <message>
+            <source>%1 is monitoring your SSDs</source>
+            <translation>%1 отслеживает ваши SSD</translation>
+        </message>
+        <message>
+            <source>No supported drives found</source>
+            <translation>Поддерживаемые накопители не найдены</translation>
+        </message>
+        <message>
+            <source>Management of QJ355 is not supported on Bootable Drive Steward</source>
+            <translation>Управление QJ355 не поддерживается в Bootable Drive Steward</translation>
+        </message>
+        <message>
+            <source>&amp;Show %1</source>
+            <translation>&amp;Показать %1</translation>
+        </message>
+        <message>
+            <source>Exit</source>
+            <translation>Выход</translation>
+        </message>
+        <message>
+            <source>Recently attached SSD storage device is password locked</source>
+            <translation>Недавно подключённое устройство хранения SSD заблокировано паролем</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PopUpHelpWindow</name>
+        <message>
+            <source>Form</source>
+            <translation>Форма</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PlaceholderPage</name>
+        <message>
+            <source>This page is not part of this version yet.</source>
+            <translation>Эта страница пока не входит в эту версию.</translation>
         </message>
     </context>
 </TS>

@@ -151,4 +151,19 @@ TEST_F(ProgramInstances, ASecondStartWakesTheFirstAndOneThatCannotEndsWithAFailu
   EXPECT_EQ(first.Wait(), 0) << first.ErrorOutput();
 }
 
+// Without administrator rights the program says so and ends with 1 before its core starts:
+// no drive is scanned, so none is listed.
+TEST(ProgramWithoutAdministrator, SaysSoAndEndsWithOne) {
+  TestMachine tm{"hotplug"};
+  tm.machine().Modify([](sim::Json& m) { m["process"]["administrator"] = false; });
+  ChildProcess program(BuiltProgram("DriveSteward"), {},
+                       {{"SIMULATED_MACHINE", tm.folder().string()},
+                        {"SIMULATED_SESSION", std::to_string(0x20000 + (::getpid() % 0x7000) * 8 + 5)},
+                        {"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(program.Wait(), 1);
+  EXPECT_NE(program.ErrorOutput().find("cannot run: This program must be run as administrator."), std::string::npos)
+      << program.ErrorOutput();
+  EXPECT_EQ(program.ReadLineStartingWith("drive added"), "");
+}
+
 }  // namespace

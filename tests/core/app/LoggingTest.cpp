@@ -87,6 +87,24 @@ TEST_F(Logging, SevenLoggersOnTheTwoSharedSinks) {
                 QStringLiteral(".log"));
 }
 
+// The dated log follows the calendar: its sink names each day's file itself, so a window
+// rebuilt (or a program left running) after midnight writes into the new day's file.
+TEST_F(Logging, DatedLogSinkNamesEachDaysFile) {
+  const auto core = namedLogger(LoggerNames::kCore);
+  ASSERT_TRUE(core);
+  ASSERT_TRUE(std::dynamic_pointer_cast<DatedLogSink>(core->sinks()[0]));
+  std::tm day{};
+  day.tm_mday = 1;
+  day.tm_mon = 1;
+  day.tm_year = 2027 - 1900;
+  EXPECT_EQ(DatedLogFileName::calc_filename("/data/DriveSteward", day), "/data/DriveSteward01022027.log");
+  day.tm_mday = 31;
+  day.tm_mon = 11;
+  EXPECT_EQ(DatedLogFileName::calc_filename("/data/DriveSteward", day), "/data/DriveSteward31122027.log");
+  // The day's path is what the program reports as its dated log.
+  EXPECT_EQ(Logger::datedLogPath(), QStringLiteral("/data/DriveSteward31122027.log"));
+}
+
 TEST(LoggerPaths, DatedLogFileName) {
   EXPECT_EQ(Logger::datedLogFileName(QStringLiteral("DriveSteward"), QDate(2026, 12, 13)),
             QStringLiteral("DriveSteward13122026.log"));

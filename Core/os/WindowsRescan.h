@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <chrono>
+
+#include "os/DiskpartCommand.h"
+
+namespace qel::trestan {
+
+// Asks Windows to look at the disks again ("RESCAN" through diskpart), after a drive's lock
+// state changed or the computer resumed. Each run writes a fresh private script, and a run
+// that passes its time limit is ended before the script goes, so one run never overlaps
+// another or loses its script.
+class WindowsRescan : public DiskpartCommand {
+ public:
+  static constexpr std::chrono::milliseconds kTimeLimit{2000};
+
+  WindowsRescan();
+  // output receives diskpart's output when it ran.
+  ErrorCondition execute(QString& output) override;
+};
+
+}  // namespace qel::trestan

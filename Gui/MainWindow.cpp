@@ -1,0 +1,805 @@
+#include "MainWindow.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <cstdio>
+#include <cstdlib>
+
+#include "MyPowerEventFilter.h"
+#include "TrestanCore.h"
+#include "app/ApplicationProperties.h"
+#include "app/GlobalSettings.h"
+#include "app/LogRecord.h"
+#include "app/LogStream.h"
+#include "app/LoggingSetup.h"
+#include "device/DeviceImpl.h"
+#include "devices/WebsiteAddress.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveKind.h"
+#include "drive/DriveOverviewPane.h"
+#include "help/PopUpHelpWindow.h"
+#include "os/OSUtils.h"
+#include "os/WindowsRescan.h"
+#include "report/HostProperties.h"
+#include "tray/SSDSystemTrayIcon.h"
+#include "ui_MainWindow.h"
+#include "widgets/QELMessageBox.h"
+
+// An empty trace record that names only the place it was written.
+#define GUI_TRACE()                                                                                    \
+  do {                                                                                                 \
+    if (m_guiLog) m_guiLog->log(spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION}, spdlog::level::trace, ""); \
+  } while (false)
+
+namespace qel::trestan {
+
+namespace {
+
+constexpr int kCardWidth = 1010;
+constexpr int kCardHeight = 200;
+constexpr int kCardPitch = 220;
+constexpr const char* kBackground = ":/ssdpell_images/FadeBackground.png";
+constexpr const char* kPadlockIcon = ":/ssdpell_images/padlockIcon.png";
+
+bool realAdministratorCheck() { return zazorucore::OSUtils::IsAdministrator(); }
+[[noreturn]] void realExit(int code) {
+  std::fflush(nullptr);
+  std::exit(code);
+}
+MainWindow::StartupHooks g_hooks{&realAdministratorCheck, &realExit};
+
+int keyOf(const Device& device) { return device->diskKey(); }
+
+}  // namespace
+
+void MainWindow::setStartupHooks(StartupHooks hooks) {
+  g_hooks.isAdministrator = hooks.isAdministrator ? hooks.isAdministrator : &realAdministratorCheck;
+  g_hooks.exitProcess = hooks.exitProcess ? hooks.exitProcess : &realExit;
+}
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::WindowFlags()),
+      ui(new Ui_MainWindow),
+      m_releaseNotes(new QTextBrowser(this)),
+      m_helpWindow(new PopUpHelpWindow(this)),
+      m_core(new TrestanCore(this)) {
+  m_administratorText = tr("This program must be run as administrator.");
+
+  // Only this window's filter hears a resume: it goes with the window.
+  m_powerFilter = std::make_unique<MyPowerEventFilter>(this);
+  if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
+    dispatcher->installNativeEventFilter(m_powerFilter.get());
+
+  m_guiLog = setUpLogging(m_loggers);
+  GUI_TRACE();
+
+  m_helpWindow->hide();
+  ui->setupUi(this);
+  setWindowTitle(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  m_releaseNotes->setOpenExternalLinks(true);
+  applyBackground();
+
+  ui->progressBar->hide();
+  ui->stackedWidget->setCurrentIndex(NoDrivesPage);
+  setCursor(Qt::WaitCursor);
+
+  m_releaseNotes->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+  m_releaseNotes->setAcceptRichText(true);
+  m_releaseNotes->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  m_releaseNotes->setReadOnly(true);
+  m_releaseNotes->hide();
+  m_releaseNotes->setWindowTitle(tr("Release Notes"));
+  m_releaseNotes->setStyleSheet(
+      QStringLiteral("QTextEdit{ color: rgb(93, 102, 109); padding: 9px; background-color: rgb(255, 255, 255); }"));
+
+  connectPages();
+
+  // The notification area: Qt's where the desktop has one, else the recording stand-in.
+  createActions();
+  createTrayIcon();
+  m_trayIcon->show();
+  // Closing the window keeps the program in the notification area only where the user can
+  // bring it back from there.
+  if (m_trayIcon->canRestoreWindow()) QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+MainWindow::~MainWindow() {
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main window closed.");
+  m_powerFilter.reset();
+  delete m_core;
+  m_core = nullptr;
+  delete m_helpWindow;
+  m_helpWindow = nullptr;
+  delete m_releaseNotes;
+  m_releaseNotes = nullptr;
+  // The cards are widgets of the form; they go with it.
+  m_drivePanes.clear();
+  delete ui;
+  m_guiLog.reset();
+}
+
+void MainWindow::init(bool startHidden) {
+  GUI_TRACE();
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!g_hooks.isAdministrator()) {
+    const QString title = tr("%1 cannot run").arg(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+    TRESTAN_LOG(m_guiLog, spdlog::level::err, "{}: {}", title.toStdString(), m_administratorText.toStdString());
+    if (m_unattended)
+      std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), m_administratorText.toLocal8Bit().constData());
+    else
+      QELMessageBox::warning(this, title, m_administratorText, QMessageBox::Ok, QMessageBox::NoButton);
+    QGuiApplication::restoreOverrideCursor();
+    g_hooks.exitProcess(1);
+    return;
+  }
+  m_core->startup();
+  QGuiApplication::restoreOverrideCursor();
+
+  if (!startHidden) {
+    show();
+    return;
+  }
+  if (m_core->settings().runInBackground()) {
+    hide();
+    showMonitoringBalloon();
+    m_core->onMainWindowHide();
+  } else {
+    showMinimized();
+  }
+}
+
+void MainWindow::showMonitoringBalloon() {
+  if (m_trayIcon && m_core->isSSDPellMonitoringEnabled())
+    m_trayIcon->message(tr("%1 is monitoring your SSDs").arg(appPropertyString(AppProperty::PRODUCT_NAME)));
+}
+
+QStringList MainWindow::brokenWiring() const {
+  QStringList broken;
+  for (const Wire& w : m_wiring)
+    if (!w.made) broken.append(w.sender + QLatin1Char('.') + w.signal + QStringLiteral(" -> ") + w.receiver +
+                               QLatin1Char('.') + w.slot);
+  return broken;
+}
+
+bool MainWindow::record(const QObject* sender, const char* signalName, const QObject* receiver, const char* slotName,
+                        bool made, const QByteArray& signature) {
+  auto nameOf = [](const QObject* o) {
+    if (!o) return QStringLiteral("(none)");
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+  };
+  m_wiring.push_back(
+      {nameOf(sender), QString::fromLatin1(signalName), nameOf(receiver), QString::fromLatin1(slotName), made, sender, signature});
+  if (!made)
+    TRESTAN_LOG(m_guiLog, spdlog::level::err, "Startup: connection {}.{} -> {}.{} failed", nameOf(sender).toStdString(),
+          signalName, nameOf(receiver).toStdString(), slotName);
+  return made;
+}
+
+// ---- drives
+
+QString MainWindow::caption(const Device& device) {
+  return tr("Disk ") + device->diskNumbers() + tr(": ") + device->model() + (device->isSystemDisk() ? tr(" *") : QString());
+}
+
+int MainWindow::selectorIndexOf(int key) const {
+  return ui->comboBoxDriveSelect->findData(key);
+}
+
+void MainWindow::selectKey(int key) {
+  const int index = selectorIndexOf(key);
+  if (index >= 0) ui->comboBoxDriveSelect->setCurrentIndex(index);
+}
+
+void MainWindow::rebuildCardList() {
+  QVBoxLayout* layout = ui->verticalLayout_11;
+  // Everything out of the layout, into a holder that takes what no longer belongs.
+  auto* holder = new QWidget;
+  while (QLayoutItem* item = layout->takeAt(0)) {
+    if (QWidget* w = item->widget()) w->setParent(holder);
+    delete item;
+  }
+  for (const auto& [key, card] : m_drivePanes) {
+    card->setParent(ui->scrollAreaWidgetContents);
+    layout->addWidget(card);
+    card->show();
+  }
+  auto* filler = new QWidget(ui->scrollAreaWidgetContents);
+  filler->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+  layout->addWidget(filler);
+  ui->scrollAreaWidgetContents->setMinimumHeight(kCardPitch * (layout->count() - 1));
+  // Cards of the map were taken back above; only the old filler and dropped cards remain.
+  for (QWidget* w : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    bool kept = false;
+    for (const auto& [key, card] : m_drivePanes) kept = kept || card == w;
+    if (kept) w->setParent(ui->scrollAreaWidgetContents);
+  }
+  delete holder;
+}
+
+void MainWindow::issueSecurityQuery(const Device& device, bool onArrival) {
+  const int key = keyOf(device);
+  const std::string serial = device->serialNumber().toStdString();
+  switch (driveKindOf(device)) {
+    case DriveKind::PortableGen2:
+      if (onArrival) {
+        TRESTAN_LOG(m_guiLog, spdlog::level::debug, "TCG: Checking security for device {0}", serial);
+        emit hideAlertsPaneUntilSecurityPoll();
+        m_securityCheckPending[key] = true;
+      }
+      emit requestTCGSecurityData(device);
+      break;
+    case DriveKind::PortableAta:
+      if (onArrival) {
+        TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Checking security for QJ355 device {0}", serial);
+        m_securityCheckPending[key] = true;
+        if (isSuspendResumeToolPresent()) {
+          if (device->model().contains(QLatin1String("QJ355"))) onQJ355onBootTools();
+          break;
+        }
+      }
+      emit requestSecurityData(device);
+      break;
+    case DriveKind::PortableNvme:
+      if (onArrival) {
+        TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Checking security for Calytra device {0}", serial);
+        emit hideAlertsPaneUntilSecurityPoll();
+        m_securityCheckPending[key] = true;
+      }
+      emit requestNVMeSecurityData(device);
+      break;
+    case DriveKind::Internal:
+      break;
+  }
+}
+
+void MainWindow::storageDeviceAdded(Device device) {
+  if (!device->isValid()) return;
+  const std::string serial = device->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main added device {0}", serial);
+  if (m_initialScanDone) setCursor(Qt::WaitCursor);
+
+  const int key = keyOf(device);
+  auto* card = new DriveOverviewPane;
+  card->setMinimumSize(kCardWidth, kCardHeight);
+  connect(m_core, &TrestanCore::storageDeviceUpdated, card, [card](Device updated) {
+    if (updated == card->device()) card->populateDetails();
+  });
+  connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
+  connect(this, &MainWindow::lockedDeviceAdded, card,
+          [card](Device locked, bool isLocked, bool) { card->lockedDeviceAdded(locked, isLocked); });
+  card->setDevice(device);
+  // After the card has filled itself: the arrival's one security query is the window's own
+  // (below); the card's later ones (a refresh after a resume) go to the core.
+  connect(card, &DriveOverviewPane::requestSecurityData, this, &MainWindow::requestSecurityData);
+  connect(card, &DriveOverviewPane::requestNVMeSecurityData, this, &MainWindow::requestNVMeSecurityData);
+  connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
+
+  // A card filed earlier under the key (the same drive announced again) gives way.
+  if (auto old = m_drivePanes.find(key); old != m_drivePanes.end()) {
+    old->second->deleteLater();
+    m_drivePanes.erase(old);
+  }
+  m_drivePanes[key] = card;
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Setting layout for device {0}", serial);
+  rebuildCardList();
+
+  // The selector holds one entry per drive, in ascending key order, each carrying its key.
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Adding device {0} to drop-down", serial);
+  QComboBox* selector = ui->comboBoxDriveSelect;
+  {
+    const QSignalBlocker quiet(selector);
+    if (const int existing = selectorIndexOf(key); existing >= 0) selector->removeItem(existing);
+  }
+  int position = 0;
+  while (position < selector->count() && selector->itemData(position).toInt() < key) ++position;
+  selector->insertItem(position, QIcon(), caption(device), key);
+
+  issueSecurityQuery(device, true);
+
+  if (m_initialScanDone) {
+    selectKey(key);
+    if (ui->stackedWidget->currentIndex() == NoDrivesPage) {
+      showDetailsPage();
+    } else if (m_drivePanes.size() == 1) {
+      ui->DriveName->show();
+      selector->hide();
+      m_drivePanes.begin()->second->on_pushButtonDetails_clicked();
+    } else {
+      ui->DriveName->hide();
+      selector->show();
+    }
+    setCursor(Qt::ArrowCursor);
+  }
+}
+
+void MainWindow::storageDeviceRemoved(Device device) {
+  if (!device->isValid()) return;
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Removed {0} ({1})", device->model().toStdString(),
+        device->diskNumbers().toStdString());
+  const DriveKind kind = driveKindOf(device);
+  if (kind == DriveKind::PortableAta || kind == DriveKind::PortableNvme || kind == DriveKind::PortableGen2)
+    emit closePopUps();
+
+  const int key = keyOf(device);
+  const auto found = m_drivePanes.find(key);
+  // A drive that was never shown has nothing here to take away.
+  if (found == m_drivePanes.end() || !(found->second->device() == device)) return;
+  DriveOverviewPane* card = found->second;
+  ui->verticalLayout_11->removeWidget(card);
+  m_drivePanes.erase(found);
+  card->deleteLater();
+  ui->scrollAreaWidgetContents->setMinimumHeight(kCardPitch * (ui->verticalLayout_11->count() - 1));
+  m_securityCheckPending.erase(key);
+
+  {
+    const QSignalBlocker quiet(ui->comboBoxDriveSelect);
+    if (const int index = selectorIndexOf(key); index >= 0) ui->comboBoxDriveSelect->removeItem(index);
+  }
+
+  if (ui->stackedWidget->currentIndex() != DriveDetailsPage) return;
+  if (m_drivePanes.empty()) {
+    showDetailsPage();
+    return;
+  }
+  if (m_drivePanes.size() == 1) {
+    ui->DriveName->show();
+    ui->comboBoxDriveSelect->hide();
+    if (m_initialScanDone) m_drivePanes.begin()->second->on_pushButtonDetails_clicked();
+  } else {
+    ui->DriveName->hide();
+    ui->comboBoxDriveSelect->show();
+  }
+  if (key == m_currentDiskNumber) {
+    const int lowest = m_drivePanes.begin()->first;
+    if (selectorIndexOf(lowest) == ui->comboBoxDriveSelect->currentIndex())
+      on_comboBoxDriveSelect_currentIndexChanged(ui->comboBoxDriveSelect->currentIndex());
+    else
+      selectKey(lowest);
+  }
+}
+
+void MainWindow::initialScanFinished() {
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Startup: Initial scan finished");
+  m_initialScanDone = true;
+  setCursor(Qt::ArrowCursor);
+  if (!m_drivePanes.empty()) {
+    const auto& [key, card] = *m_drivePanes.begin();
+    card->on_pushButtonDetails_clicked();
+    selectKey(key);
+  }
+  showDetailsPage();
+}
+
+void MainWindow::showDriveDetails(Device device) {
+  if (!device->isValid()) return;
+  ui->stackedWidget->setCurrentIndex(DriveDetailsPage);
+  ui->pushButtonDetails->setChecked(true);
+  ui->scrollAreaDriveDetailsWidget->setDevice(device);
+  m_currentDiskNumber = keyOf(device);
+  ui->DriveWidget->update();
+  ui->DriveName->setText(caption(device));
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected {0} s/n {1}", ui->DriveName->text().toStdString(),
+        device->serialNumber().toStdString());
+  emit deviceSelected(device, device->model());
+  // The format button is the new drive's: a locked NVMe-kind drive disables it again when
+  // its answer comes.
+  emit disableFormatButtonOnPortable(false);
+  issueSecurityQuery(device, false);
+}
+
+void MainWindow::on_comboBoxDriveSelect_activated(int index) {
+  if (m_initialScanDone)
+    TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected - device {0:d} selected by user", index);
+}
+
+void MainWindow::on_comboBoxDriveSelect_currentIndexChanged(int index) {
+  if (!m_initialScanDone || index < 0) return;
+  const int key = ui->comboBoxDriveSelect->itemData(index).toInt();
+  const auto found = m_drivePanes.find(key);
+  if (found == m_drivePanes.end()) return;
+  if (key != m_currentDiskNumber)
+    TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected - changed from device {0:d} to device {1:d}",
+          m_currentDiskNumber, key);
+  found->second->on_pushButtonDetails_clicked();
+}
+
+// ---- locked drives
+
+namespace {
+// The ATA security word counts only when security is supported and no reserved bit is set.
+bool ataWordValid(ushort word) { return (word & 0xFE01) == 0x0001; }
+constexpr ushort kSecuritySetLocked = 1;
+}  // namespace
+
+void MainWindow::applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind) {
+  const int key = keyOf(device);
+  const std::string serial = device->serialNumber().toStdString();
+  if (locked) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is locked", serial);
+    emit lockedDeviceAdded(device, true, countExpired);
+    // The balloon speaks of a drive just attached: once for each drive whose arrival asked.
+    if (m_securityCheckPending.erase(key) > 0 && m_trayIcon)
+      m_trayIcon->message(tr("Recently attached SSD storage device is password locked"));
+  } else {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is unlocked", serial);
+    emit lockedDeviceAdded(device, false, false);
+    m_securityCheckPending.erase(key);
+  }
+  // The erase page's format button follows the drive it shows, locked or not.
+  if (nvmeKind && key == m_currentDiskNumber) emit disableFormatButtonOnPortable(locked);
+  const int index = selectorIndexOf(key);
+  if (index >= 0)
+    ui->comboBoxDriveSelect->setItemIcon(index, locked ? QIcon(QString::fromLatin1(kPadlockIcon)) : QIcon());
+}
+
+void MainWindow::updateSecurityData(ushort data, QString hint, Device lockedDevice) {
+  GUI_TRACE();
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateSecurityStatus(lockedDevice, data);
+  const bool valid = ataWordValid(data);
+  applySecurityAnswer(lockedDevice, valid && (data & 0x0004), valid && (data & 0x0010), false);
+  if (keyOf(lockedDevice) == m_currentDiskNumber) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Send security data for device {0} to Pane", serial);
+    emit sendSecurityDataToPane(data, hint);
+  } else {
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date security information. {0} (info received) != (current device)", serial);
+  }
+}
+
+void MainWindow::updateTCGSecurityData(ushort data, Device lockedDevice) {
+  GUI_TRACE();
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateTCGSecurityStatus(lockedDevice, data);
+  applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, false);
+  if (keyOf(lockedDevice) == m_currentDiskNumber)
+    emit sendTCGSecurityDataToPane(data);
+  else
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date TCG security information. {0} (info received) != (current device)", serial);
+}
+
+void MainWindow::updateNVMeSecurityData(ushort data, Device lockedDevice) {
+  GUI_TRACE();
+  const std::string serial = lockedDevice->serialNumber().toStdString();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
+  m_core->updateNVMeSecurityStatus(lockedDevice, data);
+  applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, true);
+  if (keyOf(lockedDevice) == m_currentDiskNumber)
+    emit sendNVMeSecurityDataToPane(data);
+  else
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug,
+                "Out of date nvme security information. {0} (info received) != (current device)", serial);
+}
+
+void MainWindow::unlockDrive(Device device) {
+  GUI_TRACE();
+  if (!device->isValid()) return;
+  const int index = selectorIndexOf(keyOf(device));
+  if (index >= 0) ui->comboBoxDriveSelect->setItemIcon(index, QIcon());
+}
+
+void MainWindow::driveUnlocked() { GUI_TRACE(); }
+
+// ---- disk rescan
+
+void MainWindow::rescanDrives(int retries) {
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "rescanning devices");
+  LogStream(2) << "rescanning devices \n";
+  for (int attempt = 1; attempt <= retries; ++attempt) {
+    // Each run writes its own script and is ended, should it pass its time limit, before
+    // the script goes: a later run never meets an earlier one.
+    WindowsRescan rescan;
+    QString output;
+    const ErrorCondition result = rescan.execute(output);
+    const bool failed = !result.succeeded();
+    const char* word = failed ? "failed" : "completed";
+    LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
+    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
+    if (failed) LogStream(1) << "rescan: " << result.message() << "\n";
+  }
+}
+
+// ---- progress, results, properties
+
+void MainWindow::startProgress(QString) {
+  ++m_progressCount;
+  TRESTAN_LOG(m_guiLog, spdlog::level::trace, "{}", m_progressCount);
+  ui->progressBar->setVisible(true);
+  ui->progressBar->setValue(0);
+}
+
+void MainWindow::updateProgress(int progress) {
+  TRESTAN_LOG(m_guiLog, spdlog::level::trace, "{}", progress);
+  ui->progressBar->setValue(progress);
+}
+
+void MainWindow::stopProgress() {
+  // A stop without a display open (a result that arrives after its own stop) changes
+  // nothing: the count never goes below 0.
+  if (m_progressCount == 0) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::trace, "{} (no display open)", m_progressCount);
+    return;
+  }
+  --m_progressCount;
+  TRESTAN_LOG(m_guiLog, spdlog::level::trace, "{}", m_progressCount);
+  if (m_progressCount == 0) {
+    QGuiApplication::restoreOverrideCursor();
+    ui->progressBar->setValue(0);
+    ui->progressBar->hide();
+  }
+}
+
+void MainWindow::taskComplete(QString msg, ErrorCondition error, QString userAction) {
+  GUI_TRACE();
+  // Every operation closes its own display with its own stop; its result does not close
+  // another's.
+  if (!error.succeeded()) modalPopup(tr("Error"), msg + QStringLiteral(": [") + error.message() + QStringLiteral("]"));
+  if (!userAction.isEmpty()) modalPopup(tr("Information"), userAction);
+}
+
+void MainWindow::modalPopup(QString title, QString message) {
+  GUI_TRACE();
+  if (m_unattended) {
+    std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), message.toLocal8Bit().constData());
+    return;
+  }
+  QELMessageBox::information(this, title, message, QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void MainWindow::backgroundTaskStarted() {
+  GUI_TRACE();
+  ++m_backgroundTasks;
+  setEnabled(false);
+}
+
+void MainWindow::backgroundTaskFinished() {
+  GUI_TRACE();
+  // The window stays disabled until the last background operation has ended.
+  if (m_backgroundTasks > 0) --m_backgroundTasks;
+  if (m_backgroundTasks == 0) setEnabled(true);
+}
+
+void MainWindow::setQappProperty(QByteArray name, QVariant value) {
+  GUI_TRACE();
+  if (QCoreApplication* application = QCoreApplication::instance()) application->setProperty(name.constData(), value);
+}
+
+void MainWindow::exitReboot(int exitCode) {
+  GUI_TRACE();
+  m_helpWindow->hide();
+  m_releaseNotes->hide();
+  QCoreApplication::exit(exitCode);
+}
+
+void MainWindow::onResumeFromSleep() {
+  LogStream(2) << "Resumed from sleep, rescan devices and check security data\n";
+  rescanDrives(1);
+  ui->scrollAreaDriveDetailsWidget->refresh();
+  for (const auto& [key, card] : m_drivePanes) card->populateDetails();
+}
+
+void MainWindow::baloonMessageClicked() {
+  if (m_trayIcon) emit m_trayIcon->activateMe();
+}
+
+void MainWindow::restoreAndBringToFront() {
+  GUI_TRACE();
+  showNormal();
+  raise();
+}
+
+// ---- help and release notes
+
+QString MainWindow::helpFooter(const QString& videosUrl, const QString& helpMessage) {
+  const QString text = helpMessage.toHtmlEscaped();
+  // The address comes from the update server: only a plain https address becomes a link,
+  // and it goes in escaped, so nothing of it can close the attribute or add markup.
+  if (!isAcceptableWebsiteAddress(videosUrl)) return QStringLiteral("<p ALIGN=CENTER>") + text + QStringLiteral("</p>");
+  return QStringLiteral("<p ALIGN=CENTER><a href=\"") + videosUrl.toHtmlEscaped() +
+         QStringLiteral("\"  style=\"color: rgb(55, 181, 232);\">") + text + QStringLiteral("</a></p>");
+}
+
+void MainWindow::displayHelp(QString text) {
+  GUI_TRACE();
+  displayHelpWorker(text, false);
+}
+
+void MainWindow::displayHelpIsReleaseNotes(QString text) {
+  GUI_TRACE();
+  displayHelpWorker(text, true);
+}
+
+void MainWindow::displayHelpWorker(QString text, bool isReleaseNotes) {
+  GUI_TRACE();
+  const QPoint at = pos();
+  const int w = width();
+  const int h = height();
+  if (isReleaseNotes) {
+    m_releaseNotes->setWindowTitle(tr("Release Notes"));
+    m_releaseNotes->move(at.x() + w - 765, at.y() + h - 525);
+    m_releaseNotes->resize(510, 350);
+    m_releaseNotes->setHtml(text);
+    m_releaseNotes->show();
+    m_releaseNotes->setFocus(Qt::OtherFocusReason);
+    m_releaseNotes->activateWindow();
+    return;
+  }
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int screenWidth = screen ? screen->geometry().width() : 0;
+  const int px = screenWidth - (at.x() + w) >= 300 ? at.x() + w : at.x() + w - 250;
+  const int py = at.y() + h - 500;
+  const QString footer = helpFooter(appPropertyString(AppProperty::VIDEOS_URL), appPropertyString(AppProperty::HELP_MESSAGE));
+
+  m_helpWindow->move(px, py);
+  m_helpWindow->setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+  m_helpWindow->setAcceptRichText(true);
+  m_helpWindow->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                        Qt::LinksAccessibleByKeyboard);
+  m_helpWindow->setReadOnly(true);
+  m_helpWindow->setOpenExternalLinks(true);
+  m_helpWindow->hide();
+  m_helpWindow->setWindowTitle(tr("Help"));
+  m_helpWindow->setHelpText(text);
+  m_helpWindow->setText(footer);
+  m_helpWindow->resize(250, 400);
+  m_helpWindow->show();
+  m_helpWindow->setFocus(Qt::OtherFocusReason);
+  m_helpWindow->activateWindow();
+}
+
+void MainWindow::displaySMARTDescription(QString text, QString title) {
+  GUI_TRACE();
+  m_releaseNotes->setWindowTitle(title);
+  m_releaseNotes->move(QCursor::pos() + QPoint(15, 15));
+  m_releaseNotes->resize(550, 80);
+  m_releaseNotes->setHtml(text);
+  m_releaseNotes->show();
+  m_releaseNotes->setFocus(Qt::OtherFocusReason);
+  m_releaseNotes->activateWindow();
+}
+
+void MainWindow::hideSMARTDescription() {
+  GUI_TRACE();
+  m_releaseNotes->hide();
+}
+
+// ---- pages
+
+void MainWindow::on_pushButtonDetails_clicked() { showDetailsPage(); }
+
+void MainWindow::on_pushButtonSysDetails_clicked() {
+  if (ui->pushButtonSysDetails->isChecked()) ui->stackedWidget->setCurrentIndex(SystemDetailsPage);
+}
+
+void MainWindow::on_pushButtonSettings_2_clicked() {
+  ui->SettingScroll->verticalScrollBar()->setValue(0);
+  if (ui->pushButtonSettings_2->isChecked()) ui->stackedWidget->setCurrentIndex(SettingsPage);
+}
+
+void MainWindow::on_pushButtonHelp_2_clicked() {
+  if (ui->pushButtonHelp_2->isChecked()) ui->stackedWidget->setCurrentIndex(HelpPage);
+}
+
+void MainWindow::showDetailsPage() {
+  ui->pushButtonDetails->setChecked(true);
+  if (m_drivePanes.empty()) {
+    ui->stackedWidget->setCurrentIndex(NoDrivesPage);
+    ui->labelNoDrivesAvailable->setText(tr("No supported drives found"));
+    return;
+  }
+  ui->stackedWidget->setCurrentIndex(DriveDetailsPage);
+  if (m_drivePanes.size() > 1) {
+    ui->DriveName->hide();
+    ui->comboBoxDriveSelect->show();
+    return;
+  }
+  ui->DriveName->show();
+  ui->comboBoxDriveSelect->hide();
+  if (m_initialScanDone) m_drivePanes.begin()->second->on_pushButtonDetails_clicked();
+}
+
+void MainWindow::onNoDrives() {
+  GUI_TRACE();
+  ui->stackedWidget->setCurrentIndex(NoDrivesPage);
+}
+
+void MainWindow::onQJ355onBootTools() {
+  GUI_TRACE();
+  ui->labelNoDrivesAvailable->setText(tr("Management of QJ355 is not supported on Bootable Drive Steward"));
+}
+
+// ---- notification area
+
+void MainWindow::createActions() {
+  GUI_TRACE();
+  m_showAction = new QAction(tr("&Show %1").arg(appPropertyString(AppProperty::FULL_PRODUCT_NAME)), this);
+  connect(m_showAction, &QAction::triggered, this, &MainWindow::restoreAndBringToFront);
+  m_exitAction = new QAction(tr("Exit"), this);
+  connect(m_exitAction, SIGNAL(triggered()), qApp, SLOT(quit()));
+}
+
+void MainWindow::createTrayIcon() {
+  GUI_TRACE();
+  m_trayMenu = new QMenu(this);
+  m_trayMenu->addAction(m_showAction);
+  m_trayMenu->addSeparator();
+  m_trayMenu->addAction(m_exitAction);
+
+  m_trayIcon = new SSDSystemTrayIcon(this);
+  m_trayIcon->setContextMenu(m_trayMenu);
+  m_trayIcon->setIcon(QIcon(QStringLiteral(":/ssdpell_images/icon_48x48.png")));
+  m_trayIcon->setToolTip(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  connect(m_trayIcon, &SSDSystemTrayIcon::activateMe, this, &QWidget::showNormal);
+  connect(m_trayIcon, &SSDSystemTrayIcon::messageClicked, this, &MainWindow::baloonMessageClicked);
+}
+
+// ---- window events
+
+void MainWindow::applyBackground() {
+  const QPixmap picture(QString::fromLatin1(kBackground));
+  QPalette shade = palette();
+  shade.setBrush(QPalette::Window, QBrush(picture));
+  setPalette(shade);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close Drive Steward called with event type {0:d}", static_cast<int>(event->type()));
+  if (m_core->settings().runInBackground() && m_trayIcon && m_trayIcon->isVisible() && m_trayIcon->canRestoreWindow() &&
+      isVisible()) {
+    TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close window, but continue to monitor.");
+    hide();
+    m_releaseNotes->hide();
+    m_helpWindow->hide();
+    event->ignore();
+    showMonitoringBalloon();
+    return;
+  }
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "Quit Drive Steward.");
+  QCoreApplication::quit();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  GUI_TRACE();
+  QMainWindow::showEvent(event);
+  m_core->onMainWindowShow();
+}
+
+void MainWindow::hideEvent(QHideEvent* event) {
+  GUI_TRACE();
+  QMainWindow::hideEvent(event);
+  m_core->onMainWindowHide();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  GUI_TRACE();
+  applyBackground();
+  QMainWindow::resizeEvent(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  GUI_TRACE();
+  // Typing (in a password field, say) is no reason to clear the firmware page's result.
+  QMainWindow::keyPressEvent(event);
+}
+
+void MainWindow::mousePressEvent(QMouseEvent* event) {
+  GUI_TRACE();
+  emit clearProgressBarAndTexts();
+  QMainWindow::mousePressEvent(event);
+}
+
+}  // namespace qel::trestan

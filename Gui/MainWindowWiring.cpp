@@ -1,0 +1,244 @@
+// Every connection between the main window's pages and the application core, made once by
+// the constructor in a fixed order. Each page (or group of connections that needs no page)
+// is one block below; a page that later joins the window adds its own block and its one
+// line in connectPages, without touching the others. A block whose page the form does not
+// hold makes nothing. Every connection is recorded, so a broken one is logged and found by
+// the tests (MainWindow::brokenWiring).
+#include <QCoreApplication>
+#include <QMetaMethod>
+#include <cstring>
+
+#include "MainWindow.h"
+#include "TrestanCore.h"
+#include "app/LogRecord.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/InterfaceDetails.h"
+#include "erase/SecureEraseOrFormatPane.h"
+#include "report/HostProperties.h"
+#include "smart/SmartPane.h"
+#include "widgets/HeaderWithHelp.h"
+#include "ui_MainWindow.h"
+
+namespace qel::trestan {
+
+template <typename Sender, typename Signal, typename Receiver, typename Slot>
+bool MainWindow::wire(Sender* sender, Signal signal, const char* signalName, Receiver* receiver, Slot slot,
+                      const char* slotName) {
+  const bool made = sender && receiver && static_cast<bool>(QObject::connect(sender, signal, receiver, slot));
+  return record(sender, signalName, receiver, slotName, made, QMetaMethod::fromSignal(signal).methodSignature());
+}
+
+bool MainWindow::wireByName(QObject* sender, const char* signal, QObject* receiver, const char* slot) {
+  const bool made = sender && receiver && signal && slot && static_cast<bool>(QObject::connect(sender, signal, receiver, slot));
+  // SIGNAL() texts start with their kind's digit.
+  const QByteArray signature = signal ? QMetaObject::normalizedSignature(signal + 1) : QByteArray();
+  return record(sender, signal ? signal + 1 : "", receiver, slot ? slot + 1 : "", made, signature);
+}
+
+// The section headers of the drive details page: their help texts (in the help texts'
+// context) and their help buttons.
+namespace {
+struct HeaderHelp {
+  const char* header;
+  const char* text;
+  const char* extra;
+};
+constexpr HeaderHelp kHeaderHelp[] = {
+    {"widgetHWHInterface",
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<b>Interface</b><p>How the drive is connected and how fast the link runs.</p>"
+                       "<p><img src=\":/ssdpell_images/help/GreenBullet.gif\"> The link runs at the drive's best speed.</p>"
+                       "<p><img src=\":/ssdpell_images/help/AmberBullet.gif\"> The link runs below it: for SATA, check that the "
+                       "controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the "
+                       "port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the "
+                       "drive's generation.</p>"),
+     nullptr},
+    {"widgetHWHCapacity",
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<b>Capacity</b><p>The summary shows the space of every volume on the drive, the space that no "
+                       "volume uses (unallocated), system partitions without a drive letter, and partitions that "
+                       "cannot be read.</p>"),
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<p>Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, "
+                       "1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it "
+                       "shows the same space as a smaller number.</p>")},
+    {"widgetHWHHealth",
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<b>Drive Health</b><p>The percentage of the drive's rated life that is left.</p>"
+                       "<p><img src=\":/ssdpell_images/help/GreenBlock.gif\"> Good. "
+                       "<img src=\":/ssdpell_images/help/AmberBlock.gif\"> Plan to replace the drive. "
+                       "<img src=\":/ssdpell_images/help/RedBlock.gif\"> Back up your data and replace the drive.</p>"),
+     nullptr},
+    {"widgetHWHTemperature",
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<b>SSD's Sensor Temperature</b><p>The temperature the drive's own sensor reports.</p>"
+                       "<p><img src=\":/ssdpell_images/help/GreenBlock.gif\"> Safe. "
+                       "<img src=\":/ssdpell_images/help/AmberBlock.gif\"> Near the drive's maximum: improve the "
+                       "air flow. <img src=\":/ssdpell_images/help/RedBlock.gif\"> Too hot: act now, the drive may "
+                       "slow down to protect itself.</p>"),
+     nullptr},
+    {"widgetHWHHmb",
+     QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
+                       "<b>Host Memory Buffer</b><p>Some NVMe drives use part of the computer's memory as a cache. "
+                       "HMPRE is the size the drive prefers, HMMIN the least it can use.</p>"
+                       "<p><img src=\":/ssdpell_images/help/GreenBullet.gif\"> Enabled at the preferred size. "
+                       "<img src=\":/ssdpell_images/help/AmberBullet.gif\"> Enabled below it. "
+                       "<img src=\":/ssdpell_images/help/RedBullet.gif\"> Disabled.</p>"),
+     nullptr},
+};
+}  // namespace
+
+QString MainWindow::headerHelpText(const char* header) {
+  for (const HeaderHelp& help : kHeaderHelp) {
+    if (std::strcmp(help.header, header) != 0) continue;
+    QString text = QCoreApplication::translate("qel::trestan::HelpContent", help.text);
+    if (help.extra) text += QCoreApplication::translate("qel::trestan::HelpContent", help.extra);
+    return text;
+  }
+  return QString();
+}
+
+// The connections, in this order. A page that joins the window adds its block here, at its
+// place in the order: the SATA, NVMe and TCG password pages before and after the ATA
+// security data, the erase page after the interface details, the settings and tools pages
+// after the NVMe and TCG security data, the alert pages after the health values, the help
+// and drive details list pages before the locked drives, the firmware page after them.
+void MainWindow::connectPages() {
+  connectAtaSecurityData();
+  connectDriveDetailsHeaders();
+  connectInterfaceDetails();
+  connectErasePage();
+  connectNvmeAndTcgSecurityData();
+  onNoDrives();
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: No drives page created");
+  connectCoreToWindow();
+  connectSmartPage();
+  connectHealthToDriveDetails();
+  connectLockedDrivesToDriveDetails();
+  connectPropertiesAndShutdown();
+}
+
+#define WIRE(sender, Sender, signal, receiver, Receiver, slot) \
+  wire(sender, &Sender::signal, #signal, receiver, &Receiver::slot, #slot)
+
+// The ATA security state between the window and the core.
+void MainWindow::connectAtaSecurityData() {
+  WIRE(this, MainWindow, requestSecurityData, m_core, TrestanCore, requestSecurityData);
+  WIRE(m_core, TrestanCore, updateSecurityData, this, MainWindow, updateSecurityData);
+}
+
+void MainWindow::connectDriveDetailsHeaders() {
+  for (const HeaderHelp& help : kHeaderHelp) {
+    auto* header = ui->scrollAreaDriveDetailsWidget->findChild<HeaderWithHelp*>(QLatin1String(help.header));
+    if (!header) continue;
+    header->setTranslatedHelpText(help.text, help.extra);
+    WIRE(header, HeaderWithHelp, clicked, this, MainWindow, displayHelp);
+  }
+}
+
+void MainWindow::connectInterfaceDetails() {
+  auto* details = ui->scrollAreaDriveDetailsWidget->findChild<InterfaceDetails*>(QStringLiteral("widgetInterface"));
+  if (!details) return;
+  WIRE(this, MainWindow, deviceSelected, details, InterfaceDetails, deviceSelected);
+}
+
+// The erase and format page of the drive details. Its NVMe security request is connected
+// once: each request is one query.
+void MainWindow::connectErasePage() {
+  auto* erase =
+      ui->scrollAreaDriveDetailsWidget->findChild<SecureEraseOrFormatPane*>(QStringLiteral("widgetEraseFormat"));
+  if (!erase) return;
+  TrestanCore* core = m_core;
+  WIRE(erase, SecureEraseOrFormatPane, requestSecurityData, core, TrestanCore, requestSecurityData);
+  WIRE(this, MainWindow, disableFormatButtonOnPortable, erase, SecureEraseOrFormatPane, disableFormatButtonOnPortable);
+  WIRE(erase, SecureEraseOrFormatPane, requestNVMeSecurityData, core, TrestanCore, requestNVMeSecurityData);
+  WIRE(erase, SecureEraseOrFormatPane, requestTCGSecurityData, core, TrestanCore, requestTCGSecurityData);
+  wire(erase, &SecureEraseOrFormatPane::requestSecureErase, "requestSecureErase", core, &TrestanCore::secureErase,
+       "secureErase");
+  wire(erase, &SecureEraseOrFormatPane::requestOverwriteMedia, "requestOverwriteMedia", core,
+       &TrestanCore::overwriteMedia, "overwriteMedia");
+  WIRE(erase, SecureEraseOrFormatPane, suspendResumeErase, core, TrestanCore, suspendResumeErase);
+  wire(erase, &SecureEraseOrFormatPane::PSIDRevert, "PSIDRevert", core, &TrestanCore::revertTCGPassword,
+       "revertTCGPassword");
+  wireByName(erase,
+             SIGNAL(requestFormatNVM(qel::trestan::Device, uint32_t, int, bool, int, bool, int, bool,
+                                     qel::trestan::ProgressListener*)),
+             core,
+             SLOT(formatNVM(qel::trestan::Device, uint32_t, int, bool, int, bool, int, bool,
+                            qel::trestan::ProgressListener*)));
+  WIRE(this, MainWindow, deviceSelected, erase, SecureEraseOrFormatPane, deviceSelected);
+  WIRE(erase, SecureEraseOrFormatPane, displayHelp, this, MainWindow, displayHelp);
+  wire(erase, &SecureEraseOrFormatPane::rescanDrives, "rescanDrives", this, qOverload<int>(&MainWindow::rescanDrives),
+       "rescanDrives");
+  WIRE(this, MainWindow, triggerSecureEraseClicked, erase, SecureEraseOrFormatPane, triggerSecureEraseClicked);
+  wire(this, &MainWindow::sendNVMeSecurityDataToPane, "sendNVMeSecurityDataToPane", erase,
+       &SecureEraseOrFormatPane::receiveNVMeSecurityData, "receiveNVMeSecurityData");
+  WIRE(core, TrestanCore, storageDeviceUpdated, erase, SecureEraseOrFormatPane, storageDeviceUpdated);
+  WIRE(core, TrestanCore, revertTCGPasswordComplete, erase, SecureEraseOrFormatPane, revertTCGPasswordComplete);
+  WIRE(core, TrestanCore, revertTCGPasswordError, erase, SecureEraseOrFormatPane, revertTCGPasswordError);
+  WIRE(core, TrestanCore, storageDeviceRemoved, erase, SecureEraseOrFormatPane, storageDeviceRemoved);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Secure Erase pane created");
+}
+
+// The NVMe and TCG security state between the window and the core.
+void MainWindow::connectNvmeAndTcgSecurityData() {
+  WIRE(this, MainWindow, requestNVMeSecurityData, m_core, TrestanCore, requestNVMeSecurityData);
+  WIRE(m_core, TrestanCore, updateNVMeSecurityData, this, MainWindow, updateNVMeSecurityData);
+  WIRE(this, MainWindow, requestTCGSecurityData, m_core, TrestanCore, requestTCGSecurityData);
+  WIRE(m_core, TrestanCore, updateTCGSecurityData, this, MainWindow, updateTCGSecurityData);
+}
+
+// Drives, scan, progress and results from the core.
+void MainWindow::connectCoreToWindow() {
+  TrestanCore* core = m_core;
+  DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  WIRE(core, TrestanCore, initialScanFinished, this, MainWindow, initialScanFinished);
+  WIRE(core, TrestanCore, storageDeviceAdded, this, MainWindow, storageDeviceAdded);
+  WIRE(core, TrestanCore, storageDeviceRemoved, this, MainWindow, storageDeviceRemoved);
+  WIRE(core, TrestanCore, storageDeviceUpdated, details, DriveDetailsPane, storageDeviceUpdated);
+  WIRE(core, TrestanCore, storageDeviceRemoved, details, DriveDetailsPane, storageDeviceRemoved);
+  WIRE(core, TrestanCore, backgroundTaskStarted, this, MainWindow, backgroundTaskStarted);
+  WIRE(core, TrestanCore, backgroundTaskFinished, this, MainWindow, backgroundTaskFinished);
+  WIRE(core, TrestanCore, startProgress, this, MainWindow, startProgress);
+  WIRE(core, TrestanCore, updateProgress, this, MainWindow, updateProgress);
+  WIRE(core, TrestanCore, stopProgress, this, MainWindow, stopProgress);
+  WIRE(core, TrestanCore, taskComplete, this, MainWindow, taskComplete);
+}
+
+// The SMART page of the drive details.
+void MainWindow::connectSmartPage() {
+  auto* smart = ui->scrollAreaDriveDetailsWidget->findChild<SmartPane*>(QStringLiteral("widgetSMART"));
+  if (!smart) return;
+  WIRE(this, MainWindow, deviceSelected, smart, SmartPane, deviceSelected);
+  WIRE(smart, SmartPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(smart, SmartPane, displaySMARTDescription, this, MainWindow, displaySMARTDescription);
+  WIRE(smart, SmartPane, hideSMARTDescription, this, MainWindow, hideSMARTDescription);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SMART pane created");
+}
+
+// Health values and capacities to the drive details page.
+void MainWindow::connectHealthToDriveDetails() {
+  DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  WIRE(m_core, TrestanCore, volumesCapacitiesUpdated, details, DriveDetailsPane, volumesCapacitiesUpdated);
+}
+
+// File logging on; the host's kind for the settings page; locked drives to the drive
+// details page.
+void MainWindow::connectLockedDrivesToDriveDetails() {
+  m_core->enableLogFile(true);
+  emit isHostWindows(m_core->hostInformation().operatingSystem().contains(QLatin1String("Windows")));
+  DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  wire(this, &MainWindow::lockedDeviceAdded, "lockedDeviceAdded", details,
+       qOverload<Device, bool, bool>(&DriveDetailsPane::lockedDeviceAdded), "lockedDeviceAdded");
+}
+
+// Application properties from the work items, and the core's shutdown when the program quits.
+void MainWindow::connectPropertiesAndShutdown() {
+  WIRE(m_core, TrestanCore, setQappProperty, this, MainWindow, setQappProperty);
+  wire(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, "aboutToQuit", m_core, &TrestanCore::onShutDown,
+       "onShutDown");
+}
+
+#undef WIRE
+
+}  // namespace qel::trestan

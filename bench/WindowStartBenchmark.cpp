@@ -1,0 +1,146 @@
+// From process start to a full main window: starts the program (offscreen) on a fresh copy
+// of the default simulated machine and measures the wall and CPU time until its window
+// shows every drive of the machine (the end of the initial scan), then its resident memory
+// after it has stood idle for a while.
+//
+//   window_start_bench [--idle SECONDS] [--runs N]
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Machine.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double cpuSeconds(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream rest(text.substr(close + 2));
+  std::string field;
+  unsigned long long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stoull(field);
+    if (i == 15) stime = std::stoull(field);
+  }
+  return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+long residentKiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+  return -1;
+}
+
+struct Run {
+  double wallMs = 0;
+  double cpuMs = 0;
+  int drives = 0;
+  long idleKiB = -1;
+  bool ok = false;
+};
+
+Run runOnce(const fs::path& work, int idleSeconds) {
+  Run run;
+  const fs::path machine = work / "machine";
+  fs::remove_all(work);
+  fs::create_directories(work / "home");
+  sim::Machine::Create(machine, sim::Machine::DefaultDescription());
+
+  int out[2];
+  if (pipe(out) != 0) return run;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(out[1], STDOUT_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDERR_FILENO);
+    close(out[0]);
+    setenv("SIMULATED_MACHINE", machine.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    setenv("HOME", (work / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (work / "home/config").c_str(), 1);
+    setenv("XDG_DATA_HOME", (work / "home/data").c_str(), 1);
+    setenv("TRESTAN_WINDOW_PICTURE", (work / "window.png").c_str(), 1);
+    setenv("SIMULATED_SESSION", std::to_string(0x30000 + getpid() % 0x7000).c_str(), 1);
+    execl(TRESTAN_PROGRAM, TRESTAN_PROGRAM, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(out[1]);
+  FILE* lines = fdopen(out[0], "r");
+  char buffer[4096];
+  while (fgets(buffer, sizeof buffer, lines)) {
+    if (std::strncmp(buffer, "drive added", 11) == 0) ++run.drives;
+    if (std::strncmp(buffer, "initial scan finished", 21) == 0) {
+      run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      run.cpuMs = cpuSeconds(pid) * 1000.0;
+      run.ok = true;
+      break;
+    }
+  }
+  if (run.ok && idleSeconds > 0) {
+    // Keep reading what it writes, so it never blocks on a full pipe.
+    std::thread drain([lines] {
+      char rest[4096];
+      while (fgets(rest, sizeof rest, lines)) {
+      }
+    });
+    std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
+    run.idleKiB = residentKiB(pid);
+    kill(pid, SIGTERM);
+    drain.join();
+  } else {
+    kill(pid, SIGTERM);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  fclose(lines);
+  return run;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int idleSeconds = 60;
+  int runs = 3;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    if (std::strcmp(argv[i], "--idle") == 0) idleSeconds = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
+  }
+  const fs::path work = fs::temp_directory_path() / ("window_start_bench-" + std::to_string(getpid()));
+  std::printf("program: %s\n", TRESTAN_PROGRAM);
+  double bestWall = 0, bestCpu = 0;
+  for (int r = 0; r < runs; ++r) {
+    // Only the last run stands idle for the memory figure.
+    const Run run = runOnce(work, r + 1 == runs ? idleSeconds : 0);
+    if (!run.ok) {
+      std::fprintf(stderr, "run %d: the program did not finish its initial scan\n", r + 1);
+      fs::remove_all(work);
+      return 1;
+    }
+    std::printf("run %d: %d drives shown, full window after %.0f ms wall, %.0f ms CPU\n", r + 1, run.drives,
+                run.wallMs, run.cpuMs);
+    if (r == 0 || run.wallMs < bestWall) bestWall = run.wallMs;
+    if (r == 0 || run.cpuMs < bestCpu) bestCpu = run.cpuMs;
+    if (run.idleKiB >= 0) std::printf("resident after %d s idle: %.1f MiB\n", idleSeconds, run.idleKiB / 1024.0);
+  }
+  std::printf("best: %.0f ms wall, %.0f ms CPU to the full window\n", bestWall, bestCpu);
+  fs::remove_all(work);
+  return 0;
+}

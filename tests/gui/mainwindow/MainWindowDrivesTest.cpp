@@ -1,0 +1,274 @@
+// Drives in the main window: cards and selector entries in step with the machine as drives
+// come and go (changed from outside the process, through simctl), the one security query
+// of a selected drive, locked drives, and the connections the window makes.
+#include <QSignalSpy>
+#include <map>
+
+#include "ChildProcess.h"
+#include "app/ApplicationProperties.h"
+#include "device/DeviceImpl.h"
+#include "drive/DriveOverviewPane.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "tray/SSDSystemTrayIcon.h"
+
+namespace qel::trestan {
+namespace {
+
+using testing_support::settle;
+using testing_support::waitUntil;
+
+// How many receivers a signal has, read back from the object itself.
+struct ReceiverCount : QObject {
+  static int of(const QObject* sender, const QByteArray& signature) {
+    const QByteArray code = QByteArray::number(QSIGNAL_CODE) + signature;
+    return (sender->*(&ReceiverCount::receivers))(code.constData());
+  }
+};
+
+class MainWindowDrives : public testing_support::MainWindowTest {
+ protected:
+  void simctl(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--machine", machine_.folder().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    testing_support::ChildProcess tool(testing_support::BuiltProgram("sim/tools/simctl"), all);
+    ASSERT_EQ(tool.Wait(), 0) << tool.ErrorOutput();
+  }
+  QStringList selectorTexts() {
+    QStringList texts;
+    for (int i = 0; i < form().comboBoxDriveSelect->count(); ++i) texts.append(form().comboBoxDriveSelect->itemText(i));
+    return texts;
+  }
+  QStringList cardSerials() {
+    QStringList serials;
+    for (const auto& [key, card] : window_->drivePanes()) serials.append(card->device()->serialNumber());
+    return serials;
+  }
+  Device shown(const char* serial) {
+    for (const auto& [key, card] : window_->drivePanes())
+      if (card->device()->serialNumber() == QLatin1String(serial)) return card->device();
+    ADD_FAILURE() << "no card for " << serial;
+    return Device();
+  }
+  // Cards and selector entries name the same drives, in the same order.
+  void expectInStep(const QStringList& serials) {
+    EXPECT_EQ(cardSerials(), serials);
+    ASSERT_EQ(form().comboBoxDriveSelect->count(), serials.size());
+    int i = 0;
+    for (const auto& [key, card] : window_->drivePanes()) {
+      EXPECT_EQ(form().comboBoxDriveSelect->itemData(i).toInt(), key);
+      EXPECT_EQ(form().comboBoxDriveSelect->itemText(i), MainWindow::caption(card->device()));
+      ++i;
+    }
+    // The cards' list holds the cards and one filler.
+    EXPECT_EQ(form().verticalLayout_11->count(), serials.size() + 1);
+  }
+};
+
+constexpr const char* kHs855 = "HS770000000000000003";
+constexpr const char* kGh655 = "SIMF0101";
+constexpr const char* kQj355 = "SIMF0107";
+constexpr const char* kPortableNvme = "FB80000000000000004";
+constexpr const char* kHs755 = "HS755000000000000009";
+
+TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {
+  startWindow();
+  const QStringList all{kHs855, kPortableNvme, kGh655, kQj355, kHs755};
+  expectInStep(all);
+
+  // A namespace of the drive with three leaves and comes back: the drive stays one card
+  // and one entry.
+  simctl({"unplug", "nvme-three-ns2"});
+  settle(std::chrono::milliseconds(1000));
+  expectInStep(all);
+  simctl({"plug", "nvme-three-ns2"});
+  settle(std::chrono::milliseconds(1000));
+  expectInStep(all);
+
+  // A drive that was never shown leaves: nothing shown changes.
+  simctl({"unplug", "sata-families-foreign"});
+  settle(std::chrono::milliseconds(1000));
+  expectInStep(all);
+  EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+}
+
+TEST_F(MainWindowDrives, DrivesThatLeaveAndComeBackKeepCardsAndSelectorInStep) {
+  startWindow();
+  const QStringList all{kHs855, kPortableNvme, kGh655, kQj355, kHs755};
+  // A SATA drive and the portable drive behind its USB bridge.
+  simctl({"unplug", "sata-families-maker"});
+  simctl({"unplug", "usb-p3-disk"});
+  ASSERT_TRUE(waitUntil([&] { return window_->drivePanes().size() == 3; }));
+  expectInStep({kHs855, kQj355, kHs755});
+  simctl({"plug", "usb-p3-disk"});
+  simctl({"plug", "sata-families-maker"});
+  ASSERT_TRUE(waitUntil([&] { return window_->drivePanes().size() == 5; }));
+  expectInStep(all);
+}
+
+TEST_F(MainWindowDrives, TheDriveShownGoesAndTheLowestRemainingIsShown) {
+  startWindow();
+  const Device gh655 = shown(kGh655);
+  form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(gh655->diskKey()));
+  ASSERT_EQ(window_->currentDiskNumber(), 12);
+  simctl({"unplug", "sata-families-maker"});
+  ASSERT_TRUE(waitUntil([&] { return window_->drivePanes().size() == 4; }));
+  EXPECT_EQ(window_->currentDiskNumber(), 3);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs855));
+  EXPECT_EQ(form().comboBoxDriveSelect->currentIndex(), 0);
+  EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+}
+
+// Choosing a drive in the selector shows it and asks for its security state once, by the
+// query of its kind; a drive of no security kind is not asked.
+TEST_F(MainWindowDrives, SelectingADriveShowsItAndSendsItsOneSecurityQuery) {
+  MainWindow& w = startWindow();
+  settle();
+  QSignalSpy ata(&w, &MainWindow::requestSecurityData);
+  QSignalSpy nvme(&w, &MainWindow::requestNVMeSecurityData);
+  QSignalSpy tcg(&w, &MainWindow::requestTCGSecurityData);
+  QSignalSpy selected(&w, &MainWindow::deviceSelected);
+  struct Case {
+    const char* serial;
+    int ata, nvme;
+  };
+  for (const Case& c : {Case{kQj355, 1, 0}, Case{kPortableNvme, 0, 1}, Case{kGh655, 0, 0}}) {
+    SCOPED_TRACE(c.serial);
+    ata.clear();
+    nvme.clear();
+    tcg.clear();
+    selected.clear();
+    const Device device = shown(c.serial);
+    form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(device->diskKey()));
+    EXPECT_EQ(w.currentDiskNumber(), device->diskKey());
+    EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(c.serial));
+    EXPECT_EQ(form().DriveName->text(), MainWindow::caption(device));
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected[0][1].toString(), device->model());
+    settle();
+    EXPECT_EQ(ata.count(), c.ata);
+    EXPECT_EQ(nvme.count(), c.nvme);
+    EXPECT_EQ(tcg.count(), 0);
+  }
+}
+
+// Answers about locked drives: each drive's card, selector entry and details follow its own
+// answer; the others are untouched; the format button follows only the shown drive.
+TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) {
+  MainWindow& w = startWindow();
+  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  QSignalSpy locked(&w, &MainWindow::lockedDeviceAdded);
+  QSignalSpy format(&w, &MainWindow::disableFormatButtonOnPortable);
+  QSignalSpy toAtaPane(&w, &MainWindow::sendSecurityDataToPane);
+  auto iconAt = [&](const char* serial) {
+    return !form().comboBoxDriveSelect->itemIcon(form().comboBoxDriveSelect->findData(shown(serial)->diskKey())).isNull();
+  };
+  const Device qj355 = shown(kQj355);
+  const Device portable = shown(kPortableNvme);
+
+  // ATA word 0x0017: supported, enabled, locked, attempts used up.
+  emit w.core().updateSecurityData(0x0017, QStringLiteral("hint"), qj355);
+  ASSERT_EQ(locked.count(), 1);
+  EXPECT_TRUE(locked[0][1].toBool());
+  EXPECT_TRUE(locked[0][2].toBool());
+  EXPECT_TRUE(iconAt(kQj355));
+  EXPECT_FALSE(iconAt(kPortableNvme));
+  EXPECT_FALSE(iconAt(kGh655));
+  EXPECT_EQ(toAtaPane.count(), 0) << "forwarded for a drive not shown";
+
+  // NVMe state 1 (locked) of the portable drive while another drive is shown: marked, and
+  // the format button of the drive shown stays as it is.
+  emit w.core().updateNVMeSecurityData(1, portable);
+  EXPECT_TRUE(iconAt(kPortableNvme));
+  EXPECT_TRUE(iconAt(kQj355));
+  EXPECT_EQ(format.count(), 0);
+
+  // Shown, its locked answer disables the format button; an unlocked answer enables it again.
+  form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(portable->diskKey()));
+  format.clear();
+  emit w.core().updateNVMeSecurityData(1, portable);
+  ASSERT_GE(format.count(), 1);
+  EXPECT_TRUE(format.last()[0].toBool());
+  emit w.core().updateNVMeSecurityData(0, portable);
+  EXPECT_FALSE(format.last()[0].toBool());
+  EXPECT_FALSE(iconAt(kPortableNvme));
+  EXPECT_TRUE(iconAt(kQj355));
+
+  // Words that are not valid, and states other than 1, are not locked.
+  struct Case {
+    ushort word;
+    bool locked;
+  };
+  for (const Case& c : {Case{0x0007, true}, Case{0x0205, false}, Case{0x0004, false}, Case{0x0001, false}}) {
+    locked.clear();
+    emit w.core().updateSecurityData(c.word, QString(), qj355);
+    ASSERT_EQ(locked.count(), 1);
+    EXPECT_EQ(locked[0][1].toBool(), c.locked) << std::hex << c.word;
+    EXPECT_FALSE(locked[0][2].toBool());
+    EXPECT_EQ(iconAt(kQj355), c.locked);
+  }
+  // unlockDrive takes the padlock away at once.
+  emit w.core().updateSecurityData(0x0007, QString(), qj355);
+  w.unlockDrive(qj355);
+  EXPECT_FALSE(iconAt(kQj355));
+}
+
+// A drive that arrives locked shows one balloon; each locked drive that arrives has its
+// own, and an answer that no arrival asked for shows none.
+TEST_F(MainWindowDrives, EachLockedArrivalShowsOneBalloon) {
+  MainWindow& w = startWindow();
+  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  RecordingNotificationArea* area = w.trayIcon()->recording();
+  ASSERT_NE(area, nullptr);
+  area->clearBalloons();
+  const Device qj355 = shown(kQj355);
+  const Device portable = shown(kPortableNvme);
+  emit w.core().updateSecurityData(0x0007, QString(), qj355);
+  EXPECT_TRUE(area->balloons().isEmpty()) << "no arrival asked for this answer";
+
+  // Two locked drives arrive before either answer comes.
+  w.storageDeviceAdded(qj355);
+  w.storageDeviceAdded(portable);
+  emit w.core().updateNVMeSecurityData(1, portable);
+  emit w.core().updateSecurityData(0x0007, QString(), qj355);
+  emit w.core().updateSecurityData(0x0007, QString(), qj355);
+  ASSERT_EQ(area->balloons().size(), 2);
+  EXPECT_EQ(area->balloons()[0].text, QStringLiteral("Recently attached SSD storage device is password locked"));
+  EXPECT_EQ(area->balloons()[0].title, appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  settle(std::chrono::milliseconds(500));  // the real answers of those arrivals
+  EXPECT_EQ(area->balloons().size(), 2);
+  expectInStep({kHs855, kPortableNvme, kGh655, kQj355, kHs755});
+}
+
+// Every connection the window lists is made, and made once: the receivers each signal has,
+// read back from its sender, are the rows that name it.
+TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
+  const int quitReceiversBefore = ReceiverCount::of(qApp, QByteArrayLiteral("aboutToQuit()"));
+  MainWindow& w = makeWindow();
+  EXPECT_TRUE(w.brokenWiring().isEmpty()) << w.brokenWiring().join(QLatin1Char('\n')).toStdString();
+  ASSERT_FALSE(w.wiring().empty());
+  std::map<std::pair<const QObject*, QByteArray>, int> rows;
+  for (const MainWindow::Wire& wire : w.wiring()) {
+    ASSERT_FALSE(wire.signature.isEmpty()) << wire.signal.toStdString();
+    ++rows[{wire.senderObject, wire.signature}];
+  }
+  for (const auto& [key, count] : rows) {
+    const auto& [sender, signature] = key;
+    const int before = sender == qApp ? quitReceiversBefore : 0;
+    EXPECT_EQ(ReceiverCount::of(sender, signature) - before, count)
+        << sender->objectName().toStdString() << " " << signature.toStdString();
+  }
+  // One request of each kind leaves the window once: each reaches the core once.
+  for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
+                              "requestTCGSecurityData(qel::trestan::Device)"})
+    EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
+  // The SMART page, the interface details and the erase page follow the selected drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 3);
+
+  // A connection that cannot be made is reported, not lost.
+  EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));
+  ASSERT_EQ(w.brokenWiring().size(), 1);
+  EXPECT_TRUE(w.brokenWiring()[0].contains(QStringLiteral("noSuchSignal")));
+}
+
+}  // namespace
+}  // namespace qel::trestan
