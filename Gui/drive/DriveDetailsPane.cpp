@@ -74,11 +74,9 @@ DriveDetailsPane::DriveDetailsPane(QWidget* parent) : QWidget(parent), ui(new Ui
   ui->frameUnlockPadding->hide();
   connect(ui->labelFWUpdateAvailable, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedFWUpdate);
   connect(ui->labelUnlockDrive, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedUnlockDrive);
-  // The password pages ask the page for the erase section and to hide its button.
+  // The ATA password page asks the page for the erase section; the main window connects
+  // the pages' requests to hide the erase button.
   connect(ui->widgetSataPassword, &PasswordProtectionPane::switchToSecureErase, this, &DriveDetailsPane::switchToErase);
-  connect(ui->widgetSataPassword, &PasswordProtectionPane::hideSecureErase, this, &DriveDetailsPane::hideSecureErase);
-  connect(ui->widgetNvmePassword, &NVMePasswordProtectionPane::hideSecureEraseButton, this,
-          &DriveDetailsPane::hideSecureEraseButton);
 }
 
 DriveDetailsPane::~DriveDetailsPane() {

@@ -242,16 +242,21 @@ void PasswordProtectionPane::showFrozenNote() {
 }
 
 void PasswordProtectionPane::showPopUp(const QString& title, int mode) {
+  // One result at a time: an answer that arrives while a result is shown (a second query of
+  // the same drive) draws the view but opens no second window over the first.
+  if (resultShown) return;
+  resultShown = true;
   passwordPopUp.setWindowTitle(title);
   passwordPopUp.setMode(mode);
   passwordPopUp.adjustSize();
   passwordPopUp.exec();
+  resultShown = false;
 }
 
 void PasswordProtectionPane::refresh() {
   TRESTAN_PAGE_DEBUG("QJ355 refresh called for device {0}", serial());
   pushButtonRemovePwd->hide();
-  dismiss(&passwordPopUp);
+  if (!resultShown) dismiss(&passwordPopUp);
   securityInfo.setFromWord(m_device->ataSecurityStatus());
   if (securityInfo.isCountExpired()) {
     unlockPending = false;
@@ -262,9 +267,9 @@ void PasswordProtectionPane::refresh() {
   if (securityInfo.isLocked()) {
     showLockedView();
     if (unlockPending) {
-      showPopUp(tr("Password Rejected"), 2);
       unlockPending = false;
       lineEditEnterPassword->clear();
+      showPopUp(tr("Password Rejected"), 2);
       return;
     }
     labelHint->setStyleSheet(QStringLiteral("font-weight:600; text-decoration: underline; color:#1e2f99;"));
@@ -280,15 +285,15 @@ void PasswordProtectionPane::refresh() {
     showPasswordSetView();
     if (securityInfo.isFrozen()) showFrozenNote();
     if (unlockPending) {
+      unlockPending = false;
       emit unlockDrive(m_device);
       showPopUp(tr("Password Accepted"), 3);
-      unlockPending = false;
       emit rescanDrives(1);
       pushButtonRemovePwd->show();
     }
     if (newPasswordPending) {
-      showPopUp(tr("New Password Set"), 7);
       newPasswordPending = false;
+      showPopUp(tr("New Password Set"), 7);
       pushButtonRemovePwd->show();
     }
     emit driveUnlocked();

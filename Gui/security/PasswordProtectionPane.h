@@ -99,6 +99,8 @@ class PasswordProtectionPane : public QWidget {
   bool removeInProgress = false;
   bool newPasswordPending = false;
   bool unlockPending = false;
+  // A result window (rejected, accepted, set) is open.
+  bool resultShown = false;
 };
 
 }  // namespace qel::trestan
