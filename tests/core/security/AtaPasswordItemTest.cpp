@@ -8,6 +8,7 @@
 #include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "TrestanCore.h"
+#include "devices/ActiveDeviceList.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
 #include "security/SecurityInfo.h"
@@ -142,6 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
 // updateSecurityData, a refused unlock also as its securityError.
 TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   TrestanCore core(nullptr);
+  // The core asks only about the drives on its list.
+  core.activeDeviceList()->deviceAdded(device);
   QSignalSpy words(&core, &TrestanCore::updateSecurityData);
   QSignalSpy errors(&core, &TrestanCore::securityError);
   core.setPassword(Device(device), kPassword, kHint, false);

@@ -17,6 +17,7 @@
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
 #include "TrestanCore.h"
+#include "devices/ActiveDeviceList.h"
 #include "security/SedutilOutput.h"
 #include "security/WorkItemQueryNVMePassword.h"
 #include "security/WorkItemRemoveNVMePassword.h"
@@ -148,6 +149,8 @@ class NvmePassword : public DeviceMachine {
 // security query the item asks for come back as the core's signals.
 TEST_F(NvmePassword, TheCoreRoutesSetupAndQueryToTheItems) {
   TrestanCore core(nullptr);
+  // The core asks only about the drives on its list.
+  core.activeDeviceList()->deviceAdded(drive);
   QSignalSpy states(&core, &TrestanCore::updateNVMeSecurityData);
   QSignalSpy texts(&core, &TrestanCore::updateNVMePasswordText);
   QSignalSpy complete(&core, &TrestanCore::setNVMePasswordComplete);
