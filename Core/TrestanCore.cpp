@@ -775,6 +775,7 @@ void TrestanCore::requestSecurityData(Device device) {
     logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
   connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
+  connect(item, &WorkItemPassword::SecurityError, this, &TrestanCore::securityError);
   runWorkItem(item);
 }
 

@@ -57,6 +57,8 @@ class WorkerThread;
 class WorkItem;
 class WorkItemControl;
 class BinaryUpdate;
+class WorkItemNVMePasswordHelper;
+class WorkItemTCGPasswordHelper;
 
 class TrestanCore : public QObject {
   Q_OBJECT
@@ -249,6 +251,20 @@ class TrestanCore : public QObject {
   // revertTCGPasswordError.
   void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
 
+  // The password pages' requests, each on a thread of its own; the results come back as
+  // the signals below (TrestanCoreSecurity.cpp).
+  void setPassword(qel::trestan::Device device, QString password, QString hint, bool isCheck);
+  void removeUserPassword(qel::trestan::Device device, QString password, bool isCheck);
+  void setTCGPassword(qel::trestan::Device device, QString passText);
+  void changeTCGPassword(qel::trestan::Device device, QString oldPwd, QString newPwd);
+  void removeTCGUserPassword(qel::trestan::Device device, QString password);
+  void unlockTCGUserPassword(qel::trestan::Device device, QString userPassword);
+  void setNVMePassword(qel::trestan::Device device, QString userPassword, QString masterPassword);
+  void removeNVMeUserPassword(qel::trestan::Device device, QString masterPassword);
+  // The removal with the master password after the user agreed that it erases the drive.
+  void removeNVMeUserPasswordErasing(qel::trestan::Device device, QString masterPassword);
+  void unlockNVMeUserPassword(qel::trestan::Device device, QString userPassword);
+
  public:
   // Keep an answer in the list's drive object of the same drive.
   void updateSecurityStatus(const qel::trestan::Device& device, ushort word);
@@ -320,6 +336,32 @@ class TrestanCore : public QObject {
   void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
   void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
 
+  // Password results, relayed from the password work items.
+  void securityError(QString message, int status, qel::trestan::Device device);
+  void updateTCGPasswordText(QString text);
+  void updateTCGPasswordErrorText(QString text);
+  void setTCGPasswordComplete();
+  void setTCGPasswordError();
+  void setTCGPasswordRecover();
+  void changeTCGPasswordComplete();
+  void changeTCGPassword1Error();
+  void changeTCGPassword2Error();
+  void removeTCGPasswordComplete();
+  void removeTCGPassword1Error();
+  void removeTCGPassword2Error();
+  void unlockTCGPasswordComplete();
+  void unlockTCGPasswordError();
+  void updateNVMePasswordText(QString text);
+  void updateNVMePasswordErrorText(QString text);
+  void setNVMePasswordComplete();
+  void setNVMePasswordError();
+  void setNVMePasswordRecover();
+  void removeNVMePasswordComplete();
+  void removeNVMePasswordError();
+  void removeNVMePasswordNeedsErase(QString warning);
+  void unlockNVMePasswordComplete();
+  void unlockNVMePasswordError();
+
  private slots:
   // The first-run logon task's result: only a registration that succeeded clears FirstRun.
   void firstRunRegistered(QString message, qel::trestan::ErrorCondition error, QString userAction);
@@ -332,6 +374,9 @@ class TrestanCore : public QObject {
 
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
+  // The relays every TCG and NVMe password item shares.
+  void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
+  void relayNvme(WorkItemNVMePasswordHelper* item);
   void stopTimers();
   std::shared_ptr<HostProperties> sharedHostInformation();
   std::shared_ptr<PersistentStore> sharedPersistentStore();

@@ -108,6 +108,8 @@ class MainWindow : public QMainWindow {
   void hideAlertsPaneUntilSecurityPoll();
   void lockedDeviceAdded(qel::trestan::Device lockedDevice, bool isLocked, bool isSecurityFrozen);
   void sendSecurityDataToPane(ushort data, QString hint);
+  // A refusal the drive reported, for the ATA password page of the drive shown.
+  void sendSecurityErrorToPane(QString message);
   void sendTCGSecurityDataToPane(ushort data);
   void sendNVMeSecurityDataToPane(ushort data);
   void disableFormatButtonOnPortable(bool disable);
@@ -130,6 +132,8 @@ class MainWindow : public QMainWindow {
   void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
   void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
   void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
+  // A refusal of an ATA password request; handed on only when it is about the drive shown.
+  void securityError(QString message, int status, qel::trestan::Device device);
   void unlockDrive(qel::trestan::Device device);
   void driveUnlocked();
 
@@ -183,7 +187,10 @@ class MainWindow : public QMainWindow {
   // MainWindowWiring.cpp: every connection between the pages and the core, one block per
   // page or group in a fixed order.
   void connectPages();
+  void connectSataPasswordPage();
+  void connectNvmePasswordPage();
   void connectAtaSecurityData();
+  void connectTcgPasswordPage();
   void connectDriveDetailsHeaders();
   void connectInterfaceDetails();
   void connectErasePage();

@@ -22,6 +22,9 @@
 #include "os/RunAtStartupListener.h"
 #include "report/HostProperties.h"
 #include "settings/SettingsPane.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "smart/SmartPane.h"
 #include "update/UpdatePane.h"
 #include "update/WorkItemFirmwareFiles.h"
@@ -119,7 +122,10 @@ QString MainWindow::headerHelpText(const char* header) {
 // details list, the system details and the settings page before the locked drives, the
 // firmware page after them.
 void MainWindow::connectPages() {
+  connectSataPasswordPage();
+  connectNvmePasswordPage();
   connectAtaSecurityData();
+  connectTcgPasswordPage();
   connectDriveDetailsHeaders();
   connectInterfaceDetails();
   connectErasePage();
@@ -145,10 +151,109 @@ void MainWindow::connectPages() {
 #define WIRE(sender, Sender, signal, receiver, Receiver, slot) \
   wire(sender, &Sender::signal, #signal, receiver, &Receiver::slot, #slot)
 
+// The ATA password page of the drive details. Its answers come through the window, which
+// keeps them in the drive and hands on only those about the drive shown.
+void MainWindow::connectSataPasswordPage() {
+  auto* ata = ui->scrollAreaDriveDetailsWidget->findChild<PasswordProtectionPane*>(QStringLiteral("widgetSataPassword"));
+  if (!ata) return;
+  TrestanCore* core = m_core;
+  DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  WIRE(ata, PasswordProtectionPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(ata, PasswordProtectionPane, driveUnlocked, this, MainWindow, driveUnlocked);
+  WIRE(ata, PasswordProtectionPane, unlockDrive, this, MainWindow, unlockDrive);
+  WIRE(ata, PasswordProtectionPane, setNewPassword, core, TrestanCore, setPassword);
+  WIRE(ata, PasswordProtectionPane, removeUserPassword, core, TrestanCore, removeUserPassword);
+  WIRE(this, MainWindow, deviceSelected, ata, PasswordProtectionPane, deviceSelected);
+  wire(ata, &PasswordProtectionPane::rescanDrives, "rescanDrives", this, qOverload<int>(&MainWindow::rescanDrives),
+       "rescanDrives");
+  WIRE(this, MainWindow, sendSecurityDataToPane, ata, PasswordProtectionPane, receiveSecurityData);
+  WIRE(this, MainWindow, closePopUps, ata, PasswordProtectionPane, closePopUps);
+  WIRE(ata, PasswordProtectionPane, hideSecureErase, details, DriveDetailsPane, hideSecureErase);
+  // The refusals the drive reports, for the drive shown; arrivals and removals reset the
+  // page's count of wrong passwords.
+  WIRE(core, TrestanCore, securityError, this, MainWindow, securityError);
+  WIRE(this, MainWindow, sendSecurityErrorToPane, ata, PasswordProtectionPane, receiveSecurityError);
+  WIRE(core, TrestanCore, storageDeviceRemoved, ata, PasswordProtectionPane, storageDeviceRemoved);
+  WIRE(core, TrestanCore, storageDeviceAdded, ata, PasswordProtectionPane, storageDeviceAdded);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SATA password pane created");
+}
+
+// The NVMe password page of the drive details.
+void MainWindow::connectNvmePasswordPage() {
+  auto* nvme =
+      ui->scrollAreaDriveDetailsWidget->findChild<NVMePasswordProtectionPane*>(QStringLiteral("widgetNvmePassword"));
+  if (!nvme) return;
+  TrestanCore* core = m_core;
+  WIRE(nvme, NVMePasswordProtectionPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(nvme, NVMePasswordProtectionPane, driveUnlocked, this, MainWindow, driveUnlocked);
+  WIRE(nvme, NVMePasswordProtectionPane, setNVMeNewPassword, core, TrestanCore, setNVMePassword);
+  WIRE(nvme, NVMePasswordProtectionPane, removeNVMeUserPassword, core, TrestanCore, removeNVMeUserPassword);
+  WIRE(nvme, NVMePasswordProtectionPane, unlockNVMePassword, core, TrestanCore, unlockNVMeUserPassword);
+  wire(nvme, &NVMePasswordProtectionPane::rescanDrives, "rescanDrives", this,
+       qOverload<int>(&MainWindow::rescanDrives), "rescanDrives");
+  WIRE(nvme, NVMePasswordProtectionPane, hideSecureEraseButton, ui->scrollAreaDriveDetailsWidget, DriveDetailsPane,
+       hideSecureEraseButton);
+  WIRE(nvme, NVMePasswordProtectionPane, requestNVMeSecurityData, core, TrestanCore, requestNVMeSecurityData);
+  WIRE(this, MainWindow, sendNVMeSecurityDataToPane, nvme, NVMePasswordProtectionPane, receiveNVMeSecurityData);
+  WIRE(this, MainWindow, deviceSelected, nvme, NVMePasswordProtectionPane, deviceSelected);
+  WIRE(core, TrestanCore, updateNVMePasswordText, nvme, NVMePasswordProtectionPane, textUpdateFromPassword);
+  WIRE(core, TrestanCore, updateNVMePasswordErrorText, nvme, NVMePasswordProtectionPane, textUpdateErrorFromPassword);
+  WIRE(core, TrestanCore, setNVMePasswordComplete, nvme, NVMePasswordProtectionPane, setPasswordComplete);
+  WIRE(core, TrestanCore, removeNVMePasswordComplete, nvme, NVMePasswordProtectionPane, removePasswordComplete);
+  WIRE(core, TrestanCore, unlockNVMePasswordComplete, nvme, NVMePasswordProtectionPane, unlockPasswordComplete);
+  WIRE(core, TrestanCore, setNVMePasswordError, nvme, NVMePasswordProtectionPane, setPasswordError);
+  WIRE(core, TrestanCore, setNVMePasswordRecover, nvme, NVMePasswordProtectionPane, setPasswordRecover);
+  WIRE(core, TrestanCore, removeNVMePasswordError, nvme, NVMePasswordProtectionPane, removePasswordError);
+  WIRE(core, TrestanCore, unlockNVMePasswordError, nvme, NVMePasswordProtectionPane, unlockPasswordError);
+  WIRE(core, TrestanCore, storageDeviceRemoved, nvme, NVMePasswordProtectionPane, storageDeviceRemoved);
+  WIRE(core, TrestanCore, storageDeviceAdded, nvme, NVMePasswordProtectionPane, storageDeviceAdded);
+  // A removal with the master password that would erase the drive asks the user first; the
+  // agreed removal is its own request.
+  WIRE(core, TrestanCore, removeNVMePasswordNeedsErase, nvme, NVMePasswordProtectionPane, removePasswordNeedsErase);
+  WIRE(nvme, NVMePasswordProtectionPane, removeNVMeUserPasswordErasing, core, TrestanCore,
+       removeNVMeUserPasswordErasing);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: NVMe password pane created");
+}
+
 // The ATA security state between the window and the core.
 void MainWindow::connectAtaSecurityData() {
   WIRE(this, MainWindow, requestSecurityData, m_core, TrestanCore, requestSecurityData);
   WIRE(m_core, TrestanCore, updateSecurityData, this, MainWindow, updateSecurityData);
+}
+
+// The TCG Opal password page of the drive details.
+void MainWindow::connectTcgPasswordPage() {
+  auto* tcg =
+      ui->scrollAreaDriveDetailsWidget->findChild<TCGPasswordProtectionPane*>(QStringLiteral("widgetTCGPassword"));
+  if (!tcg) return;
+  TrestanCore* core = m_core;
+  WIRE(tcg, TCGPasswordProtectionPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(tcg, TCGPasswordProtectionPane, driveUnlocked, this, MainWindow, driveUnlocked);
+  WIRE(tcg, TCGPasswordProtectionPane, setTCGNewPassword, core, TrestanCore, setTCGPassword);
+  WIRE(tcg, TCGPasswordProtectionPane, removeTCGUserPassword, core, TrestanCore, removeTCGUserPassword);
+  WIRE(tcg, TCGPasswordProtectionPane, unlockTCGPassword, core, TrestanCore, unlockTCGUserPassword);
+  wire(tcg, &TCGPasswordProtectionPane::rescanDrives, "rescanDrives", this, qOverload<int>(&MainWindow::rescanDrives),
+       "rescanDrives");
+  WIRE(tcg, TCGPasswordProtectionPane, requestTCGSecurityData, core, TrestanCore, requestTCGSecurityData);
+  WIRE(tcg, TCGPasswordProtectionPane, changePassword, core, TrestanCore, changeTCGPassword);
+  WIRE(this, MainWindow, sendTCGSecurityDataToPane, tcg, TCGPasswordProtectionPane, receiveTCGSecurityData);
+  WIRE(this, MainWindow, deviceSelected, tcg, TCGPasswordProtectionPane, deviceSelected);
+  WIRE(core, TrestanCore, updateTCGPasswordText, tcg, TCGPasswordProtectionPane, textUpdateFromPassword);
+  WIRE(core, TrestanCore, updateTCGPasswordErrorText, tcg, TCGPasswordProtectionPane, textUpdateErrorFromPassword);
+  WIRE(core, TrestanCore, setTCGPasswordComplete, tcg, TCGPasswordProtectionPane, setPasswordComplete);
+  WIRE(core, TrestanCore, removeTCGPasswordComplete, tcg, TCGPasswordProtectionPane, removePasswordComplete);
+  WIRE(core, TrestanCore, unlockTCGPasswordComplete, tcg, TCGPasswordProtectionPane, unlockPasswordComplete);
+  WIRE(core, TrestanCore, changeTCGPasswordComplete, tcg, TCGPasswordProtectionPane, changePasswordComplete);
+  WIRE(core, TrestanCore, setTCGPasswordError, tcg, TCGPasswordProtectionPane, setPasswordError);
+  WIRE(core, TrestanCore, setTCGPasswordRecover, tcg, TCGPasswordProtectionPane, setPasswordRecover);
+  WIRE(core, TrestanCore, removeTCGPassword1Error, tcg, TCGPasswordProtectionPane, removePassword1Error);
+  WIRE(core, TrestanCore, removeTCGPassword2Error, tcg, TCGPasswordProtectionPane, removePassword2Error);
+  WIRE(core, TrestanCore, unlockTCGPasswordError, tcg, TCGPasswordProtectionPane, unlockPasswordError);
+  WIRE(core, TrestanCore, changeTCGPassword1Error, tcg, TCGPasswordProtectionPane, changePassword1Error);
+  WIRE(core, TrestanCore, changeTCGPassword2Error, tcg, TCGPasswordProtectionPane, changePassword2Error);
+  WIRE(core, TrestanCore, storageDeviceRemoved, tcg, TCGPasswordProtectionPane, storageDeviceRemoved);
+  WIRE(core, TrestanCore, storageDeviceAdded, tcg, TCGPasswordProtectionPane, storageDeviceAdded);
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: TCG password pane created");
 }
 
 void MainWindow::connectDriveDetailsHeaders() {

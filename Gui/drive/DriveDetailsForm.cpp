@@ -17,6 +17,9 @@
 #include "drive/InterfaceDetails.h"
 #include "drive/SSDDetails.h"
 #include "erase/SecureEraseOrFormatPane.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "smart/SmartPane.h"
 #include "update/UpdatePane.h"
 #include "widgets/BarChartWidget.h"
@@ -304,14 +307,17 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   widgetFirmware->setMinimumHeight(100);
   stackedWidgetPage5SATAPassword =
       stackPage(stackedWidget, "stackedWidgetPage5SATAPassword", "verticalLayout_10", &pageLayout);
-  widgetSataPassword = hostedPage(stackedWidgetPage5SATAPassword, pageLayout, "widgetSataPassword");
+  widgetSataPassword = new PasswordProtectionPane(stackedWidgetPage5SATAPassword);
+  hostedPage(stackedWidgetPage5SATAPassword, pageLayout, "widgetSataPassword", widgetSataPassword);
   widgetSataPassword->setMinimumHeight(200);
   stackedWidgetPage6NVMePassword =
       stackPage(stackedWidget, "stackedWidgetPage6NVMePassword", "verticalLayout_11", &pageLayout);
-  widgetNvmePassword = hostedPage(stackedWidgetPage6NVMePassword, pageLayout, "widgetNvmePassword");
+  widgetNvmePassword = new NVMePasswordProtectionPane(stackedWidgetPage6NVMePassword);
+  hostedPage(stackedWidgetPage6NVMePassword, pageLayout, "widgetNvmePassword", widgetNvmePassword);
   stackedWidgetPageTCGPassword =
       stackPage(stackedWidget, "stackedWidgetPageTCGPassword", "verticalLayout_111", &pageLayout);
-  widgetTCGPassword = hostedPage(stackedWidgetPageTCGPassword, pageLayout, "widgetTCGPassword");
+  widgetTCGPassword = new TCGPasswordProtectionPane(stackedWidgetPageTCGPassword);
+  hostedPage(stackedWidgetPageTCGPassword, pageLayout, "widgetTCGPassword", widgetTCGPassword);
   stackedWidgetPage7SMART = stackPage(stackedWidget, "stackedWidgetPage7SMART", "verticalLayout_12", &pageLayout);
   stackedWidgetPage7SMART->setFixedHeight(kStackHeight);
   widgetSMART = new SmartPane(stackedWidgetPage7SMART);

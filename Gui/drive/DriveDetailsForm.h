@@ -21,8 +21,11 @@ class BarChartWidget;
 class ClickableLabel;
 class HeaderWithHelp;
 class InterfaceDetails;
+class NVMePasswordProtectionPane;
+class PasswordProtectionPane;
 class SmartPane;
 class UpdatePane;
+class TCGPasswordProtectionPane;
 
 class Ui_DriveDetailsPane {
  public:
@@ -47,9 +50,9 @@ class Ui_DriveDetailsPane {
   // Hosted pages. Those whose own pages are not yet part of the program are plain widgets
   // under their object names.
   UpdatePane* widgetFirmware = nullptr;
-  QWidget* widgetSataPassword = nullptr;
-  QWidget* widgetNvmePassword = nullptr;
-  QWidget* widgetTCGPassword = nullptr;
+  PasswordProtectionPane* widgetSataPassword = nullptr;
+  NVMePasswordProtectionPane* widgetNvmePassword = nullptr;
+  TCGPasswordProtectionPane* widgetTCGPassword = nullptr;
   SmartPane* widgetSMART = nullptr;
   QWidget* widgetEraseFormat = nullptr;
   ActiveAlertsPane* widgetAlertsActive = nullptr;

@@ -19,6 +19,9 @@
 #include "update/UpdatePane.h"
 #include "drive/FirmwareOffer.h"
 #include "drive/InterfaceDetails.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "smart/SmartPane.h"
 #include "update/FirmwareSpecReceiver.h"
 #include "widgets/BarChartWidget.h"
@@ -72,6 +75,9 @@ DriveDetailsPane::DriveDetailsPane(QWidget* parent) : QWidget(parent), ui(new Ui
   ui->frameUnlockPadding->hide();
   connect(ui->labelFWUpdateAvailable, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedFWUpdate);
   connect(ui->labelUnlockDrive, &ClickableLabel::clicked, this, &DriveDetailsPane::clickedUnlockDrive);
+  // The ATA password page asks the page for the erase section; the main window connects
+  // the pages' requests to hide the erase button.
+  connect(ui->widgetSataPassword, &PasswordProtectionPane::switchToSecureErase, this, &DriveDetailsPane::switchToErase);
 }
 
 DriveDetailsPane::~DriveDetailsPane() {
@@ -134,6 +140,10 @@ void DriveDetailsPane::setDevice(Device device) {
   ui->widgetInterface->deviceSelected(m_device, QString());
   ui->widgetSMART->deviceSelected(m_device, QString());
   ui->widgetFirmware->deviceSelected(m_device, QString());
+  // Each password page takes only the drives of its kind.
+  ui->widgetSataPassword->deviceSelected(m_device, QString());
+  ui->widgetNvmePassword->deviceSelected(m_device, QString());
+  ui->widgetTCGPassword->deviceSelected(m_device, QString());
 
   if (lock == LockKind::None) {
     on_pushButtonSummary_clicked();

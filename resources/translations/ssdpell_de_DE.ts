@@ -731,6 +731,18 @@ Sperre wird aktiviert.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Das Benutzerpasswort hat 8 bis 32 Zeichen: a bis z, A bis Z und 0 bis 9, ohne Leerzeichen. Beim Festlegen erzeugt das Programm ein Master-Passwort mit 32 Zeichen: die Seriennummer des Laufwerks, gefolgt von 20 Buchstaben. Das Master-Passwort wird nur einmal angezeigt und ist die einzige Möglichkeit, das Benutzerpasswort zu entfernen: Bewahren Sie es sicher auf.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Benutzerpasswort vergessen haben:&lt;/b&gt; Entfernen Sie den Passwortschutz mit dem Master-Passwort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“. Auf einem anderen Computer benötigt das gesperrte Laufwerk dieses Programm zum Entsperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Den Passwortschutz Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das Master-Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Wählen Sie ein Passwort aus 4 bis 32 Buchstaben (a bis z, A bis Z) und Ziffern (0 bis 9) ohne Leerzeichen sowie einen Hinweis mit mindestens 4 Zeichen, der Pflicht ist. Nach dem Aus- und Wiedereinschalten ist das Laufwerk gesperrt, bis das Passwort eingegeben wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Passwort verloren haben:&lt;/b&gt; Das Passwort lässt sich nicht wiederherstellen. Das Laufwerk kann nur durch sicheres Löschen wieder nutzbar gemacht werden, wobei alle Daten darauf gelöscht werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“. Auf einem anderen Computer benötigt das gesperrte Laufwerk dieses Programm zum Entsperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ein vorhandenes Passwort ändern:&lt;/b&gt; Klicken Sie bei entsperrtem Laufwerk auf „Passwort ändern“ und geben Sie das neue Passwort und den Hinweis ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Die Passwortsperre Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das aktuelle Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Wählen Sie ein Passwort mit 8 bis 32 Zeichen: a bis z, A bis Z und 0 bis 9, ohne Leerzeichen. Nach dem Aus- und Wiedereinschalten ist das Laufwerk gesperrt, bis das Passwort eingegeben wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Passwort verloren haben:&lt;/b&gt; Das Passwort lässt sich nicht wiederherstellen. Das Laufwerk kann nur auf der Seite „Sicheres Löschen“ mit seiner PSID zurückgesetzt werden; sie ist als 32 alphanumerische Zeichen auf das Laufwerk gedruckt oder aus seinem 2D-Code lesbar. Beim Zurücksetzen werden alle Daten auf dem Laufwerk gelöscht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ein vorhandenes Passwort ändern:&lt;/b&gt; Klicken Sie auf „Passwort ändern“ und geben Sie das aktuelle und das neue Passwort ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Die Passwortsperre Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das aktuelle Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Zeigt die Attribute der Selbstüberwachung (SMART, Self-Monitoring, Analysis and Reporting Technology). Sie helfen Ihnen zu beurteilen, ob eine SSD ein Problem hat. &lt;p&gt;Die SMART-Attribute gliedern sich in:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Lebensdauer – Werte, die die Lebensdauer der SSD anzeigen oder beeinflussen &lt;/li&gt;&lt;li&gt;Funktion – der allgemeine Betrieb der SSD während ihrer Nutzung &lt;/li&gt;&lt;li&gt;Information – die Umgebung, in der die SSD genutzt wird&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Wählen Sie: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Dezimal – Kennungen und alle Werte werden dezimal angezeigt&lt;/li&gt;&lt;li&gt;Hexadezimal – Kennungen und alle Werte werden hexadezimal angezeigt&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Um den aktuellen Wert oder Zustand eines Attributs zu sehen, bewegen Sie die Maus über seine Zeile. Um die Beschreibung eines Attributs anzuzeigen, klicken Sie in seine Zeile. &lt;p&gt;</translation>
         </message>
@@ -1837,6 +1849,645 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         <message>
             <source>Success</source>
             <translation>Erfolgreich</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ChangePasswordPopUp</name>
+        <message>
+            <source>Change Password</source>
+            <translation>Passwort ändern</translation>
+        </message>
+        <message>
+            <source>Current Password</source>
+            <translation>Aktuelles Passwort</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Neues Passwort</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Passwort bestätigen</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Enter your current password (8-32 characters)</source>
+            <translation>Geben Sie Ihr aktuelles Passwort ein (8–32 Zeichen)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 characters)</source>
+            <translation>Geben Sie Ihr neues Passwort ein (8–32 Zeichen)</translation>
+        </message>
+        <message>
+            <source>Please confirm your new password (8-32 characters)</source>
+            <translation>Bitte bestätigen Sie Ihr neues Passwort (8–32 Zeichen)</translation>
+        </message>
+        <message>
+            <source>Illegal character in current password</source>
+            <translation>Unzulässiges Zeichen im aktuellen Passwort</translation>
+        </message>
+        <message>
+            <source>Illegal character in new password</source>
+            <translation>Unzulässiges Zeichen im neuen Passwort</translation>
+        </message>
+        <message>
+            <source>Illegal character in confirm password</source>
+            <translation>Unzulässiges Zeichen in der Passwortbestätigung</translation>
+        </message>
+        <message>
+            <source>Current password has fewer than 8 characters</source>
+            <translation>Das aktuelle Passwort hat weniger als 8 Zeichen</translation>
+        </message>
+        <message>
+            <source>New password is the same as current password</source>
+            <translation>Das neue Passwort ist mit dem aktuellen identisch</translation>
+        </message>
+        <message>
+            <source>Maximum length for new password reached</source>
+            <translation>Maximale Länge des neuen Passworts erreicht</translation>
+        </message>
+        <message>
+            <source>New password has fewer than 8 characters</source>
+            <translation>Das neue Passwort hat weniger als 8 Zeichen</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Die Passwörter stimmen nicht überein</translation>
+        </message>
+        <message>
+            <source>Confirm password has fewer than 8 characters</source>
+            <translation>Die Passwortbestätigung hat weniger als 8 Zeichen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterRemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Passwort entfernen</translation>
+        </message>
+        <message>
+            <source>Master password is incorrect</source>
+            <translation>Das Master-Passwort ist falsch</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Gerät zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Bitte geben Sie die PSID ein, um den Passwortschutz von diesem Gerät zu entfernen und es zurückzusetzen. Die PSID hat 32 Zeichen.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
+            <translation>Sie steht auf dem Geräteetikett als Opal PSID oder kann aus dem 2D-Code (Data Matrix) gelesen werden (angezeigt als Seriennummer,PSID)&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Achten Sie besonders auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
+            <translation>&lt;b&gt;HINWEIS: ALLE DATEN AUF DEM GERÄT WERDEN GELÖSCHT, WENN DAS GERÄT PASSWORTGESCHÜTZT IST.&lt;/b&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
+
+The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Bitte geben Sie das Master-Passwort ein, um den Passwortschutz vom Gerät zu entfernen. Das Master-Passwort hat 32 Zeichen.
+
+Die ersten 12 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.
+
+Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
+        </message>
+        <message>
+            <source>Illegal character</source>
+            <translation>Unzulässiges Zeichen</translation>
+        </message>
+        <message>
+            <source>Illegal character entered.</source>
+            <translation>Es wurde ein unzulässiges Zeichen eingegeben.</translation>
+        </message>
+        <message>
+            <source>Both user and master passwords removed.</source>
+            <translation>Benutzer- und Master-Passwort wurden entfernt.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>Das Zurücksetzen des Geräts wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie die PSID und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>WARNING!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>WARNUNG!
+ Maximale Anzahl an Passwortversuchen überschritten.
+ Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Passwort erstellen</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can remove password protection with the master password.</source>
+            <translation>Wenn Sie Ihr Benutzerpasswort vergessen haben, können Sie den Passwortschutz mit dem Master-Passwort entfernen.</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Passwort entfernen</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Passwortschutz</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
+            <translation>ACHTUNG: Sobald Ihr Gerät mit einem Passwort gesperrt ist, können Sie ohne dieses Passwort nicht auf Ihre Portable SSD zugreifen.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Passwort festlegen</translation>
+        </message>
+        <message>
+            <source>Please enter user password.&lt;br&gt;&lt;br&gt;If you have forgotten your user password, you can remove the passwords using the master password.</source>
+            <translation>Bitte geben Sie das Benutzerpasswort ein.&lt;br&gt;&lt;br&gt;Wenn Sie Ihr Benutzerpasswort vergessen haben, können Sie die Passwörter mit dem Master-Passwort entfernen.</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Gerät entsperren</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Ihre Portable SSD ist passwortgeschützt.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Wenn Sie Ihr Passwort entfernen möchten, klicken Sie bitte auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Maximale Anzahl an Versuchen überschritten. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Die Passworteinstellungen Ihrer Portable SSD sind in einem unbekannten Zustand. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
+            <translation>Ihre Portable SSD ist nicht passwortgeschützt. Wenn Sie Ihr Passwort neu einrichten möchten, klicken Sie bitte auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
+            <translation>Maximale Anzahl an Versuchen überschritten. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an, um es erneut zu versuchen. Das Benutzerpasswort kann auch mit dem Master-Passwort entfernt werden.</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward kann auf benötigte Programmdateien nicht zugreifen.
+Bitte installieren Sie Drive Steward umgehend neu.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
+            <translation>Das Master-Passwort konnte nicht in der Wiederherstellungsdatei gespeichert werden. Der Passwortschutz wurde nicht eingerichtet. Prüfen Sie, ob Ihr Anwendungsdatenordner beschreibbar ist, und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
+            <translation>Bis die Einrichtung abgeschlossen ist, wird das Master-Passwort in %1 aufbewahrt, die nur Sie lesen können. Die Datei wird am Ende der Einrichtung gelöscht.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Neues Passwort festgelegt</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Passwort akzeptiert</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Dateisystem nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Passwort abgelehnt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPages</name>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
+            <source>CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>ACHTUNG! ENTFERNEN SIE IHR GERÄT WÄHREND DIESES VORGANGS NICHT, DA ES SONST DAUERHAFT UNBRAUCHBAR WERDEN KANN!</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordProtectionPane</name>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Passwort erstellen</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Hinweis</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Passwort entfernen</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Passwortschutz</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
+            <translation>ACHTUNG: Sobald Ihr Gerät mit einem Passwort gesperrt ist, können Sie ohne dieses Passwort nicht auf Ihre Portable SSD zugreifen.  Achten Sie darauf, Ihr Passwort nicht zu verlieren.  Das Zurücksetzen des Passworts führt zu Datenverlust, da Ihre Portable SSD neu formatiert und sicher gelöscht werden muss.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Passwort festlegen</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Maximale Anzahl an Versuchen überschritten. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
+            <translation>Es wurde 5-mal ein falsches Passwort eingegeben. Wenn Sie sich nicht an das Passwort erinnern, kann es durch sicheres Löschen entfernt werden. Das Laufwerk muss dazu zuerst vom USB-Anschluss getrennt und wieder angeschlossen werden.</translation>
+        </message>
+        <message>
+            <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
+            <translation>WARNUNG: DIES FÜHRT ZUM VOLLSTÄNDIGEN DATENVERLUST AUF DEM GERÄT</translation>
+        </message>
+        <message>
+            <source>Please enter your password</source>
+            <translation>Bitte geben Sie Ihr Passwort ein</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Gerät entsperren</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
+            <translation>Ihre Portable SSD ist passwortgeschützt. Wenn Sie Ihr Passwort ändern möchten, klicken Sie bitte auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Passwort ändern</translation>
+        </message>
+        <message>
+            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren: Bis das Laufwerk vom USB-Anschluss getrennt und wieder angeschlossen wird, kann kein Passwort festgelegt, geändert, entfernt oder geprüft werden.</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Passwort abgelehnt</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <translation>Hinweis</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Passwort akzeptiert</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Neues Passwort festgelegt</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordStringFeedPopUp</name>
+        <message>
+            <source>Configuring Password Protection</source>
+            <translation>Passwortschutz wird eingerichtet</translation>
+        </message>
+        <message>
+            <source>WARNING! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>WARNUNG! ENTFERNEN SIE IHR GERÄT WÄHREND DIESES VORGANGS NICHT, DA ES SONST DAUERHAFT UNBRAUCHBAR WERDEN KANN!</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
+            <translation>Drive Steward richtet jetzt den Passwortschutz auf diesem Gerät ein. Der Vorgang kann bis zu 1 Minute dauern.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to remove password from your device.</source>
+            <translation>Drive Steward versucht jetzt, das Passwort von Ihrem Gerät zu entfernen.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to unlock your device.</source>
+            <translation>Drive Steward versucht jetzt, Ihr Gerät zu entsperren.</translation>
+        </message>
+        <message>
+            <source>Failed to configure Password Protection. Please contact VEDRIX Customer Support.</source>
+            <translation>Der Passwortschutz konnte nicht eingerichtet werden. Bitte wenden Sie sich an den VEDRIX-Kundendienst.</translation>
+        </message>
+        <message>
+            <source>Device Password Protection setup successfully.</source>
+            <translation>Der Passwortschutz des Geräts wurde erfolgreich eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Failed to remove password. Checking status of drive....
+Window will close if password has been removed</source>
+            <translation>Das Passwort konnte nicht entfernt werden. Der Zustand des Laufwerks wird geprüft....
+Das Fenster wird geschlossen, wenn das Passwort entfernt wurde</translation>
+        </message>
+        <message>
+            <source>Password Protection removed from device.</source>
+            <translation>Der Passwortschutz wurde vom Gerät entfernt.</translation>
+        </message>
+        <message>
+            <source>Device unlock failed.</source>
+            <translation>Entsperren des Geräts fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>Device unlocked.</source>
+            <translation>Gerät entsperrt.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::RemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Passwort entfernen</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove password protection?</source>
+            <translation>Möchten Sie den Passwortschutz wirklich entfernen?</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Passwort:</translation>
+        </message>
+        <message>
+            <source>Password incorrect</source>
+            <translation>Passwort falsch</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Passwort eingeben</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
+            <translation>Maximale Anzahl an Versuchen erreicht. Trennen Sie das Gerät vom USB-Anschluss und schließen Sie es wieder an, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Sicheres Löschen</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
+            <translation>Maximale Anzahl an Versuchen erreicht. Um das Passwort zu entfernen, kann ein sicheres Löschen durchgeführt werden, das jedoch alle Benutzerdaten löscht. Alternativ können Sie das Gerät vom Strom trennen und wieder anschließen, um die Passwortversuche zurückzusetzen.</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ACHTUNG!
+ Maximale Anzahl an Passwortversuchen überschritten.
+ Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterPasswordPopUp</name>
+        <message>
+            <source>Master Password</source>
+            <translation>Master-Passwort</translation>
+        </message>
+        <message>
+            <source>Master password is displayed below. </source>
+            <translation>Das Master-Passwort wird unten angezeigt. </translation>
+        </message>
+        <message>
+            <source>If you forget the user and master password the drive will be permanently locked and unusable. </source>
+            <translation>Wenn Sie Benutzer- und Master-Passwort vergessen, bleibt das Laufwerk dauerhaft gesperrt und unbrauchbar. </translation>
+        </message>
+        <message>
+            <source>The master password is required to remove user password.</source>
+            <translation>Das Master-Passwort wird zum Entfernen des Benutzerpassworts benötigt.</translation>
+        </message>
+        <message>
+            <source>The master password is 32 characters. The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.</source>
+            <translation>Das Master-Passwort hat 32 Zeichen. Die ersten 12 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.</translation>
+        </message>
+        <message>
+            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
+        </message>
+        <message>
+            <source>WARNING! 
+The master password will not be displayed again. 
+Click close button again after made sure you have saved it.</source>
+            <translation>WARNUNG! 
+Das Master-Passwort wird nicht noch einmal angezeigt. 
+Klicken Sie erneut auf „Schließen“, sobald Sie es sicher gespeichert haben.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::TCGPasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Passwort erstellen</translation>
+        </message>
+        <message>
+            <source>If you want to change your user password, click the button below.</source>
+            <translation>Wenn Sie Ihr Benutzerpasswort ändern möchten, klicken Sie auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Passwort ändern</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Passwort entfernen</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Passwortschutz</translation>
+        </message>
+        <message>
+            <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Bitte geben Sie Ihr Passwort ein.&lt;br&gt;&lt;br&gt;Wenn Sie Ihr Passwort vergessen haben, können Sie das Gerät auf der Registerkarte „Sicheres Löschen“ zurücksetzen, &lt;b&gt; dabei werden jedoch alle Ihre Daten gelöscht.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Gerät entsperren</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Ihre Portable SSD ist passwortgeschützt.</translation>
+        </message>
+        <message>
+            <source> If you would like to change your password, please click the button below.</source>
+            <translation> Wenn Sie Ihr Passwort ändern möchten, klicken Sie bitte auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Wenn Sie Ihr Passwort entfernen möchten, klicken Sie bitte auf die Schaltfläche unten.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Maximale Anzahl an Versuchen überschritten. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Die Passworteinstellungen Ihrer Portable SSD sind in einem unbekannten Zustand. Trennen Sie das Laufwerk vom USB-Anschluss und schließen Sie es wieder an.</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;HINWEIS: Wenn Sie Daten auf dem Gerät behalten möchten, kopieren Sie sie vor dem Zurücksetzen des Geräts an einen anderen Ort.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Das Passwort konnte nicht festgelegt werden. Schließen Sie Ihr Gerät erneut an und setzen Sie es zurück, um fehlgeschlagene Passwörter zu löschen, bevor Sie erneut ein Passwort festlegen.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Auf Ihrer Portable SSD ist ein Besitzerpasswort festgelegt, aber die Sperre ist nicht aktiviert. Setzen Sie das Gerät auf der Seite „Sicheres Löschen“ zurück, um es zu löschen, bevor Sie ein Passwort festlegen.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Wenn Sie Ihr Benutzerpasswort vergessen haben, können Sie das Gerät auf der Seite „Sicheres Löschen“ zurücksetzen, &lt;b&gt;dabei werden jedoch alle Ihre Daten gelöscht.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
+            <translation>ACHTUNG: Sobald Ihr Gerät mit einem Passwort gesperrt ist, können Sie ohne dieses Passwort nicht auf Ihre Portable SSD zugreifen. &lt;br&gt;&lt;br&gt;Wenn Sie Ihr Passwort vergessen, können Sie Ihre Daten nicht wiederherstellen. Sie können das Gerät auf der Seite „Sicheres Löschen“ zurücksetzen, dabei werden jedoch alle Ihre Daten gelöscht.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Passwort festlegen</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward kann auf benötigte Programmdateien nicht zugreifen.
+Bitte installieren Sie Drive Steward umgehend neu.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Fehler</translation>
+        </message>
+        <message>
+            <source>CAUTION: Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>ACHTUNG: Drive Steward kann auf benötigte Programmdateien nicht zugreifen.
+Bitte installieren Sie Drive Steward umgehend neu.</translation>
+        </message>
+        <message>
+            <source>Password changed.</source>
+            <translation>Passwort geändert.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not changed. Check passwords specified.</source>
+            <translation>ACHTUNG: Passwort nicht geändert. Prüfen Sie die angegebenen Passwörter.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ACHTUNG: Maximale Anzahl an Versuchen überschritten. Passwort nicht geändert. Durch Aus- und Wiedereinschalten des Geräts wird der Zähler zurückgesetzt und das Gerät wieder gesperrt. Wenn Sie Ihr Passwort vergessen haben, kopieren Sie alle Daten, die Sie behalten möchten, auf ein anderes Gerät, bevor Sie dieses Gerät trennen.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ACHTUNG: Passwort geändert, zum Entfernen ist jedoch möglicherweise ein Zurücksetzen des Geräts erforderlich.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ACHTUNG: Maximale Anzahl an Versuchen überschritten. Passwort geändert, zum Entfernen ist jedoch möglicherweise ein Zurücksetzen des Geräts erforderlich.</translation>
+        </message>
+        <message>
+            <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
+            <translation>ACHTUNG: Dadurch wird der Passwortschutz vom Gerät entfernt.&lt;p&gt;&lt;p&gt;Möchten Sie wirklich fortfahren?</translation>
+        </message>
+        <message>
+            <source>Password removed.</source>
+            <translation>Passwort entfernt.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed. Check correct password specified.</source>
+            <translation>ACHTUNG: Passwort nicht entfernt. Prüfen Sie, ob das richtige Passwort angegeben wurde.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
+            <translation>ACHTUNG: Passwort nicht vollständig entfernt. Das Gerät ist entsperrt, zum vollständigen Entfernen des Passworts muss es zurückgesetzt werden. KOPIEREN SIE VOR DEM ZURÜCKSETZEN ALLE DATEN, DIE SIE BEHALTEN MÖCHTEN.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ACHTUNG: Maximale Anzahl an Versuchen überschritten. Passwort nicht entfernt. Durch Aus- und Wiedereinschalten des Geräts wird der Zähler zurückgesetzt und das Gerät wieder gesperrt. Wenn Sie Ihr Passwort vergessen haben, kopieren Sie alle Daten, die Sie behalten möchten, auf ein anderes Gerät, bevor Sie dieses Gerät trennen.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Neues Passwort festgelegt</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Passwort akzeptiert</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Dateisystem nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Passwort abgelehnt</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ACHTUNG!
+ Maximale Anzahl an Passwortversuchen überschritten.
+ Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
         </message>
     </context>
     <context>

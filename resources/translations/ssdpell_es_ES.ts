@@ -731,6 +731,18 @@ Activando el bloqueo.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; la contraseña de usuario tiene de 8 a 32 caracteres: a-z, A-Z y 0-9, sin espacios. Al establecerla, el programa genera una contraseña maestra de 32 caracteres: el número de serie de la unidad seguido de 20 letras. La contraseña maestra solo se muestra una vez y es la única forma de quitar la contraseña de usuario: guárdela en un lugar seguro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde su contraseña de usuario:&lt;/b&gt; quite la protección por contraseña con la contraseña maestra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en el botón «Desbloquear dispositivo». En otro equipo, la unidad bloqueada necesita este programa para desbloquearse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar la protección por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña maestra.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; elija una contraseña de 4 a 32 letras (a-z, A-Z) y dígitos (0-9), sin espacios, y una pista obligatoria de al menos 4 caracteres. Tras desconectar y volver a conectar la unidad, queda bloqueada hasta que se introduce la contraseña.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde la contraseña:&lt;/b&gt; la contraseña no se puede recuperar. La unidad solo puede volver a utilizarse mediante un borrado seguro, que elimina todos sus datos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en «Desbloquear dispositivo». En otro equipo, la unidad bloqueada necesita este programa para desbloquearse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cambiar una contraseña existente:&lt;/b&gt; con la unidad desbloqueada, haga clic en «Cambiar contraseña» e introduzca la nueva contraseña y la pista.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar el bloqueo por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña actual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; elija una contraseña de 8 a 32 caracteres: a-z, A-Z y 0-9, sin espacios. Tras desconectar y volver a conectar la unidad, queda bloqueada hasta que se introduce la contraseña.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde la contraseña:&lt;/b&gt; la contraseña no se puede recuperar. La unidad solo puede restablecerse revirtiéndola desde la página Borrado seguro con su PSID, impreso en la unidad como 32 caracteres alfanuméricos o legible en su código 2D. La reversión borra todos los datos de la unidad.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en el botón «Desbloquear dispositivo».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cambiar una contraseña existente:&lt;/b&gt; haga clic en «Cambiar contraseña» e introduzca la contraseña actual y la nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar el bloqueo por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña actual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Muestra los atributos de autosupervisión, análisis e informe (SMART, Self-Monitoring, Analysis and Reporting Technology). Le ayudan a decidir si una SSD tiene algún problema. &lt;p&gt;Los tipos de atributos SMART son:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;resistencia: elementos que indican o afectan a la vida útil de la SSD &lt;/li&gt;&lt;li&gt;funcionamiento: el funcionamiento general de la SSD mientras se usa &lt;/li&gt;&lt;li&gt;información: el entorno en el que se usa la SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Seleccione una opción: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal: los identificadores y todos los valores se muestran en forma decimal&lt;/li&gt;&lt;li&gt;Hexadecimal: los identificadores y todos los valores se muestran en forma hexadecimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Para ver el valor o el estado actual de un atributo, pase el ratón por su fila. Para ver la descripción de un atributo, haga clic en su fila. &lt;p&gt;</translation>
         </message>
@@ -1837,6 +1849,645 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         <message>
             <source>Success</source>
             <translation>Correcto</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ChangePasswordPopUp</name>
+        <message>
+            <source>Change Password</source>
+            <translation>Cambiar contraseña</translation>
+        </message>
+        <message>
+            <source>Current Password</source>
+            <translation>Contraseña actual</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nueva contraseña</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Confirmar contraseña</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Enter your current password (8-32 characters)</source>
+            <translation>Introduzca su contraseña actual (8-32 caracteres)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 characters)</source>
+            <translation>Introduzca su nueva contraseña (8-32 caracteres)</translation>
+        </message>
+        <message>
+            <source>Please confirm your new password (8-32 characters)</source>
+            <translation>Confirme su nueva contraseña (8-32 caracteres)</translation>
+        </message>
+        <message>
+            <source>Illegal character in current password</source>
+            <translation>Carácter no válido en la contraseña actual</translation>
+        </message>
+        <message>
+            <source>Illegal character in new password</source>
+            <translation>Carácter no válido en la nueva contraseña</translation>
+        </message>
+        <message>
+            <source>Illegal character in confirm password</source>
+            <translation>Carácter no válido en la confirmación de la contraseña</translation>
+        </message>
+        <message>
+            <source>Current password has fewer than 8 characters</source>
+            <translation>La contraseña actual tiene menos de 8 caracteres</translation>
+        </message>
+        <message>
+            <source>New password is the same as current password</source>
+            <translation>La nueva contraseña es igual que la actual</translation>
+        </message>
+        <message>
+            <source>Maximum length for new password reached</source>
+            <translation>Se ha alcanzado la longitud máxima de la nueva contraseña</translation>
+        </message>
+        <message>
+            <source>New password has fewer than 8 characters</source>
+            <translation>La nueva contraseña tiene menos de 8 caracteres</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Las contraseñas no coinciden</translation>
+        </message>
+        <message>
+            <source>Confirm password has fewer than 8 characters</source>
+            <translation>La confirmación de la contraseña tiene menos de 8 caracteres</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterRemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Quitar contraseña</translation>
+        </message>
+        <message>
+            <source>Master password is incorrect</source>
+            <translation>La contraseña maestra es incorrecta</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Revertir dispositivo</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Introduzca el PSID para quitar la protección por contraseña de este dispositivo y restablecerlo. El PSID tiene 32 caracteres.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
+            <translation>Aparece en la etiqueta del dispositivo como Opal PSID o puede leerse en el código 2D (Data Matrix) (se muestra como Número de serie,PSID)&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
+            <translation>&lt;b&gt;NOTA: SI EL DISPOSITIVO ESTÁ PROTEGIDO CON CONTRASEÑA, SE BORRARÁN TODOS SUS DATOS.&lt;/b&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
+
+The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Introduzca la contraseña maestra para quitar la protección por contraseña del dispositivo. La contraseña maestra tiene 32 caracteres.
+
+Los 12 primeros caracteres son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.
+
+Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
+        </message>
+        <message>
+            <source>Illegal character</source>
+            <translation>Carácter no válido</translation>
+        </message>
+        <message>
+            <source>Illegal character entered.</source>
+            <translation>Se ha introducido un carácter no válido.</translation>
+        </message>
+        <message>
+            <source>Both user and master passwords removed.</source>
+            <translation>Se han quitado la contraseña de usuario y la maestra.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>La reversión del dispositivo no se completó correctamente. Compruebe el PSID e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>WARNING!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>¡ADVERTENCIA!
+ Se ha superado el número máximo de intentos de contraseña.
+ Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Crear contraseña</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can remove password protection with the master password.</source>
+            <translation>Si ha olvidado su contraseña de usuario, puede quitar la protección por contraseña con la contraseña maestra.</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Quitar contraseña</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protección por contraseña</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
+            <translation>PRECAUCIÓN: una vez bloqueado el dispositivo con una contraseña, no podrá acceder a su Portable SSD sin ella.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Establecer contraseña</translation>
+        </message>
+        <message>
+            <source>Please enter user password.&lt;br&gt;&lt;br&gt;If you have forgotten your user password, you can remove the passwords using the master password.</source>
+            <translation>Introduzca la contraseña de usuario.&lt;br&gt;&lt;br&gt;Si ha olvidado su contraseña de usuario, puede quitar las contraseñas con la contraseña maestra.</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Desbloquear dispositivo</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Su Portable SSD está protegida con contraseña.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Si desea quitar la contraseña, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Se ha superado el número máximo de intentos. Desconecte la unidad del puerto USB y vuelva a conectarla para intentarlo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>La configuración de contraseña de su Portable SSD está en un estado desconocido. Desconecte la unidad del puerto USB y vuelva a conectarla.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
+            <translation>Su Portable SSD no está protegida con contraseña. Si desea volver a configurar la contraseña, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
+            <translation>Se ha superado el número máximo de intentos. Desconecte la unidad del puerto USB y vuelva a conectarla para intentarlo de nuevo. La contraseña de usuario también puede quitarse con la contraseña maestra.</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward no puede acceder a los archivos ejecutables necesarios.
+Vuelva a instalar Drive Steward inmediatamente.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
+            <translation>No se pudo guardar la contraseña maestra en el archivo de recuperación. No se ha configurado la protección por contraseña. Compruebe que se puede escribir en su carpeta de datos de aplicación e inténtelo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
+            <translation>Hasta que termine la configuración, la contraseña maestra se guarda en %1, que solo usted puede leer. El archivo se elimina al terminar la configuración.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nueva contraseña establecida</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Contraseña aceptada</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Sistema de archivos no disponible</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Contraseña rechazada</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPages</name>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>¡PRECAUCIÓN! NO RETIRE EL DISPOSITIVO DURANTE ESTE PROCESO, YA QUE PODRÍA QUEDAR INUTILIZADO DE FORMA PERMANENTE.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordProtectionPane</name>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Crear contraseña</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Pista</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Quitar contraseña</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protección por contraseña</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
+            <translation>PRECAUCIÓN: una vez bloqueado el dispositivo con una contraseña, no podrá acceder a su Portable SSD sin ella.  Procure no perder la contraseña.  Restablecer la contraseña provocará la pérdida de datos, ya que habrá que formatear la Portable SSD y realizar un borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Establecer contraseña</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Se ha superado el número máximo de intentos. Desconecte la unidad del puerto USB y vuelva a conectarla para intentarlo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
+            <translation>Se ha introducido una contraseña incorrecta 5 veces. Si no recuerda la contraseña, puede quitarla con un borrado seguro. Antes de borrarla, debe desconectar la unidad del puerto USB y volver a conectarla.</translation>
+        </message>
+        <message>
+            <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
+            <translation>ADVERTENCIA: ESTO PROVOCARÁ LA PÉRDIDA TOTAL DE LOS DATOS DEL DISPOSITIVO</translation>
+        </message>
+        <message>
+            <source>Please enter your password</source>
+            <translation>Introduzca su contraseña</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Desbloquear dispositivo</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
+            <translation>Su Portable SSD está protegida con contraseña. Si desea cambiar la contraseña, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Cambiar contraseña</translation>
+        </message>
+        <message>
+            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>La seguridad de la unidad está bloqueada: no se puede establecer, cambiar, quitar ni comprobar ninguna contraseña hasta que la unidad se desconecte del puerto USB y se vuelva a conectar.</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Contraseña rechazada</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <translation>pista</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Contraseña aceptada</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nueva contraseña establecida</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordStringFeedPopUp</name>
+        <message>
+            <source>Configuring Password Protection</source>
+            <translation>Configurando la protección por contraseña</translation>
+        </message>
+        <message>
+            <source>WARNING! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>¡ADVERTENCIA! NO RETIRE EL DISPOSITIVO DURANTE ESTE PROCESO, YA QUE PODRÍA QUEDAR INUTILIZADO DE FORMA PERMANENTE.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
+            <translation>Drive Steward configurará ahora la protección por contraseña en este dispositivo. El proceso puede tardar hasta 1 minuto.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to remove password from your device.</source>
+            <translation>Drive Steward intentará ahora quitar la contraseña de su dispositivo.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to unlock your device.</source>
+            <translation>Drive Steward intentará ahora desbloquear su dispositivo.</translation>
+        </message>
+        <message>
+            <source>Failed to configure Password Protection. Please contact VEDRIX Customer Support.</source>
+            <translation>No se pudo configurar la protección por contraseña. Póngase en contacto con el servicio de atención al cliente de VEDRIX.</translation>
+        </message>
+        <message>
+            <source>Device Password Protection setup successfully.</source>
+            <translation>La protección por contraseña del dispositivo se ha configurado correctamente.</translation>
+        </message>
+        <message>
+            <source>Failed to remove password. Checking status of drive....
+Window will close if password has been removed</source>
+            <translation>No se pudo quitar la contraseña. Comprobando el estado de la unidad....
+La ventana se cerrará si se ha quitado la contraseña</translation>
+        </message>
+        <message>
+            <source>Password Protection removed from device.</source>
+            <translation>Se ha quitado la protección por contraseña del dispositivo.</translation>
+        </message>
+        <message>
+            <source>Device unlock failed.</source>
+            <translation>No se pudo desbloquear el dispositivo.</translation>
+        </message>
+        <message>
+            <source>Device unlocked.</source>
+            <translation>Dispositivo desbloqueado.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::RemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Quitar contraseña</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove password protection?</source>
+            <translation>¿Seguro que desea quitar la protección por contraseña?</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Contraseña:</translation>
+        </message>
+        <message>
+            <source>Password incorrect</source>
+            <translation>Contraseña incorrecta</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Introduzca la contraseña</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
+            <translation>Se ha alcanzado el número máximo de intentos. Desconecte el dispositivo del puerto USB y vuelva a conectarlo para intentarlo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Borrado seguro</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
+            <translation>Se ha alcanzado el número máximo de intentos. Para quitar la contraseña puede realizarse un borrado seguro, pero eliminará todos los datos del usuario. También puede desconectar y volver a conectar el dispositivo para restablecer los intentos.</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>¡PRECAUCIÓN!
+ Se ha superado el número máximo de intentos de contraseña.
+ Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterPasswordPopUp</name>
+        <message>
+            <source>Master Password</source>
+            <translation>Contraseña maestra</translation>
+        </message>
+        <message>
+            <source>Master password is displayed below. </source>
+            <translation>La contraseña maestra se muestra a continuación. </translation>
+        </message>
+        <message>
+            <source>If you forget the user and master password the drive will be permanently locked and unusable. </source>
+            <translation>Si olvida la contraseña de usuario y la maestra, la unidad quedará bloqueada de forma permanente e inutilizable. </translation>
+        </message>
+        <message>
+            <source>The master password is required to remove user password.</source>
+            <translation>La contraseña maestra es necesaria para quitar la contraseña de usuario.</translation>
+        </message>
+        <message>
+            <source>The master password is 32 characters. The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.</source>
+            <translation>La contraseña maestra tiene 32 caracteres. Los 12 primeros son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.</translation>
+        </message>
+        <message>
+            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
+        </message>
+        <message>
+            <source>WARNING! 
+The master password will not be displayed again. 
+Click close button again after made sure you have saved it.</source>
+            <translation>¡ADVERTENCIA! 
+La contraseña maestra no volverá a mostrarse. 
+Haga clic de nuevo en Cerrar cuando se haya asegurado de guardarla.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::TCGPasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Crear contraseña</translation>
+        </message>
+        <message>
+            <source>If you want to change your user password, click the button below.</source>
+            <translation>Si desea cambiar su contraseña de usuario, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Cambiar contraseña</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Quitar contraseña</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protección por contraseña</translation>
+        </message>
+        <message>
+            <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Introduzca su contraseña.&lt;br&gt;&lt;br&gt;Si ha olvidado la contraseña, puede restablecer el dispositivo con la reversión de la pestaña Borrado seguro, &lt;b&gt; pero se borrarán todos sus datos.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Desbloquear dispositivo</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Su Portable SSD está protegida con contraseña.</translation>
+        </message>
+        <message>
+            <source> If you would like to change your password, please click the button below.</source>
+            <translation> Si desea cambiar la contraseña, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Si desea quitar la contraseña, haga clic en el botón de abajo.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Se ha superado el número máximo de intentos. Desconecte la unidad del puerto USB y vuelva a conectarla para intentarlo de nuevo.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>La configuración de contraseña de su Portable SSD está en un estado desconocido. Desconecte la unidad del puerto USB y vuelva a conectarla.</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;NOTA: si desea conservar los datos del dispositivo, cópielos en otro lugar antes de revertirlo.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;No se pudo establecer la contraseña. Vuelva a conectar el dispositivo y reviértalo para borrar las contraseñas fallidas antes de volver a establecer una contraseña.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Su Portable SSD tiene una contraseña de propietario, pero el bloqueo no está activado. Revierta el dispositivo en la página Borrado seguro para borrarla antes de establecer una contraseña.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Si ha olvidado su contraseña de usuario, puede restablecer el dispositivo con la reversión de la página Borrado seguro, &lt;b&gt;pero se borrarán todos sus datos.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
+            <translation>PRECAUCIÓN: una vez bloqueado el dispositivo con una contraseña, no podrá acceder a su Portable SSD sin ella. &lt;br&gt;&lt;br&gt;Si olvida la contraseña, no podrá recuperar sus datos. Podrá restablecer el dispositivo con la reversión de la página Borrado seguro, pero se borrarán todos sus datos.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Establecer contraseña</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward no puede acceder a los archivos ejecutables necesarios.
+Vuelva a instalar Drive Steward inmediatamente.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>CAUTION: Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>PRECAUCIÓN: Drive Steward no puede acceder a los archivos ejecutables necesarios.
+Vuelva a instalar Drive Steward inmediatamente.</translation>
+        </message>
+        <message>
+            <source>Password changed.</source>
+            <translation>Contraseña cambiada.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not changed. Check passwords specified.</source>
+            <translation>PRECAUCIÓN: no se ha cambiado la contraseña. Compruebe las contraseñas indicadas.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>PRECAUCIÓN: se ha superado el número máximo de intentos. No se ha cambiado la contraseña. Al desconectar y volver a conectar el dispositivo se restablecerá el contador y volverá a bloquearse. Si ha olvidado la contraseña, copie los datos que quiera conservar en otro dispositivo antes de retirar este.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>PRECAUCIÓN: se ha cambiado la contraseña, pero puede ser necesaria una reversión para quitarla.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>PRECAUCIÓN: se ha superado el número máximo de intentos. Se ha cambiado la contraseña, pero puede ser necesaria una reversión para quitarla.</translation>
+        </message>
+        <message>
+            <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
+            <translation>PRECAUCIÓN: se quitará la protección por contraseña del dispositivo.&lt;p&gt;&lt;p&gt;¿Seguro que desea continuar?</translation>
+        </message>
+        <message>
+            <source>Password removed.</source>
+            <translation>Contraseña quitada.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed. Check correct password specified.</source>
+            <translation>PRECAUCIÓN: no se ha quitado la contraseña. Compruebe que ha indicado la contraseña correcta.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
+            <translation>PRECAUCIÓN: la contraseña no se ha quitado por completo. El dispositivo está desbloqueado y necesitará una reversión para quitar la contraseña del todo. RECUERDE COPIAR LOS DATOS QUE DESEE CONSERVAR ANTES DE REVERTIRLO.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>PRECAUCIÓN: se ha superado el número máximo de intentos. No se ha quitado la contraseña. Al desconectar y volver a conectar el dispositivo se restablecerá el contador y volverá a bloquearse. Si ha olvidado la contraseña, copie los datos que quiera conservar en otro dispositivo antes de retirar este.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nueva contraseña establecida</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Contraseña aceptada</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Sistema de archivos no disponible</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Contraseña rechazada</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>¡PRECAUCIÓN!
+ Se ha superado el número máximo de intentos de contraseña.
+ Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
         </message>
     </context>
     <context>

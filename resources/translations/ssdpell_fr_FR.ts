@@ -731,6 +731,18 @@ Activation du verrouillage.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; le mot de passe utilisateur comporte 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Lors de sa définition, le programme génère un mot de passe maître de 32 caractères : le numéro de série du disque suivi de 20 lettres. Le mot de passe maître n&apos;est affiché qu&apos;une seule fois et constitue le seul moyen de supprimer le mot de passe utilisateur : conservez-le en lieu sûr.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe utilisateur :&lt;/b&gt; supprimez la protection par mot de passe avec le mot de passe maître.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l&apos;appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer la protection par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe maître.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 4 à 32 lettres (a à z, A à Z) et chiffres (0 à 9), sans espace, ainsi qu&apos;un indice obligatoire d&apos;au moins 4 caractères. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu&apos;à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut redevenir utilisable que par un effacement sécurisé, qui supprime toutes ses données.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur « Déverrouiller l&apos;appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; disque déverrouillé, cliquez sur « Modifier le mot de passe » et saisissez le nouveau mot de passe et l&apos;indice.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu&apos;à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut être réinitialisé que depuis la page Effacement sécurisé avec son PSID, imprimé sur le disque sous forme de 32 caractères alphanumériques ou lisible dans son code 2D. La réinitialisation efface toutes les données du disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l&apos;appareil ».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; cliquez sur « Modifier le mot de passe » et saisissez le mot de passe actuel et le nouveau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Affiche les attributs d'autosurveillance, d'analyse et de rapport (SMART, Self-Monitoring, Analysis and Reporting Technology). Ils vous aident à savoir si un SSD présente un problème. &lt;p&gt;Les types d'attributs SMART sont :&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance : éléments qui indiquent ou influencent la durée de vie du SSD &lt;/li&gt;&lt;li&gt;fonctionnement : le fonctionnement général du SSD pendant son utilisation &lt;/li&gt;&lt;li&gt;information : l'environnement dans lequel le SSD est utilisé&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Choisissez : &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Décimal : les identifiants et toutes les valeurs sont affichés en décimal&lt;/li&gt;&lt;li&gt;Hexadécimal : les identifiants et toutes les valeurs sont affichés en hexadécimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Pour voir la valeur ou l'état actuel d'un attribut, placez la souris sur sa ligne. Pour afficher la description d'un attribut, cliquez dans sa ligne. &lt;p&gt;</translation>
         </message>
@@ -1837,6 +1849,645 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         <message>
             <source>Success</source>
             <translation>Réussi</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ChangePasswordPopUp</name>
+        <message>
+            <source>Change Password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message>
+            <source>Current Password</source>
+            <translation>Mot de passe actuel</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Confirmer le mot de passe</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Enter your current password (8-32 characters)</source>
+            <translation>Saisissez votre mot de passe actuel (8 à 32 caractères)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 characters)</source>
+            <translation>Saisissez votre nouveau mot de passe (8 à 32 caractères)</translation>
+        </message>
+        <message>
+            <source>Please confirm your new password (8-32 characters)</source>
+            <translation>Veuillez confirmer votre nouveau mot de passe (8 à 32 caractères)</translation>
+        </message>
+        <message>
+            <source>Illegal character in current password</source>
+            <translation>Caractère non autorisé dans le mot de passe actuel</translation>
+        </message>
+        <message>
+            <source>Illegal character in new password</source>
+            <translation>Caractère non autorisé dans le nouveau mot de passe</translation>
+        </message>
+        <message>
+            <source>Illegal character in confirm password</source>
+            <translation>Caractère non autorisé dans la confirmation du mot de passe</translation>
+        </message>
+        <message>
+            <source>Current password has fewer than 8 characters</source>
+            <translation>Le mot de passe actuel comporte moins de 8 caractères</translation>
+        </message>
+        <message>
+            <source>New password is the same as current password</source>
+            <translation>Le nouveau mot de passe est identique au mot de passe actuel</translation>
+        </message>
+        <message>
+            <source>Maximum length for new password reached</source>
+            <translation>Longueur maximale du nouveau mot de passe atteinte</translation>
+        </message>
+        <message>
+            <source>New password has fewer than 8 characters</source>
+            <translation>Le nouveau mot de passe comporte moins de 8 caractères</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Les mots de passe ne correspondent pas</translation>
+        </message>
+        <message>
+            <source>Confirm password has fewer than 8 characters</source>
+            <translation>La confirmation du mot de passe comporte moins de 8 caractères</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterRemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Supprimer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Master password is incorrect</source>
+            <translation>Le mot de passe maître est incorrect</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Réinitialiser l&apos;appareil</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Veuillez saisir le PSID pour supprimer la protection par mot de passe de cet appareil et le réinitialiser. Le PSID comporte 32 caractères.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
+            <translation>Il figure sur l&apos;étiquette de l&apos;appareil sous la mention Opal PSID ou peut être lu dans le code 2D (Data Matrix) (affiché sous la forme Numéro de série,PSID)&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
+            <translation>&lt;b&gt;REMARQUE : SI L&apos;APPAREIL EST PROTÉGÉ PAR MOT DE PASSE, TOUTES SES DONNÉES SERONT EFFACÉES.&lt;/b&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
+
+The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Veuillez saisir le mot de passe maître pour supprimer la protection par mot de passe de l&apos;appareil. Le mot de passe maître comporte 32 caractères.
+
+Les 12 premiers caractères sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.
+
+Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.</translation>
+        </message>
+        <message>
+            <source>Illegal character</source>
+            <translation>Caractère non autorisé</translation>
+        </message>
+        <message>
+            <source>Illegal character entered.</source>
+            <translation>Un caractère non autorisé a été saisi.</translation>
+        </message>
+        <message>
+            <source>Both user and master passwords removed.</source>
+            <translation>Les mots de passe utilisateur et maître ont été supprimés.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>La réinitialisation de l&apos;appareil n&apos;a pas abouti. Veuillez vérifier le PSID et réessayer.</translation>
+        </message>
+        <message>
+            <source>WARNING!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>AVERTISSEMENT !
+ Nombre maximal de tentatives de mot de passe dépassé.
+ Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Créer un mot de passe</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can remove password protection with the master password.</source>
+            <translation>Si vous avez oublié votre mot de passe utilisateur, vous pouvez supprimer la protection par mot de passe avec le mot de passe maître.</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Supprimer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protection par mot de passe</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
+            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Définir le mot de passe</translation>
+        </message>
+        <message>
+            <source>Please enter user password.&lt;br&gt;&lt;br&gt;If you have forgotten your user password, you can remove the passwords using the master password.</source>
+            <translation>Veuillez saisir le mot de passe utilisateur.&lt;br&gt;&lt;br&gt;Si vous avez oublié votre mot de passe utilisateur, vous pouvez supprimer les mots de passe avec le mot de passe maître.</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Déverrouiller l&apos;appareil</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Votre Portable SSD est protégé par mot de passe.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Pour supprimer votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Nombre maximal de tentatives dépassé. Débranchez le disque du port USB puis rebranchez-le pour réessayer.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Les paramètres de mot de passe de votre Portable SSD sont dans un état inconnu. Débranchez le disque du port USB puis rebranchez-le.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
+            <translation>Votre Portable SSD n&apos;est pas protégé par mot de passe. Pour reconfigurer votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
+            <translation>Nombre maximal de tentatives dépassé. Débranchez le disque du port USB puis rebranchez-le pour réessayer. Le mot de passe utilisateur peut aussi être supprimé avec le mot de passe maître.</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward ne peut pas accéder aux fichiers exécutables nécessaires.
+Veuillez réinstaller Drive Steward immédiatement.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
+            <translation>Le mot de passe maître n&apos;a pas pu être enregistré dans le fichier de récupération. La protection par mot de passe n&apos;a pas été configurée. Vérifiez que votre dossier de données d&apos;application est accessible en écriture, puis réessayez.</translation>
+        </message>
+        <message>
+            <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
+            <translation>Jusqu&apos;à la fin de la configuration, le mot de passe maître est conservé dans %1, que vous seul pouvez lire. Le fichier est supprimé à la fin de la configuration.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nouveau mot de passe défini</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Mot de passe accepté</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Système de fichiers indisponible</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Mot de passe refusé</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPages</name>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>ATTENTION ! NE RETIREZ PAS VOTRE APPAREIL PENDANT CETTE OPÉRATION, CAR IL POURRAIT DEVENIR DÉFINITIVEMENT INUTILISABLE !</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordProtectionPane</name>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Créer un mot de passe</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Indice</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Supprimer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protection par mot de passe</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
+            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.  Veillez à ne pas perdre votre mot de passe.  Réinitialiser le mot de passe entraîne une perte de données, car le Portable SSD devra être reformaté et faire l&apos;objet d&apos;un effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Définir le mot de passe</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Nombre maximal de tentatives dépassé. Débranchez le disque du port USB puis rebranchez-le pour réessayer.</translation>
+        </message>
+        <message>
+            <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
+            <translation>Mot de passe incorrect saisi 5 fois. Si vous ne vous souvenez plus du mot de passe, un effacement sécurisé permet de le supprimer. Le disque doit d&apos;abord être débranché du port USB puis rebranché avant de pouvoir être effacé.</translation>
+        </message>
+        <message>
+            <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
+            <translation>AVERTISSEMENT : CELA ENTRAÎNERA LA PERTE TOTALE DES DONNÉES DE L&apos;APPAREIL</translation>
+        </message>
+        <message>
+            <source>Please enter your password</source>
+            <translation>Veuillez saisir votre mot de passe</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Déverrouiller l&apos;appareil</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
+            <translation>Votre Portable SSD est protégé par mot de passe. Pour modifier votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message>
+            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>La sécurité du disque est gelée : aucun mot de passe ne peut être défini, modifié, supprimé ou vérifié tant que le disque n&apos;a pas été débranché du port USB puis rebranché.</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Mot de passe refusé</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <translation>indice</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Mot de passe accepté</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nouveau mot de passe défini</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordStringFeedPopUp</name>
+        <message>
+            <source>Configuring Password Protection</source>
+            <translation>Configuration de la protection par mot de passe</translation>
+        </message>
+        <message>
+            <source>WARNING! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>AVERTISSEMENT ! NE RETIREZ PAS VOTRE APPAREIL PENDANT CETTE OPÉRATION, CAR IL POURRAIT DEVENIR DÉFINITIVEMENT INUTILISABLE !</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
+            <translation>Drive Steward va maintenant configurer la protection par mot de passe sur cet appareil. L&apos;opération peut durer jusqu&apos;à 1 minute.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to remove password from your device.</source>
+            <translation>Drive Steward va maintenant tenter de supprimer le mot de passe de votre appareil.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to unlock your device.</source>
+            <translation>Drive Steward va maintenant tenter de déverrouiller votre appareil.</translation>
+        </message>
+        <message>
+            <source>Failed to configure Password Protection. Please contact VEDRIX Customer Support.</source>
+            <translation>Échec de la configuration de la protection par mot de passe. Veuillez contacter le service client VEDRIX.</translation>
+        </message>
+        <message>
+            <source>Device Password Protection setup successfully.</source>
+            <translation>La protection par mot de passe de l&apos;appareil a été configurée.</translation>
+        </message>
+        <message>
+            <source>Failed to remove password. Checking status of drive....
+Window will close if password has been removed</source>
+            <translation>Échec de la suppression du mot de passe. Vérification de l&apos;état du disque....
+La fenêtre se fermera si le mot de passe a été supprimé</translation>
+        </message>
+        <message>
+            <source>Password Protection removed from device.</source>
+            <translation>La protection par mot de passe a été supprimée de l&apos;appareil.</translation>
+        </message>
+        <message>
+            <source>Device unlock failed.</source>
+            <translation>Échec du déverrouillage de l&apos;appareil.</translation>
+        </message>
+        <message>
+            <source>Device unlocked.</source>
+            <translation>Appareil déverrouillé.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::RemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Supprimer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove password protection?</source>
+            <translation>Voulez-vous vraiment supprimer la protection par mot de passe ?</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Mot de passe :</translation>
+        </message>
+        <message>
+            <source>Password incorrect</source>
+            <translation>Mot de passe incorrect</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Saisissez le mot de passe</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
+            <translation>Nombre maximal de tentatives atteint. Débranchez l&apos;appareil du port USB puis rebranchez-le pour réessayer.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Effacement sécurisé</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
+            <translation>Nombre maximal de tentatives atteint. Pour supprimer le mot de passe, un effacement sécurisé peut être effectué, mais il supprimera toutes les données utilisateur. Vous pouvez aussi débrancher puis rebrancher l&apos;appareil pour réinitialiser les tentatives.</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ATTENTION !
+ Nombre maximal de tentatives de mot de passe dépassé.
+ Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterPasswordPopUp</name>
+        <message>
+            <source>Master Password</source>
+            <translation>Mot de passe maître</translation>
+        </message>
+        <message>
+            <source>Master password is displayed below. </source>
+            <translation>Le mot de passe maître est affiché ci-dessous. </translation>
+        </message>
+        <message>
+            <source>If you forget the user and master password the drive will be permanently locked and unusable. </source>
+            <translation>Si vous oubliez les mots de passe utilisateur et maître, le disque restera définitivement verrouillé et inutilisable. </translation>
+        </message>
+        <message>
+            <source>The master password is required to remove user password.</source>
+            <translation>Le mot de passe maître est nécessaire pour supprimer le mot de passe utilisateur.</translation>
+        </message>
+        <message>
+            <source>The master password is 32 characters. The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.</source>
+            <translation>Le mot de passe maître comporte 32 caractères. Les 12 premiers sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.</translation>
+        </message>
+        <message>
+            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.</translation>
+        </message>
+        <message>
+            <source>WARNING! 
+The master password will not be displayed again. 
+Click close button again after made sure you have saved it.</source>
+            <translation>AVERTISSEMENT ! 
+Le mot de passe maître ne sera plus affiché. 
+Cliquez à nouveau sur Fermer après vous être assuré de l&apos;avoir enregistré.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::TCGPasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Créer un mot de passe</translation>
+        </message>
+        <message>
+            <source>If you want to change your user password, click the button below.</source>
+            <translation>Pour modifier votre mot de passe utilisateur, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Modifier le mot de passe</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Supprimer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Protection par mot de passe</translation>
+        </message>
+        <message>
+            <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Veuillez saisir votre mot de passe.&lt;br&gt;&lt;br&gt;Si vous avez oublié votre mot de passe, vous pouvez réinitialiser l&apos;appareil depuis l&apos;onglet Effacement sécurisé, &lt;b&gt; mais toutes vos données seront effacées.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Déverrouiller l&apos;appareil</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Votre Portable SSD est protégé par mot de passe.</translation>
+        </message>
+        <message>
+            <source> If you would like to change your password, please click the button below.</source>
+            <translation> Pour modifier votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Pour supprimer votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Nombre maximal de tentatives dépassé. Débranchez le disque du port USB puis rebranchez-le pour réessayer.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Les paramètres de mot de passe de votre Portable SSD sont dans un état inconnu. Débranchez le disque du port USB puis rebranchez-le.</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;REMARQUE : pour conserver les données de l&apos;appareil, copiez-les ailleurs avant de le réinitialiser.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Échec de la définition du mot de passe. Rebranchez votre appareil et réinitialisez-le pour effacer les mots de passe incomplets avant de définir à nouveau un mot de passe.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Un mot de passe propriétaire est défini sur votre Portable SSD, mais le verrouillage n&apos;est pas activé. Réinitialisez l&apos;appareil depuis la page Effacement sécurisé pour l&apos;effacer avant de définir un mot de passe.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Si vous avez oublié votre mot de passe utilisateur, vous pouvez réinitialiser l&apos;appareil depuis la page Effacement sécurisé, &lt;b&gt;mais toutes vos données seront effacées.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
+            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci. &lt;br&gt;&lt;br&gt;Si vous oubliez votre mot de passe, vous ne pourrez pas récupérer vos données. Vous pourrez réinitialiser l&apos;appareil depuis la page Effacement sécurisé, mais toutes vos données seront effacées.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Définir le mot de passe</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward ne peut pas accéder aux fichiers exécutables nécessaires.
+Veuillez réinstaller Drive Steward immédiatement.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Erreur</translation>
+        </message>
+        <message>
+            <source>CAUTION: Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>ATTENTION : Drive Steward ne peut pas accéder aux fichiers exécutables nécessaires.
+Veuillez réinstaller Drive Steward immédiatement.</translation>
+        </message>
+        <message>
+            <source>Password changed.</source>
+            <translation>Mot de passe modifié.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not changed. Check passwords specified.</source>
+            <translation>ATTENTION : mot de passe non modifié. Vérifiez les mots de passe saisis.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non modifié. Débrancher puis rebrancher l&apos;appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ATTENTION : mot de passe modifié, mais une réinitialisation de l&apos;appareil pourra être nécessaire pour le supprimer.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe modifié, mais une réinitialisation de l&apos;appareil pourra être nécessaire pour le supprimer.</translation>
+        </message>
+        <message>
+            <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
+            <translation>ATTENTION : la protection par mot de passe sera supprimée de l&apos;appareil.&lt;p&gt;&lt;p&gt;Voulez-vous vraiment continuer ?</translation>
+        </message>
+        <message>
+            <source>Password removed.</source>
+            <translation>Mot de passe supprimé.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed. Check correct password specified.</source>
+            <translation>ATTENTION : mot de passe non supprimé. Vérifiez que le mot de passe saisi est correct.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
+            <translation>ATTENTION : mot de passe incomplètement supprimé. L&apos;appareil est déverrouillé et devra être réinitialisé pour supprimer complètement le mot de passe. PENSEZ À COPIER LES DONNÉES À CONSERVER AVANT LA RÉINITIALISATION.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non supprimé. Débrancher puis rebrancher l&apos;appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Nouveau mot de passe défini</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Mot de passe accepté</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Système de fichiers indisponible</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Mot de passe refusé</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ATTENTION !
+ Nombre maximal de tentatives de mot de passe dépassé.
+ Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
         </message>
     </context>
     <context>

@@ -731,6 +731,18 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; ユーザーパスワードは a～z、A～Z、0～9 の 8～32 文字で、スペースは使用できません。設定すると、ドライブのシリアル番号に 20 文字の英字を続けた 32 文字のマスターパスワードが生成されます。マスターパスワードは一度だけ表示され、ユーザーパスワードを解除する唯一の手段です。安全な場所に保管してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ユーザーパスワードを忘れた場合:&lt;/b&gt; マスターパスワードでパスワード保護を解除してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] ボタンをクリックします。別のコンピューターでロックを解除するには、そのコンピューターにもこのプログラムが必要です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワード保護の解除:&lt;/b&gt; [パスワードの解除] をクリックし、マスターパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; 英字 (a～z、A～Z) と数字 (0～9) からなる 4～32 文字のパスワードをスペースなしで設定し、4 文字以上のヒントも必ず入力してください。ドライブの電源を入れ直すと、パスワードを入力するまでロックされます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;パスワードを忘れた場合:&lt;/b&gt; パスワードは復元できません。ドライブを再び使えるようにするにはセキュア消去が必要で、ドライブ上のデータはすべて削除されます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] をクリックします。別のコンピューターでロックを解除するには、そのコンピューターにもこのプログラムが必要です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;既存のパスワードの変更:&lt;/b&gt; ドライブのロックが解除されている状態で [パスワードの変更] をクリックし、新しいパスワードとヒントを入力します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワードロックの解除:&lt;/b&gt; [パスワードの解除] をクリックし、現在のパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; a～z、A～Z、0～9 の 8～32 文字のパスワードをスペースなしで設定します。ドライブの電源を入れ直すと、パスワードを入力するまでロックされます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;パスワードを忘れた場合:&lt;/b&gt; パスワードは復元できません。ドライブをリセットするには、[セキュア消去] ページで PSID を使ってリバートするしかありません。PSID はドライブに 32 文字の英数字で印刷されているほか、2D コードからも読み取れます。リバートするとドライブ上のデータはすべて消去されます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] ボタンをクリックします。&lt;/li&gt;&lt;li&gt;&lt;b&gt;既存のパスワードの変更:&lt;/b&gt; [パスワードの変更] をクリックし、現在のパスワードと新しいパスワードを入力します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワードロックの解除:&lt;/b&gt; [パスワードの解除] をクリックし、現在のパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;SMART (Self-Monitoring, Analysis and Reporting Technology) の属性を表示します。SSD に問題があるかどうかを判断する手がかりになります。 &lt;p&gt;SMART 属性の種類:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;耐久性 - SSD の寿命を示す、または寿命に影響する項目 &lt;/li&gt;&lt;li&gt;機能 - 使用中の SSD の全般的な動作 &lt;/li&gt;&lt;li&gt;情報 - SSD が使用されている環境&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;表示方法を選択します: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;10 進数 - 識別子とすべての値を 10 進数で表示します&lt;/li&gt;&lt;li&gt;16 進数 - 識別子とすべての値を 16 進数で表示します&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;属性の現在の値や状態を見るには、その行にマウスを合わせます。属性の説明を表示するには、その行をクリックします。 &lt;p&gt;</translation>
         </message>
@@ -1837,6 +1849,645 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Success</source>
             <translation>成功</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ChangePasswordPopUp</name>
+        <message>
+            <source>Change Password</source>
+            <translation>パスワードの変更</translation>
+        </message>
+        <message>
+            <source>Current Password</source>
+            <translation>現在のパスワード</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新しいパスワード</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>パスワードの確認</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Enter your current password (8-32 characters)</source>
+            <translation>現在のパスワードを入力してください (8～32 文字)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 characters)</source>
+            <translation>新しいパスワードを入力してください (8～32 文字)</translation>
+        </message>
+        <message>
+            <source>Please confirm your new password (8-32 characters)</source>
+            <translation>新しいパスワードをもう一度入力してください (8～32 文字)</translation>
+        </message>
+        <message>
+            <source>Illegal character in current password</source>
+            <translation>現在のパスワードに使用できない文字があります</translation>
+        </message>
+        <message>
+            <source>Illegal character in new password</source>
+            <translation>新しいパスワードに使用できない文字があります</translation>
+        </message>
+        <message>
+            <source>Illegal character in confirm password</source>
+            <translation>確認用パスワードに使用できない文字があります</translation>
+        </message>
+        <message>
+            <source>Current password has fewer than 8 characters</source>
+            <translation>現在のパスワードが 8 文字未満です</translation>
+        </message>
+        <message>
+            <source>New password is the same as current password</source>
+            <translation>新しいパスワードが現在のパスワードと同じです</translation>
+        </message>
+        <message>
+            <source>Maximum length for new password reached</source>
+            <translation>新しいパスワードが最大文字数に達しました</translation>
+        </message>
+        <message>
+            <source>New password has fewer than 8 characters</source>
+            <translation>新しいパスワードが 8 文字未満です</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>パスワードが一致しません</translation>
+        </message>
+        <message>
+            <source>Confirm password has fewer than 8 characters</source>
+            <translation>確認用パスワードが 8 文字未満です</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterRemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>パスワードの解除</translation>
+        </message>
+        <message>
+            <source>Master password is incorrect</source>
+            <translation>マスターパスワードが正しくありません</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>デバイスのリバート</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>このデバイスのパスワード保護を解除してリセットするには PSID を入力してください。PSID は 32 文字です。&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
+            <translation>デバイスのラベルに Opal PSID として記載されているほか、2D コード (Data Matrix) からも読み取れます (シリアル番号,PSID の形式で表示)&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <translation>「I/l」の文字には注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
+            <translation>&lt;b&gt;注意: デバイスがパスワードで保護されている場合、デバイス上のすべてのデータが消去されます。&lt;/b&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
+
+The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>デバイスのパスワード保護を解除するにはマスターパスワードを入力してください。マスターパスワードは 32 文字です。
+
+最初の 12 文字はドライブのシリアル番号です。残りの 20 文字は英大文字と英小文字です。
+
+注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
+        </message>
+        <message>
+            <source>Illegal character</source>
+            <translation>使用できない文字</translation>
+        </message>
+        <message>
+            <source>Illegal character entered.</source>
+            <translation>使用できない文字が入力されました。</translation>
+        </message>
+        <message>
+            <source>Both user and master passwords removed.</source>
+            <translation>ユーザーパスワードとマスターパスワードの両方が解除されました。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>デバイスのリバートが正常に完了しませんでした。PSID を確認して、もう一度リバートしてください。</translation>
+        </message>
+        <message>
+            <source>WARNING!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>警告!
+ パスワードの試行回数が上限を超えました。
+ 試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>パスワードの作成</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can remove password protection with the master password.</source>
+            <translation>ユーザーパスワードを忘れた場合は、マスターパスワードでパスワード保護を解除できます。</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>パスワードの解除</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>パスワード保護</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
+            <translation>注意: デバイスをパスワードでロックすると、そのパスワードなしではポータブル SSD にアクセスできなくなります。</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>パスワードの設定</translation>
+        </message>
+        <message>
+            <source>Please enter user password.&lt;br&gt;&lt;br&gt;If you have forgotten your user password, you can remove the passwords using the master password.</source>
+            <translation>ユーザーパスワードを入力してください。&lt;br&gt;&lt;br&gt;ユーザーパスワードを忘れた場合は、マスターパスワードでパスワードを解除できます。</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>デバイスのロック解除</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>ポータブル SSD はパスワードで保護されています。</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> パスワードを解除するには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>試行回数の上限を超えました。ドライブを USB ポートから取り外して再度接続し、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>ポータブル SSD のパスワード設定が不明な状態です。ドライブを USB ポートから取り外して再度接続してください。</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
+            <translation>ポータブル SSD はパスワードで保護されていません。パスワードを設定し直すには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
+            <translation>試行回数の上限を超えました。ドライブを USB ポートから取り外して再度接続し、もう一度お試しください。マスターパスワードを入力してユーザーパスワードを解除することもできます。</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward が必要な実行ファイルにアクセスできません。
+ただちに Drive Steward を再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
+            <translation>マスターパスワードを回復ファイルに保存できませんでした。パスワード保護は設定されていません。アプリケーションデータフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
+            <translation>設定が完了するまで、マスターパスワードは %1 に保存されます。このファイルはあなただけが読み取れ、設定の終了時に削除されます。</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>新しいパスワードを設定しました</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>パスワードが受け入れられました</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>ファイルシステムを使用できません</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>パスワードが拒否されました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPages</name>
+        <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message>
+            <source>CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>注意: この処理中はデバイスを取り外さないでください。デバイスが永久に使用できなくなるおそれがあります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordProtectionPane</name>
+        <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>パスワードの作成</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>ヒント</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>パスワードの解除</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>パスワード保護</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
+            <translation>注意: デバイスをパスワードでロックすると、そのパスワードなしではポータブル SSD にアクセスできなくなります。パスワードをなくさないようにしてください。パスワードをリセットするにはポータブル SSD の再フォーマットとセキュア消去が必要になるため、データが失われます。</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>パスワードの設定</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>試行回数の上限を超えました。ドライブを USB ポートから取り外して再度接続し、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
+            <translation>誤ったパスワードが 5 回入力されました。パスワードを思い出せない場合は、セキュア消去でパスワードを解除できます。消去する前に、ドライブを USB ポートから取り外して再度接続する必要があります。</translation>
+        </message>
+        <message>
+            <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
+            <translation>警告: デバイス上のデータはすべて失われます</translation>
+        </message>
+        <message>
+            <source>Please enter your password</source>
+            <translation>パスワードを入力してください</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>デバイスのロック解除</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
+            <translation>ポータブル SSD はパスワードで保護されています。パスワードを変更するには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>パスワードの変更</translation>
+        </message>
+        <message>
+            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>ドライブのセキュリティがフリーズしています。ドライブを USB ポートから取り外して再度接続するまで、パスワードの設定、変更、解除、確認はできません。</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>パスワードが拒否されました</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <translation>ヒント</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>パスワードが受け入れられました</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>新しいパスワードを設定しました</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordStringFeedPopUp</name>
+        <message>
+            <source>Configuring Password Protection</source>
+            <translation>パスワード保護を設定しています</translation>
+        </message>
+        <message>
+            <source>WARNING! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>警告: この処理中はデバイスを取り外さないでください。デバイスが永久に使用できなくなるおそれがあります。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
+            <translation>Drive Steward がこのデバイスにパスワード保護を設定します。処理には最大 1 分かかることがあります。</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to remove password from your device.</source>
+            <translation>Drive Steward がデバイスのパスワードの解除を試みます。</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to unlock your device.</source>
+            <translation>Drive Steward がデバイスのロック解除を試みます。</translation>
+        </message>
+        <message>
+            <source>Failed to configure Password Protection. Please contact VEDRIX Customer Support.</source>
+            <translation>パスワード保護を設定できませんでした。VEDRIX カスタマーサポートにお問い合わせください。</translation>
+        </message>
+        <message>
+            <source>Device Password Protection setup successfully.</source>
+            <translation>デバイスのパスワード保護を設定しました。</translation>
+        </message>
+        <message>
+            <source>Failed to remove password. Checking status of drive....
+Window will close if password has been removed</source>
+            <translation>パスワードを解除できませんでした。ドライブの状態を確認しています....
+パスワードが解除されていればウィンドウは閉じます</translation>
+        </message>
+        <message>
+            <source>Password Protection removed from device.</source>
+            <translation>デバイスのパスワード保護を解除しました。</translation>
+        </message>
+        <message>
+            <source>Device unlock failed.</source>
+            <translation>デバイスのロックを解除できませんでした。</translation>
+        </message>
+        <message>
+            <source>Device unlocked.</source>
+            <translation>デバイスのロックを解除しました。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::RemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>パスワードの解除</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove password protection?</source>
+            <translation>パスワード保護を解除してもよろしいですか?</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>パスワード:</translation>
+        </message>
+        <message>
+            <source>Password incorrect</source>
+            <translation>パスワードが正しくありません</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>パスワードを入力してください</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
+            <translation>試行回数の上限に達しました。デバイスを USB ポートから取り外して再度接続し、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>セキュア消去</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
+            <translation>試行回数の上限に達しました。パスワードを解除するにはセキュア消去を実行できますが、ユーザーデータはすべて削除されます。デバイスの電源を入れ直して試行回数をリセットすることもできます。</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>注意!
+ パスワードの試行回数が上限を超えました。
+ 試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterPasswordPopUp</name>
+        <message>
+            <source>Master Password</source>
+            <translation>マスターパスワード</translation>
+        </message>
+        <message>
+            <source>Master password is displayed below. </source>
+            <translation>マスターパスワードを下に表示します。</translation>
+        </message>
+        <message>
+            <source>If you forget the user and master password the drive will be permanently locked and unusable. </source>
+            <translation>ユーザーパスワードとマスターパスワードの両方を忘れると、ドライブは永久にロックされて使用できなくなります。</translation>
+        </message>
+        <message>
+            <source>The master password is required to remove user password.</source>
+            <translation>ユーザーパスワードを解除するにはマスターパスワードが必要です。</translation>
+        </message>
+        <message>
+            <source>The master password is 32 characters. The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.</source>
+            <translation>マスターパスワードは 32 文字です。最初の 12 文字はドライブのシリアル番号、残りの 20 文字は英大文字と英小文字です。</translation>
+        </message>
+        <message>
+            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
+        </message>
+        <message>
+            <source>WARNING! 
+The master password will not be displayed again. 
+Click close button again after made sure you have saved it.</source>
+            <translation>警告! 
+マスターパスワードは二度と表示されません。
+保存したことを確認してから、もう一度 [閉じる] をクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::TCGPasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>パスワードの作成</translation>
+        </message>
+        <message>
+            <source>If you want to change your user password, click the button below.</source>
+            <translation>ユーザーパスワードを変更するには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>パスワードの変更</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>パスワードの解除</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>パスワード保護</translation>
+        </message>
+        <message>
+            <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
+            <translation>パスワードを入力してください。&lt;br&gt;&lt;br&gt;パスワードを忘れた場合は、[セキュア消去] タブのリバートでデバイスをリセットできます。&lt;b&gt;ただし、データはすべて消去されます。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>デバイスのロック解除</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>ポータブル SSD はパスワードで保護されています。</translation>
+        </message>
+        <message>
+            <source> If you would like to change your password, please click the button below.</source>
+            <translation> パスワードを変更するには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> パスワードを解除するには、下のボタンをクリックしてください。</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>試行回数の上限を超えました。ドライブを USB ポートから取り外して再度接続し、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>ポータブル SSD のパスワード設定が不明な状態です。ドライブを USB ポートから取り外して再度接続してください。</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;注意: デバイス上のデータを残したい場合は、デバイスをリバートする前に別の場所へコピーしてください。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;パスワードを設定できませんでした。デバイスを接続し直し、デバイスのリバートで失敗したパスワードを消去してから、もう一度パスワードを設定してください。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;ポータブル SSD にオーナーパスワードが設定されていますが、ロックは有効になっていません。パスワードを設定する前に、[セキュア消去] ページのデバイスのリバートで消去してください。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
+            <translation>ユーザーパスワードを忘れた場合は、[セキュア消去] ページのリバートでデバイスをリセットできます。&lt;b&gt;ただし、データはすべて消去されます。&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
+            <translation>注意: デバイスをパスワードでロックすると、そのパスワードなしではポータブル SSD にアクセスできなくなります。&lt;br&gt;&lt;br&gt;パスワードを忘れるとデータは復元できません。[セキュア消去] ページのリバートでデバイスをリセットすることはできますが、データはすべて消去されます。</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>パスワードの設定</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward が必要な実行ファイルにアクセスできません。
+ただちに Drive Steward を再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>エラー</translation>
+        </message>
+        <message>
+            <source>CAUTION: Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>注意: Drive Steward が必要な実行ファイルにアクセスできません。
+ただちに Drive Steward を再インストールしてください。</translation>
+        </message>
+        <message>
+            <source>Password changed.</source>
+            <translation>パスワードを変更しました。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not changed. Check passwords specified.</source>
+            <translation>注意: パスワードは変更されていません。入力したパスワードを確認してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>注意: 試行回数の上限を超えました。パスワードは変更されていません。デバイスの電源を入れ直すと試行回数がリセットされ、再びロックされます。パスワードを忘れた場合は、このデバイスを取り外す前に、残したいデータを別のデバイスにコピーしてください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>注意: パスワードは変更されましたが、解除するにはリバートが必要になる場合があります。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>注意: 試行回数の上限を超えました。パスワードは変更されましたが、解除するにはリバートが必要になる場合があります。</translation>
+        </message>
+        <message>
+            <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
+            <translation>注意: デバイスのパスワード保護が解除されます。&lt;p&gt;&lt;p&gt;続行してもよろしいですか?</translation>
+        </message>
+        <message>
+            <source>Password removed.</source>
+            <translation>パスワードを解除しました。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed. Check correct password specified.</source>
+            <translation>注意: パスワードは解除されていません。正しいパスワードを入力したか確認してください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
+            <translation>注意: パスワードは完全には解除されていません。デバイスのロックは解除されていますが、パスワードを完全に解除するにはリバートが必要です。リバートする前に、残したいデータを必ずコピーしてください。</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>注意: 試行回数の上限を超えました。パスワードは解除されていません。デバイスの電源を入れ直すと試行回数がリセットされ、再びロックされます。パスワードを忘れた場合は、このデバイスを取り外す前に、残したいデータを別のデバイスにコピーしてください。</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>新しいパスワードを設定しました</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>パスワードが受け入れられました</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>ファイルシステムを使用できません</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>パスワードが拒否されました</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>注意!
+ パスワードの試行回数が上限を超えました。
+ 試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
         </message>
     </context>
     <context>

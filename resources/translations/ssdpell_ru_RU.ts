@@ -731,6 +731,18 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; пароль пользователя содержит от 8 до 32 символов: a–z, A–Z и 0–9, без пробелов. При установке программа создаёт мастер-пароль из 32 символов: серийный номер накопителя и 20 букв. Мастер-пароль показывается только один раз и является единственным способом удалить пароль пользователя: храните его в надёжном месте.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы забыли пароль пользователя:&lt;/b&gt; снимите защиту с помощью мастер-пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите кнопку «Разблокировать». На другом компьютере для разблокировки накопителя нужна эта программа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие защиты паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите мастер-пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; выберите пароль из 4–32 букв (a–z, A–Z) и цифр (0–9) без пробелов и обязательную подсказку длиной не менее 4 символов. После отключения и повторного подключения накопитель заблокирован до ввода пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы потеряли пароль:&lt;/b&gt; восстановить пароль нельзя. Снова пользоваться накопителем можно только после безопасного стирания, которое удаляет все данные.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите «Разблокировать». На другом компьютере для разблокировки накопителя нужна эта программа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Изменение пароля:&lt;/b&gt; на разблокированном накопителе нажмите «Изменить пароль» и введите новый пароль и подсказку.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие блокировки паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите текущий пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; выберите пароль из 8–32 символов: a–z, A–Z и 0–9, без пробелов. После отключения и повторного подключения накопитель заблокирован до ввода пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы потеряли пароль:&lt;/b&gt; восстановить пароль нельзя. Накопитель можно только сбросить на странице «Безопасное стирание» с помощью PSID, который напечатан на накопителе в виде 32 буквенно-цифровых символов или считывается из его 2D-кода. Сброс стирает все данные на накопителе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите кнопку «Разблокировать».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Изменение пароля:&lt;/b&gt; нажмите «Изменить пароль» и введите текущий и новый пароль.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие блокировки паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите текущий пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
             <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Показывает атрибуты технологии самоконтроля, анализа и отчётности (SMART, Self-Monitoring, Analysis and Reporting Technology). Они помогают понять, есть ли у SSD неполадки. &lt;p&gt;Типы атрибутов SMART:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;износ — показатели, которые отражают срок службы SSD или влияют на него &lt;/li&gt;&lt;li&gt;работа — общая работа SSD во время использования &lt;/li&gt;&lt;li&gt;сведения — условия, в которых используется SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Выберите: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Десятичный — идентификаторы и все значения показываются в десятичном виде&lt;/li&gt;&lt;li&gt;Шестнадцатеричный — идентификаторы и все значения показываются в шестнадцатеричном виде&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Чтобы увидеть текущее значение или состояние атрибута, наведите указатель мыши на его строку. Чтобы показать описание атрибута, щёлкните его строку. &lt;p&gt;</translation>
         </message>
@@ -1837,6 +1849,645 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>Success</source>
             <translation>Успешно</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::ChangePasswordPopUp</name>
+        <message>
+            <source>Change Password</source>
+            <translation>Изменить пароль</translation>
+        </message>
+        <message>
+            <source>Current Password</source>
+            <translation>Текущий пароль</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>Новый пароль</translation>
+        </message>
+        <message>
+            <source>Confirm Password</source>
+            <translation>Подтверждение пароля</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Enter your current password (8-32 characters)</source>
+            <translation>Введите текущий пароль (8–32 символа)</translation>
+        </message>
+        <message>
+            <source>Enter your new password (8-32 characters)</source>
+            <translation>Введите новый пароль (8–32 символа)</translation>
+        </message>
+        <message>
+            <source>Please confirm your new password (8-32 characters)</source>
+            <translation>Подтвердите новый пароль (8–32 символа)</translation>
+        </message>
+        <message>
+            <source>Illegal character in current password</source>
+            <translation>Недопустимый символ в текущем пароле</translation>
+        </message>
+        <message>
+            <source>Illegal character in new password</source>
+            <translation>Недопустимый символ в новом пароле</translation>
+        </message>
+        <message>
+            <source>Illegal character in confirm password</source>
+            <translation>Недопустимый символ в подтверждении пароля</translation>
+        </message>
+        <message>
+            <source>Current password has fewer than 8 characters</source>
+            <translation>Текущий пароль короче 8 символов</translation>
+        </message>
+        <message>
+            <source>New password is the same as current password</source>
+            <translation>Новый пароль совпадает с текущим</translation>
+        </message>
+        <message>
+            <source>Maximum length for new password reached</source>
+            <translation>Достигнута максимальная длина нового пароля</translation>
+        </message>
+        <message>
+            <source>New password has fewer than 8 characters</source>
+            <translation>Новый пароль короче 8 символов</translation>
+        </message>
+        <message>
+            <source>Passwords do not match</source>
+            <translation>Пароли не совпадают</translation>
+        </message>
+        <message>
+            <source>Confirm password has fewer than 8 characters</source>
+            <translation>Подтверждение пароля короче 8 символов</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterRemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Удалить пароль</translation>
+        </message>
+        <message>
+            <source>Master password is incorrect</source>
+            <translation>Неверный мастер-пароль</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>Revert Device</source>
+            <translation>Сбросить устройство</translation>
+        </message>
+        <message>
+            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Введите PSID, чтобы снять защиту паролем с этого устройства и сбросить его. PSID состоит из 32 символов.&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
+            <translation>Он указан на этикетке устройства как Opal PSID или считывается из 2D-кода (Data Matrix) (в виде «Серийный номер,PSID»)&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».&lt;p&gt;&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
+            <translation>&lt;b&gt;ВНИМАНИЕ: ЕСЛИ УСТРОЙСТВО ЗАЩИЩЕНО ПАРОЛЕМ, ВСЕ ДАННЫЕ НА НЁМ БУДУТ СТЁРТЫ.&lt;/b&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
+
+The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Введите мастер-пароль, чтобы снять защиту паролем с устройства. Мастер-пароль состоит из 32 символов.
+
+Первые 12 символов — серийный номер накопителя. Последние 20 символов — заглавные и строчные буквы.
+
+Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
+        </message>
+        <message>
+            <source>Illegal character</source>
+            <translation>Недопустимый символ</translation>
+        </message>
+        <message>
+            <source>Illegal character entered.</source>
+            <translation>Введён недопустимый символ.</translation>
+        </message>
+        <message>
+            <source>Both user and master passwords removed.</source>
+            <translation>Пароль пользователя и мастер-пароль удалены.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
+            <translation>Сброс устройства не выполнен. Проверьте PSID и повторите сброс.</translation>
+        </message>
+        <message>
+            <source>WARNING!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ!
+ Превышено максимальное число попыток ввода пароля.
+ Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Создать пароль</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can remove password protection with the master password.</source>
+            <translation>Если вы забыли пароль пользователя, защиту можно снять с помощью мастер-пароля.</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Удалить пароль</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Защита паролем</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
+            <translation>ВНИМАНИЕ: после блокировки устройства паролем доступ к Portable SSD без этого пароля будет невозможен.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Установить пароль</translation>
+        </message>
+        <message>
+            <source>Please enter user password.&lt;br&gt;&lt;br&gt;If you have forgotten your user password, you can remove the passwords using the master password.</source>
+            <translation>Введите пароль пользователя.&lt;br&gt;&lt;br&gt;Если вы забыли пароль пользователя, пароли можно удалить с помощью мастер-пароля.</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Разблокировать</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Ваш Portable SSD защищён паролем.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Чтобы удалить пароль, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Превышено максимальное число попыток. Отключите накопитель от USB-порта и подключите снова, чтобы повторить попытку.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Состояние настроек пароля Portable SSD неизвестно. Отключите накопитель от USB-порта и подключите снова.</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
+            <translation>Ваш Portable SSD не защищён паролем. Чтобы заново настроить пароль, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
+            <translation>Превышено максимальное число попыток. Отключите накопитель от USB-порта и подключите снова, чтобы повторить попытку. Пароль пользователя также можно удалить с помощью мастер-пароля.</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward не может получить доступ к необходимым исполняемым файлам.
+Немедленно переустановите Drive Steward.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
+            <translation>Не удалось сохранить мастер-пароль в файл восстановления. Защита паролем не настроена. Убедитесь, что в папку данных приложения можно записывать, и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
+            <translation>До завершения настройки мастер-пароль хранится в файле %1, который доступен для чтения только вам. Файл удаляется по окончании настройки.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Новый пароль установлен</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Пароль принят</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Файловая система недоступна</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Пароль отклонён</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordPages</name>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>ВНИМАНИЕ! НЕ ОТКЛЮЧАЙТЕ УСТРОЙСТВО ВО ВРЕМЯ ЭТОЙ ОПЕРАЦИИ: ОНО МОЖЕТ СТАТЬ НЕРАБОТОСПОСОБНЫМ НАВСЕГДА!</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordProtectionPane</name>
+        <message>
+            <source>Password</source>
+            <translation>Пароль</translation>
+        </message>
+        <message>
+            <source>Create Password</source>
+            <translation>Создать пароль</translation>
+        </message>
+        <message>
+            <source>Hint</source>
+            <translation>Подсказка</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Удалить пароль</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Защита паролем</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
+            <translation>ВНИМАНИЕ: после блокировки устройства паролем доступ к Portable SSD без этого пароля будет невозможен.  Не теряйте пароль.  Сброс пароля приведёт к потере данных: Portable SSD придётся переформатировать и выполнить безопасное стирание.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Установить пароль</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Превышено максимальное число попыток. Отключите накопитель от USB-порта и подключите снова, чтобы повторить попытку.</translation>
+        </message>
+        <message>
+            <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
+            <translation>Неверный пароль введён 5 раз. Если вы не помните пароль, его можно удалить безопасным стиранием. Перед стиранием накопитель нужно отключить от USB-порта и подключить снова.</translation>
+        </message>
+        <message>
+            <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ: ЭТО ПРИВЕДЁТ К ПОЛНОЙ ПОТЕРЕ ДАННЫХ НА УСТРОЙСТВЕ</translation>
+        </message>
+        <message>
+            <source>Please enter your password</source>
+            <translation>Введите пароль</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Разблокировать</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
+            <translation>Ваш Portable SSD защищён паролем. Чтобы изменить пароль, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Изменить пароль</translation>
+        </message>
+        <message>
+            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>Защита накопителя заморожена: пароль нельзя установить, изменить, удалить или проверить, пока накопитель не будет отключён от USB-порта и подключён снова.</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Пароль отклонён</translation>
+        </message>
+        <message>
+            <source>hint</source>
+            <translation>подсказка</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Пароль принят</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Новый пароль установлен</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::PasswordStringFeedPopUp</name>
+        <message>
+            <source>Configuring Password Protection</source>
+            <translation>Настройка защиты паролем</translation>
+        </message>
+        <message>
+            <source>WARNING! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ! НЕ ОТКЛЮЧАЙТЕ УСТРОЙСТВО ВО ВРЕМЯ ЭТОЙ ОПЕРАЦИИ: ОНО МОЖЕТ СТАТЬ НЕРАБОТОСПОСОБНЫМ НАВСЕГДА!</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
+            <translation>Drive Steward настраивает защиту паролем на этом устройстве. Это может занять до 1 минуты.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to remove password from your device.</source>
+            <translation>Drive Steward пытается удалить пароль с устройства.</translation>
+        </message>
+        <message>
+            <source>Drive Steward will now attempt to unlock your device.</source>
+            <translation>Drive Steward пытается разблокировать устройство.</translation>
+        </message>
+        <message>
+            <source>Failed to configure Password Protection. Please contact VEDRIX Customer Support.</source>
+            <translation>Не удалось настроить защиту паролем. Обратитесь в службу поддержки VEDRIX.</translation>
+        </message>
+        <message>
+            <source>Device Password Protection setup successfully.</source>
+            <translation>Защита устройства паролем успешно настроена.</translation>
+        </message>
+        <message>
+            <source>Failed to remove password. Checking status of drive....
+Window will close if password has been removed</source>
+            <translation>Не удалось удалить пароль. Проверка состояния накопителя....
+Окно закроется, если пароль был удалён</translation>
+        </message>
+        <message>
+            <source>Password Protection removed from device.</source>
+            <translation>Защита паролем снята с устройства.</translation>
+        </message>
+        <message>
+            <source>Device unlock failed.</source>
+            <translation>Не удалось разблокировать устройство.</translation>
+        </message>
+        <message>
+            <source>Device unlocked.</source>
+            <translation>Устройство разблокировано.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::RemovePasswordPopUp</name>
+        <message>
+            <source>Remove Password</source>
+            <translation>Удалить пароль</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove password protection?</source>
+            <translation>Снять защиту паролем?</translation>
+        </message>
+        <message>
+            <source>Password:</source>
+            <translation>Пароль:</translation>
+        </message>
+        <message>
+            <source>Password incorrect</source>
+            <translation>Неверный пароль</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+        <message>
+            <source>Enter password</source>
+            <translation>Введите пароль</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
+            <translation>Достигнуто максимальное число попыток. Отключите устройство от USB-порта и подключите снова, чтобы повторить попытку.</translation>
+        </message>
+        <message>
+            <source>Secure Erase</source>
+            <translation>Безопасное стирание</translation>
+        </message>
+        <message>
+            <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
+            <translation>Достигнуто максимальное число попыток. Чтобы удалить пароль, можно выполнить безопасное стирание, но оно удалит все данные пользователя. Либо отключите и снова подключите устройство, чтобы сбросить счётчик попыток.</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ВНИМАНИЕ!
+ Превышено максимальное число попыток ввода пароля.
+ Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::MasterPasswordPopUp</name>
+        <message>
+            <source>Master Password</source>
+            <translation>Мастер-пароль</translation>
+        </message>
+        <message>
+            <source>Master password is displayed below. </source>
+            <translation>Мастер-пароль показан ниже. </translation>
+        </message>
+        <message>
+            <source>If you forget the user and master password the drive will be permanently locked and unusable. </source>
+            <translation>Если вы забудете и пароль пользователя, и мастер-пароль, накопитель останется заблокированным навсегда. </translation>
+        </message>
+        <message>
+            <source>The master password is required to remove user password.</source>
+            <translation>Мастер-пароль нужен для удаления пароля пользователя.</translation>
+        </message>
+        <message>
+            <source>The master password is 32 characters. The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.</source>
+            <translation>Мастер-пароль состоит из 32 символов. Первые 12 — серийный номер накопителя, последние 20 — заглавные и строчные буквы.</translation>
+        </message>
+        <message>
+            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
+        </message>
+        <message>
+            <source>WARNING! 
+The master password will not be displayed again. 
+Click close button again after made sure you have saved it.</source>
+            <translation>ПРЕДУПРЕЖДЕНИЕ! 
+Мастер-пароль больше не будет показан. 
+Нажмите «Закрыть» ещё раз, когда сохраните его.</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Закрыть</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::TCGPasswordProtectionPane</name>
+        <message>
+            <source>Create Password</source>
+            <translation>Создать пароль</translation>
+        </message>
+        <message>
+            <source>If you want to change your user password, click the button below.</source>
+            <translation>Чтобы изменить пароль пользователя, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Change Password</source>
+            <translation>Изменить пароль</translation>
+        </message>
+        <message>
+            <source>Remove Password</source>
+            <translation>Удалить пароль</translation>
+        </message>
+        <message>
+            <source>Password Protection</source>
+            <translation>Защита паролем</translation>
+        </message>
+        <message>
+            <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Введите пароль.&lt;br&gt;&lt;br&gt;Если вы забыли пароль, устройство можно сбросить на вкладке «Безопасное стирание», &lt;b&gt; но все данные будут стёрты.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>Unlock device</source>
+            <translation>Разблокировать</translation>
+        </message>
+        <message>
+            <source>Your Portable SSD is password protected.</source>
+            <translation>Ваш Portable SSD защищён паролем.</translation>
+        </message>
+        <message>
+            <source> If you would like to change your password, please click the button below.</source>
+            <translation> Чтобы изменить пароль, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source> If you would like to remove your password, please click the button below.</source>
+            <translation> Чтобы удалить пароль, нажмите кнопку ниже.</translation>
+        </message>
+        <message>
+            <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again.</source>
+            <translation>Превышено максимальное число попыток. Отключите накопитель от USB-порта и подключите снова, чтобы повторить попытку.</translation>
+        </message>
+        <message>
+            <source>Password settings of your Portable SSD are in an unknown state. Power cycle drive by removing from USB port and reinserting.</source>
+            <translation>Состояние настроек пароля Portable SSD неизвестно. Отключите накопитель от USB-порта и подключите снова.</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
+            <translation>&lt;p&gt;&lt;b&gt;ПРИМЕЧАНИЕ: чтобы сохранить данные на устройстве, скопируйте их в другое место перед сбросом устройства.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Не удалось установить пароль. Подключите устройство заново и выполните сброс, чтобы удалить неудачно установленные пароли, затем снова установите пароль.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
+            <translation>&lt;b&gt;На Portable SSD установлен пароль владельца, но блокировка не включена. Прежде чем установить пароль, удалите его сбросом устройства на странице «Безопасное стирание».&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
+            <translation>Если вы забыли пароль пользователя, устройство можно сбросить на странице «Безопасное стирание», &lt;b&gt;но все данные будут стёрты.&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
+            <translation>ВНИМАНИЕ: после блокировки устройства паролем доступ к Portable SSD без этого пароля будет невозможен. &lt;br&gt;&lt;br&gt;Если вы забудете пароль, восстановить данные не удастся. Устройство можно будет сбросить на странице «Безопасное стирание», но все данные будут стёрты.</translation>
+        </message>
+        <message>
+            <source>Set Password</source>
+            <translation>Установить пароль</translation>
+        </message>
+        <message>
+            <source>Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>Drive Steward не может получить доступ к необходимым исполняемым файлам.
+Немедленно переустановите Drive Steward.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Ошибка</translation>
+        </message>
+        <message>
+            <source>CAUTION: Drive Steward cannot access supported executable files.
+Please reinstall Drive Steward immediately.</source>
+            <translation>ВНИМАНИЕ: Drive Steward не может получить доступ к необходимым исполняемым файлам.
+Немедленно переустановите Drive Steward.</translation>
+        </message>
+        <message>
+            <source>Password changed.</source>
+            <translation>Пароль изменён.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not changed. Check passwords specified.</source>
+            <translation>ВНИМАНИЕ: пароль не изменён. Проверьте введённые пароли.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ВНИМАНИЕ: превышено максимальное число попыток. Пароль не изменён. После отключения и повторного подключения счётчик сбросится, а устройство снова заблокируется. Если вы забыли пароль, скопируйте нужные данные на другое устройство, прежде чем отключать это.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ВНИМАНИЕ: пароль изменён, но для его удаления может потребоваться сброс устройства.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
+            <translation>ВНИМАНИЕ: превышено максимальное число попыток. Пароль изменён, но для его удаления может потребоваться сброс устройства.</translation>
+        </message>
+        <message>
+            <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
+            <translation>ВНИМАНИЕ: защита паролем будет снята с устройства.&lt;p&gt;&lt;p&gt;Продолжить?</translation>
+        </message>
+        <message>
+            <source>Password removed.</source>
+            <translation>Пароль удалён.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed. Check correct password specified.</source>
+            <translation>ВНИМАНИЕ: пароль не удалён. Проверьте правильность введённого пароля.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
+            <translation>ВНИМАНИЕ: пароль удалён не полностью. Устройство разблокировано, но для полного удаления пароля потребуется сброс. ПЕРЕД СБРОСОМ СКОПИРУЙТЕ ДАННЫЕ, КОТОРЫЕ ХОТИТЕ СОХРАНИТЬ.</translation>
+        </message>
+        <message>
+            <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
+            <translation>ВНИМАНИЕ: превышено максимальное число попыток. Пароль не удалён. После отключения и повторного подключения счётчик сбросится, а устройство снова заблокируется. Если вы забыли пароль, скопируйте нужные данные на другое устройство, прежде чем отключать это.</translation>
+        </message>
+        <message>
+            <source>New Password Set</source>
+            <translation>Новый пароль установлен</translation>
+        </message>
+        <message>
+            <source>Password Accepted</source>
+            <translation>Пароль принят</translation>
+        </message>
+        <message>
+            <source>File system unavailable</source>
+            <translation>Файловая система недоступна</translation>
+        </message>
+        <message>
+            <source>Password Rejected</source>
+            <translation>Пароль отклонён</translation>
+        </message>
+        <message>
+            <source>CAUTION!
+ Maximum password retries exceeded.
+ Power cycle device to reset the retry count.</source>
+            <translation>ВНИМАНИЕ!
+ Превышено максимальное число попыток ввода пароля.
+ Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
         </message>
     </context>
     <context>

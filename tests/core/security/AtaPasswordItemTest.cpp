@@ -7,6 +7,8 @@
 
 #include "ContextTranslator.h"
 #include "DrivePower.h"
+#include "TrestanCore.h"
+#include "devices/ActiveDeviceList.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
 #include "security/SecurityInfo.h"
@@ -136,6 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
             [](AtaPasswordItem& t) { return t.unlock(kPassword); }, true, true, false, true, "Too many wrong passwords",
             QString()}),
     [](const testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Through the core: a set, then the query, reach the item; the words come back as the core's
+// updateSecurityData, a refused unlock also as its securityError.
+TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
+  TrestanCore core(nullptr);
+  // The core asks only about the drives on its list.
+  core.activeDeviceList()->deviceAdded(device);
+  QSignalSpy words(&core, &TrestanCore::updateSecurityData);
+  QSignalSpy errors(&core, &TrestanCore::securityError);
+  core.setPassword(Device(device), kPassword, kHint, false);
+  ASSERT_TRUE(words.wait(10000));
+  SecurityInfo state;
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_TRUE(state.isEnabled());
+  EXPECT_FALSE(state.isLocked());
+  powerCycle();
+  core.requestSecurityData(Device(device));
+  ASSERT_TRUE(words.wait(10000));
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_TRUE(state.isLocked());
+  EXPECT_EQ(words.last()[1].toString(), kHint);
+  core.setPassword(Device(device), QStringLiteral("NotThePassword"), QString(), true);
+  ASSERT_TRUE(errors.wait(10000));
+  EXPECT_EQ(errors.last()[2].value<Device>()->serialNumber(), device->serialNumber());
+}
 
 TEST_F(AtaPasswordItem, TheFifthWrongPasswordIsReportedAsTheLockOut) {
   setLocked();

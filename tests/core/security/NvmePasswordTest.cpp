@@ -16,6 +16,8 @@
 #include "Journal.h"
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
+#include "TrestanCore.h"
+#include "devices/ActiveDeviceList.h"
 #include "security/SedutilOutput.h"
 #include "security/WorkItemQueryNVMePassword.h"
 #include "security/WorkItemRemoveNVMePassword.h"
@@ -142,6 +144,28 @@ class NvmePassword : public DeviceMachine {
   std::unique_ptr<LoggersIntoText> logs;
   std::string sector = std::string(512, '\0');
 };
+
+// The core's routing of the page requests: each reaches its item, the results and the
+// security query the item asks for come back as the core's signals.
+TEST_F(NvmePassword, TheCoreRoutesSetupAndQueryToTheItems) {
+  TrestanCore core(nullptr);
+  // The core asks only about the drives on its list.
+  core.activeDeviceList()->deviceAdded(drive);
+  QSignalSpy states(&core, &TrestanCore::updateNVMeSecurityData);
+  QSignalSpy texts(&core, &TrestanCore::updateNVMePasswordText);
+  QSignalSpy complete(&core, &TrestanCore::setNVMePasswordComplete);
+  core.requestNVMeSecurityData(Device(drive));
+  ASSERT_TRUE(states.wait(10000));
+  EXPECT_EQ(states.last()[0].value<ushort>(), 0) << "a drive without password protection";
+  core.setNVMePassword(Device(drive), kUser, kMaster);
+  ASSERT_TRUE(complete.wait(20000));
+  if (states.size() < 2) ASSERT_TRUE(states.wait(10000));
+  EXPECT_EQ(states.last()[0].value<ushort>(), 2) << "the query the setup asked for";
+  EXPECT_EQ(states.last()[1].value<Device>()->serialNumber(), drive->serialNumber());
+  EXPECT_EQ(texts.first()[0].toString(), "Initial Setup commencing.\n");
+  EXPECT_FALSE(logs->has(kUser.toStdString()));
+  EXPECT_FALSE(logs->has(kMaster.toStdString()));
+}
 
 TEST_F(NvmePassword, SetupAndUnlockKeepTheData) {
   EXPECT_EQ(query(), 0);

@@ -174,6 +174,11 @@ TEST_F(DriveDetailsPaneTest, LockedPortableDrivesOpenOnTheirPasswordPage) {
     EXPECT_EQ(pageIndex(), c.page);
     EXPECT_TRUE(checked(c.button));
     EXPECT_TRUE(showsPicture(c.picture));
+    // The hosted password page of the drive's kind asks for the password.
+    const char* const hosted[] = {"widgetSataPassword", "widgetNvmePassword", "widgetTCGPassword"};
+    auto* splash = child<QWidget>(hosted[c.page - 2])->findChild<QLabel*>(QStringLiteral("labelPasswordSplash"));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_TRUE(splash->text().startsWith("Please enter")) << splash->text().toStdString();
   }
   // The locked portable NVMe drive has no Secure Erase button.
   MutableDevice nvme = open(kPortableNvme);

@@ -1,7 +1,9 @@
 // Drives in the main window: cards and selector entries in step with the machine as drives
 // come and go (changed from outside the process, through simctl), the one security query
 // of a selected drive, locked drives, and the connections the window makes.
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <map>
 
 #include "update/UpdatePellPane.h"
@@ -9,8 +11,13 @@
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "widgets/PasswordBox.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "tray/SSDSystemTrayIcon.h"
 
 namespace qel::trestan {
@@ -270,6 +277,64 @@ TEST_F(MainWindowDrives, ADriveLockedOnTheMachineIsFoundLockedAtStart) {
   EXPECT_EQ(lockBalloons, 1);
 }
 
+// A drive locked with its ATA password, on the machine before the program starts: the real
+// window marks it, and once it is shown its password page shows the locked view; a wrong
+// password typed there goes through the core to the drive and is refused.
+TEST_F(MainWindowDrives, ALockedAtaDriveReachesItsPasswordPageLocked) {
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["drives"]["sata-qj355"]["security"] = sim::Json{{"enabled", true}, {"locked", true}, {"level", "high"}};
+  });
+  startWindow();
+  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  const Device qj355 = shown(kQj355);
+  const int index = form().comboBoxDriveSelect->findData(qj355->diskKey());
+  EXPECT_FALSE(form().comboBoxDriveSelect->itemIcon(index).isNull()) << "no padlock";
+
+  auto* page = form().scrollAreaDriveDetailsWidget->findChild<PasswordProtectionPane*>(QStringLiteral("widgetSataPassword"));
+  ASSERT_NE(page, nullptr);
+  form().comboBoxDriveSelect->setCurrentIndex(index);
+  ASSERT_TRUE(waitUntil([&] { return page->pageState() == PasswordProtectionPane::Locked; }))
+      << "page state " << page->pageState();
+  EXPECT_EQ(qj355->ataSecurityStatus() & 0x0007, 0x0007) << "the answer is kept in the drive";
+  EXPECT_EQ(page->labelPasswordSplash->text(), QStringLiteral("Please enter your password"));
+
+  // The refusal opens its own event loop: a timer looks at it from inside, keeps its title,
+  // and closes it only after a while, so that it must stay open meanwhile whatever answers
+  // come.
+  QStringList titles;
+  bool closedByItself = false;
+  QPointer<QDialog> refusal;
+  QElapsedTimer openFor;
+  QTimer watcher;
+  watcher.setInterval(20);
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    if (!refusal) {
+      refusal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!refusal) return;
+      titles.append(refusal->windowTitle());
+      openFor.start();
+    } else if (!refusal->isVisible()) {
+      closedByItself = true;
+      watcher.stop();
+    } else if (openFor.elapsed() > 400) {
+      refusal->accept();
+      watcher.stop();
+    }
+  });
+  watcher.start();
+  QTest::keyClicks(page->lineEditEnterPassword, QStringLiteral("NotThePassword"));
+  QTest::keyClick(page->lineEditEnterPassword, Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&] { return !watcher.isActive(); }));
+  EXPECT_EQ(titles, QStringList{QStringLiteral("Password Rejected")});
+  EXPECT_FALSE(closedByItself) << "the refusal closed before the user closed it";
+  settle();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(page->pageState(), PasswordProtectionPane::Locked);
+  EXPECT_TRUE(sim::Machine::Current().Read(
+      [](const sim::Json& m) { return m["drives"]["sata-qj355"]["security"].value("locked", false); }));
+  EXPECT_FALSE(form().comboBoxDriveSelect->itemIcon(index).isNull()) << "still locked, still the padlock";
+}
+
 // Every connection the window lists is made, and made once: the receivers each signal has,
 // read back from its sender, are the rows that name it.
 TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
@@ -297,15 +362,77 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* request : {"requestSecurityData(qel::trestan::Device)", "requestNVMeSecurityData(qel::trestan::Device)",
                               "requestTCGSecurityData(qel::trestan::Device)"})
     EXPECT_EQ(ReceiverCount::of(&w, QByteArray(request)), 1) << request;
-  // The SMART page, the interface details, the erase page, the drive details list, the two alert
-  // panes and the firmware update page follow the selected drive.
-  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 7);
+  // The three password pages, the SMART page, the interface details, the erase page, the
+  // drive details list, the two alert panes and the firmware update page follow the selected
+  // drive.
+  EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 10);
 
   // The tools update bar sits in the help page and asks the core for the newest version.
   auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
   ASSERT_TRUE(tools);
   EXPECT_EQ(ReceiverCount::of(tools, QByteArrayLiteral("requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver&)")),
             1);
+
+  // The password pages are wired: each of their requests reaches the core, each of the
+  // core's password results reaches its page, and the window hands each page its drive's
+  // security answers.
+  DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
+  const QObject* ata = details->findChild<PasswordProtectionPane*>(QStringLiteral("widgetSataPassword"));
+  const QObject* nvme = details->findChild<NVMePasswordProtectionPane*>(QStringLiteral("widgetNvmePassword"));
+  const QObject* tcg = details->findChild<TCGPasswordProtectionPane*>(QStringLiteral("widgetTCGPassword"));
+  ASSERT_TRUE(ata && nvme && tcg);
+  auto nameOf = [](const QObject* o) {
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+  };
+  auto wired = [&](const QObject* sender, const char* signal, const QObject* receiver, const char* slot) {
+    for (const MainWindow::Wire& wire : w.wiring())
+      if (wire.senderObject == sender && wire.signal == QLatin1String(signal) && wire.receiver == nameOf(receiver) &&
+          wire.slot == QLatin1String(slot))
+        return wire.made;
+    return false;
+  };
+  const QObject* core = &w.core();
+  struct Row {
+    const QObject* sender;
+    const char* signal;
+    const QObject* receiver;
+    const char* slot;
+  };
+  const Row kRows[] = {
+      {ata, "setNewPassword", core, "setPassword"},
+      {ata, "removeUserPassword", core, "removeUserPassword"},
+      {ata, "unlockDrive", &w, "unlockDrive"},
+      {ata, "hideSecureErase", details, "hideSecureErase"},
+      {&w, "sendSecurityDataToPane", ata, "receiveSecurityData"},
+      {&w, "sendSecurityErrorToPane", ata, "receiveSecurityError"},
+      {core, "securityError", &w, "securityError"},
+      {nvme, "setNVMeNewPassword", core, "setNVMePassword"},
+      {nvme, "removeNVMeUserPassword", core, "removeNVMeUserPassword"},
+      {nvme, "removeNVMeUserPasswordErasing", core, "removeNVMeUserPasswordErasing"},
+      {nvme, "unlockNVMePassword", core, "unlockNVMeUserPassword"},
+      {nvme, "requestNVMeSecurityData", core, "requestNVMeSecurityData"},
+      {nvme, "hideSecureEraseButton", details, "hideSecureEraseButton"},
+      {&w, "sendNVMeSecurityDataToPane", nvme, "receiveNVMeSecurityData"},
+      {core, "removeNVMePasswordNeedsErase", nvme, "removePasswordNeedsErase"},
+      {core, "unlockNVMePasswordError", nvme, "unlockPasswordError"},
+      {tcg, "setTCGNewPassword", core, "setTCGPassword"},
+      {tcg, "changePassword", core, "changeTCGPassword"},
+      {tcg, "removeTCGUserPassword", core, "removeTCGUserPassword"},
+      {tcg, "unlockTCGPassword", core, "unlockTCGUserPassword"},
+      {tcg, "requestTCGSecurityData", core, "requestTCGSecurityData"},
+      {&w, "sendTCGSecurityDataToPane", tcg, "receiveTCGSecurityData"},
+      {core, "changeTCGPassword2Error", tcg, "changePassword2Error"},
+      {core, "removeTCGPassword1Error", tcg, "removePassword1Error"},
+  };
+  for (const Row& row : kRows)
+    EXPECT_TRUE(wired(row.sender, row.signal, row.receiver, row.slot)) << row.signal << " -> " << row.slot;
+  // Each page hears of drives arriving and leaving, and each password signal of the core
+  // has its one page.
+  for (const QObject* page : {ata, nvme, tcg})
+    EXPECT_TRUE(wired(core, "storageDeviceAdded", page, "storageDeviceAdded"));
+  for (const char* result : {"setTCGPasswordComplete()", "unlockTCGPasswordComplete()", "setNVMePasswordRecover()",
+                             "updateNVMePasswordText(QString)", "updateTCGPasswordErrorText(QString)"})
+    EXPECT_EQ(ReceiverCount::of(core, QByteArray(result)), 1) << result;
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));

@@ -1,0 +1,74 @@
+#pragma once
+// The dialog in which the user types the 32-character code that removes a drive's password
+// protection: the master password of an NVMe-kind drive, or (revert mode) the PSID printed
+// on the drive. The code is masked while typed, like every password of the program.
+#include <QDialog>
+#include <QLineEdit>
+
+class QLabel;
+class QKeyEvent;
+class QPushButton;
+
+namespace qel::trestan {
+
+// A line edit that reports each key after handling it; no copy, cut, paste or context
+// menu, as for every password field.
+class MasterPasswordBox : public QLineEdit {
+  Q_OBJECT
+ public:
+  explicit MasterPasswordBox(QWidget* parent = nullptr) : QLineEdit(parent) {}
+ signals:
+  void keyPressed(QKeyEvent* event);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent*) override {}
+};
+
+class MasterRemovePasswordPopUp : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCodeLength = 32;
+
+  explicit MasterRemovePasswordPopUp(QWidget* parent = nullptr);
+
+  void setRevertMode();
+  void setPsidTexts();
+  void showRemoved();
+  void showFailure();
+  void showRetriesExceeded();
+  void resetAfterError();
+  bool isRequestPending() const { return requestPending; }
+
+  QLabel* labelImportExportPassword = nullptr;
+  MasterPasswordBox* LineEditMaster = nullptr;
+  QLabel* labelFailedPassword = nullptr;
+  QPushButton* pushButtonRemove = nullptr;
+  QPushButton* pushButtonCancel = nullptr;
+
+ signals:
+  void RemoveMasterPassword(QString password);
+  void RevertMasterPassword(QString password);
+  void cancelRemovePassword();
+  void goToFormatNVMe();
+
+ public slots:
+  void onPushButtonRemoveClicked();
+  void onPushButtonCancelClicked();
+  void keyPressed(QKeyEvent* event);
+  void on_LineEditMaster_cursorPositionChanged(int, int);
+
+ protected:
+  void reject() override;
+
+ private:
+  bool acceptable(const QString& text) const;
+  void illegalCharacter();
+
+  bool revertMode = false;
+  bool requestPending = false;
+  bool revertFailed = false;
+};
+
+}  // namespace qel::trestan

@@ -1,0 +1,123 @@
+#include "security/PasswordPageForm.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "security/SecurityStyle.h"
+#include "widgets/HeaderWithHelp.h"
+#include "widgets/PasswordBox.h"
+
+namespace qel::trestan {
+
+namespace {
+QFrame* hLine(QWidget* page, const char* name) {
+  auto* l = new QFrame(page);
+  l->setObjectName(QLatin1String(name));
+  l->setFrameShape(QFrame::HLine);
+  l->setFrameShadow(QFrame::Sunken);
+  return l;
+}
+QPushButton* button(QWidget* page, const char* name, QVBoxLayout* layout) {
+  auto* b = new QPushButton(page);
+  b->setObjectName(QLatin1String(name));
+  b->setMinimumWidth(248);
+  auto* row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(b);
+  row->addStretch(1);
+  layout->addLayout(row);
+  return b;
+}
+}  // namespace
+
+void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withChange) {
+  page->setStyleSheet(securityPageStyle() +
+                      QStringLiteral("QPushButton#pushButtonCreatePassword, QPushButton#pushButtonChangePwd,"
+                                     " QPushButton#pushButtonRemovePwd { min-width: 236px; }"));
+  auto* layout = new QVBoxLayout(page);
+  layout->setSpacing(5);
+  layout->setContentsMargins(0, 0, 0, 0);
+  header = new HeaderWithHelp(page);
+  header->setObjectName(QLatin1String(headerName));
+  header->setFixedHeight(34);
+  layout->addWidget(header);
+  line = hLine(page, "line");
+  layout->addWidget(line);
+  auto* top = new QHBoxLayout;
+  labelPasswordSplash = new QLabel(page);
+  labelPasswordSplash->setObjectName(QStringLiteral("labelPasswordSplash"));
+  labelPasswordSplash->setTextFormat(Qt::RichText);
+  labelPasswordSplash->setWordWrap(true);
+  labelPasswordSplash->setMinimumWidth(200);
+  labelPasswordSplash->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  top->addWidget(labelPasswordSplash, 1);
+  auto picture = [&](const char* name, int w, int h) {
+    auto* p = new QWidget(page);
+    p->setObjectName(QLatin1String(name));
+    p->setMinimumSize(w, h);
+    p->setAttribute(Qt::WA_StyledBackground);
+    return p;
+  };
+  widgetLock = picture("widgetLock", 100, 100);
+  widgetUnlock = picture("widgetUnlock", 100, 100);
+  top->addWidget(widgetLock);
+  top->addWidget(widgetUnlock);
+  layout->addLayout(top);
+  widgetCaution = picture("widgetCaution", 100, 80);
+  layout->addWidget(widgetCaution, 0, Qt::AlignHCenter);
+  labelWarning = new QLabel(page);
+  labelWarning->setObjectName(QStringLiteral("labelWarning"));
+  labelWarning->setAlignment(Qt::AlignCenter);
+  labelWarning->setWordWrap(true);
+  layout->addWidget(labelWarning);
+  auto* entry = new QHBoxLayout;
+  entry->setSpacing(5);
+  entry->addStretch(1);
+  lablePassword = new QLabel(page);
+  lablePassword->setObjectName(QStringLiteral("lablePassword"));
+  lablePassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lablePassword->setMinimumWidth(50);
+  lablePassword->setText(
+      QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">") +
+      QCoreApplication::translate("qel::trestan::PasswordPages", "Password") + QStringLiteral("</span></p></body></html>"));
+  entry->addWidget(lablePassword);
+  lineEditEnterPassword = new PasswordBox(page);
+  lineEditEnterPassword->setObjectName(QStringLiteral("lineEditEnterPassword"));
+  lineEditEnterPassword->setMinimumWidth(250);
+  lineEditEnterPassword->setMaxLength(32);
+  entry->addWidget(lineEditEnterPassword);
+  entry->addStretch(1);
+  layout->addLayout(entry);
+  pushButtonCreatePassword = button(page, "pushButtonCreatePassword", layout);
+  pushButtonCreatePassword->setFocusPolicy(Qt::NoFocus);
+  if (withChange) {
+    lineChange = hLine(page, "lineChange");
+    layout->addWidget(lineChange);
+    labelChange = new QLabel(page);
+    labelChange->setObjectName(QStringLiteral("labelChange"));
+    labelChange->setFixedHeight(40);
+    labelChange->setWordWrap(true);
+    layout->addWidget(labelChange);
+    pushButtonChangePwd = button(page, "pushButtonChangePwd", layout);
+  }
+  lineRemove = hLine(page, "lineRemove");
+  layout->addWidget(lineRemove);
+  labelRemove = new QLabel(page);
+  labelRemove->setObjectName(QStringLiteral("labelRemove"));
+  labelRemove->setMinimumHeight(40);
+  labelRemove->setWordWrap(true);
+  labelRemove->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  layout->addWidget(labelRemove);
+  pushButtonRemovePwd = button(page, "pushButtonRemovePwd", layout);
+  labelStatus = new QLabel(page);
+  labelStatus->setObjectName(QStringLiteral("labelStatus"));
+  labelStatus->setWordWrap(true);
+  layout->addWidget(labelStatus);
+  layout->addStretch(1);
+}
+
+}  // namespace qel::trestan

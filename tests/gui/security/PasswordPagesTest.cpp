@@ -1,0 +1,908 @@
+// The three password pages acting as a user, on emulated drives: an ATA portable drive,
+// an Opal drive of the NVMe kind and a second-generation portable Opal drive, through the
+// real work items (sedutil-cli is the stand-in beside the test program), wired by a small
+// stand-in for the core and the main window. Every run's logs and the files it leaves are
+// searched for the passwords afterwards.
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QSet>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include "DrivePower.h"
+#include "Machine.h"
+#include "TestMachine.h"
+#include "app/LoggerNames.h"
+#include "device/DeviceImpl.h"
+#include "security/ChangePasswordPopUp.h"
+#include "security/MasterRemovePasswordPopUp.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "widgets/PasswordPopUp.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/PasswordStringFeedPopUp.h"
+#include "security/RemovePasswordPopUp.h"
+#include "security/SecurityStyle.h"
+#include "security/TCGPasswordProtectionPane.h"
+#include "security/WorkItemChangeTCGPassword.h"
+#include "security/WorkItemPassword.h"
+#include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
+#include "security/WorkItemRemoveNVMePassword.h"
+#include "security/WorkItemRemoveTCGPassword.h"
+#include "security/WorkItemSetNVMePassword.h"
+#include "security/WorkItemSetTCGPassword.h"
+#include "security/WorkItemUnlockNVMePassword.h"
+#include "security/WorkItemUnlockTCGPassword.h"
+#include "support/DriveOnMachine.h"
+#include "widgets/ClickableLabel.h"
+#include "widgets/PasswordBox.h"
+
+using namespace qel::trestan;
+
+namespace {
+
+const char* const kAtaId = "sata-qj355";
+const char* const kAtaSerial = "SIMF0107";
+const char* const kNvmeId = "nvme-usb";
+const char* const kNvmeSerial = "FB8000000004";  // 12 characters, as the drives of this kind
+const char* const kTcgId = "sata-scbdrj";
+const char* const kTcgSerial = "SIMF0108";
+
+// Every password a test types; none may appear in a log or a file.
+const QString kAtaPassword = QStringLiteral("Qj355Secret");
+const QString kAtaNewPassword = QStringLiteral("Qj355Other");
+const QString kAtaHint = QStringLiteral("blue notebook");
+const QString kUser = QStringLiteral("OpalUser2024");
+const QString kNewUser = QStringLiteral("OpalFresh2025");
+const QString kWrong = QStringLiteral("WrongGuess99");
+
+// The default machine with only the three drives the tests use (and the devices above
+// them), so that finding a drive walks a short tree.
+std::string machineDescription() {
+  sim::Json m = sim::Json::parse(sim::Machine::DefaultDescription());
+  const std::set<std::string> kept{kAtaId, kNvmeId, kTcgId};
+  std::set<int64_t> keptDisks;
+  sim::Json devices = sim::Json::array();
+  for (const sim::Json& d : m["devices"]) {
+    if (d.contains("drive") && !kept.count(d["drive"].get<std::string>())) continue;
+    if (d.contains("diskNumber")) keptDisks.insert(d["diskNumber"].get<int64_t>());
+    devices.push_back(d);
+  }
+  m["devices"] = devices;
+  for (auto it = m["drives"].begin(); it != m["drives"].end();) {
+    if (kept.count(it.key()))
+      ++it;
+    else
+      it = m["drives"].erase(it);
+  }
+  sim::Json volumes = sim::Json::array();
+  for (const sim::Json& v : m["volumes"]) {
+    bool onKept = true;
+    for (const sim::Json& e : v["extents"]) onKept = onKept && keptDisks.count(e["disk"].get<int64_t>());
+    if (onKept) volumes.push_back(v);
+  }
+  m["volumes"] = volumes;
+  m["drives"][kNvmeId]["model"] = "VEDRIX-VANDERA ZIDU Portable";
+  m["drives"][kNvmeId]["opal"] = sim::Json::object();
+  m["drives"][kNvmeId]["serial"] = kNvmeSerial;
+  m["drives"][kTcgId]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
+  m["drives"][kAtaId]["model"] = "BRENMOR-QJ355";
+  m["drives"][kTcgId]["opal"] = sim::Json::object();
+  return m.dump();
+}
+
+// Both loggers, at every level, into one text.
+class LogText {
+ public:
+  LogText() {
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(text);
+    for (const char* name : {LoggerNames::kCore, LoggerNames::kGui}) {
+      saved.push_back(spdlog::get(name));
+      spdlog::drop(name);
+      auto logger = std::make_shared<spdlog::logger>(name, sink);
+      logger->set_level(spdlog::level::trace);
+      spdlog::register_logger(logger);
+    }
+  }
+  ~LogText() {
+    const char* names[] = {LoggerNames::kCore, LoggerNames::kGui};
+    for (int i = 0; i < 2; ++i) {
+      spdlog::drop(names[i]);
+      if (saved[i]) spdlog::register_logger(saved[i]);
+    }
+  }
+  bool has(const QString& part) const { return text.str().find(part.toStdString()) != std::string::npos; }
+  std::ostringstream text;
+  std::vector<std::shared_ptr<spdlog::logger>> saved;
+};
+
+// Answers the modal windows as each is shown (a window shown again is a new one): records
+// its title and message and runs the next handler on it.
+class Modals : public QObject {
+ public:
+  using Handler = std::function<void(QWidget*)>;
+  Modals() { qApp->installEventFilter(this); }
+  ~Modals() override {
+    qApp->removeEventFilter(this);
+    if (optional) return;
+    EXPECT_TRUE(handlers.empty()) << handlers.size() << " windows expected but not shown; seen: "
+                                  << titles.join(" | ").toStdString();
+  }
+  Modals& then(Handler handler) {
+    handlers.push_back(std::move(handler));
+    return *this;
+  }
+  Modals& press(const QString& button) { return then([button](QWidget* w) { click(w, button); }); }
+  static void click(QWidget* w, const QString& text) {
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+      if (b->text() == text && b->isVisible() && b->isEnabled()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+    ADD_FAILURE() << "no usable button " << text.toStdString() << " in " << w->windowTitle().toStdString();
+  }
+  // Waits until every handler has run and the last window is gone.
+  bool settle(int ms = 8000) {
+    QElapsedTimer timer;
+    timer.start();
+    while ((!handlers.empty() || running > 0 || QApplication::activeModalWidget()) && timer.elapsed() < ms)
+      QTest::qWait(10);
+    QTest::qWait(30);
+    return handlers.empty() && !QApplication::activeModalWidget();
+  }
+
+  QStringList titles;
+  QStringList texts;
+  // The handlers are offers: a window that does not come is no failure.
+  bool optional = false;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* dialog = qobject_cast<QDialog*>(object);
+    if (!dialog || !dialog->isModal()) return false;
+    titles.append(dialog->windowTitle());
+    texts.append(messageOf(dialog));
+    if (handlers.empty()) return false;
+    Handler handler = std::move(handlers.front());
+    handlers.pop_front();
+    ++running;
+    QPointer<QDialog> guard(dialog);
+    QTimer::singleShot(40, this, [this, handler, guard] {
+      if (guard) handler(guard);
+      --running;
+    });
+    return false;
+  }
+
+ private:
+  static QString messageOf(QDialog* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) return box->text();
+    if (auto* popUp = qobject_cast<PasswordPopUp*>(dialog))
+      return popUp->findChild<QLabel*>(QStringLiteral("labelMessage"))->text();
+    return QString();
+  }
+  std::deque<Handler> handlers;
+  int running = 0;
+};
+
+void type(QWidget* field, const QString& text) { QTest::keyClicks(field, text); }
+
+// What the core and the main window do for the pages: each request builds its work item on
+// a thread of its own; each security answer is stored in the drive before the page hears it.
+class CoreStandIn : public QObject {
+ public:
+  explicit CoreStandIn(PasswordProtectionPane& ata, TCGPasswordProtectionPane& tcg, NVMePasswordProtectionPane& nvme)
+      : ata(ata), tcg(tcg), nvme(nvme) {
+    connect(&ata, &PasswordProtectionPane::setNewPassword, this,
+            [this](Device d, QString password, QString hint, bool isCheck) {
+              requests << (isCheck ? "ata unlock" : "ata set");
+              runAta(new WorkItemPassword(MutableDevice(d), !isCheck, password, hint, false));
+            });
+    connect(&ata, &PasswordProtectionPane::removeUserPassword, this, [this](Device d, QString password, bool) {
+      requests << "ata remove";
+      runAta(new WorkItemPassword(MutableDevice(d), true, password, QString(), true));
+    });
+    connect(&ata, &PasswordProtectionPane::rescanDrives, this, [this](int) { requests << "rescan"; });
+    connect(&ata, &PasswordProtectionPane::unlockDrive, this, [this](Device) { requests << "ata unlocked"; });
+
+    connect(&tcg, &TCGPasswordProtectionPane::setTCGNewPassword, this, [this](Device d, QString password) {
+      requests << "tcg set";
+      auto* item = new WorkItemSetTCGPassword(tcgDrive(d), password);
+      connect(item, &WorkItemSetTCGPassword::setComplete, &this->tcg, &TCGPasswordProtectionPane::setPasswordComplete);
+      connect(item, &WorkItemSetTCGPassword::setFail, &this->tcg, &TCGPasswordProtectionPane::setPasswordError);
+      connect(item, &WorkItemSetTCGPassword::setRecover, &this->tcg, &TCGPasswordProtectionPane::setPasswordRecover);
+      runTcg(item, d);
+    });
+    connect(&tcg, &TCGPasswordProtectionPane::unlockTCGPassword, this, [this](Device d, QString password) {
+      requests << "tcg unlock";
+      auto* item = new WorkItemUnlockTCGPassword(tcgDrive(d), password);
+      connect(item, &WorkItemUnlockTCGPassword::unlockComplete, &this->tcg,
+              &TCGPasswordProtectionPane::unlockPasswordComplete);
+      connect(item, &WorkItemUnlockTCGPassword::unlockFail, &this->tcg, &TCGPasswordProtectionPane::unlockPasswordError);
+      runTcg(item, d);
+    });
+    connect(&tcg, &TCGPasswordProtectionPane::changePassword, this, [this](Device d, QString old, QString fresh) {
+      requests << "tcg change";
+      auto* item = new WorkItemChangeTCGPassword(tcgDrive(d), old, fresh);
+      connect(item, &WorkItemChangeTCGPassword::changeComplete, &this->tcg,
+              &TCGPasswordProtectionPane::changePasswordComplete);
+      connect(item, &WorkItemChangeTCGPassword::changeFail_1, &this->tcg,
+              &TCGPasswordProtectionPane::changePassword1Error);
+      connect(item, &WorkItemChangeTCGPassword::changeFail_2, &this->tcg,
+              &TCGPasswordProtectionPane::changePassword2Error);
+      runTcg(item, d);
+    });
+    connect(&tcg, &TCGPasswordProtectionPane::removeTCGUserPassword, this, [this](Device d, QString password) {
+      requests << "tcg remove";
+      auto* item = new WorkItemRemoveTCGPassword(tcgDrive(d), password);
+      connect(item, &WorkItemRemoveTCGPassword::removeComplete, &this->tcg,
+              &TCGPasswordProtectionPane::removePasswordComplete);
+      connect(item, &WorkItemRemoveTCGPassword::removeFail_1, &this->tcg,
+              &TCGPasswordProtectionPane::removePassword1Error);
+      connect(item, &WorkItemRemoveTCGPassword::removeFail_2, &this->tcg,
+              &TCGPasswordProtectionPane::removePassword2Error);
+      runTcg(item, d);
+    });
+    connect(&tcg, &TCGPasswordProtectionPane::requestTCGSecurityData, this, [this](Device d) { queryTcg(d); });
+    connect(&tcg, &TCGPasswordProtectionPane::rescanDrives, this, [this](int) { requests << "rescan"; });
+
+    connect(&nvme, &NVMePasswordProtectionPane::setNVMeNewPassword, this,
+            [this](Device d, QString user, QString master) {
+              requests << "nvme set";
+              lastMaster = master;
+              auto* item = new WorkItemSetNVMePassword(MutableDevice(d), user, master);
+              connect(item, &WorkItemSetNVMePassword::setComplete, &this->nvme,
+                      &NVMePasswordProtectionPane::setPasswordComplete);
+              connect(item, &WorkItemSetNVMePassword::setFail, &this->nvme,
+                      &NVMePasswordProtectionPane::setPasswordError);
+              connect(item, &WorkItemSetNVMePassword::setRecover, &this->nvme,
+                      &NVMePasswordProtectionPane::setPasswordRecover);
+              runNvme(item);
+            });
+    connect(&nvme, &NVMePasswordProtectionPane::unlockNVMePassword, this, [this](Device d, QString user) {
+      requests << "nvme unlock";
+      auto* item = new WorkItemUnlockNVMePassword(MutableDevice(d), user);
+      connect(item, &WorkItemUnlockNVMePassword::unlockComplete, &this->nvme,
+              &NVMePasswordProtectionPane::unlockPasswordComplete);
+      connect(item, &WorkItemUnlockNVMePassword::unlockFail, &this->nvme,
+              &NVMePasswordProtectionPane::unlockPasswordError);
+      runNvme(item);
+    });
+    auto remove = [this](Device d, QString master, bool erasing) {
+      requests << (erasing ? "nvme remove erasing" : "nvme remove");
+      auto* item = new WorkItemRemoveNVMePassword(MutableDevice(d), master, QString(), erasing);
+      connect(item, &WorkItemRemoveNVMePassword::removeComplete, &this->nvme,
+              &NVMePasswordProtectionPane::removePasswordComplete);
+      connect(item, &WorkItemRemoveNVMePassword::removeFail, &this->nvme,
+              &NVMePasswordProtectionPane::removePasswordError);
+      connect(item, &WorkItemRemoveNVMePassword::removeNeedsEraseConfirmation, &this->nvme,
+              &NVMePasswordProtectionPane::removePasswordNeedsErase);
+      runNvme(item);
+    };
+    connect(&nvme, &NVMePasswordProtectionPane::removeNVMeUserPassword, this,
+            [remove](Device d, QString master) { remove(d, master, false); });
+    connect(&nvme, &NVMePasswordProtectionPane::removeNVMeUserPasswordErasing, this,
+            [remove](Device d, QString master) { remove(d, master, true); });
+    connect(&nvme, &NVMePasswordProtectionPane::requestNVMeSecurityData, this, [this](Device d) { queryNvme(d); });
+    connect(&nvme, &NVMePasswordProtectionPane::rescanDrives, this, [this](int) { requests << "rescan"; });
+  }
+
+  static TcgDrive tcgDrive(const Device& d) {
+    return TcgDrive{QString::fromUtf8(d->osPath()), d->serialNumber(), d->uniqueId()};
+  }
+
+  void runAta(WorkItemPassword* item) {
+    connect(item, &WorkItemPassword::SecurityData, &ata, [this](ushort word, QString hint, Device d) {
+      MutableDevice(d)->setAtaSecurityStatus(word);
+      ata.receiveSecurityData(word, hint);
+    });
+    connect(item, &WorkItemPassword::SecurityError, &ata,
+            [this](QString message, int, Device) { ata.receiveSecurityError(message); });
+    start(item);
+  }
+  void runTcg(WorkItemTCGPasswordHelper* item, Device d) {
+    connect(item, &WorkItemTCGPasswordHelper::textUpdate, &tcg, &TCGPasswordProtectionPane::textUpdateFromPassword);
+    connect(item, &WorkItemTCGPasswordHelper::textUpdateError, &tcg,
+            &TCGPasswordProtectionPane::textUpdateErrorFromPassword);
+    connect(item, &WorkItemTCGPasswordHelper::requestTCGSecurityData, this, [this, d](TcgDrive) { queryTcg(d); });
+    start(item);
+  }
+  void runNvme(WorkItemNVMePasswordHelper* item) {
+    connect(item, &WorkItemNVMePasswordHelper::textUpdate, &nvme, &NVMePasswordProtectionPane::textUpdateFromPassword);
+    connect(item, &WorkItemNVMePasswordHelper::textUpdateError, &nvme,
+            &NVMePasswordProtectionPane::textUpdateErrorFromPassword);
+    connect(item, &WorkItemNVMePasswordHelper::requestNVMeSecurityData, this, [this](Device d) { queryNvme(d); });
+    start(item);
+  }
+  void queryAta(Device d) { runAta(new WorkItemPassword(MutableDevice(d), false, QString(), QString(), false)); }
+  void queryTcg(Device d) {
+    auto* item = new WorkItemQueryTCGPassword(tcgDrive(d));
+    connect(item, &WorkItemQueryTCGPassword::queryComplete, &tcg, [this, d](ushort state, TcgDrive) {
+      MutableDevice(d)->setTcgSecurityState(state);
+      tcg.receiveTCGSecurityData(state);
+    });
+    start(item);
+  }
+  void queryNvme(Device d) {
+    auto* item = new WorkItemQueryNVMePassword(MutableDevice(d));
+    connect(item, &WorkItemQueryNVMePassword::queryComplete, &nvme, [this](ushort state, Device on) {
+      MutableDevice(on)->setNvmeSecurityState(state);
+      nvme.receiveNVMeSecurityData(state);
+    });
+    start(item);
+  }
+  void start(WorkItem* item) {
+    connect(item, &WorkItem::finished, this, [this] { ++finished; });
+    ++started;
+    item->start();
+  }
+  // Runs the event loop until every item started has finished and its results are in.
+  bool idle(int ms = 8000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (finished < started && timer.elapsed() < ms) QTest::qWait(10);
+    QTest::qWait(40);
+    return finished >= started;
+  }
+
+  PasswordProtectionPane& ata;
+  TCGPasswordProtectionPane& tcg;
+  NVMePasswordProtectionPane& nvme;
+  QStringList requests;
+  QString lastMaster;
+  int started = 0;
+  int finished = 0;
+};
+
+class PasswordPages : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (QWidget* page : std::initializer_list<QWidget*>{&ata, &tcg, &nvme}) {
+      page->resize(663, 560);
+    }
+  }
+  void TearDown() override {
+    EXPECT_TRUE(core.idle(20000)) << "work items still running";
+    // Nothing the pages or the items wrote holds a password.
+    for (const QString& secret : secrets()) {
+      EXPECT_FALSE(logs.has(secret)) << "log holds " << secret.toStdString();
+      QDirIterator files(QString::fromStdString(machine.folder().string()), QDir::Files, QDirIterator::Subdirectories);
+      while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.endsWith(QLatin1String(".img"))) continue;  // the drives' media
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+          EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << path.toStdString() << " holds a password";
+      }
+    }
+  }
+  QStringList secrets() const {
+    QStringList all{kAtaPassword, kAtaNewPassword, kUser, kNewUser, kWrong};
+    if (!core.lastMaster.isEmpty()) all << core.lastMaster;
+    return all;
+  }
+  Device open(const char* serial) {
+    Device d = testing_support::openDriveWithVolumes(serial);
+    EXPECT_FALSE(!d.data() || d->serialNumber().isEmpty()) << "no drive " << serial;
+    return d;
+  }
+  void powerCycle(const char* id) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), id)); }
+
+  testing_support::TestMachine machine{machineDescription()};
+  LogText logs;
+  PasswordProtectionPane ata;
+  TCGPasswordProtectionPane tcg;
+  NVMePasswordProtectionPane nvme;
+  CoreStandIn core{ata, tcg, nvme};
+};
+
+TEST_F(PasswordPages, EveryPasswordFieldHidesWhatIsTyped) {
+  QList<QLineEdit*> fields;
+  for (QWidget* w : std::initializer_list<QWidget*>{&ata, &tcg, &nvme, &ata.passwordPopUp, &tcg.changePasswordPopUp,
+                                                    &tcg.removePasswordPopUp, &nvme.masterRemovePopUp})
+    fields += w->findChildren<QLineEdit*>();
+  ASSERT_GE(fields.size(), 10);
+  for (QLineEdit* field : fields) {
+    if (field->objectName() == QLatin1String("hintText")) continue;  // the hint is meant to be read
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password) << field->objectName().toStdString();
+  }
+  // And none of them gives its text away through the clipboard.
+  tcg.changePasswordPopUp.reset();
+  tcg.changePasswordPopUp.show();
+  QApplication::clipboard()->setText(QStringLiteral("Pasted12345"));
+  QTest::keySequence(tcg.changePasswordPopUp.oldPassword, QKeySequence::Paste);
+  EXPECT_EQ(tcg.changePasswordPopUp.oldPassword->text(), QString());
+  tcg.changePasswordPopUp.hide();
+}
+
+
+// Fills the password pop-up's fields as the user types them and presses OK.
+Modals::Handler newPassword(const QString& password, const QString& hint = QString()) {
+  return [password, hint](QWidget* w) {
+    auto* popUp = qobject_cast<PasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr) << w->windowTitle().toStdString();
+    auto field = [popUp](const char* name) { return popUp->findChild<PasswordBox*>(QLatin1String(name)); };
+    type(field("passwordOne"), password);
+    type(field("password2"), password);
+    if (!hint.isEmpty()) type(field("hintText"), hint);
+    auto* ok = popUp->findChild<QPushButton*>(QStringLiteral("pushButtonOK"));
+    EXPECT_TRUE(ok->isEnabled());
+    QTest::mouseClick(ok, Qt::LeftButton);
+  };
+}
+
+TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
+  const Device drive = open(kAtaSerial);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ata.deviceSelected(drive, QString());
+  ata.show();
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
+  EXPECT_EQ(ata.pushButtonCreatePassword->text(), "Set Password");
+
+  {  // Set, with its hint.
+    Modals modals;
+    modals.then(newPassword(kAtaPassword, kAtaHint)).press("OK");
+    QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, (QStringList{"Create Password", "New Password Set"}));
+    EXPECT_EQ(modals.texts.value(1), "Device Password Protected");
+  }
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::PasswordSet);
+  EXPECT_TRUE(ata.pushButtonRemovePwd->isVisible());
+
+  // Power cycled, the drive is locked; the hint is the one stored on it.
+  powerCycle(kAtaId);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+  EXPECT_EQ(ata.labelPasswordSplash->text(), "Please enter your password");
+  QTest::mouseClick(ata.labelHint, Qt::LeftButton);
+  EXPECT_EQ(ata.labelHint->text(), kAtaHint);
+
+  // Three characters: neither the button nor Enter spends one of the drive's tries.
+  type(ata.lineEditEnterPassword, "abc");
+  EXPECT_FALSE(ata.pushButtonCreatePassword->isEnabled());
+  QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+  EXPECT_TRUE(core.idle());
+  EXPECT_EQ(core.requests.count("ata unlock"), 0);
+
+  {  // A wrong password, then the right one.
+    Modals modals;
+    modals.press("OK");
+    ata.lineEditEnterPassword->clear();
+    type(ata.lineEditEnterPassword, kWrong);
+    QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Rejected"});
+    EXPECT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+    EXPECT_EQ(ata.lineEditEnterPassword->text(), QString());
+  }
+  {
+    Modals modals;
+    modals.press("OK");
+    type(ata.lineEditEnterPassword, kAtaPassword);
+    QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Accepted"});
+    EXPECT_EQ(ata.pageState(), PasswordProtectionPane::PasswordSet);
+    EXPECT_TRUE(core.requests.contains("ata unlocked"));
+  }
+  {  // Change: the same request with the new password.
+    Modals modals;
+    modals.then(newPassword(kAtaNewPassword, kAtaHint)).press("OK");
+    QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, (QStringList{"Change Password", "New Password Set"}));
+  }
+  {  // Remove: the old password is refused, the new one removes it.
+    Modals modals;
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      type(popUp->lineEditPassword, kAtaPassword);
+      QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
+      ASSERT_TRUE(core.idle());
+      EXPECT_TRUE(popUp->labelWrongPassword->isVisible());
+      EXPECT_EQ(ata.pageState(), PasswordProtectionPane::PasswordSet);
+      type(popUp->lineEditPassword, kAtaNewPassword);
+      QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
+    });
+    QTest::mouseClick(ata.pushButtonRemovePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
+  EXPECT_FALSE(ata.removePasswordPopUp.isVisible());
+  EXPECT_EQ(core.requests.count("ata remove"), 2);
+}
+
+// Five wrong passwords: the drive takes no more, the page says so and hides the erase button.
+TEST_F(PasswordPages, AtaFiveWrongPasswordsExhaustTheDrive) {
+  const Device drive = open(kAtaSerial);
+  ASSERT_EQ(MutableDevice(drive)->setAtaPassword(kAtaPassword, kAtaHint), 0);
+  powerCycle(kAtaId);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ata.deviceSelected(drive, QString());
+  ata.show();
+  ASSERT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+  bool eraseHidden = false;
+  QObject::connect(&ata, &PasswordProtectionPane::hideSecureErase, &ata, [&](bool hide) { eraseHidden = hide; });
+  QStringList titles;
+  for (int i = 0; i < 5 && ata.pageState() == PasswordProtectionPane::Locked; ++i) {
+    Modals modals;
+    modals.optional = true;  // the last try ends in the exhausted view, not in a message
+    modals.press("OK");
+    type(ata.lineEditEnterPassword, kWrong);
+    QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    modals.settle(1000);
+    titles += modals.titles;
+  }
+  EXPECT_EQ(titles, QStringList(4, QStringLiteral("Password Rejected")));
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::RetriesExceeded);
+  EXPECT_TRUE(ata.labelStatus->text().startsWith("Incorrect password entered 5 times."));
+  EXPECT_FALSE(ata.pushButtonCreatePassword->isVisible());
+  EXPECT_TRUE(eraseHidden);
+}
+
+// A frozen drive takes no security command: the page says so instead of offering them.
+TEST_F(PasswordPages, AtaFrozenDriveOffersNothing) {
+  sim::Machine::Current().Modify([](sim::Json& m) { m["drives"][kAtaId]["security"]["frozen"] = true; });
+  const Device drive = open(kAtaSerial);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ata.deviceSelected(drive, QString());
+  ata.show();
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
+  EXPECT_TRUE(ata.labelStatus->isVisible());
+  EXPECT_TRUE(ata.labelStatus->text().contains("frozen"));
+  EXPECT_FALSE(ata.pushButtonCreatePassword->isEnabled());
+}
+
+// A word with a password set at security level high (bit 8 clear) is a password all the same.
+TEST_F(PasswordPages, AtaPasswordAtLevelHighIsShownAsSet) {
+  const Device drive = open(kAtaSerial);
+  ata.deviceSelected(drive, QString());
+  MutableDevice(drive)->setAtaSecurityStatus(0x0003);
+  ata.receiveSecurityData(0x0003, QString());
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::PasswordSet);
+  MutableDevice(drive)->setAtaSecurityStatus(0x0001);
+  ata.receiveSecurityData(0x0001, QString());
+  EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
+  // A drive of another kind leaves the page as it is.
+  ata.deviceSelected(open(kTcgSerial), QString());
+  EXPECT_EQ(ata.device()->serialNumber(), kAtaSerial);
+}
+
+class TcgPage : public PasswordPages {
+ protected:
+  void SetUp() override {
+    PasswordPages::SetUp();
+    drive = open(kTcgSerial);
+    tcg.storageDeviceAdded(drive);  // the page saw it arrive: its attempts are counted
+    tcg.deviceSelected(drive, QString());
+    tcg.show();  // asks for the drive's state
+    ASSERT_TRUE(core.idle());
+  }
+  void setPassword(const QString& password) {
+    Modals modals;
+    modals.then(newPassword(password));
+    modals.then([](QWidget*) {});  // the progress window, closed by the result
+    modals.press("OK");            // New Password Set
+    QTest::mouseClick(tcg.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, (QStringList{"Create Password", "Configuring Password Protection", "New Password Set"}));
+  }
+  void lockByPowerCycle() {
+    powerCycle(kTcgId);
+    tcg.storageDeviceAdded(drive);
+    core.queryTcg(drive);
+    ASSERT_TRUE(core.idle());
+    ASSERT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
+  }
+  QStringList unlock(const QString& password, int extraWindows = 0) {
+    Modals modals;
+    modals.press("OK");
+    for (int i = 0; i < extraWindows; ++i) modals.press("OK");
+    type(tcg.form.lineEditEnterPassword, password);
+    QTest::keyClick(tcg.form.lineEditEnterPassword, Qt::Key_Return);
+    EXPECT_TRUE(core.idle());
+    EXPECT_TRUE(modals.settle());
+    return modals.titles;
+  }
+  Device drive;
+};
+
+TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
+  setPassword(kUser);
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::PasswordSet);
+  EXPECT_EQ(tcg.form.labelChange->text(), " If you would like to change your password, please click the button below.");
+  EXPECT_TRUE(tcg.progressPopUp.textBrowserStream->toPlainText().contains("Password Protection setup complete."));
+
+  lockByPowerCycle();
+  // Seven characters do not unlock: Enter sends nothing.
+  type(tcg.form.lineEditEnterPassword, "Opal202");
+  QTest::keyClick(tcg.form.lineEditEnterPassword, Qt::Key_Return);
+  EXPECT_TRUE(core.idle());
+  EXPECT_EQ(core.requests.count("tcg unlock"), 0);
+  tcg.form.lineEditEnterPassword->clear();
+
+  EXPECT_EQ(unlock(kWrong), QStringList{"Password Rejected"});
+  EXPECT_EQ(tcg.unlockFailureCount(), 1);
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
+  // Unlocked: the drive has no volume here, so its file system is reported unavailable.
+  EXPECT_EQ(unlock(kUser, 1), (QStringList{"Password Accepted", "File system unavailable"}));
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::PasswordSet);
+
+  {  // Change: current, new, confirm; the caution; the result.
+    Modals modals;
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<ChangePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      type(popUp->oldPassword, kUser);
+      QTest::keyClick(popUp->oldPassword, Qt::Key_Tab);
+      type(popUp->newPassword, kNewUser);
+      QTest::keyClick(popUp->newPassword, Qt::Key_Tab);
+      type(popUp->confirmPassword, kNewUser);
+      EXPECT_TRUE(popUp->pushButtonOK->isEnabled());
+      QTest::mouseClick(popUp->pushButtonOK, Qt::LeftButton);
+    });
+    modals.press("OK").press("OK");
+    QTest::mouseClick(tcg.form.pushButtonChangePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, (QStringList{"Change Password", "Change Password", "Change Password"}));
+    EXPECT_EQ(modals.texts.value(2), "Password changed.");
+  }
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::PasswordSet);
+  {  // Remove: confirm, the password (the old one fails first), the caution, progress, result.
+    Modals modals;
+    modals.press("Yes");
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      EXPECT_EQ(popUp->labelRemovePassword->text(), "Enter password");
+      type(popUp->lineEditPassword, kNewUser);
+      QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
+    });
+    modals.press("OK");              // caution
+    modals.then([](QWidget*) {});    // progress, closed by the result
+    modals.press("OK");              // Password removed.
+    QTest::mouseClick(tcg.form.pushButtonRemovePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.texts.value(4), "Password removed.");
+  }
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
+  EXPECT_FALSE(tcg.removePasswordPopUp.isVisible());
+}
+
+// Five failed unlocks counted by the page: the retries view until the drive comes back.
+TEST_F(TcgPage, FiveFailedUnlocksNeedAPowerCycle) {
+  setPassword(kUser);
+  lockByPowerCycle();
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(unlock(kWrong), QStringList{"Password Rejected"}) << i;
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::UnlockRetriesExceeded);
+  EXPECT_FALSE(tcg.form.pushButtonCreatePassword->isVisible());
+  lockByPowerCycle();
+  EXPECT_EQ(tcg.unlockFailureCount(), 0);
+}
+
+// A drive whose arrival the page did not see is not counted: the drive's own lock-out
+// ("Session start failed rc = 18") marks it instead.
+TEST_F(TcgPage, TheDrivesLockOutShowsTheRetriesView) {
+  setPassword(kUser);
+  powerCycle(kTcgId);
+  tcg.storageDeviceRemoved(drive);
+  core.queryTcg(drive);
+  ASSERT_TRUE(core.idle());
+  ASSERT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
+  for (int i = 0; i < 5; ++i) ASSERT_EQ(unlock(kWrong), QStringList{"Password Rejected"}) << i;
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
+  // The sixth: the drive refuses to open a session; the warning, then the rejection.
+  const QStringList titles = unlock(kWrong, 1);
+  ASSERT_TRUE(core.idle());
+  EXPECT_TRUE(titles.contains("Password Protection")) << titles.join("|").toStdString();
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::RetriesExceeded);
+  tcg.storageDeviceAdded(drive);
+  tcg.refresh();
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
+}
+
+// Owner password set without locking: the page tells that state, not a failed set of its own.
+TEST_F(TcgPage, StatesOfTheDriveChooseTheView) {
+  struct Row {
+    int state;
+    int view;
+    const char* splash;
+  };
+  const Row rows[] = {{4, TCGPasswordProtectionPane::UnknownOrNoLocking, "<b>An owner password is set"},
+                      {5, TCGPasswordProtectionPane::UnknownOrNoLocking, "Password settings of your Portable SSD"},
+                      {8, TCGPasswordProtectionPane::UnknownOrNoLocking, "Password settings of your Portable SSD"},
+                      {0, TCGPasswordProtectionPane::NoPassword, "A Password has not been set"},
+                      {1, TCGPasswordProtectionPane::Locked, "Please enter your password."}};
+  for (const Row& row : rows) {
+    MutableDevice(drive)->setTcgSecurityState(row.state);
+    tcg.receiveTCGSecurityData(0);
+    EXPECT_EQ(tcg.pageState(), row.view) << row.state;
+    EXPECT_TRUE(tcg.form.labelPasswordSplash->text().startsWith(row.splash)) << row.state;
+  }
+}
+
+class NvmePage : public PasswordPages {
+ protected:
+  void SetUp() override {
+    PasswordPages::SetUp();
+    drive = open(kNvmeSerial);
+    nvme.storageDeviceAdded(drive);
+    nvme.deviceSelected(drive, QString());
+    nvme.show();
+    ASSERT_TRUE(core.idle());
+  }
+  Device drive;
+  QString removedText;
+};
+
+TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+  const QString recovery = NVMePasswordProtectionPane::recoveryFileFor(kNvmeSerial);
+  QString shownMaster;
+  bool fileWasPrivate = false;
+  QString note;
+  {
+    Modals modals;
+    modals.then(newPassword(kUser));
+    modals.then([&](QWidget* w) {  // progress: the recovery file exists, for the user only
+      note = nvme.progressPopUp.labelNote->text();
+      fileWasPrivate = QFile::exists(recovery) &&
+                       QFile::permissions(recovery) == (QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                        QFileDevice::ReadUser | QFileDevice::WriteUser);
+      Q_UNUSED(w);
+    });
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      shownMaster = popUp->textBrowser->toPlainText();
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+      EXPECT_TRUE(popUp->isVisible()) << "the first Close only warns";
+      EXPECT_TRUE(popUp->labelFinalWarning->isVisible());
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+    });
+    modals.press("OK");
+    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles,
+              (QStringList{"Create Password", "Configuring Password Protection", "Master Password", "New Password Set"}));
+  }
+  EXPECT_TRUE(fileWasPrivate);
+  EXPECT_TRUE(note.contains(QDir::toNativeSeparators(recovery))) << note.toStdString();
+  EXPECT_FALSE(QFile::exists(recovery)) << "the recovery file outlived the setup";
+  ASSERT_EQ(shownMaster, core.lastMaster);
+  ASSERT_EQ(shownMaster.size(), 32);
+  EXPECT_TRUE(shownMaster.startsWith(kNvmeSerial));
+  EXPECT_TRUE(isLettersAndDigits(shownMaster));
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
+
+  powerCycle(kNvmeId);
+  core.queryNvme(drive);
+  ASSERT_TRUE(core.idle());
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::Locked);
+  {
+    Modals modals;
+    modals.press("OK");
+    type(nvme.form.lineEditEnterPassword, kWrong);
+    QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);
+    QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);  // a second Enter sends nothing
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Rejected"});
+    EXPECT_EQ(core.requests.count("nvme unlock"), 1);
+    EXPECT_EQ(nvme.unlockFailureCount(), 1);
+  }
+  {  // The right password opens the drive; its volume takes the probe file.
+    Modals modals;
+    modals.press("OK");
+    type(nvme.form.lineEditEnterPassword, kUser);
+    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Accepted"});
+    EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
+  }
+  {  // Removal with the master password: it reverts the drive, so the user is asked first.
+    Modals modals;
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterRemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      type(popUp->LineEditMaster, shownMaster.left(31));
+      EXPECT_FALSE(popUp->pushButtonRemove->isEnabled()) << "31 characters";
+      type(popUp->LineEditMaster, shownMaster.right(1));
+      ASSERT_TRUE(popUp->pushButtonRemove->isEnabled());
+      QTest::mouseClick(popUp->pushButtonRemove, Qt::LeftButton);
+    });
+    modals.press("OK");            // caution
+    modals.then([](QWidget*) {});  // progress
+    modals.then([&](QWidget* box) {  // the revert erases the drive: the user agrees
+      EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains("erases all data"));
+      Modals::click(box, "Yes");
+      auto* timer = new QTimer(&nvme);
+      QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
+        MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
+        if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
+        timer->stop();
+        removedText = popUp.labelImportExportPassword->text();
+        QTest::mouseClick(popUp.pushButtonCancel, Qt::LeftButton);
+      });
+      timer->start(20);
+    });
+    QTest::mouseClick(nvme.form.pushButtonRemovePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  EXPECT_EQ(removedText, "Both user and master passwords removed.");
+  EXPECT_EQ(core.requests.filter("nvme remove"), (QStringList{"nvme remove", "nvme remove erasing"}));
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+}
+
+// Without a recovery file nothing is set up: the user is told, and no request leaves.
+TEST_F(NvmePage, NoRecoveryFileNoSetup) {
+  const QString recovery = NVMePasswordProtectionPane::recoveryFileFor(kNvmeSerial);
+  QDir().mkpath(recovery);  // a folder where the file should go: it cannot be written
+  Modals modals;
+  modals.then(newPassword(kUser)).press("OK");
+  QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+  ASSERT_TRUE(modals.settle());
+  EXPECT_EQ(modals.titles, (QStringList{"Create Password", "Create Password"}));
+  EXPECT_TRUE(modals.texts.value(1).startsWith("The master password could not be saved")) << modals.texts.value(1).toStdString();
+  EXPECT_EQ(core.requests.filter("nvme set"), QStringList());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+  QDir().rmdir(recovery);
+}
+
+TEST_F(NvmePage, MasterPasswordsAreTheSerialAndTwentyLettersOfAll52) {
+  QSet<QChar> seen;
+  for (int i = 0; i < 400; ++i) {
+    const QString letters = NVMePasswordProtectionPane::randomLetters();
+    ASSERT_EQ(letters.size(), 20);
+    for (QChar c : letters) {
+      ASSERT_TRUE(c.isLetter() && c.unicode() < 128) << letters.toStdString();
+      seen.insert(c);
+    }
+  }
+  EXPECT_EQ(seen.size(), 52) << "every letter, z and Z included";
+}
+
+}  // namespace
