@@ -36,7 +36,6 @@ BootableSSDPellPane::BootableSSDPellPane(QWidget* parent) : QWidget(parent), pro
       "QPushButton:disabled, QComboBox:disabled { background: rgb(140, 140, 140); color: white; }\n"
       "QScrollBar:vertical { background: white; width: 6px; }\n"
       "QScrollBar::handle:vertical { background: rgb(192, 225, 244); }"));
-  const auto form = [](const char* text) { return QCoreApplication::translate("qel::trestan::BootableSSDPell", text); };
 
   labelInstructions = new QLabel(this);
   labelInstructions->setObjectName(QStringLiteral("labelInstructions"));
@@ -44,7 +43,7 @@ BootableSSDPellPane::BootableSSDPellPane(QWidget* parent) : QWidget(parent), pro
   labelInstructions->setWordWrap(true);
   labelInstructions->setOpenExternalLinks(true);
   QString instructions =
-      form("<html><head/><body><p>Select the USB drive you wish to use and then click the Create button.</p><p>This "
+      QCoreApplication::translate("qel::trestan::BootableSSDPell", "<html><head/><body><p>Select the USB drive you wish to use and then click the Create button.</p><p>This "
            "will download the Bootable Drive Steward image and write it to the selected USB drive.</p></body></html>");
   const QString replace = appPropertyString(AppProperty::PRODUCT_NAME_REPLACE);
   if (!replace.isEmpty()) instructions.replace(replace, appPropertyString(AppProperty::PRODUCT_NAME), Qt::CaseSensitive);
@@ -61,9 +60,9 @@ BootableSSDPellPane::BootableSSDPellPane(QWidget* parent) : QWidget(parent), pro
   progressBar->setValue(0);
   progressBar->setTextVisible(false);
   progressBar->setFixedHeight(3);
-  pushButtonBrowse = new QPushButton(form("Browse"), this);
+  pushButtonBrowse = new QPushButton(QCoreApplication::translate("qel::trestan::BootableSSDPell", "Browse"), this);
   pushButtonBrowse->setObjectName(QStringLiteral("pushButtonBrowse"));
-  pushButtonCreate = new QPushButton(form("Create"), this);
+  pushButtonCreate = new QPushButton(QCoreApplication::translate("qel::trestan::BootableSSDPell", "Create"), this);
   pushButtonCreate->setObjectName(QStringLiteral("pushButtonCreate"));
   labelStatus = new QLabel(this);
   labelStatus->setObjectName(QStringLiteral("labelStatus"));

@@ -9,16 +9,12 @@
 
 namespace qel::trestan {
 
-namespace {
-const char* const kContext = "qel::trestan::ReleaseNotes";
-}
-
 QString ReleaseNotes::importanceText(QAbstractButton* button, int category) {
   QString label;
   switch (category) {
-    case 1: label = QCoreApplication::translate(kContext, "Optional"); break;
-    case 2: label = QCoreApplication::translate(kContext, "Recommended"); break;
-    case 3: label = QCoreApplication::translate(kContext, "Important"); break;
+    case 1: label = QCoreApplication::translate("qel::trestan::ReleaseNotes", "Optional"); break;
+    case 2: label = QCoreApplication::translate("qel::trestan::ReleaseNotes", "Recommended"); break;
+    case 3: label = QCoreApplication::translate("qel::trestan::ReleaseNotes", "Important"); break;
     default: break;
   }
   if (button) button->setIcon(QIcon(QStringLiteral(":/ssdpell_images/releasenotes.png")));

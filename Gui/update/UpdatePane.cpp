@@ -252,14 +252,14 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
 }
 
 void Ui_UpdatePane::retranslateUi(QWidget* page) {
-  page->setWindowTitle(tr("Form"));
-  labelCurrentVersionLegend->setText(tr("Current Version:"));
-  labelReleaseNotes->setText(tr("View release notes"));
-  pushButtonUpdateReleaseNotes->setToolTip(tr("Click to view the relevant release notes."));
-  labelUpdatePrimaryDrive->setText(tr("This is a system drive that cannot be updated from within the operating system"));
-  labelCreateBootableMedia->setText(tr("You can create a bootable USB drive which will perform the update on boot"));
-  labelBootUSBDrive->setText(tr("USB Drive"));
-  pushButtonUpdate->setText(tr("Update"));
+  page->setWindowTitle(QCoreApplication::translate("qel::trestan::UpdatePane", "Form"));
+  labelCurrentVersionLegend->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "Current Version:"));
+  labelReleaseNotes->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "View release notes"));
+  pushButtonUpdateReleaseNotes->setToolTip(QCoreApplication::translate("qel::trestan::UpdatePane", "Click to view the relevant release notes."));
+  labelUpdatePrimaryDrive->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "This is a system drive that cannot be updated from within the operating system"));
+  labelCreateBootableMedia->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "You can create a bootable USB drive which will perform the update on boot"));
+  labelBootUSBDrive->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "USB Drive"));
+  pushButtonUpdate->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "Update"));
 }
 
 // ---- the page

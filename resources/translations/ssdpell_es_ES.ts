@@ -2568,6 +2568,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <source>Recently attached SSD storage device is password locked</source>
             <translation>El dispositivo de almacenamiento SSD conectado recientemente está bloqueado con contraseña</translation>
         </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertas</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>
@@ -3886,13 +3890,6 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Clasificación de las actualizaciones&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Opcional&lt;/b&gt;: la actualización aporta mejoras que la mayoría de los usuarios no necesita.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recomendada&lt;/b&gt;: la actualización se aconseja a todos los usuarios de la unidad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt;: la actualización corrige un fallo que puede afectar a los datos o al funcionamiento de la unidad; instálela lo antes posible.&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Esta página aún no forma parte de esta versión.</translation>
         </message>
     </context>
     <context>

@@ -2568,6 +2568,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <source>Recently attached SSD storage device is password locked</source>
             <translation>Le périphérique de stockage SSD récemment connecté est verrouillé par mot de passe</translation>
         </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Alertes</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>
@@ -3886,13 +3890,6 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n&apos;ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Cette page ne fait pas encore partie de cette version.</translation>
         </message>
     </context>
     <context>

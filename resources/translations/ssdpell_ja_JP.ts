@@ -2568,6 +2568,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Recently attached SSD storage device is password locked</source>
             <translation>最近接続された SSD ストレージ デバイスはパスワードでロックされています</translation>
         </message>
+        <message>
+            <source>Alerts</source>
+            <translation>アラート</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>
@@ -3886,13 +3890,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;更新の分類&lt;/h2&gt;&lt;p&gt;&lt;b&gt;任意&lt;/b&gt;: ほとんどのユーザーには必要のない改善を含む更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;推奨&lt;/b&gt;: ドライブのすべてのユーザーにお勧めする更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;重要&lt;/b&gt;: ドライブのデータや動作に影響する可能性のある不具合を修正する更新です。できるだけ早くインストールしてください。&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>このページはこのバージョンにはまだ含まれていません。</translation>
         </message>
     </context>
     <context>

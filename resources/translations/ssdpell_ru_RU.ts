@@ -2568,6 +2568,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Recently attached SSD storage device is password locked</source>
             <translation>Недавно подключённое устройство хранения SSD заблокировано паролем</translation>
         </message>
+        <message>
+            <source>Alerts</source>
+            <translation>Оповещения</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>
@@ -3886,13 +3890,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Классификация обновлений&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Необязательное&lt;/b&gt;: обновление содержит улучшения, которые большинству пользователей не нужны.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Рекомендуемое&lt;/b&gt;: обновление советуется всем пользователям диска.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Важное&lt;/b&gt;: обновление устраняет ошибку, которая может повлиять на данные или работу диска; установите его как можно скорее.&lt;/p&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>qel::trestan::PlaceholderPage</name>
-        <message>
-            <source>This page is not part of this version yet.</source>
-            <translation>Эта страница пока не входит в эту версию.</translation>
         </message>
     </context>
     <context>
