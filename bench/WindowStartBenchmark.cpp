@@ -1,14 +1,16 @@
 // From process start to a full main window: starts the program (offscreen) on a fresh copy
-// of the default simulated machine and measures the wall and CPU time until its window
+// of a simulated machine (the default one, or the description --machine names, such as
+// bench/machines/ten-drives.json) and measures the wall and CPU time until its window
 // shows every drive of the machine (the end of the initial scan), then its resident memory
 // after it has stood idle for a while.
 //
-//   window_start_bench [--idle SECONDS] [--runs N]
+//   window_start_bench [--idle SECONDS] [--runs N] [--machine DESCRIPTION.json] [--program PATH]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -56,12 +58,12 @@ struct Run {
   bool ok = false;
 };
 
-Run runOnce(const fs::path& work, int idleSeconds) {
+Run runOnce(const fs::path& work, int idleSeconds, const std::string& description, const std::string& program) {
   Run run;
   const fs::path machine = work / "machine";
   fs::remove_all(work);
   fs::create_directories(work / "home");
-  sim::Machine::Create(machine, sim::Machine::DefaultDescription());
+  sim::Machine::Create(machine, description);
 
   int out[2];
   if (pipe(out) != 0) return run;
@@ -79,7 +81,7 @@ Run runOnce(const fs::path& work, int idleSeconds) {
     setenv("XDG_DATA_HOME", (work / "home/data").c_str(), 1);
     setenv("TRESTAN_WINDOW_PICTURE", (work / "window.png").c_str(), 1);
     setenv("SIMULATED_SESSION", std::to_string(0x30000 + getpid() % 0x7000).c_str(), 1);
-    execl(TRESTAN_PROGRAM, TRESTAN_PROGRAM, static_cast<char*>(nullptr));
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
   close(out[1]);
@@ -119,16 +121,36 @@ Run runOnce(const fs::path& work, int idleSeconds) {
 int main(int argc, char** argv) {
   int idleSeconds = 60;
   int runs = 3;
+  std::string description = sim::Machine::DefaultDescription();
+  std::string machineName = "default machine";
+  std::string program = TRESTAN_PROGRAM;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--idle") == 0) idleSeconds = std::atoi(argv[i + 1]);
-    if (std::strcmp(argv[i], "--runs") == 0) runs = std::atoi(argv[i + 1]);
+    if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
+    if (std::strcmp(argv[i], "--machine") == 0) {
+      std::ifstream in(argv[i + 1], std::ios::binary);
+      if (!in) {
+        std::fprintf(stderr, "%s: cannot be read\n", argv[i + 1]);
+        return 2;
+      }
+      description.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      machineName = argv[i + 1];
+    }
   }
   const fs::path work = fs::temp_directory_path() / ("window_start_bench-" + std::to_string(getpid()));
-  std::printf("program: %s\n", TRESTAN_PROGRAM);
+  std::printf("program: %s\nmachine: %s\n", program.c_str(), machineName.c_str());
   double bestWall = 0, bestCpu = 0;
+  std::vector<double> walls, cpus;
   for (int r = 0; r < runs; ++r) {
     // Only the last run stands idle for the memory figure.
-    const Run run = runOnce(work, r + 1 == runs ? idleSeconds : 0);
+    Run run;
+    try {
+      run = runOnce(work, r + 1 == runs ? idleSeconds : 0, description, program);
+    } catch (const sim::MachineError& e) {
+      std::fprintf(stderr, "%s\n", e.what());
+      return 2;
+    }
     if (!run.ok) {
       std::fprintf(stderr, "run %d: the program did not finish its initial scan\n", r + 1);
       fs::remove_all(work);
@@ -136,11 +158,17 @@ int main(int argc, char** argv) {
     }
     std::printf("run %d: %d drives shown, full window after %.0f ms wall, %.0f ms CPU\n", r + 1, run.drives,
                 run.wallMs, run.cpuMs);
+    walls.push_back(run.wallMs);
+    cpus.push_back(run.cpuMs);
     if (r == 0 || run.wallMs < bestWall) bestWall = run.wallMs;
     if (r == 0 || run.cpuMs < bestCpu) bestCpu = run.cpuMs;
     if (run.idleKiB >= 0) std::printf("resident after %d s idle: %.1f MiB\n", idleSeconds, run.idleKiB / 1024.0);
   }
   std::printf("best: %.0f ms wall, %.0f ms CPU to the full window\n", bestWall, bestCpu);
+  // On a busy machine the median says more than the best run.
+  std::sort(walls.begin(), walls.end());
+  std::sort(cpus.begin(), cpus.end());
+  std::printf("median: %.0f ms wall, %.0f ms CPU to the full window\n", walls[walls.size() / 2], cpus[cpus.size() / 2]);
   fs::remove_all(work);
   return 0;
 }

@@ -4,9 +4,11 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <optional>
 #include <set>
 
 #include "DeviceTree.h"
+#include "MachineIndex.h"
 #include "StorageModel.h"
 
 namespace sim {
@@ -91,6 +93,9 @@ void AddVolumeEvents(const Json& before, const Json& after, std::vector<DeviceEv
 }  // namespace
 
 std::vector<DeviceEvent> DiffMachines(const Json& before, const Json& after) {
+  // Both states are copies no change reaches: index each once for the tree walks below.
+  const MachineIndex beforeIndex(before), afterIndex(after);
+  const Machine::LentIndex lentBefore(before, beforeIndex), lentAfter(after, afterIndex);
   std::vector<DeviceEvent> events;
   const auto was = PresentInterfaces(before), now = PresentInterfaces(after);
   for (auto it = was.rbegin(); it != was.rend(); ++it)
@@ -142,15 +147,21 @@ void ChangeWatcher::Run() {
       changed = true;
     }
     if (!changed || stop_) continue;
-    Json now;
+    // Most writes in the folder are the drives' image files: copy the machine only when
+    // its generation moved.
+    const uint64_t seen = last_.value("generation", uint64_t{0});
+    std::optional<Json> now;
     try {
-      now = machine_.Read([](const Json& m) { return m; });
+      now = machine_.Read([seen](const Json& m) -> std::optional<Json> {
+        if (m.value("generation", uint64_t{0}) == seen) return std::nullopt;
+        return m;
+      });
     } catch (const MachineError&) {
       continue;  // a broken file is refused by every reader; wait for a good one
     }
-    if (now.value("generation", uint64_t{0}) == last_.value("generation", uint64_t{0})) continue;
-    std::vector<DeviceEvent> events = DiffMachines(last_, now);
-    last_ = std::move(now);
+    if (!now) continue;
+    std::vector<DeviceEvent> events = DiffMachines(last_, *now);
+    last_ = std::move(*now);
     if (!events.empty()) handler_(events);
   }
 }

@@ -28,6 +28,8 @@ std::unique_ptr<Machine> g_current;
 
 // The machines this thread holds the lock of, outermost first (for IndexOf).
 thread_local std::vector<const Machine*> t_held;
+// The states this thread has lent an index for, innermost last.
+thread_local std::vector<std::pair<const Json*, const MachineIndex*>> t_lent;
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -115,7 +117,7 @@ void CheckImages(const fs::path& folder, const Json& machine) {
 
 }  // namespace
 
-Machine::Machine(fs::path folder) : folder_(std::move(folder)) {
+Machine::Machine(fs::path folder) : folder_(std::move(folder)), file_(folder_ / "machine.json") {
   if (!fs::exists(File())) throw MachineError(File().string() + ": no such machine");
   lockFd_ = ::open((folder_ / "machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) throw MachineError((folder_ / "machine.lock").string() + ": " + std::strerror(errno));
@@ -217,7 +219,13 @@ fs::path Machine::ImagePath(const std::string& driveId) {
   });
 }
 
+Machine::LentIndex::LentIndex(const Json& state, const MachineIndex& index) { t_lent.emplace_back(&state, &index); }
+
+Machine::LentIndex::~LentIndex() { t_lent.pop_back(); }
+
 const MachineIndex* Machine::IndexOf(const Json& state) {
+  for (auto it = t_lent.rbegin(); it != t_lent.rend(); ++it)
+    if (it->first == &state) return it->second;
   for (const Machine* m : t_held) {
     if (&m->state_ != &state) continue;
     // During a change, or after one not yet compared with the saved state, search.

@@ -53,7 +53,7 @@ class Machine {
   static Json Parse(const std::string& text, const std::string& source);
 
   const std::filesystem::path& Folder() const { return folder_; }
-  std::filesystem::path File() const { return folder_ / "machine.json"; }
+  const std::filesystem::path& File() const { return file_; }
   // Where a drive's data lives: the drive's "image" entry, relative to the folder.
   std::filesystem::path ImagePath(const std::string& driveId);
 
@@ -72,8 +72,19 @@ class Machine {
   }
 
   // The index of `state` when it is the current state of a machine this thread is reading
-  // (inside Read, outside any change); null otherwise, and the caller searches `state` itself.
+  // (inside Read, outside any change), or a state this thread has lent an index for
+  // (LentIndex); null otherwise, and the caller searches `state` itself.
   static const MachineIndex* IndexOf(const Json& state);
+
+  // While it lives, look-ups on this thread over `state` (a copy that no change reaches, such
+  // as the two states a diff compares) use `index`, which must describe `state`.
+  class LentIndex {
+   public:
+    LentIndex(const Json& state, const MachineIndex& index);
+    ~LentIndex();
+    LentIndex(const LentIndex&) = delete;
+    LentIndex& operator=(const LentIndex&) = delete;
+  };
 
   // Bumped by every saved change, by any process. A change that leaves the machine as it
   // was saves nothing and bumps nothing.
@@ -100,6 +111,7 @@ class Machine {
   void Commit();
 
   std::filesystem::path folder_;
+  std::filesystem::path file_;  // folder_/machine.json, looked at on every access
   std::recursive_mutex mutex_;
   int lockFd_ = -1;
   int depth_ = 0;
