@@ -5,7 +5,6 @@
 // hold makes nothing. Every connection is recorded, so a broken one is logged and found by
 // the tests (MainWindow::brokenWiring).
 #include <QCoreApplication>
-#include <QLayout>
 #include <QMetaMethod>
 #include <cstring>
 
@@ -355,11 +354,7 @@ void MainWindow::connectToolsUpdatePane() {
   QWidget* help = ui->scrollAreaHelpWidget;
   if (!help) return;
   auto* tools = help->findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
-  if (!tools) {
-    tools = new UpdatePellPane(help);
-    tools->setObjectName(QStringLiteral("widgetUpdateTools"));
-    if (QLayout* layout = help->layout()) layout->addWidget(tools);
-  }
+  if (!tools) return;
   tools->attachCore(m_core);
   wire(m_core, &TrestanCore::checkForToolsUpdate, "checkForToolsUpdate", tools, &UpdatePellPane::checkForToolsUpdate,
        "checkForToolsUpdate");

@@ -2,6 +2,8 @@
 // come and go (changed from outside the process, through simctl), the one security query
 // of a selected drive, locked drives, and the connections the window makes.
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTimer>
 #include <map>
@@ -367,9 +369,19 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   // drive.
   EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 10);
 
-  // The tools update bar sits in the help page and asks the core for the newest version.
+  // The tools update bar sits in the help page's "About" section, between the version and
+  // the copyright line, and is the window's only one; it asks the core for the newest version.
   auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
   ASSERT_TRUE(tools);
+  EXPECT_EQ(w.findChildren<UpdatePellPane*>().size(), 1);
+  HelpPane* help = form().scrollAreaHelpWidget;
+  ASSERT_TRUE(help->isAncestorOf(tools));
+  auto* version = help->findChild<QLabel*>(QStringLiteral("labelVersion"));
+  auto* copyright = help->findChild<QLabel*>(QStringLiteral("labelCopyright"));
+  ASSERT_TRUE(version && copyright && tools->parentWidget()->layout());
+  QLayout* about = tools->parentWidget()->layout();
+  EXPECT_EQ(about->indexOf(tools), about->indexOf(version) + 1);
+  EXPECT_EQ(about->indexOf(copyright), about->indexOf(tools) + 1);
   EXPECT_EQ(ReceiverCount::of(tools, QByteArrayLiteral("requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver&)")),
             1);
 
