@@ -379,6 +379,8 @@ void MainWindow::connectSystemDetailsPage() {
 void MainWindow::connectHelpPage() {
   HelpPane* help = ui->scrollAreaHelpWidget;
   WIRE(help, HelpPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(help, HelpPane, generateReport, m_core, TrestanCore, generateReport);
+  WIRE(help, HelpPane, saveReport, m_core, TrestanCore, saveReport);
 }
 
 // The drive details list follows the selected drive (a member function, not a slot) and hands

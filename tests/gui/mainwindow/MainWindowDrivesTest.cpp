@@ -15,12 +15,15 @@
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
+#include "help/HelpPane.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/PasswordProtectionPane.h"
 #include "widgets/PasswordBox.h"
 #include "security/TCGPasswordProtectionPane.h"
+#include "system/HostReportSaveLogPane.h"
 #include "tray/SSDSystemTrayIcon.h"
+#include "update/UpdatePane.h"
 
 namespace qel::trestan {
 namespace {
@@ -445,6 +448,16 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* result : {"setTCGPasswordComplete()", "unlockTCGPasswordComplete()", "setNVMePasswordRecover()",
                              "updateNVMePasswordText(QString)", "updateTCGPasswordErrorText(QString)"})
     EXPECT_EQ(ReceiverCount::of(core, QByteArray(result)), 1) << result;
+  // The report section's requests reach the core through the help page, once each, and the
+  // firmware page's question after an update that needs a restart reaches the window.
+  auto* report = help->findChild<HostReportSaveLogPane*>(QStringLiteral("widgetReport"));
+  ASSERT_TRUE(report);
+  for (const char* request : {"generateReport(qel::trestan::ReportReceiver&,qel::trestan::ProgressListener*)",
+                              "saveReport(qel::trestan::Report,QString,qel::trestan::ProgressListener*)"}) {
+    EXPECT_EQ(ReceiverCount::of(report, QByteArray(request)), 1) << request;
+    EXPECT_EQ(ReceiverCount::of(help, QByteArray(request)), 1) << request;
+  }
+  EXPECT_EQ(ReceiverCount::of(firmware, QByteArrayLiteral("completeUpdateNow(bool)")), 1);
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));
