@@ -348,8 +348,7 @@ void MainWindow::connectSmartPage() {
 }
 
 // The tools update bar of the help page's "About" section: hand it the core, and let the
-// core's periodic check ask the server for the program's newest version through it. While
-// the help page is a placeholder, the bar is placed at the placeholder's foot.
+// core's periodic check ask the server for the program's newest version through it.
 void MainWindow::connectToolsUpdatePane() {
   QWidget* help = ui->scrollAreaHelpWidget;
   if (!help) return;
@@ -375,7 +374,7 @@ void MainWindow::connectSystemDetailsPage() {
   WIRE(page, SystemDetails, getSystemDetails, m_core, TrestanCore, getSystemDetails);
 }
 
-// The help page hands on its headers' help texts.
+// The help page hands on its headers' help texts and its report section's requests.
 void MainWindow::connectHelpPage() {
   HelpPane* help = ui->scrollAreaHelpWidget;
   WIRE(help, HelpPane, displayHelp, this, MainWindow, displayHelp);
@@ -499,6 +498,7 @@ void MainWindow::connectFirmwarePage() {
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
   WIRE(core, TrestanCore, displayHelpIsReleaseNotes, this, MainWindow, displayHelpIsReleaseNotes);
+  WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Firmware update pane created");
 }
 

@@ -407,6 +407,8 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     return false;
   };
   const QObject* core = &w.core();
+  const QObject* firmware = details->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
+  ASSERT_TRUE(firmware);
   struct Row {
     const QObject* sender;
     const char* signal;
@@ -438,6 +440,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
       {&w, "sendTCGSecurityDataToPane", tcg, "receiveTCGSecurityData"},
       {core, "changeTCGPassword2Error", tcg, "changePassword2Error"},
       {core, "removeTCGPassword1Error", tcg, "removePassword1Error"},
+      {help, "generateReport", core, "generateReport"},
+      {help, "saveReport", core, "saveReport"},
+      {firmware, "completeUpdateNow", &w, "completeUpdateNow"},
   };
   for (const Row& row : kRows)
     EXPECT_TRUE(wired(row.sender, row.signal, row.receiver, row.slot)) << row.signal << " -> " << row.slot;
