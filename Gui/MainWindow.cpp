@@ -34,6 +34,7 @@
 #include "report/HostProperties.h"
 #include "tray/SSDSystemTrayIcon.h"
 #include "ui_MainWindow.h"
+#include "update/ShutdownRestartCommon.h"
 #include "widgets/QELMessageBox.h"
 
 // An empty trace record that names only the place it was written.
@@ -594,6 +595,11 @@ void MainWindow::exitReboot(int exitCode) {
   m_helpWindow->hide();
   m_releaseNotes->hide();
   QCoreApplication::exit(exitCode);
+}
+
+void MainWindow::completeUpdateNow(bool isShutdown) {
+  ShutdownRestartCommon prompt(isShutdown);
+  prompt.promptCompleteUpdate();
 }
 
 void MainWindow::onResumeFromSleep() {

@@ -151,6 +151,9 @@ class MainWindow : public QMainWindow {
   void backgroundTaskFinished();
   void setQappProperty(QByteArray name, QVariant value);
   void exitReboot(int exitCode);
+  // After a firmware update that takes effect at the next restart (or full shut down): ask
+  // whether to do it now.
+  void completeUpdateNow(bool isShutdown);
   void onResumeFromSleep();
   void baloonMessageClicked();
   // A raised alert that passed its switch; its balloon comes from the tray icon's own slot.

@@ -5,7 +5,6 @@
 // hold makes nothing. Every connection is recorded, so a broken one is logged and found by
 // the tests (MainWindow::brokenWiring).
 #include <QCoreApplication>
-#include <QLayout>
 #include <QMetaMethod>
 #include <cstring>
 
@@ -349,17 +348,12 @@ void MainWindow::connectSmartPage() {
 }
 
 // The tools update bar of the help page's "About" section: hand it the core, and let the
-// core's periodic check ask the server for the program's newest version through it. While
-// the help page is a placeholder, the bar is placed at the placeholder's foot.
+// core's periodic check ask the server for the program's newest version through it.
 void MainWindow::connectToolsUpdatePane() {
   QWidget* help = ui->scrollAreaHelpWidget;
   if (!help) return;
   auto* tools = help->findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
-  if (!tools) {
-    tools = new UpdatePellPane(help);
-    tools->setObjectName(QStringLiteral("widgetUpdateTools"));
-    if (QLayout* layout = help->layout()) layout->addWidget(tools);
-  }
+  if (!tools) return;
   tools->attachCore(m_core);
   wire(m_core, &TrestanCore::checkForToolsUpdate, "checkForToolsUpdate", tools, &UpdatePellPane::checkForToolsUpdate,
        "checkForToolsUpdate");
@@ -380,10 +374,12 @@ void MainWindow::connectSystemDetailsPage() {
   WIRE(page, SystemDetails, getSystemDetails, m_core, TrestanCore, getSystemDetails);
 }
 
-// The help page hands on its headers' help texts.
+// The help page hands on its headers' help texts and its report section's requests.
 void MainWindow::connectHelpPage() {
   HelpPane* help = ui->scrollAreaHelpWidget;
   WIRE(help, HelpPane, displayHelp, this, MainWindow, displayHelp);
+  WIRE(help, HelpPane, generateReport, m_core, TrestanCore, generateReport);
+  WIRE(help, HelpPane, saveReport, m_core, TrestanCore, saveReport);
 }
 
 // The drive details list follows the selected drive (a member function, not a slot) and hands
@@ -502,6 +498,7 @@ void MainWindow::connectFirmwarePage() {
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
   WIRE(core, TrestanCore, displayHelpIsReleaseNotes, this, MainWindow, displayHelpIsReleaseNotes);
+  WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Firmware update pane created");
 }
 

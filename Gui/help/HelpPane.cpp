@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScrollBar>
 
+#include "system/HostReportSaveLogPane.h"
 #include "ui_HelpPane.h"
 
 namespace qel::trestan {
@@ -43,6 +44,8 @@ HelpPane::HelpPane(QWidget* parent) : QWidget(parent), ui(new Ui_HelpPane) {
   connect(ui->saveReportHeader, &HeaderWithHelp::clicked, this, &HelpPane::displayHelp);
   ui->labelVersion->setText(tr("Drive Steward version: ") + QCoreApplication::applicationVersion());
   ui->labelCopyright->setText(copyrightText());
+  connect(ui->widgetReport, &HostReportSaveLogPane::generateReport, this, &HelpPane::generateReport);
+  connect(ui->widgetReport, &HostReportSaveLogPane::saveReport, this, &HelpPane::saveReport);
 }
 
 HelpPane::~HelpPane() { delete ui; }

@@ -8,10 +8,14 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrl>
+#include <utility>
+#include <vector>
 
 #include "app/ApplicationProperties.h"
 #include "help/ContactUs.h"
 #include "help/HelpPane.h"
+#include "report/ReportReceiver.h"
+#include "system/HostReportSaveLogPane.h"
 #include "support/GuiTest.h"
 #include "widgets/HeaderWithHelp.h"
 
@@ -138,6 +142,29 @@ TEST_F(HelpPaneTest, SectionsCollapseAndOpenAgainAtTheNextShow) {
   EXPECT_EQ(scroll->value(), 0);
   for (const char* button : {"pushButtonCollapseContact", "pushButtonCollapseAbout", "pushButtonCollapseReport"})
     EXPECT_FALSE(child<QPushButton>(button)->isChecked()) << button;
+}
+
+// The report section sits in the page, and its requests leave the page as the page's own
+// signals, unchanged: the section's own receiver and listener, the chosen path.
+TEST_F(HelpPaneTest, ReportSectionRequestsPassThroughThePage) {
+  auto* report = child<HostReportSaveLogPane>("widgetReport");
+  ASSERT_TRUE(report);
+  std::vector<std::pair<QObject*, ProgressListener*>> generated;
+  QObject::connect(&page, &HelpPane::generateReport, &page,
+          [&](ReportReceiver& receiver, ProgressListener* listener) { generated.emplace_back(&receiver, listener); });
+  std::vector<std::pair<QString, ProgressListener*>> saved;
+  QObject::connect(&page, &HelpPane::saveReport, &page,
+          [&](Report, QString filePath, ProgressListener* listener) { saved.emplace_back(filePath, listener); });
+  page.show();
+  ASSERT_EQ(generated.size(), 1u);
+  EXPECT_EQ(generated[0].first->parent(), report);
+  ASSERT_TRUE(generated[0].second);
+  EXPECT_EQ(generated[0].second->parent(), report);
+
+  emit report->saveReport(Report(), QStringLiteral("/tmp/SupportPackage_host.zip"), generated[0].second);
+  ASSERT_EQ(saved.size(), 1u);
+  EXPECT_EQ(saved[0].first, QStringLiteral("/tmp/SupportPackage_host.zip"));
+  EXPECT_EQ(saved[0].second, generated[0].second);
 }
 
 }  // namespace

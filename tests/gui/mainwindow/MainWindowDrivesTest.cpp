@@ -2,6 +2,8 @@
 // come and go (changed from outside the process, through simctl), the one security query
 // of a selected drive, locked drives, and the connections the window makes.
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTimer>
 #include <map>
@@ -13,12 +15,15 @@
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
+#include "help/HelpPane.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/PasswordProtectionPane.h"
 #include "widgets/PasswordBox.h"
 #include "security/TCGPasswordProtectionPane.h"
+#include "system/HostReportSaveLogPane.h"
 #include "tray/SSDSystemTrayIcon.h"
+#include "update/UpdatePane.h"
 
 namespace qel::trestan {
 namespace {
@@ -367,9 +372,19 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   // drive.
   EXPECT_EQ(ReceiverCount::of(&w, QByteArrayLiteral("deviceSelected(qel::trestan::Device,QString)")), 10);
 
-  // The tools update bar sits in the help page and asks the core for the newest version.
+  // The tools update bar sits in the help page's "About" section, between the version and
+  // the copyright line, and is the window's only one; it asks the core for the newest version.
   auto* tools = w.findChild<UpdatePellPane*>(QStringLiteral("widgetUpdateTools"));
   ASSERT_TRUE(tools);
+  EXPECT_EQ(w.findChildren<UpdatePellPane*>().size(), 1);
+  HelpPane* help = form().scrollAreaHelpWidget;
+  ASSERT_TRUE(help->isAncestorOf(tools));
+  auto* version = help->findChild<QLabel*>(QStringLiteral("labelVersion"));
+  auto* copyright = help->findChild<QLabel*>(QStringLiteral("labelCopyright"));
+  ASSERT_TRUE(version && copyright && tools->parentWidget()->layout());
+  QLayout* about = tools->parentWidget()->layout();
+  EXPECT_EQ(about->indexOf(tools), about->indexOf(version) + 1);
+  EXPECT_EQ(about->indexOf(copyright), about->indexOf(tools) + 1);
   EXPECT_EQ(ReceiverCount::of(tools, QByteArrayLiteral("requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver&)")),
             1);
 
@@ -392,6 +407,8 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     return false;
   };
   const QObject* core = &w.core();
+  const QObject* firmware = details->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
+  ASSERT_TRUE(firmware);
   struct Row {
     const QObject* sender;
     const char* signal;
@@ -423,6 +440,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
       {&w, "sendTCGSecurityDataToPane", tcg, "receiveTCGSecurityData"},
       {core, "changeTCGPassword2Error", tcg, "changePassword2Error"},
       {core, "removeTCGPassword1Error", tcg, "removePassword1Error"},
+      {help, "generateReport", core, "generateReport"},
+      {help, "saveReport", core, "saveReport"},
+      {firmware, "completeUpdateNow", &w, "completeUpdateNow"},
   };
   for (const Row& row : kRows)
     EXPECT_TRUE(wired(row.sender, row.signal, row.receiver, row.slot)) << row.signal << " -> " << row.slot;
@@ -433,6 +453,16 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   for (const char* result : {"setTCGPasswordComplete()", "unlockTCGPasswordComplete()", "setNVMePasswordRecover()",
                              "updateNVMePasswordText(QString)", "updateTCGPasswordErrorText(QString)"})
     EXPECT_EQ(ReceiverCount::of(core, QByteArray(result)), 1) << result;
+  // The report section's requests reach the core through the help page, once each, and the
+  // firmware page's question after an update that needs a restart reaches the window.
+  auto* report = help->findChild<HostReportSaveLogPane*>(QStringLiteral("widgetReport"));
+  ASSERT_TRUE(report);
+  for (const char* request : {"generateReport(qel::trestan::ReportReceiver&,qel::trestan::ProgressListener*)",
+                              "saveReport(qel::trestan::Report,QString,qel::trestan::ProgressListener*)"}) {
+    EXPECT_EQ(ReceiverCount::of(report, QByteArray(request)), 1) << request;
+    EXPECT_EQ(ReceiverCount::of(help, QByteArray(request)), 1) << request;
+  }
+  EXPECT_EQ(ReceiverCount::of(firmware, QByteArrayLiteral("completeUpdateNow(bool)")), 1);
 
   // A connection that cannot be made is reported, not lost.
   EXPECT_FALSE(w.wireByName(&w.core(), SIGNAL(noSuchSignal(int)), &w, SLOT(displayHelp(QString))));
