@@ -184,6 +184,7 @@ class UpdatePaneTest : public testing::Test {
     file.close();
     sim::server::UpdateServerConfig config;
     config.root = content.path();
+    config.generateBootMedia = true;  // the Linux image of the boot media
     server = std::make_unique<sim::server::UpdateServerThread>(config);
     ASSERT_TRUE(server->started());
     ASSERT_EQ(NetQt::instance().setServer(server->clientServer()), 0);
