@@ -839,6 +839,8 @@ void UpdatePane::getUpdateFromLocationComplete(QString message, ErrorCondition s
 }
 
 void UpdatePane::bootMediaComplete(QString message, ErrorCondition status) {
+  // The outcome stays in view through the refresh that the stick's new volume may cause.
+  keepStatusText_ = true;
   if (!status.succeeded()) {
     if (ui->comboUSBDrives->currentIndex() >= 0)
       pageDebug("bootMediaCoplete message: {0} error message {1}", text(message), text(status.message()));
