@@ -487,6 +487,8 @@ void MainWindow::connectFirmwarePage() {
   WIRE(core, TrestanCore, checkFileResponse, page, UpdatePane, proceedUpdate);
   WIRE(this, MainWindow, clearProgressBarAndTexts, page, UpdatePane, clearProgressBarAndTexts);
   WIRE(this, MainWindow, deviceSelected, page, UpdatePane, deviceSelected);
+  // A system drive's update goes onto a USB stick: the core says which sticks may be used.
+  page->setCore(core);
   WIRE(page, UpdatePane, requestCreateMedia, core, TrestanCore, createMedia);
   WIRE(this, MainWindow, enableUpdateLocationOptionSignal, page, UpdatePane, enableLocationOption);
   WIRE(this, MainWindow, toggleEnableUpdateButtonWhenVersionsEqual, page, UpdatePane,

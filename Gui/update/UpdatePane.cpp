@@ -14,10 +14,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCategories.h"
 #include "app/LoggerNames.h"
 #include "app/ProgressListener.h"
+#include "boot/BootTools.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveKind.h"
 #include "update/FirmwareSpecReceiver.h"
@@ -423,6 +425,10 @@ void UpdatePane::updateButtonState() {
       enabled = true;
     }
   }
+  // A system drive's update is written to a USB stick: Update then needs a stick.
+  const bool bootMedia = bootMediaOffered();
+  ui->widget->setVisible(bootMedia);
+  if (bootMedia && ui->comboUSBDrives->currentData().toString().isEmpty()) enabled = false;
   ui->pushButtonUpdate->setEnabled(enabled);
 }
 
@@ -439,6 +445,7 @@ void UpdatePane::showPendingUpdate(int action) {
   ui->labelReleaseNotes->hide();
   ui->pushButtonUpdateReleaseNotes->hide();
   ui->comboBoxSelectUpdateSource->setEnabled(false);
+  ui->widget->hide();
   const QString serial = device_->serialNumber();
   const bool changed = pendingUpdates_.value(serial, -1) != action;
   pendingUpdates_.insert(serial, action);
@@ -500,10 +507,39 @@ void UpdatePane::HideImportanceAndReleaseNotes() {
 }
 
 void UpdatePane::refreshUsbDrives() {
-  // The boot-media section is never shown, and nothing chosen in it is used: its list
-  // stays empty.
   ui->comboUSBDrives->clear();
+  // Without the core nothing tells the maker's drives from sticks: nothing is offered.
+  if (core_) {
+    QMap<QString, QString> sticks;
+    for (const auto& [drive, label] : BootTools::usbStickList()) sticks.insert(drive, label);
+    sticks = core_->bootMediaDevices(sticks);
+    for (auto it = sticks.cbegin(); it != sticks.cend(); ++it)
+      ui->comboUSBDrives->addItem(it.key() + QLatin1Char(' ') + it.value(), it.key());
+  }
   updateButtonState();
+}
+
+bool UpdatePane::bootMediaOffered() const {
+  return device_.data() && device_->isSystemDisk() && updater_ && updater_->getVersionState() != NoChange &&
+         !isUpdatePending();
+}
+
+void UpdatePane::createBootMedia() {
+  const QString destination = ui->comboUSBDrives->currentData().toString();
+  if (destination.isEmpty()) return;
+  const int answer = QELMessageBox::warning(
+      this, tr("Confirm bootable media creation"),
+      tr("CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware "
+         "of this disk when the computer is started from it. Are you sure you want to continue?")
+          .arg(ui->comboUSBDrives->currentText()),
+      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
+  if (answer != QMessageBox::Ok) {
+    pageInfo("Boot media for the update of device {0} cancelled", text(device_->serialNumber()));
+    return;
+  }
+  pageInfo("Boot media for the update of device {0} requested on {1}", text(device_->serialNumber()),
+           text(destination));
+  emit requestCreateMedia(QList<QSharedPointer<BinaryUpdate>>{updater_}, destination, bootMediaListener_);
 }
 
 void UpdatePane::on_pushButtonRefreshUSB_clicked() {
@@ -691,6 +727,10 @@ void UpdatePane::applyUpdate() {
     return;
   }
   if (!checkDowngradeDialog()) return;
+  if (bootMediaOffered()) {
+    createBootMedia();
+    return;
+  }
   if (!(updater_->isDestructive() ? destructiveUpdateDialog() : updateDialog())) return;
   ui->progressBar->show();
   setStatusDot(nullptr);
@@ -799,6 +839,8 @@ void UpdatePane::getUpdateFromLocationComplete(QString message, ErrorCondition s
 }
 
 void UpdatePane::bootMediaComplete(QString message, ErrorCondition status) {
+  // The outcome stays in view through the refresh that the stick's new volume may cause.
+  keepStatusText_ = true;
   if (!status.succeeded()) {
     if (ui->comboUSBDrives->currentIndex() >= 0)
       pageDebug("bootMediaCoplete message: {0} error message {1}", text(message), text(status.message()));

@@ -27,6 +27,7 @@ class HeaderWithHelp;
 class LocationUpdateReceiver;
 class ProgressListener;
 class QELComboBox;
+class TrestanCore;
 
 // The page's form, built in code under the object names the page reaches it by.
 struct Ui_UpdatePane {
@@ -69,6 +70,8 @@ class UpdatePane : public QWidget {
   QSharedPointer<BinaryUpdate> update() const { return updater_; }
   // The reset the drive's last update still waits for (0: none).
   int pendingResetOf(const QString& serial) const { return pendingUpdates_.value(serial, 0); }
+  // The core that decides which USB sticks may become boot media (none offered without it).
+  void setCore(TrestanCore* core) { core_ = core; }
 
  signals:
   void requestUpdateFromLocation(qel::trestan::Device device, QString location,
@@ -77,7 +80,7 @@ class UpdatePane : public QWidget {
   void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                       qel::trestan::ProgressListener* progressListener);
   void modalPopup(QString title, QString message);
-  // Not raised: the page's boot-media section stays hidden.
+  // A system drive is updated at the next start from a USB stick: this asks for that stick.
   void requestCreateMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
                           qel::trestan::ProgressListener* progressListener);
   void displayHelp(QString text);
@@ -131,6 +134,9 @@ class UpdatePane : public QWidget {
   void fillUpdateSources();
   void selectUpdateSource(int index);
   void refreshUsbDrives();
+  // The shown drive holds the running system and has an update: it is offered as boot media.
+  bool bootMediaOffered() const;
+  void createBootMedia();
   QString askUpdateLocation();
   void updateFromLocation();
   void updateFromFile();
@@ -148,6 +154,7 @@ class UpdatePane : public QWidget {
   FirmwareSpecReceiver* specReceiver_;
   ProgressListener* bootMediaListener_;
   LocationUpdateReceiver* locationListener_;
+  TrestanCore* core_ = nullptr;
   QPixmap redDot_, greenDot_, amberDot_;
   bool isLocationOption_ = false;
   bool enableUpdateWhenVersionsEqual_ = false;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <map>
 
+#include "update/UpdatePane.h"
 #include "update/UpdatePellPane.h"
 #include "ChildProcess.h"
 #include "TrestanCore.h"
@@ -395,7 +396,8 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
   const QObject* ata = details->findChild<PasswordProtectionPane*>(QStringLiteral("widgetSataPassword"));
   const QObject* nvme = details->findChild<NVMePasswordProtectionPane*>(QStringLiteral("widgetNvmePassword"));
   const QObject* tcg = details->findChild<TCGPasswordProtectionPane*>(QStringLiteral("widgetTCGPassword"));
-  ASSERT_TRUE(ata && nvme && tcg);
+  const QObject* firmware = details->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
+  ASSERT_TRUE(ata && nvme && tcg && firmware);
   auto nameOf = [](const QObject* o) {
     return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
   };
@@ -443,6 +445,9 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
       {help, "generateReport", core, "generateReport"},
       {help, "saveReport", core, "saveReport"},
       {firmware, "completeUpdateNow", &w, "completeUpdateNow"},
+      {firmware, "requestCreateMedia", core, "createMedia"},
+      {firmware, "updateFirmware", core, "updateFirmware"},
+      {firmware, "requestLatestUpdate", core, "requestLatestUpdate"},
   };
   for (const Row& row : kRows)
     EXPECT_TRUE(wired(row.sender, row.signal, row.receiver, row.slot)) << row.signal << " -> " << row.slot;
