@@ -409,8 +409,6 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
     return false;
   };
   const QObject* core = &w.core();
-  const QObject* firmware = details->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
-  ASSERT_TRUE(firmware);
   struct Row {
     const QObject* sender;
     const char* signal;
