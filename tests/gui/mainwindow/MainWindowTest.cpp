@@ -1,6 +1,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QSemaphore>
@@ -341,7 +342,20 @@ TEST_F(MainWindowEvents, ResumeRescansAlsoAfterALanguageChange) {
   }
 }
 
+// The rescan's scripts go to the temporary folder; a folder of the test's own keeps another
+// test's scripts (tests run side by side) out of what it counts.
+class PrivateTempFolder {
+ public:
+  PrivateTempFolder() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_folder.path().toLocal8Bit()); }
+  ~PrivateTempFolder() { qputenv("TMPDIR", m_old); }
+
+ private:
+  QTemporaryDir m_folder;
+  QByteArray m_old;
+};
+
 TEST_F(MainWindowRescan, EachAttemptRunsDiskpartOnceAndLeavesNoScript) {
+  PrivateTempFolder temp;
   MainWindow& w = makeWindow();
   machine_.machine().Modify([](sim::Json& m) {
     m["programs"]["diskpart"]["failures"].push_back(
@@ -368,6 +382,7 @@ TEST_F(MainWindowRescan, EachAttemptRunsDiskpartOnceAndLeavesNoScript) {
 }
 
 TEST_F(MainWindowRescan, ARescanThatDoesNotEndIsEndedBeforeTheNextAttempt) {
+  PrivateTempFolder temp;
   MainWindow& w = makeWindow();
   machine_.machine().Modify([](sim::Json& m) { m["programs"]["diskpart"]["delayMs"] = 2600; });
   QElapsedTimer timer;
