@@ -299,11 +299,11 @@ class TrestanCore : public QObject {
   void downloadFinished();
 
   // Updates.
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec, bool restartRequired);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier, bool restartRequired);
   void checkForToolsUpdate();
-  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
   void checkFileResponse(qel::trestan::Device device, QString filePath, bool isValid);
   void displayHelpIsReleaseNotes(QString text);
   void displayReleaseNotesHelper(QString text);
@@ -325,9 +325,9 @@ class TrestanCore : public QObject {
   // Update notices, from the update queries to the notification handler, and what the
   // handler lets through to the notification area.
   void notify(qel::trestan::Alert alert, qel::trestan::Device device);
-  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
-  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
+  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);

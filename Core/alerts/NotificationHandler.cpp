@@ -34,16 +34,16 @@ void NotificationHandler::alertGenerated(Alert alert, Device device) {
   if (alertSwitchOn(alert.alertId())) emit notify(alert, device);
 }
 
-void NotificationHandler::firmwareUpdateAvailable(Device device, FirmwareSpecifier spec) {
-  if (GlobalSettings::updateNotifications()) emit notifyFirmwareUpdateAvailable(device, spec);
+void NotificationHandler::firmwareUpdateAvailable(Device device, FirmwareSpecifier specifier) {
+  if (GlobalSettings::updateNotifications()) emit notifyFirmwareUpdateAvailable(device, specifier);
 }
 
-void NotificationHandler::driverUpdateAvailable(Device device, SoftwareSpecifier spec) {
-  if (GlobalSettings::updateNotifications()) emit notifyDriverUpdateAvailable(device, spec);
+void NotificationHandler::driverUpdateAvailable(Device device, SoftwareSpecifier specifier) {
+  if (GlobalSettings::updateNotifications()) emit notifyDriverUpdateAvailable(device, specifier);
 }
 
-void NotificationHandler::toolsUpdateAvailable(SoftwareSpecifier spec) {
-  if (GlobalSettings::updateNotifications()) emit notifyToolsUpdateAvailable(spec);
+void NotificationHandler::toolsUpdateAvailable(SoftwareSpecifier specifier) {
+  if (GlobalSettings::updateNotifications()) emit notifyToolsUpdateAvailable(specifier);
 }
 
 }  // namespace qel::trestan

@@ -29,15 +29,15 @@ class NotificationHandler : public QObject {
  public slots:
   void alertGenerated(qel::trestan::Alert alert, qel::trestan::Device device);
   // Update notices follow the available-updates switch.
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
-  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  signals:
   void notify(qel::trestan::Alert alert, qel::trestan::Device device);
-  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
-  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
+  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  private:
   [[maybe_unused]] GlobalSettings* m_settings;  // not owned: the switches are read from the store

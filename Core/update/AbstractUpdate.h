@@ -83,7 +83,7 @@ class AbstractUpdate : public BinaryUpdate {
 // Firmware the update server offers for a drive.
 class FirmwareUpdate : public AbstractUpdate {
  public:
-  FirmwareUpdate(Device device, FirmwareSpecifier spec) : AbstractUpdate(std::move(device)), m_spec(std::move(spec)) {}
+  FirmwareUpdate(Device device, FirmwareSpecifier specifier) : AbstractUpdate(std::move(device)), m_spec(std::move(specifier)) {}
   bool isDestructive() const override { return m_spec.isDestructive(); }
   bool isIntermediate() const override { return m_spec.isIntermediate(); }
   QString newVersion() const override { return m_spec.version(); }
@@ -99,7 +99,7 @@ class FirmwareUpdate : public AbstractUpdate {
 // as the image and whose carried file name becomes the file path.
 class SoftwareUpdate : public AbstractUpdate {
  public:
-  SoftwareUpdate(Device device, SoftwareSpecifier spec) : AbstractUpdate(std::move(device)), m_spec(std::move(spec)) {}
+  SoftwareUpdate(Device device, SoftwareSpecifier specifier) : AbstractUpdate(std::move(device)), m_spec(std::move(specifier)) {}
   // Downloads when the image is empty; the image is never handed to a drive.
   ErrorCondition fetch(Progress& progress) override { return downloadIfEmpty(progress); }
   bool isDestructive() const override { return false; }

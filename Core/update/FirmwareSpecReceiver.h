@@ -16,7 +16,7 @@ class FirmwareSpecReceiver : public ProgressListener {
   explicit FirmwareSpecReceiver(QObject* parent = nullptr) : ProgressListener(parent) {}
 
  signals:
-  void vantorQueryResult(qel::trestan::FirmwareSpecifier spec);
+  void vantorQueryResult(qel::trestan::FirmwareSpecifier specifier);
   void fail(qel::trestan::ErrorCondition error, QString msg);
 };
 

@@ -16,8 +16,8 @@ class SoftwareSpecReceiver : public ProgressListener {
   explicit SoftwareSpecReceiver(QObject* parent = nullptr) : ProgressListener(parent) {}
 
  signals:
-  void driverQueryResult(qel::trestan::SoftwareSpecifier spec, bool isResetRequired);
-  void vantorQueryResult(qel::trestan::SoftwareSpecifier spec);
+  void driverQueryResult(qel::trestan::SoftwareSpecifier specifier, bool isResetRequired);
+  void vantorQueryResult(qel::trestan::SoftwareSpecifier specifier);
   void fail(qel::trestan::ErrorCondition error, QString msg);
 };
 

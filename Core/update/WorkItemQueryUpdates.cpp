@@ -37,9 +37,9 @@ void WorkItemQueryFirmwareUpdates::doWork() {
   const Device drive = device();
   logDrive(spdlog::level::debug, "Querying firmware update for device {0}", drive);
   WorkItemProgress progress(this, tr("Querying firmware updates"));
-  FirmwareSpecifier spec;
+  FirmwareSpecifier specifier;
   bool changed = false;
-  const ErrorCondition answer = mutableDevice()->latestFirmwareVersionSpecifier(spec, &progress, changed);
+  const ErrorCondition answer = mutableDevice()->latestFirmwareVersionSpecifier(specifier, &progress, changed);
   if (isServerUnreachable(answer)) {
     logDrive(spdlog::level::debug, "Unable to check firmware for device {0}", drive);
     emit fail(answer, tr("Unable to check"));
@@ -49,11 +49,11 @@ void WorkItemQueryFirmwareUpdates::doWork() {
     emit fail(answer, tr("query failed"));
   } else {
     logDrive(spdlog::level::debug, "Completed firmware check for device {0}", drive);
-    emit result(spec);
+    emit result(specifier);
     // Only a newer release of this very drive is an update (an older one is not offered).
-    if (spec.isUpdateFor(drive) && changed) {
+    if (specifier.isUpdateFor(drive) && changed) {
       logDrive(spdlog::level::info, "Update available for device {0}", drive);
-      emit firmwareUpdateAvailable(drive, spec);
+      emit firmwareUpdateAvailable(drive, specifier);
     }
   }
 }
@@ -69,28 +69,28 @@ void VantorDownloadQuery::doWork() {
 
 // ---- the tools
 
-ErrorCondition ToolsQuery::query(SoftwareSpecifier& spec, HostProperties& host, Progress& progress) const {
+ErrorCondition ToolsQuery::query(SoftwareSpecifier& specifier, HostProperties& host, Progress& progress) const {
   const QString architecture = serverArchitecture(host);
   const QString stem = name.section(QLatin1Char('.'), 0, 0);
   SoftwareSpecifier question(stem.toUtf8().constData(), version.toUtf8().constData(), "windows",
                              host.operatingSystem().toUtf8().constData(), architecture.toUtf8().constData());
   const int code = NetQt::instance().queryLatestTools(question, &progress);
-  if (code == 0) spec = question;
+  if (code == 0) specifier = question;
   return ErrorCondition(code, LibnetCategory());
 }
 
 void WorkItemQueryToolsUpdates::doWork() {
   WorkItemProgress progress(this, tr("Querying tools updates"));
-  SoftwareSpecifier spec;
-  const ErrorCondition answer = m_query.query(spec, m_host, progress);
+  SoftwareSpecifier specifier;
+  const ErrorCondition answer = m_query.query(specifier, m_host, progress);
   if (isServerUnreachable(answer)) {
     emit fail(answer, tr("Unable to check"));
     emit updateServerStatus(false);
   } else if (!answer.succeeded()) {
     emit fail(answer, tr("query failed"));
   } else {
-    emit result(spec);
-    if (spec.isNewerThanApplication()) emit toolsUpdateAvailable(spec);
+    emit result(specifier);
+    if (specifier.isNewerThanApplication()) emit toolsUpdateAvailable(specifier);
   }
 }
 
@@ -101,9 +101,9 @@ void WorkItemQueryAllUpdates::doWork() {
   CompoundProgress steps(&progress, static_cast<int>(m_devices.size()));
   for (const Device& drive : m_devices) {
     if (!drive->isSupported()) continue;
-    FirmwareSpecifier spec;
+    FirmwareSpecifier specifier;
     bool changed = false;
-    const ErrorCondition answer = MutableDevice(drive)->fetchLatestFirmwareOffer(spec, &steps, changed);
+    const ErrorCondition answer = MutableDevice(drive)->fetchLatestFirmwareOffer(specifier, &steps, changed);
     if (!answer.succeeded()) {
       logDebug("vantor firmware query failed for %s\n", drive->model().toUtf8().constData());
       if (isServerUnreachable(answer)) {
@@ -114,8 +114,8 @@ void WorkItemQueryAllUpdates::doWork() {
       continue;
     }
     emit updateServerStatus(true);
-    if (!spec.isUpdateFor(drive)) emit libnetConnectionRestored(drive, spec);
-    else if (changed) emit firmwareUpdateAvailable(drive, spec);
+    if (!specifier.isUpdateFor(drive)) emit libnetConnectionRestored(drive, specifier);
+    else if (changed) emit firmwareUpdateAvailable(drive, specifier);
 
     // The maker's own storage driver of this drive, asked once per driver and run.
     const QString driverName = drive->driverName();

@@ -29,10 +29,10 @@ class WorkItemQueryUpdates : public MutableDeviceWorkItem {
   explicit WorkItemQueryUpdates(MutableDevice device) : MutableDeviceWorkItem(std::move(device)) {}
 
  signals:
-  void result(qel::trestan::FirmwareSpecifier spec);
+  void result(qel::trestan::FirmwareSpecifier specifier);
   void fail(qel::trestan::ErrorCondition error, QString msg);
   void updateServerStatus(bool isServerAvailable);
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
 };
 
 // The drive's newest firmware: from the answer the drive object holds, else from the
@@ -57,7 +57,7 @@ class VantorDownloadQuery : public WorkItem {
       : m_question(fileName, version, model, serial, dir) {}
 
  signals:
-  void result(qel::trestan::FirmwareSpecifier spec);
+  void result(qel::trestan::FirmwareSpecifier specifier);
   void fail(qel::trestan::ErrorCondition error, QString message);
 
  protected:
@@ -78,8 +78,8 @@ class FirmwareDownloadQuery : public VantorDownloadQuery {
 struct ToolsQuery {
   QString name;
   QString version;
-  // Asks the server; the answer goes to spec only on success (libnet category result).
-  ErrorCondition query(SoftwareSpecifier& spec, HostProperties& host, Progress& progress) const;
+  // Asks the server; the answer goes to specifier only on success (libnet category result).
+  ErrorCondition query(SoftwareSpecifier& specifier, HostProperties& host, Progress& progress) const;
 };
 
 // "x86_64" when the host's architecture text contains "64", else "i386".
@@ -93,10 +93,10 @@ class WorkItemQueryToolsUpdates : public WorkItem {
   WorkItemQueryToolsUpdates(HostProperties& host, ToolsQuery query) : m_host(host), m_query(std::move(query)) {}
 
  signals:
-  void result(qel::trestan::SoftwareSpecifier spec);
+  void result(qel::trestan::SoftwareSpecifier specifier);
   void fail(qel::trestan::ErrorCondition error, QString msg);
   void updateServerStatus(bool isServerAvailable);
-  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  protected:
   void doWork() override;
@@ -119,9 +119,9 @@ class WorkItemQueryAllUpdates : public WorkItemAllDevices {
   void updateServerStatus(bool isServerAvailable);
   // A query of one drive failed for another reason than an unreachable server.
   void fail(qel::trestan::ErrorCondition error, QString msg);
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec, bool restartRequired);
-  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier, bool restartRequired);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void checkForToolsUpdate();
 
  protected:

@@ -435,8 +435,8 @@ void DriveDetailsPane::fillHostMemoryBuffer() {
 
 bool DriveDetailsPane::isUpdatePending() const { return pendingUpdates.value(m_device->serialNumber(), 0) != 0; }
 
-void DriveDetailsPane::firmwareQueryResult(FirmwareSpecifier spec) {
-  if (FirmwareOffer::isNewerFor(spec, m_device)) receiveVersionNumber(FirmwareOffer::version(spec));
+void DriveDetailsPane::firmwareQueryResult(FirmwareSpecifier specifier) {
+  if (FirmwareOffer::isNewerFor(specifier, m_device)) receiveVersionNumber(FirmwareOffer::version(specifier));
 }
 
 void DriveDetailsPane::firmwareQueryFail(ErrorCondition error, QString message) {

@@ -61,7 +61,7 @@ class DriveDetailsPane : public QWidget {
   void requestLatestUpdate(qel::trestan::Device device, qel::trestan::FirmwareSpecReceiver& receiver);
 
  public slots:
-  void firmwareQueryResult(qel::trestan::FirmwareSpecifier spec);
+  void firmwareQueryResult(qel::trestan::FirmwareSpecifier specifier);
   void firmwareQueryFail(qel::trestan::ErrorCondition error, QString message);
   void receiveVersionNumber(QString version);
   void devicePendingUpdate(QString serial, int resetAction);

@@ -243,9 +243,9 @@ void DriveOverviewPane::populateDetails() {
       formatBinaryUnits(static_cast<qint64>(std::min<uint64_t>(capacity, INT64_MAX)), tr("B"), 0, true));
 }
 
-void DriveOverviewPane::firmwareQueryResult(FirmwareSpecifier spec) {
-  if (FirmwareOffer::isNewerFor(spec, m_device)) {
-    ui->label_Fd->setText(tr("%1 available").arg(FirmwareOffer::version(spec)));
+void DriveOverviewPane::firmwareQueryResult(FirmwareSpecifier specifier) {
+  if (FirmwareOffer::isNewerFor(specifier, m_device)) {
+    ui->label_Fd->setText(tr("%1 available").arg(FirmwareOffer::version(specifier)));
   } else {
     ui->label_Fd->setText(tr("Latest"));
   }
@@ -253,12 +253,12 @@ void DriveOverviewPane::firmwareQueryResult(FirmwareSpecifier spec) {
 
 void DriveOverviewPane::firmwareQueryFail(ErrorCondition, QString) { showInstalledRevision(); }
 
-void DriveOverviewPane::firmwareUpdateAvailable(Device device, FirmwareSpecifier spec) {
-  if (isThisDrive(device)) firmwareQueryResult(spec);
+void DriveOverviewPane::firmwareUpdateAvailable(Device device, FirmwareSpecifier specifier) {
+  if (isThisDrive(device)) firmwareQueryResult(specifier);
 }
 
-void DriveOverviewPane::libnetConnectionRestored(Device device, FirmwareSpecifier spec) {
-  if (isThisDrive(device)) firmwareQueryResult(spec);
+void DriveOverviewPane::libnetConnectionRestored(Device device, FirmwareSpecifier specifier) {
+  if (isThisDrive(device)) firmwareQueryResult(specifier);
 }
 
 void DriveOverviewPane::lockedDeviceAdded(Device lockedDevice, bool isLocked) {

@@ -63,10 +63,10 @@ class DriveOverviewPane : public QWidget {
   void requestNVMeSecurityData(qel::trestan::Device device);
 
  public slots:
-  void firmwareQueryResult(qel::trestan::FirmwareSpecifier spec);
+  void firmwareQueryResult(qel::trestan::FirmwareSpecifier specifier);
   void firmwareQueryFail(qel::trestan::ErrorCondition error, QString message);
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void lockedDeviceAdded(qel::trestan::Device lockedDevice, bool isLocked);
   void on_pushButtonDetails_clicked();
 

@@ -15,25 +15,25 @@ QString asText(const std::string& text) { return QString::fromStdString(text); }
 [[maybe_unused]] QString asText(const QString& text) { return text; }
 
 template <class Spec>
-QString serialOf(const Spec& spec) {
-  if constexpr (requires { spec.serial(); }) {
-    return asText(spec.serial());
+QString serialOf(const Spec& specifier) {
+  if constexpr (requires { specifier.serial(); }) {
+    return asText(specifier.serial());
   } else {
-    return asText(spec.serialNumber());
+    return asText(specifier.serialNumber());
   }
 }
 
 }  // namespace
 
-QString FirmwareOffer::version(const FirmwareSpecifier& spec) { return asText(spec.version()); }
+QString FirmwareOffer::version(const FirmwareSpecifier& specifier) { return asText(specifier.version()); }
 
-QString FirmwareOffer::model(const FirmwareSpecifier& spec) { return asText(spec.model()); }
+QString FirmwareOffer::model(const FirmwareSpecifier& specifier) { return asText(specifier.model()); }
 
-QString FirmwareOffer::serial(const FirmwareSpecifier& spec) { return serialOf(spec); }
+QString FirmwareOffer::serial(const FirmwareSpecifier& specifier) { return serialOf(specifier); }
 
-bool FirmwareOffer::isNewerFor(const FirmwareSpecifier& spec, const Device& device) {
-  if (model(spec) != device->model() || serial(spec) != device->serialNumber()) return false;
-  const QByteArray offered = version(spec).toUtf8();
+bool FirmwareOffer::isNewerFor(const FirmwareSpecifier& specifier, const Device& device) {
+  if (model(specifier) != device->model() || serial(specifier) != device->serialNumber()) return false;
+  const QByteArray offered = version(specifier).toUtf8();
   if (offered.trimmed().isEmpty()) return false;
   const QByteArray installed = device->firmwareRevision().toUtf8();
   return zazorucore::FirmwareVersion(offered.constData()) > zazorucore::FirmwareVersion(installed.constData());

@@ -29,17 +29,17 @@ void SSDSystemTrayIcon::notify(Alert alert, Device device) {
   showBalloon(tr("Alert!"), AlertStringMapper::notificationText(alert.alertId()).arg(device->model()));
 }
 
-void SSDSystemTrayIcon::firmwareUpdateAvailable(Device device, FirmwareSpecifier spec) {
-  showBalloon(tr("Update available"), tr("New firmware revision %1 available for %2").arg(spec.version(), device->model()));
+void SSDSystemTrayIcon::firmwareUpdateAvailable(Device device, FirmwareSpecifier specifier) {
+  showBalloon(tr("Update available"), tr("New firmware revision %1 available for %2").arg(specifier.version(), device->model()));
 }
 
-void SSDSystemTrayIcon::driverUpdateAvailable(Device device, SoftwareSpecifier spec) {
-  showBalloon(tr("Update available"), tr("New driver %1 available for %2").arg(spec.version(), device->model()));
+void SSDSystemTrayIcon::driverUpdateAvailable(Device device, SoftwareSpecifier specifier) {
+  showBalloon(tr("Update available"), tr("New driver %1 available for %2").arg(specifier.version(), device->model()));
 }
 
-void SSDSystemTrayIcon::toolsUpdateAvailable(SoftwareSpecifier spec) {
+void SSDSystemTrayIcon::toolsUpdateAvailable(SoftwareSpecifier specifier) {
   showBalloon(tr("Update available"), tr("Version %1 of %2 available")
-                                          .arg(spec.version(), appPropertyString(AppProperty::FULL_PRODUCT_NAME)));
+                                          .arg(specifier.version(), appPropertyString(AppProperty::FULL_PRODUCT_NAME)));
 }
 
 void SSDSystemTrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {

@@ -52,9 +52,9 @@ class SSDSystemTrayIcon : public QObject {
   void notify(qel::trestan::Alert alert, qel::trestan::Device device);
   // Update balloons, "Update available": the offered version, for the drive's model or
   // the program.
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier spec);
-  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
+  void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
   // A double click (and only that) asks for the window.
   void onActivated(QSystemTrayIcon::ActivationReason reason);
 

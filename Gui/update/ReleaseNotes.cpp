@@ -25,12 +25,12 @@ QString ReleaseNotes::importanceText(QAbstractButton* button, int category) {
       .arg(address.toHtmlEscaped(), label.toHtmlEscaped());
 }
 
-QString ReleaseNotes::firmwareImportance(QAbstractButton* button, const FirmwareSpecifier& spec) {
-  const bool hasNotes = !spec.releaseNotesPath().isEmpty();
+QString ReleaseNotes::firmwareImportance(QAbstractButton* button, const FirmwareSpecifier& specifier) {
+  const bool hasNotes = !specifier.releaseNotesPath().isEmpty();
   QString text;
   if (hasNotes) {
     bool ok = false;
-    const int category = spec.category().trimmed().toInt(&ok, 10);
+    const int category = specifier.category().trimmed().toInt(&ok, 10);
     text = importanceText(button, ok ? category : 0);
   }
   if (button) button->setVisible(hasNotes);

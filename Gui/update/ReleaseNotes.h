@@ -16,7 +16,7 @@ class ReleaseNotes {
   static QString importanceText(QAbstractButton* button, int category);
   // The link of an answer that names release notes (empty otherwise); shows the button
   // exactly when it does.
-  static QString firmwareImportance(QAbstractButton* button, const FirmwareSpecifier& spec);
+  static QString firmwareImportance(QAbstractButton* button, const FirmwareSpecifier& specifier);
 };
 
 }  // namespace qel::trestan

@@ -371,23 +371,23 @@ void UpdatePane::refreshPage() {
   emit requestLatestUpdate(device_, *specReceiver_);
 }
 
-void UpdatePane::processUpdateGUI(const FirmwareSpecifier& spec) {
-  pageDebug("UpdatePane::processUpdateGUI: spec.getFilename() = {0}, spec.getVersion(){1}", text(spec.fileName()),
-           text(spec.version()));
+void UpdatePane::processUpdateGUI(const FirmwareSpecifier& specifier) {
+  pageDebug("UpdatePane::processUpdateGUI: specifier.getFilename() = {0}, specifier.getVersion(){1}", text(specifier.fileName()),
+           text(specifier.version()));
   if (isUpdatePending()) {
     pageDebug("Update pending on device");
     showPendingUpdate(pendingUpdates_.value(device_->serialNumber()));
     return;
   }
-  updater_.reset(new FirmwareUpdate(device_, spec));
+  updater_.reset(new FirmwareUpdate(device_, specifier));
   ui->progressBar->setValue(0);
   setUiFromUpdater();
   updateButtonState();
-  spec_ = spec;
-  const bool notes = !spec.releaseNotesPath().isEmpty();
+  spec_ = specifier;
+  const bool notes = !specifier.releaseNotesPath().isEmpty();
   ui->labelReleaseNotes->setVisible(notes);
   ui->pushButtonUpdateReleaseNotes->setVisible(notes);
-  ui->labelImportance->setText(ReleaseNotes::firmwareImportance(ui->pushButtonUpdateReleaseNotes, spec));
+  ui->labelImportance->setText(ReleaseNotes::firmwareImportance(ui->pushButtonUpdateReleaseNotes, specifier));
   ui->labelImportance->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -599,26 +599,26 @@ void UpdatePane::deviceUpdated(Device device) {
   if (isVisible() && isShownDrive(device) && !isUpdatePending()) refreshPage();
 }
 
-void UpdatePane::firmwareUpdateAvailable(Device device, FirmwareSpecifier spec) {
+void UpdatePane::firmwareUpdateAvailable(Device device, FirmwareSpecifier specifier) {
   if (!isShownDrive(device)) return;
   ui->status->clear();
-  processUpdateGUI(spec);
+  processUpdateGUI(specifier);
 }
 
-void UpdatePane::libnetConnectionRestored(Device device, FirmwareSpecifier spec) {
+void UpdatePane::libnetConnectionRestored(Device device, FirmwareSpecifier specifier) {
   if (!isShownDrive(device) || selectedSource() != FromWeb) return;
   ui->status->clear();
-  processUpdateGUI(spec);
+  processUpdateGUI(specifier);
 }
 
 void UpdatePane::storageDeviceRemoved(Device device) { pendingUpdates_.remove(device->serialNumber()); }
 
-void UpdatePane::queryResult(FirmwareSpecifier spec) {
+void UpdatePane::queryResult(FirmwareSpecifier specifier) {
   pageDebug("Queried update server for latest version of firmware");
   // An answer is about the drive it was asked for; one about another drive is not shown.
-  if (!spec.model().isEmpty() && (spec.model() != device_->model() || spec.serial() != device_->serialNumber()))
+  if (!specifier.model().isEmpty() && (specifier.model() != device_->model() || specifier.serial() != device_->serialNumber()))
     return;
-  processUpdateGUI(spec);
+  processUpdateGUI(specifier);
 }
 
 void UpdatePane::queryFail(ErrorCondition error, QString message) {

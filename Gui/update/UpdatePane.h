@@ -94,14 +94,14 @@ class UpdatePane : public QWidget {
  public slots:
   void deviceSelected(qel::trestan::Device device, QString description = QString());
   void enableLocationOption(bool isLocationOption);
-  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
-  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier spec);
+  void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void deviceUpdated(qel::trestan::Device device);
   void clearProgressBarAndTexts();
   void toggleEnableUpdateButtonWhenVersionsEqual(bool isEnableUpdateButtonWhenVersionsEqual);
   void proceedUpdate(qel::trestan::Device device, QString filePath, bool isFileGood);
   void storageDeviceRemoved(qel::trestan::Device device);
-  void queryResult(qel::trestan::FirmwareSpecifier spec);
+  void queryResult(qel::trestan::FirmwareSpecifier specifier);
   void queryFail(qel::trestan::ErrorCondition error, QString message);
   void startBackgroundTask(QString operation);
   void stopBackgroundTask();
@@ -126,7 +126,7 @@ class UpdatePane : public QWidget {
   bool isShownDrive(const Device& other) const;
   bool isPortable() const;
   void refreshPage();
-  void processUpdateGUI(const FirmwareSpecifier& spec);
+  void processUpdateGUI(const FirmwareSpecifier& specifier);
   void setUiFromUpdater();
   void updateButtonState();
   void showPendingUpdate(int action);

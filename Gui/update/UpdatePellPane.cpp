@@ -33,17 +33,17 @@ void UpdatePellPane::checkForToolsUpdate() {
   emit requestLatestToolsUpdate(*m_receiver);
 }
 
-void UpdatePellPane::toolsQueryResult(SoftwareSpecifier spec) { updateToolsGUI(spec); }
+void UpdatePellPane::toolsQueryResult(SoftwareSpecifier specifier) { updateToolsGUI(specifier); }
 
-void UpdatePellPane::updateToolsGUI(SoftwareSpecifier spec) {
-  m_spec = spec;
-  const bool newer = spec.isNewerThanApplication();
+void UpdatePellPane::updateToolsGUI(SoftwareSpecifier specifier) {
+  m_spec = specifier;
+  const bool newer = specifier.isNewerThanApplication();
   setVisible(newer);
   if (!newer) return;
   const QString address = appPropertyString(AppProperty::SUPPORT_URL).toHtmlEscaped();
   ui->labelButtonUpdateTools->setText(QStringLiteral("<a href=\"") + address +
                                       QStringLiteral("\" style=\"color: black;\">") +
-                                      tr("%1 available").arg(spec.version().toHtmlEscaped()) + QStringLiteral("</a>"));
+                                      tr("%1 available").arg(specifier.version().toHtmlEscaped()) + QStringLiteral("</a>"));
   ui->labelButtonUpdateTools->show();
   ui->labelButtonUpdateTools->setContextMenuPolicy(Qt::NoContextMenu);
   ui->pushButtonUpdateTools->show();

@@ -38,12 +38,12 @@ class UpdatePellPane : public QWidget {
 
  signals:
   void requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver& receiver);
-  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier spec);
+  void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  public slots:
-  void toolsQueryResult(qel::trestan::SoftwareSpecifier spec);
+  void toolsQueryResult(qel::trestan::SoftwareSpecifier specifier);
   void toolsQueryFail(qel::trestan::ErrorCondition error, QString message);
-  void updateToolsGUI(qel::trestan::SoftwareSpecifier spec);
+  void updateToolsGUI(qel::trestan::SoftwareSpecifier specifier);
   void on_pushButtonUpdateTools_clicked();
   void on_labelButtonUpdateTools_linkActivated(const QString& link);
 

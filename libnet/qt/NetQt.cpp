@@ -75,45 +75,45 @@ void NetQt::setProxy(const QString& protocol, const QString& server, const QStri
 
 void NetQt::clearProxy() { m_proxy = LibnetProxy{}; }
 
-int NetQt::queryWith(const LibnetProxy& proxy, FirmwareSpecifier& spec, Progress* progress) {
+int NetQt::queryWith(const LibnetProxy& proxy, FirmwareSpecifier& specifier, Progress* progress) {
   // The query works on a copy: pages reading the shared record meanwhile see the old
   // question or the whole answer, never a half-written one.
-  LibNetFirmwareInfoX record = spec.snapshot();
+  LibNetFirmwareInfoX record = specifier.snapshot();
   const int result = LibNet_getLatestFirmwareInfoX(&record, &proxy, ForwardProgress, progress, libnetLogCallback);
-  if (result == LIBNET_OK) spec.assign(record);
+  if (result == LIBNET_OK) specifier.assign(record);
   return result;
 }
 
-int NetQt::queryLatestFirmware(FirmwareSpecifier& spec, Progress* progress) {
-  spec.setSecondText("latest");
-  return queryWith(m_proxy, spec, progress);
+int NetQt::queryLatestFirmware(FirmwareSpecifier& specifier, Progress* progress) {
+  specifier.setSecondText("latest");
+  return queryWith(m_proxy, specifier, progress);
 }
 
-int NetQt::queryFirmware(FirmwareSpecifier& spec, Progress* progress) { return queryWith(m_proxy, spec, progress); }
+int NetQt::queryFirmware(FirmwareSpecifier& specifier, Progress* progress) { return queryWith(m_proxy, specifier, progress); }
 
 int NetQt::queryFirmwareFor(const QString& protocol, const QString& server, const QString& port,
-                            FirmwareSpecifier& spec, Progress* progress) {
-  return queryWith(ProxyRecord(protocol, server, port), spec, progress);
+                            FirmwareSpecifier& specifier, Progress* progress) {
+  return queryWith(ProxyRecord(protocol, server, port), specifier, progress);
 }
 
-int NetQt::querySoftwareWith(SoftwareSpecifier& spec, Progress* progress) {
-  LibNetSoftwareInfoX record = spec.snapshot();
+int NetQt::querySoftwareWith(SoftwareSpecifier& specifier, Progress* progress) {
+  LibNetSoftwareInfoX record = specifier.snapshot();
   const int result = LibNet_getSoftwareInfoX(&record, &m_proxy, ForwardProgress, progress, libnetLogCallback);
-  if (result == LIBNET_OK) spec.assign(record);
+  if (result == LIBNET_OK) specifier.assign(record);
   return result;
 }
 
-int NetQt::queryLatestTools(SoftwareSpecifier& spec, Progress* progress) {
-  spec.setSecondText("latest");
-  return querySoftwareWith(spec, progress);
+int NetQt::queryLatestTools(SoftwareSpecifier& specifier, Progress* progress) {
+  specifier.setSecondText("latest");
+  return querySoftwareWith(specifier, progress);
 }
 
-int NetQt::queryLatestDriver(SoftwareSpecifier& spec, Progress* progress) {
-  spec.setSecondText("latest");
-  return querySoftwareWith(spec, progress);
+int NetQt::queryLatestDriver(SoftwareSpecifier& specifier, Progress* progress) {
+  specifier.setSecondText("latest");
+  return querySoftwareWith(specifier, progress);
 }
 
-int NetQt::querySoftware(SoftwareSpecifier& spec, Progress* progress) { return querySoftwareWith(spec, progress); }
+int NetQt::querySoftware(SoftwareSpecifier& specifier, Progress* progress) { return querySoftwareWith(specifier, progress); }
 
 int NetQt::getWebsiteAddress(const QString& word, QString& address) {
   return getWebsiteAddress(word.toUtf8().constData(), address);

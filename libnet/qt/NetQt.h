@@ -30,14 +30,14 @@ class NetQt : public QObject {
 
   // Each returns the library's result code; on failure the specifier keeps its question.
   // A progress that asks to stop cancels the transfer (LIBNET_CANCELLED).
-  int queryLatestFirmware(FirmwareSpecifier& spec, Progress* progress);
-  int queryFirmware(FirmwareSpecifier& spec, Progress* progress);
-  int queryFirmwareFor(const QString& protocol, const QString& server, const QString& port, FirmwareSpecifier& spec,
+  int queryLatestFirmware(FirmwareSpecifier& specifier, Progress* progress);
+  int queryFirmware(FirmwareSpecifier& specifier, Progress* progress);
+  int queryFirmwareFor(const QString& protocol, const QString& server, const QString& port, FirmwareSpecifier& specifier,
                        Progress* progress);
   // The tools (this program's installer) and a driver: dir becomes "latest" first.
-  int queryLatestTools(SoftwareSpecifier& spec, Progress* progress);
-  int queryLatestDriver(SoftwareSpecifier& spec, Progress* progress);
-  int querySoftware(SoftwareSpecifier& spec, Progress* progress);
+  int queryLatestTools(SoftwareSpecifier& specifier, Progress* progress);
+  int queryLatestDriver(SoftwareSpecifier& specifier, Progress* progress);
+  int querySoftware(SoftwareSpecifier& specifier, Progress* progress);
   // The address the server gives for a query word ("support", the help word); empty on
   // failure.
   int getWebsiteAddress(const QString& word, QString& address);
@@ -60,8 +60,8 @@ class NetQt : public QObject {
  private:
   NetQt();
   ~NetQt() override;
-  int queryWith(const LibnetProxy& proxy, FirmwareSpecifier& spec, Progress* progress);
-  int querySoftwareWith(SoftwareSpecifier& spec, Progress* progress);
+  int queryWith(const LibnetProxy& proxy, FirmwareSpecifier& specifier, Progress* progress);
+  int querySoftwareWith(SoftwareSpecifier& specifier, Progress* progress);
 
   QString m_server;
   QString m_language;

@@ -75,10 +75,10 @@ class NetQtAgainstServer : public testing::Test {
 };
 
 TEST_F(NetQtAgainstServer, LatestFirmwareFillsTheSharedSpecifier) {
-  FirmwareSpecifier spec("GP855.bin", "GP855-1.0", "BRENMOR-GP855", "SN 1");
-  const FirmwareSpecifier copy = spec;
+  FirmwareSpecifier specifier("GP855.bin", "GP855-1.0", "BRENMOR-GP855", "SN 1");
+  const FirmwareSpecifier copy = specifier;
   CountingProgress progress;
-  ASSERT_EQ(NetQt::instance().queryLatestFirmware(spec, &progress), 0);
+  ASSERT_EQ(NetQt::instance().queryLatestFirmware(specifier, &progress), 0);
   EXPECT_EQ(copy.version(), "GP855-1.2");
   EXPECT_EQ(copy.dir(), "gp855_1_2");
   EXPECT_EQ(copy.releaseNotesPath(), "firmware/gp855_1_2/notes.txt");
@@ -107,9 +107,9 @@ TEST_F(NetQtAgainstServer, WebsiteAddresses) {
 }
 
 TEST_F(NetQtAgainstServer, ToolsQueryAsksForTheLatestAndReadsTheAnswer) {
-  SoftwareSpecifier spec("VEDRIXDriveSteward", "3.0", "windows", "10.0 (build 19045)", "x86_64", "tools_3_0");
-  const SoftwareSpecifier copy = spec;
-  ASSERT_EQ(NetQt::instance().queryLatestTools(spec, nullptr), 0);
+  SoftwareSpecifier specifier("VEDRIXDriveSteward", "3.0", "windows", "10.0 (build 19045)", "x86_64", "tools_3_0");
+  const SoftwareSpecifier copy = specifier;
+  ASSERT_EQ(NetQt::instance().queryLatestTools(specifier, nullptr), 0);
   const auto requests = server_->requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_TRUE(requests[0].path.endsWith("/software/palv.php"));
@@ -250,15 +250,15 @@ TEST(FirmwareSpecifier, CopiesShareTextsAreCutAndPlain) {
 }
 
 TEST(FirmwareSpecifier, ReadersDuringAnAnswerSeeItWhole) {
-  FirmwareSpecifier spec("f", "old", "m", "s", "old");
-  LibNetFirmwareInfoX answer = spec.snapshot();
+  FirmwareSpecifier specifier("f", "old", "m", "s", "old");
+  LibNetFirmwareInfoX answer = specifier.snapshot();
   std::strcpy(answer.ver, "new");
   std::strcpy(answer.dir, "new");
   std::thread writer([&] {
-    for (int i = 0; i < 2000; ++i) spec.assign(answer);
+    for (int i = 0; i < 2000; ++i) specifier.assign(answer);
   });
   for (int i = 0; i < 2000; ++i) {
-    const LibNetFirmwareInfoX seen = spec.snapshot();
+    const LibNetFirmwareInfoX seen = specifier.snapshot();
     EXPECT_EQ(std::strcmp(seen.ver, seen.dir), 0);
   }
   writer.join();

@@ -105,17 +105,17 @@ TEST_F(DeviceFirmware, PreparingPadsTheImageToTheTransferUnit) {
 
 TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   const MutableDevice device = open(kInboxNvme);
-  FirmwareSpecifier spec;
+  FirmwareSpecifier specifier;
   bool changed = false;
-  const ErrorCondition asked = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
+  const ErrorCondition asked = device->latestFirmwareVersionSpecifier(specifier, nullptr, changed);
   ASSERT_TRUE(asked.succeeded()) << asked.code << " " << asked.message().toStdString();
   EXPECT_TRUE(changed);
-  EXPECT_EQ(spec.version(), "TSAE9999");
-  EXPECT_EQ(spec.model(), device->model());
-  EXPECT_EQ(spec.dir(), "hs855_9999");
-  EXPECT_EQ(spec.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
-  EXPECT_TRUE(spec.isDestructive());
-  EXPECT_TRUE(spec.isUpdateFor(device));
+  EXPECT_EQ(specifier.version(), "TSAE9999");
+  EXPECT_EQ(specifier.model(), device->model());
+  EXPECT_EQ(specifier.dir(), "hs855_9999");
+  EXPECT_EQ(specifier.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
+  EXPECT_TRUE(specifier.isDestructive());
+  EXPECT_TRUE(specifier.isUpdateFor(device));
   // Only a newer version is an update: an older one, the same one or another drive's is not.
   const QByteArray model = device->model().toUtf8(), serial = device->serialNumber().toUtf8();
   EXPECT_FALSE(FirmwareSpecifier("f", "TSAE0001", model.constData(), serial.constData()).isUpdateFor(device));
@@ -133,10 +133,10 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   EXPECT_EQ(sent.queryItemValue(QStringLiteral("s"), QUrl::FullyDecoded), device->serialNumber());
   // The answer is kept: a second lookup asks nobody, and the copy it gives is its own.
   changed = false;
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(specifier, nullptr, changed).succeeded());
   EXPECT_EQ(queries(), 1u);
   EXPECT_FALSE(changed);
-  spec.setThirdText("changed");
+  specifier.setThirdText("changed");
   FirmwareSpecifier again;
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(again, nullptr, changed).succeeded());
   EXPECT_EQ(again.version(), "TSAE9999");
@@ -149,16 +149,16 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   int reset = -1;
   ASSERT_EQ(device->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr),
             STATUS_SUCCESS);
-  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).succeeded());
+  ASSERT_TRUE(device->latestFirmwareVersionSpecifier(specifier, nullptr, changed).succeeded());
   EXPECT_EQ(queries(), 2u);
 }
 
 TEST_F(DeviceFirmware, AWrittenImageIsRemembered) {
   const MutableDevice device = open(kMakerNvme);
   // This drive has no firmware file family: the server is not asked about it.
-  FirmwareSpecifier spec;
+  FirmwareSpecifier specifier;
   bool changed = false;
-  EXPECT_EQ(device->latestFirmwareVersionSpecifier(spec, nullptr, changed).code, LIBNET_BAD_ARGUMENT);
+  EXPECT_EQ(device->latestFirmwareVersionSpecifier(specifier, nullptr, changed).code, LIBNET_BAD_ARGUMENT);
   EXPECT_EQ(queries(), 0u);
 
   std::vector<uint8_t> image = qn7Image("8SME9999", 60004);
@@ -185,16 +185,16 @@ TEST_F(DeviceFirmware, APowerLossDuringTheDownloadIsAFailure) {
 
 TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
   const MutableDevice device = open(kInboxNvme);
-  FirmwareSpecifier spec;
+  FirmwareSpecifier specifier;
   bool changed = false;
   // Nothing for this drive: its own revision is the newest, and nothing is kept.
   serve(R"({"firmware": {}})");
-  ASSERT_TRUE(device->fetchLatestFirmwareOffer(spec, nullptr, changed).succeeded());
+  ASSERT_TRUE(device->fetchLatestFirmwareOffer(specifier, nullptr, changed).succeeded());
   EXPECT_FALSE(changed);
-  EXPECT_EQ(spec.version(), device->firmwareRevision());
+  EXPECT_EQ(specifier.version(), device->firmwareRevision());
   // A server that cannot be reached is a failure in the update client's terms.
   server->setFault(sim::server::ServerFault::Refuse);
-  const ErrorCondition failed = device->latestFirmwareVersionSpecifier(spec, nullptr, changed);
+  const ErrorCondition failed = device->latestFirmwareVersionSpecifier(specifier, nullptr, changed);
   EXPECT_EQ(failed.code, LIBNET_CONNECTION_REFUSED);
   EXPECT_EQ(failed.category, &LibnetCategory());
   EXPECT_FALSE(changed);

@@ -170,24 +170,24 @@ TEST_F(UpdateQueries, TheProgramsOwnNewerVersionIsAnnounced) {
 TEST_F(UpdateQueries, ADriverQuestionThatFailsSaysSo) {
   serve(R"({"software": {"qelnvme": {"ver": "2.0.0.0", "dir": "drv_2", "filename": "qelnvme.signed", "invocation": "/S", "release_notes": "n.html", "category": "1"}}})");
   Driver driver("qelnvme.sys", "1.0.0.0", false);
-  SoftwareSpecifier spec;
+  SoftwareSpecifier specifier;
   NullProgress progress;
   bool changed = false;
-  ASSERT_TRUE(driver.latestSpec(spec, host, progress, changed).succeeded());
+  ASSERT_TRUE(driver.latestSpec(specifier, host, progress, changed).succeeded());
   EXPECT_TRUE(changed);
-  EXPECT_EQ(spec.version(), "2.0.0.0");
+  EXPECT_EQ(specifier.version(), "2.0.0.0");
   const size_t asked = server->requests().size();
   changed = false;
-  ASSERT_TRUE(driver.latestSpec(spec, host, progress, changed).succeeded());  // held
+  ASSERT_TRUE(driver.latestSpec(specifier, host, progress, changed).succeeded());  // held
   EXPECT_EQ(server->requests().size(), asked);
   EXPECT_FALSE(changed);
 
   Driver unknown("qelpcie.sys", "1.0.0.0", false);
   server->setFault(sim::server::ServerFault::Refuse);
-  const ErrorCondition failed = unknown.queryLatest(spec, host, progress, changed);
+  const ErrorCondition failed = unknown.queryLatest(specifier, host, progress, changed);
   EXPECT_EQ(failed, ErrorCondition(LIBNET_CONNECTION_REFUSED, LibnetCategory()));
   EXPECT_TRUE(unknown.isQueried());
-  EXPECT_EQ(spec.version(), "2.0.0.0");  // the out-argument keeps what it held
+  EXPECT_EQ(specifier.version(), "2.0.0.0");  // the out-argument keeps what it held
 }
 
 }  // namespace

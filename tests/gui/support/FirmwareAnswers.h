@@ -14,11 +14,11 @@ namespace testing_support {
 template <class Spec = qel::trestan::FirmwareSpecifier>
 Spec FirmwareAnswer(const std::string& model, const std::string& serial, const std::string& version) {
   if constexpr (requires(Spec s) { s.setFourthText(""); }) {
-    Spec spec;
-    spec.setThirdText(version.c_str());
-    spec.setFourthText(model.c_str());
-    spec.setFifthText(serial.c_str());
-    return spec;
+    Spec specifier;
+    specifier.setThirdText(version.c_str());
+    specifier.setFourthText(model.c_str());
+    specifier.setFifthText(serial.c_str());
+    return specifier;
   } else {
     return Spec("", version.c_str(), "", model.c_str(), serial.c_str());
   }

@@ -316,13 +316,13 @@ TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
     SCOPED_TRACE(c.name);
     select(c.serial);
     sim::Journal::Clear(sim::Machine::Current(), c.id);
-    FirmwareSpecifier spec = offer(c.offered);
+    FirmwareSpecifier specifier = offer(c.offered);
     if (c.destructive) {
-      LibNetFirmwareInfoX r = spec.snapshot();
+      LibNetFirmwareInfoX r = specifier.snapshot();
       r.flags = LIBNET_FLAG_DESTRUCTIVE;
-      spec.assign(r);
+      specifier.assign(r);
     }
-    page.firmwareUpdateAvailable(device, spec);
+    page.firmwareUpdateAvailable(device, specifier);
     BoxScript boxes;
     for (int i = 0; i + 1 < c.boxes.size(); ++i) boxes.then(BoxScript::press("OK"));
     boxes.then(BoxScript::press("Cancel"));

@@ -37,13 +37,13 @@ Device drive(const char* serial) {
 }
 
 FirmwareSpecifier answer(const Device& d, const char* version, const char* category) {
-  FirmwareSpecifier spec(d->firmwareFileName().toUtf8().constData(), version, d->model().toUtf8().constData(),
+  FirmwareSpecifier specifier(d->firmwareFileName().toUtf8().constData(), version, d->model().toUtf8().constData(),
                          d->serialNumber().toUtf8().constData(), "hs855_8800");
-  LibNetFirmwareInfoX r = spec.snapshot();
+  LibNetFirmwareInfoX r = specifier.snapshot();
   std::snprintf(r.releaseNotes, sizeof r.releaseNotes, "%s", "notes.html");
   std::snprintf(r.category, sizeof r.category, "%s", category);
-  spec.assign(r);
-  return spec;
+  specifier.assign(r);
+  return specifier;
 }
 
 // The page with the drive selected, its query already answered (no server is asked).
