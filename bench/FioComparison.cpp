@@ -1,29 +1,41 @@
-// Runs the benchmark engine and fio on one file, phase by phase and alternating, and prints
-// throughput, mean latency and CPU time per request of each:
-//   fio_compare [--file PATH] [--rounds N]
-// The file (256 MiB) is written once before the first round and removed at the end.
+// Runs the benchmark engine and fio on one file, phase by phase, and prints for each the
+// median over the rounds of throughput, CPU time per request, and mean and 99th-percentile
+// latency, with the ratio engine/fio:
+//   fio_compare [--file PATH] [--rounds N] [--phase TEXT] [--only engine|fio]
+// Both do the same work: one warm-up pass that no figure counts, then the engine's counted
+// passes (fio as a second job behind a stonewall), the same number of requests of the same
+// size at the same depth. The order alternates per round, so neither always runs on a disk
+// the other has just warmed or tired. The file (256 MiB) is written once before the first
+// round and removed at the end. --phase keeps the phases whose name holds TEXT, --only runs
+// one program (for profiling it alone).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "app/Progress.h"
 #include "benchmark/BenchmarkImpl.h"
+#include "benchmark/HiResTimer.h"
 
 using qel::trestan::BenchmarkImpl;
 using qel::trestan::BenchmarkRunStats;
+using qel::trestan::HiResTimer;
 
 namespace {
 
 constexpr uint64_t kFileBytes = 268435456;
 constexpr int kQueueDepth = 32;
 constexpr int kBlock = 512;
+constexpr int kMinimumRounds = 5;
 
 struct Phase {
   const char* name;
@@ -31,8 +43,15 @@ struct Phase {
   uint64_t rangeBytes;
   int ioBytes, iterations;
   const char* fioRw;
+
+  uint64_t passRequests() const { return (random ? rangeBytes : kFileBytes) / uint64_t(ioBytes); }
+  uint64_t passBytes() const { return passRequests() * uint64_t(ioBytes); }
+  // The passes every figure counts: all but the warm-up, as the engine counts them.
+  int countedPasses() const { return iterations > 1 ? iterations - 1 : 1; }
+  bool warmsUp() const { return iterations > 1; }
 };
 
+// The benchmark's own phases (the work item's parameters, on the file).
 const Phase kPhases[] = {
     {"sequential read 128 KiB", false, true, 268435456, 131072, 8, "read"},
     {"sequential write 128 KiB", false, false, 268435456, 131072, 8, "write"},
@@ -40,42 +59,91 @@ const Phase kPhases[] = {
     {"random write 4 KiB", true, false, 134217728, 4096, 2, "randwrite"},
 };
 
+// One program's figures of one round, over the counted passes only.
 struct Figures {
-  double bytesPerSecond = 0, latencyUs = 0, cpuUsPerIo = 0, fioLatUs = 0;
+  double bytesPerSecond = 0, cpuUsPerIo = 0, meanLatUs = 0, p99LatUs = 0;
+  double fioTotalLatUs = 0;  // fio only: submission included
 };
 
-double CpuSeconds() {
+double ThreadCpuSeconds() {
   rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+  getrusage(RUSAGE_THREAD, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// Notes the thread's CPU time when the warm-up pass has ended. The engine reports the end
+// of a pass and the start of the next with the same percentage, and only larger ones
+// later; the last report of exactly that value is the start of the first counted pass.
+class WarmUpClock : public qel::trestan::Progress {
+ public:
+  explicit WarmUpClock(int iterations) : m_boundary(100.0f / float(iterations)) {}
+  bool update(float percent) override {
+    if (!m_passed) {
+      if (percent == m_boundary) m_cpuAtBoundary = ThreadCpuSeconds();
+      else if (percent > m_boundary) m_passed = true;
+    }
+    return false;
+  }
+  double cpuAtBoundary() const { return m_cpuAtBoundary; }
+
+ private:
+  float m_boundary;
+  bool m_passed = false;
+  double m_cpuAtBoundary = -1;
+};
+
+double Percentile(std::vector<uint64_t>& sorted, double fraction) {
+  if (sorted.empty()) return 0;
+  size_t rank = size_t(std::ceil(fraction * double(sorted.size())));
+  return double(sorted[std::min(sorted.size(), std::max<size_t>(rank, 1)) - 1]);
 }
 
 bool Ours(const std::string& file, const Phase& p, Figures& out) {
   BenchmarkRunStats stats;
-  const double cpu = CpuSeconds();
+  std::vector<uint64_t> samples;
+  WarmUpClock clock(p.iterations);
+  const double cpuBefore = ThreadCpuSeconds();
   // A host file, not the benchmark's own: the engine's raw-write permission lets it write
   // without the preparation of a volume file.
   auto r = BenchmarkImpl::RunBenchmark(file.c_str(), kBlock, kFileBytes / kBlock, false, p.random, p.read,
-                                       p.rangeBytes, p.ioBytes, p.iterations, kQueueDepth, stats, nullptr, !p.read);
-  const double used = CpuSeconds() - cpu;
+                                       p.rangeBytes, p.ioBytes, p.iterations, kQueueDepth, stats, &clock, !p.read,
+                                       false, &samples);
+  const double cpuAfter = ThreadCpuSeconds();
   if (!r.succeeded()) {
     std::fprintf(stderr, "engine: %s failed: %s\n", p.name, r.message().toUtf8().constData());
     return false;
   }
-  const uint64_t requests = (p.random ? p.rangeBytes : kFileBytes) / p.ioBytes * p.iterations;
+  const double counted = p.warmsUp() && clock.cpuAtBoundary() >= 0 ? cpuAfter - clock.cpuAtBoundary()
+                                                                   : cpuAfter - cpuBefore;
+  const double ticksPerUs = double(HiResTimer::frequency()) / 1e6;
+  std::sort(samples.begin(), samples.end());
+  double sum = 0;
+  for (uint64_t s : samples) sum += double(s);
   out.bytesPerSecond = double(stats.bytesPerSecond);
-  out.latencyUs = double(stats.avgLatency);
-  out.cpuUsPerIo = used * 1e6 / double(requests);
+  out.cpuUsPerIo = counted * 1e6 / double(p.passRequests() * uint64_t(p.countedPasses()));
+  out.meanLatUs = samples.empty() ? 0 : sum / double(samples.size()) / ticksPerUs;
+  out.p99LatUs = Percentile(samples, 0.99) / ticksPerUs;
   return true;
 }
 
+std::string Shell(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
 bool Fio(const std::string& file, const Phase& p, Figures& out) {
-  // The same amount per run as the engine: every pass, the warm-up one included.
-  const uint64_t total = (p.random ? p.rangeBytes : kFileBytes) * p.iterations;
-  const std::string command = "fio --name=phase --filename='" + file + "' --direct=1 --ioengine=io_uring --iodepth=" +
-                              std::to_string(kQueueDepth) + " --rw=" + p.fioRw + " --bs=" + std::to_string(p.ioBytes) +
-                              " --size=" + std::to_string(kFileBytes) + " --io_size=" + std::to_string(total) +
-                              " --norandommap --randrepeat=0 --output-format=json 2>/dev/null";
+  // One pass as warm-up, then the counted passes as a job of their own: its figures alone
+  // are compared. (A sequential job sweeps the file again when it reaches its end.)
+  std::string command = "fio --output-format=json --filename=" + Shell(file) +
+                        " --direct=1 --ioengine=io_uring --iodepth=" + std::to_string(kQueueDepth) +
+                        " --rw=" + p.fioRw + " --bs=" + std::to_string(p.ioBytes) +
+                        " --size=" + std::to_string(kFileBytes) +
+                        // Every request writes the same data, as the engine's do.
+                        " --norandommap --randrepeat=0 --scramble_buffers=0";
+  if (p.warmsUp()) command += " --name=warmup --io_size=" + std::to_string(p.passBytes());
+  command += " --name=counted --stonewall --io_size=" + std::to_string(p.passBytes() * uint64_t(p.countedPasses()));
+  command += " 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return false;
   std::string text;
@@ -88,12 +156,15 @@ bool Fio(const std::string& file, const Phase& p, Figures& out) {
   }
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.contains("jobs") || json["jobs"].empty()) return false;
-  const auto& job = json["jobs"][0];
+  const auto& job = json["jobs"].back();
+  if (job.value("jobname", "") != "counted") return false;
   const auto& side = job[p.read ? "read" : "write"];
   const double ios = side["total_ios"].get<double>();
   out.bytesPerSecond = side["bw_bytes"].get<double>();
-  out.latencyUs = side["clat_ns"]["mean"].get<double>() / 1000.0;
-  out.fioLatUs = side["lat_ns"]["mean"].get<double>() / 1000.0;
+  out.meanLatUs = side["clat_ns"]["mean"].get<double>() / 1000.0;
+  out.fioTotalLatUs = side["lat_ns"]["mean"].get<double>() / 1000.0;
+  const auto& percentiles = side["clat_ns"]["percentile"];
+  out.p99LatUs = percentiles.contains("99.000000") ? percentiles["99.000000"].get<double>() / 1000.0 : 0;
   const double cpuSeconds = (job["usr_cpu"].get<double>() + job["sys_cpu"].get<double>()) / 100.0 *
                             job["job_runtime"].get<double>() / 1000.0;
   out.cpuUsPerIo = ios > 0 ? cpuSeconds * 1e6 / ios : 0;
@@ -113,49 +184,85 @@ bool WriteFile(const std::string& file) {
   return ok;
 }
 
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Ratio(double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; }
+
+struct Series {
+  std::vector<double> bw, cpu, lat, p99, totalLat;
+  void Add(const Figures& f) {
+    bw.push_back(f.bytesPerSecond);
+    cpu.push_back(f.cpuUsPerIo);
+    lat.push_back(f.meanLatUs);
+    p99.push_back(f.p99LatUs);
+    totalLat.push_back(f.fioTotalLatUs);
+  }
+};
+
+void PrintRounds(const char* who, const std::vector<double>& bw) {
+  std::printf("  %-6s MB/s by round:", who);
+  for (double v : bw) std::printf(" %.1f", v / 1e6);
+  std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string file = "fio_compare.dat";
-  int rounds = 3;
+  std::string file = "fio_compare.dat", only, phaseFilter;
+  int rounds = kMinimumRounds;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
-    if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
+    else if (!std::strcmp(argv[i], "--phase")) phaseFilter = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
   }
-  if (rounds < 1 || !WriteFile(file)) {
+  const bool runOurs = only.empty() || only == "engine", runFio = only.empty() || only == "fio";
+  if (rounds < 1 || (!runOurs && !runFio)) {
+    std::fprintf(stderr, "usage: fio_compare [--file PATH] [--rounds N] [--phase TEXT] [--only engine|fio]\n");
+    return 2;
+  }
+  if (!WriteFile(file)) {
     std::fprintf(stderr, "cannot write %s\n", file.c_str());
     return 1;
   }
-  std::printf("%d rounds, queue depth %d, file %s (%llu bytes), engine and fio alternating\n\n", rounds, kQueueDepth,
-              file.c_str(), static_cast<unsigned long long>(kFileBytes));
-  std::printf("%-26s %14s %14s %7s %10s %10s %10s %7s %10s %10s\n", "phase", "ours B/s", "fio bw_bytes", "ratio",
-              "ours lat", "fio clat", "fio lat", "lat", "ours cpu", "fio cpu");
-  std::printf("%-26s %14s %14s %7s %10s %10s %10s %7s %10s %10s\n", "", "", "", "", "us", "us", "us", "ratio",
-              "us/IO", "us/IO");
+  std::printf("%d rounds%s, queue depth %d, file %s (%llu bytes), order alternating per round\n", rounds,
+              rounds < kMinimumRounds ? " (fewer than 5: not a comparison)" : "", kQueueDepth, file.c_str(),
+              static_cast<unsigned long long>(kFileBytes));
+  std::printf("medians; warm-up pass excluded from every figure; latency: engine issue to completion seen, "
+              "fio clat (fio lat incl. submission)\n\n");
+  std::printf("%-25s %9s %9s %6s | %8s %8s %6s | %8s %8s %8s %6s | %8s %8s %6s\n", "phase", "ours", "fio", "ratio",
+              "ours", "fio", "ratio", "ours", "fio clat", "fio lat", "ratio", "ours", "fio", "ratio");
+  std::printf("%-25s %9s %9s %6s | %8s %8s %6s | %8s %8s %8s %6s | %8s %8s %6s\n", "", "MB/s", "MB/s", "", "cpu us/IO",
+              "", "", "mean us", "", "", "", "p99 us", "", "");
   int status = 0;
   for (const Phase& p : kPhases) {
-    Figures ours, fio;
-    int done = 0;
+    if (!phaseFilter.empty() && !std::strstr(p.name, phaseFilter.c_str())) continue;
+    Series ours, fio;
     for (int round = 0; round < rounds; ++round) {
-      Figures a, b;
-      if (!Ours(file, p, a) || !Fio(file, p, b)) {
-        status = 1;
-        continue;
+      const bool fioFirst = round % 2 == 1;
+      for (int turn = 0; turn < 2; ++turn) {
+        const bool isFio = (turn == 0) == fioFirst;
+        if (isFio ? !runFio : !runOurs) continue;
+        Figures f;
+        if (!(isFio ? Fio(file, p, f) : Ours(file, p, f))) {
+          status = 1;
+          continue;
+        }
+        (isFio ? fio : ours).Add(f);
       }
-      ours.bytesPerSecond += a.bytesPerSecond;
-      ours.latencyUs += a.latencyUs;
-      ours.cpuUsPerIo += a.cpuUsPerIo;
-      fio.bytesPerSecond += b.bytesPerSecond;
-      fio.latencyUs += b.latencyUs;
-      fio.fioLatUs += b.fioLatUs;
-      fio.cpuUsPerIo += b.cpuUsPerIo;
-      ++done;
     }
-    if (done == 0) continue;
-    std::printf("%-26s %14.0f %14.0f %7.3f %10.1f %10.1f %10.1f %7.3f %10.2f %10.2f\n", p.name,
-                ours.bytesPerSecond / done, fio.bytesPerSecond / done, ours.bytesPerSecond / fio.bytesPerSecond,
-                ours.latencyUs / done, fio.latencyUs / done, fio.fioLatUs / done, ours.latencyUs / fio.latencyUs,
-                ours.cpuUsPerIo / done, fio.cpuUsPerIo / done);
+    const double bw = Median(ours.bw), fbw = Median(fio.bw), cpu = Median(ours.cpu), fcpu = Median(fio.cpu);
+    const double lat = Median(ours.lat), flat = Median(fio.lat), p99 = Median(ours.p99), fp99 = Median(fio.p99);
+    std::printf("%-25s %9.1f %9.1f %6.3f | %8.2f %8.2f %6.3f | %8.1f %8.1f %8.1f %6.3f | %8.1f %8.1f %6.3f\n", p.name,
+                bw / 1e6, fbw / 1e6, Ratio(bw, fbw), cpu, fcpu, Ratio(cpu, fcpu), lat, flat, Median(fio.totalLat),
+                Ratio(lat, flat), p99, fp99, Ratio(p99, fp99));
+    if (!ours.bw.empty()) PrintRounds("ours", ours.bw);
+    if (!fio.bw.empty()) PrintRounds("fio", fio.bw);
     std::fflush(stdout);
   }
   ::unlink(file.c_str());

@@ -197,7 +197,8 @@ class RequestQueue {
   }
 
   size_t inFlight() const { return m_inFlight; }
-  const std::vector<uint64_t>& latencies() const { return m_latencies; }
+  size_t sampleCount() const { return m_latencies.size(); }
+  std::vector<uint64_t> takeLatencies() { return std::move(m_latencies); }
 
   // Gives every request a data buffer of its own, of `size` bytes.
   void useOwnBuffers(uint32_t size) { m_ownBufferSize = size; }
@@ -352,7 +353,8 @@ std::u16string BenchmarkImpl::Utf8ToWide(const char* text) {
 ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, uint64_t deviceBlocks, bool prepare,
                                            bool random, bool read, uint64_t rangeBytes, int iosizebytes,
                                            int iterations, int queuedepth, BenchmarkRunStats& stats,
-                                           Progress* progress, bool allowRawWrite, bool freshData) {
+                                           Progress* progress, bool allowRawWrite, bool freshData,
+                                           std::vector<uint64_t>* countedLatencies) {
   if (diskBlockSize <= 0 || iosizebytes < diskBlockSize || iosizebytes % diskBlockSize || queuedepth < 1)
     return win32Error(ERROR_INVALID_PARAMETER);
   const uint64_t rangeBlocks = rangeBytes / uint64_t(diskBlockSize);
@@ -399,6 +401,7 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
 
   const uint64_t frequency = HiResTimer::frequency();
   std::vector<uint64_t> throughputs, rates, samples;
+  size_t firstCountedSample = 0;
   uint64_t totalBytes = 0, totalRequests = 0, failedRequests = 0;
   bool aborted = false;
   auto report = [&](double percent) { return progress ? progress->update(static_cast<float>(percent)) : false; };
@@ -414,6 +417,7 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
         if (!result.succeeded()) break;
       }
       report(h * 100.0 / iterations);
+      if (h == 1) firstCountedSample = queue.sampleCount();
       generator->reset();
       HiResTimer passTimer(true);
       uint64_t passBytes = 0, passRequests = 0;
@@ -462,11 +466,15 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
       report((h + 1) * 100.0 / iterations);
       totalBytes += passBytes;
     }
-    samples = queue.latencies();
+    samples = queue.takeLatencies();
+  }
+  if (countedLatencies) {
+    const size_t first = std::min(firstCountedSample, samples.size());
+    countedLatencies->assign(samples.begin() + static_cast<std::ptrdiff_t>(first), samples.end());
   }
   target.close();
 
-  fillFigures(stats, throughputs, rates, samples, frequency);
+  fillFigures(stats, throughputs, rates, std::move(samples), frequency);
   if (failedRequests == 0) logDebug("All transfers completed successfully\n");
   logDebug("Total %" PRIu64 "kB, %" PRIu64 "IOs , %" PRIu64 "MB/s, %" PRIu64 "kIOPS\n", totalBytes / 1024,
            totalRequests, stats.bytesPerSecond / 1000000, stats.iops / 1000);

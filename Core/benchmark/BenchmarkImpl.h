@@ -19,10 +19,13 @@ class BenchmarkImpl {
   // `prepare`, are refused unless allowRawWrite is set. A write with freshData gives every
   // request data of its own (fresh random values, so that no two blocks of the run are
   // alike, as an overwrite needs); otherwise every request writes the same buffer.
+  // countedLatencies, when given, receives the latency samples (counter ticks) of the
+  // passes that count towards the throughput, for callers that want more than the stats.
   static ErrorCondition RunBenchmark(const char* path, int diskBlockSize, uint64_t deviceBlocks, bool prepare,
                                      bool random, bool read, uint64_t rangeBytes, int iosizebytes, int iterations,
                                      int queuedepth, BenchmarkRunStats& stats, Progress* progress,
-                                     bool allowRawWrite, bool freshData = false);
+                                     bool allowRawWrite, bool freshData = false,
+                                     std::vector<uint64_t>* countedLatencies = nullptr);
   // Creates (or truncates) the file and gives it `size` bytes without writing them; the
   // file is removed again when a step fails.
   static ErrorCondition CreateTempFile(const char* path, uint64_t size);

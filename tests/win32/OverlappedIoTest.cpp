@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -315,6 +317,115 @@ TEST_F(OverlappedIoTest, RawDiskRequestsReachTheDriveImageAndFailOnABadSector) {
   EXPECT_FALSE(GetOverlappedResult(disk, &ov, &n, FALSE)) << "the OVERLAPPED holds the failure";
   CloseHandle(event);
   CloseHandle(disk);
+}
+
+// Requests started while others are in flight wait to be handed to the kernel together;
+// every way of asking for them hands them over: a poll with no time-out, a result that
+// waits, and closing the file (whose queued writes still land).
+TEST_F(OverlappedIoTest, QueuedRequestsStartWhenPolledAwaitedOrTheFileCloses) {
+  constexpr int kDepth = 8;
+  constexpr size_t kBlock = 4096;
+  HANDLE f = Open("queued", kUnbuffered, CREATE_ALWAYS);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  std::vector<std::unique_ptr<AlignedBlock>> blocks;
+  std::vector<OVERLAPPED> ovs(kDepth);
+  std::vector<HANDLE> events(kDepth);
+  for (int i = 0; i < kDepth; ++i) {
+    blocks.push_back(std::make_unique<AlignedBlock>(kBlock));
+    std::memset(blocks[i]->p, 'A' + i, kBlock);
+    events[i] = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  }
+  auto startWrites = [&](HANDLE file) {
+    for (int i = 0; i < kDepth; ++i) {
+      ovs[i] = At(i * kBlock, events[i]);
+      ASSERT_FALSE(WriteFile(file, blocks[i]->p, kBlock, nullptr, &ovs[i]));
+      ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+    }
+  };
+  // A poll of the last one, with no time-out, until it is done.
+  startWrites(f);
+  DWORD polled = WAIT_TIMEOUT;
+  for (int i = 0; i < 100000 && polled == WAIT_TIMEOUT; ++i) polled = WaitForSingleObject(events[kDepth - 1], 0);
+  EXPECT_EQ(polled, WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth - 1, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  // A result that waits.
+  startWrites(f);
+  DWORD n = 0;
+  EXPECT_TRUE(GetOverlappedResult(f, &ovs[kDepth - 1], &n, TRUE));
+  EXPECT_EQ(n, kBlock);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000), WAIT_OBJECT_0 + 0);
+  for (int i = 1; i < kDepth - 1; ++i) EXPECT_TRUE(GetOverlappedResult(f, &ovs[i], &n, TRUE));
+  // Closing the file at once.
+  for (int i = 0; i < kDepth; ++i) std::memset(blocks[i]->p, 'a' + i, kBlock);
+  startWrites(f);
+  EXPECT_TRUE(CloseHandle(f));
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  for (int i = 0; i < kDepth; ++i) {
+    EXPECT_EQ(ovs[i].Internal, 0u) << i;
+    EXPECT_EQ(ovs[i].InternalHigh, kBlock) << i;
+  }
+  std::ifstream in(folder_ / "queued", std::ios::binary);
+  std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(data.size(), kDepth * kBlock);
+  for (int i = 0; i < kDepth; ++i) EXPECT_EQ(data[i * kBlock], 'a' + i) << i;
+  for (HANDLE e : events) CloseHandle(e);
+}
+
+// Two threads keep their own queues full on the process's one ring: each sees every one
+// of its completions, with its own data, whoever of them reaps.
+TEST_F(OverlappedIoTest, TwoThreadsWithQueuesFullSeeEachOfTheirCompletions) {
+  constexpr int kDepth = 8;
+  constexpr int kRequests = 1500;
+  constexpr size_t kBlock = 4096;
+  auto worker = [&](const std::string& name, char fill, int* failures) {
+    {
+      std::ofstream out(folder_ / name, std::ios::binary);
+      out << std::string(64 * kBlock, fill);  // reads find the thread's own data wherever they land
+    }
+    HANDLE f = Open(name, kUnbuffered, OPEN_EXISTING);
+    if (f == INVALID_HANDLE_VALUE) return ++*failures, void();
+    AlignedBlock block(kBlock * kDepth);
+    std::memset(block.p, fill, block.size);
+    std::vector<OVERLAPPED> ovs(kDepth);
+    std::vector<HANDLE> events(kDepth);
+    for (HANDLE& e : events) e = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    int issued = 0, done = 0, inFlight = 0;
+    std::vector<int> freeSlots;
+    for (int i = kDepth - 1; i >= 0; --i) freeSlots.push_back(i);
+    std::vector<bool> busy(kDepth, false);
+    while (done < kRequests) {
+      while (issued < kRequests && !freeSlots.empty()) {
+        const int slot = freeSlots.back();
+        freeSlots.pop_back();
+        ovs[slot] = At(uint64_t(issued % 64) * kBlock, events[slot]);
+        const bool write = issued % 2 == 0;
+        BOOL r = write ? WriteFile(f, block.p + slot * kBlock, kBlock, nullptr, &ovs[slot])
+                       : ReadFile(f, block.p + slot * kBlock, kBlock, nullptr, &ovs[slot]);
+        if (r || GetLastError() != ERROR_IO_PENDING) return ++*failures, void();
+        busy[slot] = true;
+        ++issued;
+        ++inFlight;
+      }
+      const DWORD w = WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000);
+      if (w >= WAIT_OBJECT_0 + kDepth || !busy[w - WAIT_OBJECT_0]) return ++*failures, void();
+      const int slot = int(w - WAIT_OBJECT_0);
+      if (ovs[slot].Internal != 0 || ovs[slot].InternalHigh != kBlock || block.p[slot * kBlock] != fill)
+        ++*failures;
+      busy[slot] = false;
+      freeSlots.push_back(slot);
+      --inFlight;
+      ++done;
+    }
+    for (HANDLE e : events) CloseHandle(e);
+    CloseHandle(f);
+  };
+  int failuresA = 0, failuresB = 0;
+  std::thread a(worker, "two-a", 'a', &failuresA);
+  std::thread b(worker, "two-b", 'b', &failuresB);
+  a.join();
+  b.join();
+  EXPECT_EQ(failuresA, 0);
+  EXPECT_EQ(failuresB, 0);
 }
 
 }  // namespace

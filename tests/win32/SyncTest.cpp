@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <set>
 #include <thread>
+#include <vector>
 
 #include "windows.h"
 
@@ -107,4 +109,95 @@ TEST(FormatMessageTest, ATextWithInsertsNeedsIgnoreInserts) {
                            sizeof buffer, nullptr),
             0u);
   EXPECT_NE(std::string(buffer).find("%1"), std::string::npos);
+}
+
+// Handle values are never handed out twice, also once the table uses a closed handle's
+// place again, and across many handles at once.
+TEST(HandleTest, ClosedHandlesStayInvalidAndValuesAreNeverReused) {
+  std::set<HANDLE> seen;
+  std::vector<HANDLE> open;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 5000; ++i) {
+      HANDLE e = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+      ASSERT_NE(e, nullptr);
+      EXPECT_TRUE(seen.insert(e).second) << "a handle value came back";
+      open.push_back(e);
+    }
+    EXPECT_TRUE(SetEvent(open.front()));
+    EXPECT_EQ(WaitForSingleObject(open.front(), 0), WAIT_OBJECT_0);
+    EXPECT_EQ(WaitForSingleObject(open.back(), 0), DWORD(WAIT_TIMEOUT));
+    for (HANDLE e : open) ASSERT_TRUE(CloseHandle(e));
+    for (HANDLE e : {open.front(), open[open.size() / 2], open.back()}) {
+      EXPECT_FALSE(SetEvent(e));
+      EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+      EXPECT_EQ(WaitForSingleObject(e, 0), WAIT_FAILED);
+      EXPECT_FALSE(CloseHandle(e));
+    }
+    open.clear();
+  }
+  // Values that were never handed out are refused too.
+  for (uintptr_t v : {uintptr_t{4}, uintptr_t{0x102}, uintptr_t{0x7FFFFFF0}, ~uintptr_t{3}})
+    EXPECT_FALSE(SetEvent(reinterpret_cast<HANDLE>(v))) << v;
+}
+
+// Threads that use a handle while another closes it see either the object or an invalid
+// handle, never a freed object (the sanitizer build catches that).
+TEST(HandleTest, UseRacingCloseSeesTheObjectOrAnInvalidHandle) {
+  constexpr int kRounds = 200;
+  for (int round = 0; round < kRounds; ++round) {
+    HANDLE e = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    std::atomic<bool> go{false};
+    std::atomic<int> invalid{0};
+    std::vector<std::thread> users;
+    for (int t = 0; t < 3; ++t)
+      users.emplace_back([&] {
+        while (!go.load()) std::this_thread::yield();
+        for (int i = 0; i < 200; ++i) {
+          HANDLE both[2] = {e, e};
+          if (!SetEvent(e) || WaitForMultipleObjects(2, both, FALSE, 0) == WAIT_FAILED) {
+            EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+            ++invalid;
+            return;
+          }
+        }
+      });
+    go = true;
+    std::this_thread::yield();
+    EXPECT_TRUE(CloseHandle(e));
+    for (auto& u : users) u.join();
+    EXPECT_FALSE(SetEvent(e));
+  }
+}
+
+// A set wakes the waits on that event and no other; an auto-reset event lets one waiter
+// through per set, a manual-reset one all of them.
+TEST(EventTest, SetWakesItsOwnWaitersOnly) {
+  HANDLE automatic = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HANDLE manual = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  HANDLE other = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  std::atomic<int> autoWoken{0}, manualWoken{0}, otherWoken{0};
+  std::vector<std::thread> waiters;
+  for (int i = 0; i < 2; ++i) {
+    waiters.emplace_back([&] {
+      if (WaitForSingleObject(automatic, 5000) == WAIT_OBJECT_0) ++autoWoken;
+    });
+    waiters.emplace_back([&] {
+      HANDLE set[2] = {other, manual};
+      if (WaitForMultipleObjects(2, set, FALSE, 5000) == WAIT_OBJECT_0 + 1) ++manualWoken;
+    });
+  }
+  waiters.emplace_back([&] {
+    if (WaitForSingleObject(other, 300) == WAIT_OBJECT_0) ++otherWoken;
+  });
+  EXPECT_TRUE(SetEvent(manual));
+  EXPECT_TRUE(SetEvent(automatic));
+  for (int i = 0; i < 2500 && (autoWoken < 1 || manualWoken < 2); ++i) Sleep(2);
+  EXPECT_EQ(manualWoken.load(), 2);
+  EXPECT_EQ(autoWoken.load(), 1) << "one set lets one waiter of an auto-reset event through";
+  EXPECT_TRUE(SetEvent(automatic));
+  for (auto& w : waiters) w.join();
+  EXPECT_EQ(autoWoken.load(), 2);
+  EXPECT_EQ(otherWoken.load(), 0);
+  EXPECT_EQ(WaitForSingleObject(manual, 0), WAIT_OBJECT_0) << "a manual-reset event stays set";
+  for (HANDLE h : {automatic, manual, other}) CloseHandle(h);
 }

@@ -12,12 +12,14 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Every change of an event is announced here, so that a wait on several objects sleeps on
-// one condition instead of polling each object.
+// Waits on several objects sleep here, on one condition, instead of polling each object.
+// A change is announced only while some wait sleeps, so setting an event that nobody
+// sleeps on costs no lock.
 struct WaitHub {
   std::mutex m;
   std::condition_variable cv;
   uint64_t epoch = 0;
+  std::atomic<int> sleepers{0};
 };
 
 WaitHub& Hub() {
@@ -31,10 +33,64 @@ constexpr auto kPollInterval = std::chrono::milliseconds(5);
 
 bool Taken(DWORD r) { return r == WAIT_OBJECT_0 || r == WAIT_ABANDONED; }
 
+class Deadline {
+ public:
+  explicit Deadline(DWORD ms)
+      : m_ms(ms), m_at(ms == INFINITE ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(ms)) {}
+  Clock::time_point at() const { return m_at; }
+  // What is left in milliseconds (INFINITE without a time-out).
+  DWORD left() const {
+    if (m_ms == INFINITE) return INFINITE;
+    if (m_ms == 0) return 0;
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m_at - Clock::now()).count();
+    return ms > 0 ? static_cast<DWORD>(ms) : 0;
+  }
+
+ private:
+  DWORD m_ms;
+  Clock::time_point m_at;
+};
+
+// One look at the objects: the index taken (any) or 0 (all), or WAIT_FAILED.
+DWORD TryOnce(Waitable* const* objects, EventObject* const* events, DWORD count, bool all) {
+  if (!all) {
+    for (DWORD i = 0; i < count; ++i) {
+      if (EventObject* e = events[i]) {
+        if (e->TryTake()) return WAIT_OBJECT_0 + i;
+      } else {
+        DWORD r = objects[i]->Wait(0);
+        if (Taken(r)) return r + i;
+      }
+    }
+    return WAIT_FAILED;
+  }
+  for (DWORD i = 0; i < count; ++i)
+    if (!events[i]->IsSet()) return WAIT_FAILED;
+  for (DWORD i = 0; i < count; ++i) events[i]->TryTake();
+  return WAIT_OBJECT_0;
+}
+
+// The events a thread waited on lately, by handle: a thread that waits on the same events
+// again and again (a queue of overlapped requests) finds them without taking a reference
+// per handle and wait. An entry keeps its event alive until it holds another.
+struct CachedEvent {
+  HANDLE handle = nullptr;
+  std::shared_ptr<KernelObject> object;
+};
+constexpr size_t kCachedEvents = 128;
+thread_local CachedEvent t_cachedEvents[kCachedEvents];
+
+bool Reapable(EventObject* const* events, DWORD count) {
+  for (DWORD i = 0; i < count; ++i)
+    if (events[i] && events[i]->ioInFlight.load(std::memory_order_seq_cst) > 0) return true;
+  return false;
+}
+
 }  // namespace
 
 void AnnounceChange() {
   WaitHub& hub = Hub();
+  if (hub.sleepers.load(std::memory_order_seq_cst) == 0) return;
   {
     std::lock_guard<std::mutex> g(hub.m);
     ++hub.epoch;
@@ -42,113 +98,88 @@ void AnnounceChange() {
   hub.cv.notify_all();
 }
 
-void EventObject::Set() {
-  {
-    std::lock_guard<std::mutex> g(m);
-    signalled = true;
-  }
+void EventObject::WakeSleepers() {
+  if (sleepers.load(std::memory_order_seq_cst) == 0) return;
+  { std::lock_guard<std::mutex> g(m); }  // a sleeper is either before its last look or asleep
   cv.notify_all();
+}
+
+void EventObject::Set() {
+  signalled.store(true, std::memory_order_seq_cst);
+  WakeSleepers();
   AnnounceChange();
 }
 
-void EventObject::Reset() {
-  std::lock_guard<std::mutex> g(m);
-  signalled = false;
-}
-
-bool EventObject::TryTake() {
-  std::lock_guard<std::mutex> g(m);
-  if (!signalled) return false;
-  if (!manual) signalled = false;
-  return true;
-}
-
-bool EventObject::IsSet() {
-  std::lock_guard<std::mutex> g(m);
-  return signalled;
-}
-
 DWORD EventObject::Wait(DWORD ms) {
-  // An event with requests in flight is completed by reaping; one without waits as usual.
-  if (ioInFlight.load() > 0) {
-    Waitable* self = this;
-    return WaitForObjects(std::vector<Waitable*>{self}, false, ms);
-  }
-  std::unique_lock<std::mutex> lock(m);
-  auto ready = [&] { return signalled || ioInFlight.load() > 0; };
-  if (ms == INFINITE)
-    cv.wait(lock, ready);
-  else if (!cv.wait_for(lock, std::chrono::milliseconds(ms), ready))
-    return WAIT_TIMEOUT;
-  if (!signalled) {  // a request was started meanwhile: reap it
-    lock.unlock();
-    return Wait(ms);
-  }
-  if (!manual) signalled = false;
-  return WAIT_OBJECT_0;
-}
-
-namespace {
-
-// One look at the objects: the index taken (any) or 0 (all), or -1.
-DWORD TryOnce(const std::vector<Waitable*>& objects, const std::vector<EventObject*>& events, bool all) {
-  if (!all) {
-    for (size_t i = 0; i < objects.size(); ++i) {
-      if (EventObject* e = events[i]) {
-        if (e->TryTake()) return WAIT_OBJECT_0 + static_cast<DWORD>(i);
-      } else {
-        DWORD r = objects[i]->Wait(0);
-        if (Taken(r)) return r + static_cast<DWORD>(i);
-      }
+  const Deadline deadline(ms);
+  for (;;) {
+    if (TryTake()) return WAIT_OBJECT_0;
+    // An event with requests in flight is completed by reaping; one without waits as usual.
+    if (ioInFlight.load(std::memory_order_seq_cst) > 0) {
+      Waitable* self = this;
+      EventObject* event = this;
+      return WaitForObjects(&self, &event, 1, false, deadline.left());
     }
-    return WAIT_FAILED;
+    if (deadline.left() == 0) return WAIT_TIMEOUT;
+    IoRing::Flush();
+    sleepers.fetch_add(1, std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    {
+      std::unique_lock<std::mutex> lock(m);
+      auto ready = [&] { return IsSet() || ioInFlight.load(std::memory_order_seq_cst) > 0; };
+      if (ms == INFINITE)
+        cv.wait(lock, ready);
+      else
+        cv.wait_until(lock, deadline.at(), ready);
+    }
+    sleepers.fetch_sub(1, std::memory_order_seq_cst);
   }
-  for (EventObject* e : events)
-    if (!e->IsSet()) return WAIT_FAILED;
-  for (EventObject* e : events) e->TryTake();
-  return WAIT_OBJECT_0;
 }
 
-}  // namespace
-
-DWORD WaitForObjects(const std::vector<Waitable*>& objects, bool all, DWORD ms) {
-  std::vector<EventObject*> events(objects.size(), nullptr);
+DWORD WaitForObjects(Waitable* const* objects, EventObject* const* events, DWORD count, bool all, DWORD ms) {
   bool onlyEvents = true;
-  for (size_t i = 0; i < objects.size(); ++i) {
-    events[i] = dynamic_cast<EventObject*>(objects[i]);
-    onlyEvents = onlyEvents && events[i];
-  }
-  const auto deadline = ms == INFINITE ? Clock::time_point::max() : Clock::now() + std::chrono::milliseconds(ms);
-  auto remaining = [&]() -> DWORD {
-    if (ms == INFINITE) return INFINITE;
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<DWORD>(left) : 0;
-  };
+  for (DWORD i = 0; i < count && onlyEvents; ++i) onlyEvents = events[i] != nullptr;
+  const Deadline deadline(ms);
   if (all && !onlyEvents) {
     // Not one atomic step as on Windows: each object is taken in turn.
-    for (Waitable* w : objects) {
-      DWORD r = w->Wait(remaining());
+    IoRing::Flush();
+    for (DWORD i = 0; i < count; ++i) {
+      DWORD r = objects[i]->Wait(deadline.left());
       if (!Taken(r)) return r;
     }
     return WAIT_OBJECT_0;
   }
+  IoRing& ring = IoRing::Instance();
   WaitHub& hub = Hub();
   for (;;) {
+    DWORD r = TryOnce(objects, events, count, all);
+    if (r != WAIT_FAILED) return r;
+    const bool reapable = Reapable(events, count);
+    if (reapable && ring.Reap(deadline.left())) {
+      r = TryOnce(objects, events, count, all);
+      if (r != WAIT_FAILED) return r;
+      if (deadline.left() == 0) return WAIT_TIMEOUT;
+      continue;
+    }
+    if (deadline.left() == 0) return WAIT_TIMEOUT;
+    ring.Flush();
+    // Sleep until an event is set or the reaper is done; look once more after saying so,
+    // so that neither change can slip by unseen.
+    hub.sleepers.fetch_add(1, std::memory_order_seq_cst);
+    std::atomic_thread_fence(std::memory_order_seq_cst);
     uint64_t seen;
     {
       std::lock_guard<std::mutex> g(hub.m);
       seen = hub.epoch;
     }
-    DWORD r = TryOnce(objects, events, all);
+    r = TryOnce(objects, events, count, all);
+    if (r == WAIT_FAILED && !(reapable && !ring.Reaping())) {
+      std::unique_lock<std::mutex> lock(hub.m);
+      auto until = onlyEvents ? deadline.at() : std::min(deadline.at(), Clock::now() + kPollInterval);
+      hub.cv.wait_until(lock, until, [&] { return hub.epoch != seen; });
+    }
+    hub.sleepers.fetch_sub(1, std::memory_order_seq_cst);
     if (r != WAIT_FAILED) return r;
-    DWORD left = remaining();
-    if (left == 0) return WAIT_TIMEOUT;
-    bool reapable = false;
-    for (EventObject* e : events) reapable = reapable || (e && e->ioInFlight.load() > 0);
-    if (reapable && IoRing::Instance().Reap(left)) continue;
-    std::unique_lock<std::mutex> lock(hub.m);
-    auto until = onlyEvents ? deadline : std::min(deadline, Clock::now() + kPollInterval);
-    hub.cv.wait_until(lock, until, [&] { return hub.epoch != seen; });
   }
 }
 
@@ -165,22 +196,41 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
     SetLastError(ERROR_INVALID_PARAMETER);
     return WAIT_FAILED;
   }
-  std::vector<std::shared_ptr<Waitable>> held(count);
-  std::vector<Waitable*> objects(count);
+  // The objects are held for the wait, here or in the thread's cache of events, so that
+  // closing a handle meanwhile frees nothing.
+  std::shared_ptr<KernelObject> held[MAXIMUM_WAIT_OBJECTS];
+  Waitable* objects[MAXIMUM_WAIT_OBJECTS];
+  EventObject* events[MAXIMUM_WAIT_OBJECTS];
   for (DWORD i = 0; i < count; ++i) {
-    held[i] = LookupAs<Waitable>(handles[i]);
-    if (!held[i]) {
-      SetLastError(ERROR_INVALID_HANDLE);
-      return WAIT_FAILED;
+    const HANDLE h = handles[i];
+    CachedEvent& cached = t_cachedEvents[(reinterpret_cast<uintptr_t>(h) >> 2) % kCachedEvents];
+    KernelObject* object;
+    if (cached.handle == h && cached.object && IsOpen(h)) {
+      object = cached.object.get();
+    } else {
+      std::shared_ptr<KernelObject> found = LookupHandle(h);
+      if (!found || !(found->kinds & kWaitableKind)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+      }
+      object = found.get();
+      if (found->kinds & kEventKind) {
+        held[i] = std::move(cached.object);  // the entry's former event lives until the wait ends
+        cached.object = std::move(found);
+        cached.handle = h;
+      } else {
+        held[i] = std::move(found);
+      }
     }
+    objects[i] = static_cast<Waitable*>(object);
+    events[i] = object->kinds & kEventKind ? static_cast<EventObject*>(objects[i]) : nullptr;
     // Windows refuses the same object twice in one wait-all.
     if (waitAll)
       for (DWORD j = 0; j < i; ++j)
-        if (held[j] == held[i]) {
+        if (objects[j] == objects[i]) {
           SetLastError(ERROR_INVALID_PARAMETER);
           return WAIT_FAILED;
         }
-    objects[i] = held[i].get();
   }
-  return WaitForObjects(objects, waitAll, ms);
+  return WaitForObjects(objects, events, count, waitAll, ms);
 }

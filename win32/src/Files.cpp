@@ -13,6 +13,7 @@
 
 #include "CrashPath.h"
 #include "FileAllocation.h"
+#include "IoRing.h"
 #include "Machine.h"
 #include "OverlappedIo.h"
 #include "StorageModel.h"
@@ -93,6 +94,8 @@ HostTarget ResolveHostTarget(const std::string& windowsPath) {
 }  // namespace
 
 FileObject::~FileObject() {
+  // Requests still queued name the descriptor: they go to the kernel before it is closed.
+  if (fd >= 0 && (flags & FILE_FLAG_OVERLAPPED)) IoRing::Flush();
   if (fd >= 0) ::close(fd);
   if (deleteOnClose && !hostPath.empty() && ::unlink(hostPath.c_str()) == 0) ReleaseFileClusters(hostPath);
   if (onVolume) {

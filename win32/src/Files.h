@@ -10,6 +10,7 @@
 namespace win32impl {
 
 struct FileObject : KernelObject {
+  FileObject() : KernelObject(kFileKind) {}
   int fd = -1;
   DWORD access = 0;
   DWORD flags = 0;
@@ -19,13 +20,20 @@ struct FileObject : KernelObject {
   ~FileObject() override;
 };
 
+template <>
+inline constexpr unsigned kKindOf<FileObject> = kFileKind;
+
 struct DeviceObject : KernelObject {
+  DeviceObject() : KernelObject(kDeviceKind) {}
   std::unique_ptr<sim::DeviceFile> device;
   DWORD access = 0;
   DWORD flags = 0;
   std::string path;
   uint64_t position = 0;
 };
+
+template <>
+inline constexpr unsigned kKindOf<DeviceObject> = kDeviceKind;
 
 // Where a Windows file name lives on this machine: a path on a volume ("C:\dir\f",
 // "C:\Mount\Data\f", "\\?\Volume{GUID}\f") maps into that volume's folder, a drive

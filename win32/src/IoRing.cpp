@@ -2,9 +2,11 @@
 #include "IoRing.h"
 
 #include <liburing.h>
+#include <liburing/barrier.h>
 
 #include <cerrno>
 #include <mutex>
+#include <vector>
 
 #include "ntstatus.h"
 
@@ -14,8 +16,14 @@ namespace {
 
 constexpr unsigned kEntries = 256;
 constexpr uint64_t kCancelTag = 0;  // completions of cancel requests carry no request
+// Requests queued before they are handed over anyway, so that a caller that never waits
+// still reaches the kernel.
+constexpr unsigned kMostQueued = 64;
+constexpr unsigned kReapBatch = 64;  // completions taken per look at the ring
+constexpr unsigned kPoolChunk = 64;
 
-// A request in flight, in a list so that CancelIoEx can find it.
+// A request in flight, in a list so that CancelIoEx can find it. Kept in a pool: starting
+// a request allocates nothing once the pool has grown to the queue depth in use.
 struct Request {
   int fd = -1;
   DWORD length = 0;
@@ -26,14 +34,53 @@ struct Request {
   Request* next = nullptr;
 };
 
+// A completion taken from the ring, finished after its request went back to the pool.
+struct Completion {
+  LPOVERLAPPED ov = nullptr;
+  std::shared_ptr<EventObject> event;
+  int result = 0;
+  DWORD length = 0;
+  bool write = false;
+};
+
 }  // namespace
 
 struct IoRing::State {
   io_uring ring{};
-  std::mutex submitMutex;  // the submission queue and the list of requests
-  std::mutex reapMutex;    // the completion queue: one reaper at a time
-  Request head;            // list sentinel
-  int inFlight = 0;        // under submitMutex
+  bool waitWithTimeout = false;        // the kernel takes a time-out with the submission
+  std::mutex submitMutex;              // the submission queue, the request list and the pool
+  std::atomic<bool> reaping{false};    // the completion queue: one reaper at a time
+  Request head;                        // list sentinel
+  Request* freeRequests = nullptr;     // under submitMutex, linked by next
+  std::vector<std::unique_ptr<Request[]>> chunks;
+  unsigned queuedCount = 0;            // under submitMutex
+  std::atomic<int> inFlight{0};
+
+  Request* Allocate() {
+    if (!freeRequests) {
+      chunks.push_back(std::make_unique<Request[]>(kPoolChunk));
+      for (unsigned i = 0; i < kPoolChunk; ++i) Release(&chunks.back()[i]);
+    }
+    Request* r = freeRequests;
+    freeRequests = r->next;
+    return r;
+  }
+  void Release(Request* r) {
+    r->next = freeRequests;
+    freeRequests = r;
+  }
+
+  // Makes the prepared entries visible to the kernel (under submitMutex); how many it has
+  // not taken yet. The ring's entries map one to one onto its slots, so only the tail moves.
+  unsigned Publish() {
+    io_uring_sq& sq = ring.sq;
+    const unsigned tail = sq.sqe_tail;
+    if (sq.sqe_head != tail) {
+      sq.sqe_head = tail;
+      io_uring_smp_store_release(sq.ktail, tail);
+    }
+    return tail - io_uring_smp_load_acquire(sq.khead);
+  }
 };
 
 IoRing& IoRing::Instance() {
@@ -44,98 +91,153 @@ IoRing& IoRing::Instance() {
 IoRing::IoRing() : state_(std::make_unique<State>()) {
   state_->head.prev = state_->head.next = &state_->head;
   available_ = io_uring_queue_init(kEntries, &state_->ring, 0) == 0;
+  state_->waitWithTimeout = available_ && (state_->ring.features & IORING_FEAT_EXT_ARG);
 }
 
-int IoRing::InFlight() const {
-  std::lock_guard<std::mutex> g(state_->submitMutex);
-  return state_->inFlight;
-}
+int IoRing::InFlight() const { return state_->inFlight.load(std::memory_order_acquire); }
+
+bool IoRing::Reaping() const { return state_->reaping.load(std::memory_order_seq_cst); }
 
 DWORD IoRing::Submit(int fd, bool write, void* buffer, DWORD length, LPOVERLAPPED ov,
                      std::shared_ptr<EventObject> event) {
   const uint64_t offset = (uint64_t(ov->u.s.OffsetHigh) << 32) | ov->u.s.Offset;
-  auto* r = new Request{fd, length, write, ov, std::move(event)};
+  EventObject* e = event.get();
+  State& s = *state_;
+  {
+    std::lock_guard<std::mutex> g(s.submitMutex);
+    io_uring_sqe* sqe = io_uring_get_sqe(&s.ring);
+    if (!sqe) {
+      io_uring_submit(&s.ring);
+      sqe = io_uring_get_sqe(&s.ring);
+    }
+    if (!sqe) return ERROR_NO_SYSTEM_RESOURCES;
+    Request* r = s.Allocate();
+    r->fd = fd;
+    r->length = length;
+    r->write = write;
+    r->ov = ov;
+    r->event = std::move(event);
+    if (write)
+      io_uring_prep_write(sqe, fd, buffer, length, offset);
+    else
+      io_uring_prep_read(sqe, fd, buffer, length, offset);
+    io_uring_sqe_set_data(sqe, r);
+    if (e) e->ioInFlight.fetch_add(1, std::memory_order_seq_cst);
+    r->prev = s.head.prev;
+    r->next = &s.head;
+    s.head.prev->next = r;
+    s.head.prev = r;
+    // Alone on the ring, a request goes to the kernel at once: nobody else may wait soon.
+    const bool alone = s.inFlight.fetch_add(1, std::memory_order_acq_rel) == 0;
+    if (alone || ++s.queuedCount >= kMostQueued) {
+      s.queuedCount = 0;
+      // An entry the kernel refuses to take now stays queued for the next hand-over.
+      const unsigned waiting = s.Publish();
+      const int taken = io_uring_submit(&s.ring);
+      queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+    } else {
+      queued_.store(true, std::memory_order_release);
+    }
+  }
+  if (e) e->WakeSleepers();  // a plain wait on the event must reap now
+  return 0;
+}
+
+void IoRing::FlushQueued() {
   State& s = *state_;
   std::lock_guard<std::mutex> g(s.submitMutex);
-  io_uring_sqe* sqe = io_uring_get_sqe(&s.ring);
-  if (!sqe) {
-    io_uring_submit(&s.ring);
-    sqe = io_uring_get_sqe(&s.ring);
-  }
-  if (!sqe) {
-    delete r;
-    return ERROR_NO_SYSTEM_RESOURCES;
-  }
-  if (write)
-    io_uring_prep_write(sqe, fd, buffer, length, offset);
-  else
-    io_uring_prep_read(sqe, fd, buffer, length, offset);
-  io_uring_sqe_set_data(sqe, r);
-  if (r->event) r->event->ioInFlight.fetch_add(1);
-  r->prev = s.head.prev;
-  r->next = &s.head;
-  s.head.prev->next = r;
-  s.head.prev = r;
-  ++s.inFlight;
-  int submitted = io_uring_submit(&s.ring);
-  if (submitted < 0) {
-    // The kernel did not take it: the request never started.
-    r->prev->next = r->next;
-    r->next->prev = r->prev;
-    --s.inFlight;
-    if (r->event) r->event->ioInFlight.fetch_sub(1);
-    delete r;
-    return ERROR_NO_SYSTEM_RESOURCES;
-  }
-  if (r->event) r->event->cv.notify_all();  // a plain wait on the event must reap now
-  return 0;
+  s.queuedCount = 0;
+  const unsigned waiting = s.Publish();
+  const int taken = waiting ? io_uring_submit(&s.ring) : 0;
+  queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
 }
 
 bool IoRing::Reap(DWORD ms) {
   State& s = *state_;
-  std::unique_lock<std::mutex> reaping(s.reapMutex, std::try_to_lock);
-  if (!reaping) return false;
+  if (s.reaping.exchange(true, std::memory_order_seq_cst)) return false;
   auto drain = [&] {
-    unsigned n = 0;
-    io_uring_cqe* cqe = nullptr;
-    while (io_uring_peek_cqe(&s.ring, &cqe) == 0 && cqe) {
-      auto* r = static_cast<Request*>(io_uring_cqe_get_data(cqe));
-      const int res = cqe->res;
-      io_uring_cqe_seen(&s.ring, cqe);
-      if (reinterpret_cast<uint64_t>(r) == kCancelTag) continue;
+    unsigned total = 0;
+    for (;;) {
+      Completion done[kReapBatch];
+      Request* finished[kReapBatch];
+      unsigned n = 0, seen = 0, head;
+      io_uring_cqe* cqe;
+      io_uring_for_each_cqe(&s.ring, head, cqe) {
+        if (n == kReapBatch) break;
+        ++seen;
+        auto* r = static_cast<Request*>(io_uring_cqe_get_data(cqe));
+        if (reinterpret_cast<uint64_t>(r) == kCancelTag) continue;
+        done[n].result = cqe->res;
+        finished[n++] = r;
+      }
+      if (seen == 0) return total;
+      io_uring_cq_advance(&s.ring, seen);
       {
+        // Read under the lock they were written under. The requests leave the list before
+        // their callers learn of the completion, so a cancel never names a request that
+        // has been handed out again.
         std::lock_guard<std::mutex> g(s.submitMutex);
-        r->prev->next = r->next;
-        r->next->prev = r->prev;
-        --s.inFlight;
+        for (unsigned i = 0; i < n; ++i) {
+          Request* r = finished[i];
+          done[i].ov = r->ov;
+          done[i].event = std::move(r->event);
+          done[i].length = r->length;
+          done[i].write = r->write;
+          r->prev->next = r->next;
+          r->next->prev = r->prev;
+          s.Release(r);
+        }
       }
-      ULONG_PTR status = 0;
-      if (res < 0)
-        status = StatusOfErrno(-res);
-      else if (res == 0 && r->length > 0 && !r->write)
-        status = STATUS_END_OF_FILE;
-      r->ov->InternalHigh = res > 0 ? static_cast<ULONG_PTR>(res) : 0;
-      __atomic_store_n(&r->ov->Internal, status, __ATOMIC_RELEASE);
-      if (r->event) {
-        r->event->ioInFlight.fetch_sub(1);
-        r->event->Set();
+      s.inFlight.fetch_sub(static_cast<int>(n), std::memory_order_acq_rel);
+      for (unsigned i = 0; i < n; ++i) {
+        Completion& c = done[i];
+        ULONG_PTR status = 0;
+        if (c.result < 0)
+          status = StatusOfErrno(-c.result);
+        else if (c.result == 0 && c.length > 0 && !c.write)
+          status = STATUS_END_OF_FILE;
+        c.ov->InternalHigh = c.result > 0 ? static_cast<ULONG_PTR>(c.result) : 0;
+        __atomic_store_n(&c.ov->Internal, status, __ATOMIC_RELEASE);
+        if (c.event) {
+          c.event->ioInFlight.fetch_sub(1, std::memory_order_seq_cst);
+          c.event->Set();
+        }
       }
-      delete r;
-      ++n;
+      total += n;
     }
-    return n;
   };
-  if (drain() == 0 && ms != 0 && InFlight() > 0) {
-    io_uring_cqe* cqe = nullptr;
+  unsigned reaped = drain();
+  if (reaped == 0 && ms != 0 && InFlight() > 0) {
+    // Hand over the queue and wait for a completion in one call.
+    unsigned waiting;
+    {
+      std::lock_guard<std::mutex> g(s.submitMutex);
+      s.queuedCount = 0;
+      waiting = s.Publish();
+      queued_.store(false, std::memory_order_release);
+    }
+    int taken;
     if (ms == INFINITE) {
-      io_uring_wait_cqe(&s.ring, &cqe);
+      taken = io_uring_enter(s.ring.ring_fd, waiting, 1, IORING_ENTER_GETEVENTS, nullptr);
+    } else if (s.waitWithTimeout) {
+      __kernel_timespec ts{static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000) * 1000000};
+      io_uring_getevents_arg arg{};
+      arg.ts = reinterpret_cast<uint64_t>(&ts);
+      taken = io_uring_enter2(s.ring.ring_fd, waiting, 1, IORING_ENTER_GETEVENTS | IORING_ENTER_EXT_ARG,
+                              reinterpret_cast<sigset_t*>(&arg), sizeof arg);
     } else {
+      taken = waiting ? io_uring_enter(s.ring.ring_fd, waiting, 0, 0, nullptr) : 0;
+      io_uring_cqe* cqe = nullptr;
       __kernel_timespec ts{static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000) * 1000000};
       io_uring_wait_cqe_timeout(&s.ring, &cqe, &ts);
     }
-    drain();
+    // A refused or partial hand-over (a full completion queue, a signal) is tried again.
+    if (waiting && (taken < 0 || unsigned(taken) < waiting)) queued_.store(true, std::memory_order_release);
+    reaped = drain();
+  } else {
+    Flush();
   }
-  reaping.unlock();
+  s.reaping.store(false, std::memory_order_seq_cst);
   // Waits that found the reaper busy look again (and one of them reaps now).
   AnnounceChange();
   return true;
@@ -157,7 +259,12 @@ int IoRing::Cancel(int fd, LPOVERLAPPED ov) {
     io_uring_sqe_set_data64(sqe, kCancelTag);
     ++found;
   }
-  if (found) io_uring_submit(&s.ring);
+  if (found || queued_.load(std::memory_order_acquire)) {
+    s.queuedCount = 0;
+    const unsigned waiting = s.Publish();
+    const int taken = io_uring_submit(&s.ring);
+    queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+  }
   return found;
 }
 

@@ -108,6 +108,12 @@ BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED ov, LPDWORD transferred, BOOL wa
   if (!LookupHandle(h)) return Fail(ERROR_INVALID_HANDLE);
   auto status = [&] { return __atomic_load_n(&ov->Internal, __ATOMIC_ACQUIRE); };
   if (status() == STATUS_PENDING) {
+    // A request still queued for the kernel starts now; one that is done but not yet
+    // reaped is reported as done.
+    IoRing::Flush();
+    if (!wait && IoRing::Instance().InFlight() > 0) IoRing::Instance().Reap(0);
+  }
+  if (status() == STATUS_PENDING) {
     if (!wait) return Fail(ERROR_IO_INCOMPLETE);
     HANDLE eventHandle = EventHandleOf(ov);
     while (status() == STATUS_PENDING) {

@@ -11,6 +11,7 @@
 
 #include "Events.h"
 #include "HandleTable.h"
+#include "IoRing.h"
 #include "NamedMutex.h"
 #include "Text.h"
 #include "windows.h"
@@ -216,6 +217,8 @@ DWORD WaitForSingleObject(HANDLE h, DWORD ms) {
     SetLastError(ERROR_INVALID_HANDLE);
     return WAIT_FAILED;
   }
+  // Events hand queued requests to the kernel themselves when they have to wait.
+  if (!(w->kinds & kEventKind)) IoRing::Flush();
   return w->Wait(ms);
 }
 
@@ -273,7 +276,10 @@ DWORD GetCurrentThreadId() {
 
 DWORD GetCurrentProcessId() { return static_cast<DWORD>(::getpid()); }
 
-void Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void Sleep(DWORD ms) {
+  IoRing::Flush();  // nothing queued waits for the sleeper
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 ULONGLONG GetTickCount64() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();

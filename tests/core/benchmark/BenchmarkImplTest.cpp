@@ -12,6 +12,7 @@
 #include "app/ErrorCategories.h"
 #include "app/Progress.h"
 #include "benchmark/BenchmarkImpl.h"
+#include "benchmark/HiResTimer.h"
 #include "windows.h"
 
 using namespace qel::trestan;
@@ -101,9 +102,16 @@ TEST_F(BenchmarkImplTest, FileRunsMoveWhatTheyReport) {
   }
   EXPECT_NE(memcmp(&data[8], &data[16], 8), 0) << "the data is not a repeated word";
 
-  r = BenchmarkImpl::RunBenchmark(kFile, 512, 0, true, true, true, 4 * MiB, 4096, 2, 32, stats_, nullptr, false);
+  // The samples of the counted pass only: one per request of the second pass (a file's
+  // requests all go through the ring, none completes at once).
+  std::vector<uint64_t> counted;
+  r = BenchmarkImpl::RunBenchmark(kFile, 512, 0, true, true, true, 4 * MiB, 4096, 2, 32, stats_, nullptr, false,
+                                  false, &counted);
   ASSERT_TRUE(r.succeeded()) << r.message().toStdString();
   EXPECT_NEAR(double(stats_.bytesPerSecond) / double(stats_.iops), 4096.0, 4096.0 * 0.001);
+  EXPECT_EQ(counted.size(), 4 * MiB / 4096);
+  const uint64_t ticksPerUs = HiResTimer::frequency() / 1000000;
+  for (uint64_t sample : counted) ASSERT_LE(sample / ticksPerUs, stats_.maxLatency);
 
   ASSERT_TRUE(BenchmarkImpl::DeleteTempFile(kFile).succeeded());
   EXPECT_TRUE(ReadWhole(kFile).empty());
