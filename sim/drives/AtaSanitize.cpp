@@ -68,6 +68,7 @@ void Start(AtaRequest& r, const Method& m) {
   if (state.value("frozen", false)) return r.Abort();
   AtaCapacity capacity(r.Drive());
   if (!r.Image().Erase(0, capacity.NativeSectors() * capacity.LogicalSectorSize())) return r.Abort();
+  r.Drive()["mediaErased"] = true;
   state["inProgress"] = r.Drive()["sanitize"].value("statusPolls", 1) > 0;
   state["completed"] = !state["inProgress"].get<bool>();
   state["polls"] = 0;
