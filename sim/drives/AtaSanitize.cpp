@@ -68,12 +68,13 @@ void Start(AtaRequest& r, const Method& m) {
   if (state.value("frozen", false)) return r.Abort();
   AtaCapacity capacity(r.Drive());
   if (!r.Image().Erase(0, capacity.NativeSectors() * capacity.LogicalSectorSize())) return r.Abort();
-  r.Drive()["mediaErased"] = true;
   state["inProgress"] = r.Drive()["sanitize"].value("statusPolls", 1) > 0;
   state["completed"] = !state["inProgress"].get<bool>();
   state["polls"] = 0;
   state["progress"] = 0;
   state["method"] = m.name;
+  // Last: a new key of the drive's entry moves its members (the state above among them).
+  r.Drive()["mediaErased"] = true;
   r.Complete();
 }
 

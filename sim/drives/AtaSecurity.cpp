@@ -172,12 +172,13 @@ void AtaSecurity::EraseUnit(AtaRequest& r) {
   AtaCapacity capacity(r.Drive());
   const uint64_t bytes = capacity.NativeSectors() * capacity.LogicalSectorSize();
   if (!r.Image().Erase(0, bytes)) return r.Abort();
-  r.Drive()["mediaErased"] = true;
   // A finished erase leaves the feature set disabled; the master password stays.
   sec_.erase("user");
   sec_["enabled"] = false;
   sec_["locked"] = false;
   sec_["level"] = "high";
+  // Last: a new key of the drive's entry moves its members (the security entry among them).
+  r.Drive()["mediaErased"] = true;
   r.Complete();
 }
 
