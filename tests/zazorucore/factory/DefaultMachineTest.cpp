@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,11 +14,14 @@
 #include <vector>
 
 #include "AtaDrive.h"
+#include "DrivePower.h"
 #include "Machine.h"
 #include "NvmeControllerEntry.h"
 #include "common/Status.h"
 #include "device/AddressableSpace.h"
 #include "device/HmbInfo.h"
+#include "device/PropertyMap.h"
+#include "firmware/FirmwareFileParser.h"
 #include "smart/SmartAttributeRecord.h"
 #include "factory/StorageDeviceFactory.h"
 #include "TestMachine.h"
@@ -168,6 +173,55 @@ TEST(DefaultMachine, SataDrivesIdentifyAsDifferentDrives) {
   EXPECT_GE(formFactors.size(), 3u);
   EXPECT_GE(advancedFormat, 1);
   EXPECT_GE(trusted, 1);
+}
+
+// What the local update server that scripts/run starts offers fits the drives it is offered
+// for: each release's folder holds an image under the firmware file name of a drive of the
+// default machine; the drive's parser takes it, and after the download (and the power cycle
+// a reset asks for) the drive runs the offered version.
+TEST(DefaultMachine, TheLocalServersFirmwareUpdatesTheDrivesItIsOfferedFor) {
+  testing_support::TestMachine tm(sim::Machine::DefaultDescription());
+  const std::string content = std::string(TRESTAN_SOURCE_ROOT) + "/sim/server/content/";
+  std::ifstream catalogueFile(content + "catalogue.json");
+  const sim::Json catalogue = sim::Json::parse(catalogueFile);
+  std::map<std::string, sim::Json> releaseOfFile;  // "dir/file name" -> the newest release
+  for (const auto& [key, releases] : catalogue["firmware"].items()) releaseOfFile[releases.back()["dir"]] = releases.back();
+  std::map<std::string, std::string> driveOfSerial;
+  sim::Machine::Current().Read([&](const sim::Json& m) {
+    for (const auto& [id, entry] : m["drives"].items()) driveOfSerial[entry.value("serial", "")] = id;
+  });
+  int updated = 0;
+  for (StorageDeviceIterator it = StorageDeviceFactory::GetIterator(SilentLog); it.IsValid(); it.Next()) {
+    std::shared_ptr<StorageDevice> device;
+    PropertyMap properties;
+    if (it.GetStorageDevice(device, SilentLog) != STATUS_SUCCESS || !device ||
+        device->GetProperties(&properties, SilentLog) != STATUS_SUCCESS)
+      continue;
+    if (properties[PROPERTY_FIRMWARE_FILENAME].empty()) continue;
+    for (const auto& [dir, release] : releaseOfFile) {
+      std::ifstream file(content + "firmware/" + dir + "/" + properties[PROPERTY_FIRMWARE_FILENAME], std::ios::binary);
+      if (!file) continue;
+      std::string serial = properties[PROPERTY_SERIAL_NUMBER];
+      if (properties.count(PROPERTY_BRENMOR_SERIAL_NUMBER)) serial = properties[PROPERTY_BRENMOR_SERIAL_NUMBER];
+      const std::string drive = driveOfSerial[serial];
+      SCOPED_TRACE(dir + " on " + drive);
+      std::vector<uint8_t> image((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+      FirmwareFileParser* parser = device->GetFirmwareFileParser();
+      ASSERT_NE(parser, nullptr);
+      ASSERT_EQ(parser->PreProcess(image, nullptr, SilentLog), STATUS_SUCCESS);
+      std::string version;
+      EXPECT_EQ(parser->GetVersion(image.data(), static_cast<int>(image.size()), &version, SilentLog), STATUS_SUCCESS);
+      int reset = 0;
+      ASSERT_EQ(device->DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr, SilentLog),
+                STATUS_SUCCESS);
+      if (reset) ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), drive));
+      const std::string running = sim::Machine::Current().Read(
+          [&](const sim::Json& m) { return m["drives"][drive].value("firmware", std::string()); });
+      EXPECT_EQ(running, release["ver"].get<std::string>());
+      ++updated;
+    }
+  }
+  EXPECT_EQ(updated, static_cast<int>(releaseOfFile.size()));
 }
 
 // The maker's QN2, QN7 and QN4 on the maker's driver answer the vendor log the drive
