@@ -15,6 +15,7 @@
 #include "AtaSanitize.h"
 #include "AtaSecurity.h"
 #include "AtaSmart.h"
+#include "StorageModel.h"
 #include "Faults.h"
 #include "HexText.h"
 #include "Journal.h"
@@ -147,9 +148,23 @@ void RememberCommand(Json& drive, uint8_t command) {
     drive.erase("lastCommand");
 }
 
-// Runs the command on the drive's entry; returns the bytes that moved.
-uint32_t Run(Machine& machine, const std::string& driveId, Json& drive, AtaCommand& c, uint8_t* buffer,
+// Runs the command on the drive's entry; returns the bytes that moved. A command that
+// erased the medium (it leaves "mediaErased") took the partition table and the volumes.
+uint32_t RunOn(Machine& machine, const std::string& driveId, Json& drive, AtaCommand& c, uint8_t* buffer,
+               uint32_t length);
+uint32_t Run(Machine& machine, Json& root, const std::string& driveId, AtaCommand& c, uint8_t* buffer,
              uint32_t length) {
+  Json& drive = root["drives"][driveId];
+  const uint32_t moved = RunOn(machine, driveId, drive, c, buffer, length);
+  if (drive.contains("mediaErased")) {
+    drive.erase("mediaErased");
+    Storage::ForgetMedia(root, driveId);
+  }
+  return moved;
+}
+
+uint32_t RunOn(Machine& machine, const std::string& driveId, Json& drive, AtaCommand& c, uint8_t* buffer,
+               uint32_t length) {
   std::filesystem::path image;
   if (drive.contains("image")) image = machine.Folder() / drive["image"].get<std::string>();
   AtaRequest r(driveId, drive, machine.Folder(), DriveImage(image), c, buffer, length);
@@ -190,6 +205,7 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
   Json entry = JournalEntry(driveId, c, out ? buffer.data() : nullptr, length);
   uint32_t limit = length;
   uint32_t delayMs = 0;
+  uint64_t powerEpoch = 0;  // a power cycle while the command waits loses it
   bool corrupt = false;
   const auto drive = [&](Json& m) -> Json* {
     if (!m.contains("drives") || !m["drives"].contains(driveId) || m["drives"][driveId].value("type", "") != "ata") {
@@ -230,6 +246,7 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
       if (action == "delay") {
         // The drive is slow, not the machine: other processes go on while it waits.
         delayMs = fault->value("ms", 0u);
+        powerEpoch = d->value("powerEpoch", uint64_t{0});
         return true;
       }
       if (action == "short-transfer") {
@@ -238,13 +255,22 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
       }
       corrupt = action == "corrupt";
     }
-    outcome.transferred = std::min(Run(machine, driveId, *d, c, buffer.data(), length), limit);
+    outcome.transferred = std::min(Run(machine, m, driveId, c, buffer.data(), length), limit);
     return false;
   });
   if (run) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     machine.Modify([&](Json& m) {
-      if (Json* d = drive(m)) outcome.transferred = std::min(Run(machine, driveId, *d, c, buffer.data(), length), limit);
+      Json* d = drive(m);
+      if (!d) return;
+      if (d->value("powerEpoch", uint64_t{0}) != powerEpoch) {
+        // The drive was switched off and on while it worked: the command is gone, and the
+        // host hears of it as of any power loss.
+        entry["lostToPowerCycle"] = true;
+        outcome.windowsError = ERROR_IO_DEVICE;
+        return;
+      }
+      outcome.transferred = std::min(Run(machine, m, driveId, c, buffer.data(), length), limit);
     });
   }
   if (corrupt && in && outcome.transferred) buffer[outcome.transferred - 1] ^= 0xFF;
@@ -262,6 +288,7 @@ void AtaDrive::PowerCycle(Json& drive, const std::string& driveId) {
   AtaSmart::PowerCycle(drive);
   drive["powerMode"] = "active";
   drive.erase("lastCommand");
+  drive["powerEpoch"] = drive.value("powerEpoch", uint64_t{0}) + 1;
 }
 
 AtaIdentity::Block AtaDrive::Identify(Machine& machine, const std::string& driveId) {

@@ -1,6 +1,7 @@
 #include "AtaIdentity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "AtaCapacity.h"
 #include "AtaMicrocode.h"
@@ -8,6 +9,7 @@
 #include "AtaSecurity.h"
 #include "AtaSmart.h"
 #include "HexText.h"
+#include "OpalState.h"
 
 namespace sim {
 namespace {
@@ -20,6 +22,15 @@ void Put(AtaIdentity::Block& b, int index, uint16_t value) {
 void PutLong(AtaIdentity::Block& b, int index, uint32_t value) {
   Put(b, index, static_cast<uint16_t>(value));
   Put(b, index + 1, static_cast<uint16_t>(value >> 16));
+}
+
+// Word 168, the nominal form factor: what the drive's entry names, 2.5 inch otherwise.
+uint16_t FormFactorWord(const std::string& name) {
+  static const std::pair<const char*, uint16_t> kForms[] = {
+      {"3.5", 2}, {"2.5", 3}, {"1.8", 4}, {"mSATA", 6}, {"M.2", 7}, {"CFast", 9}};
+  for (const auto& [text, word] : kForms)
+    if (name == text) return word;
+  return 3;
 }
 
 int Log2(uint32_t n) {
@@ -39,7 +50,6 @@ void PutFixedWords(AtaIdentity::Block& b) {
   Put(b, 3, 16);
   Put(b, 6, 63);
   Put(b, 47, 0x8010);  // up to 16 sectors per READ/WRITE MULTIPLE block
-  Put(b, 48, 0x4000);
   Put(b, 49, 0x2F00);  // LBA, DMA, IORDY, standby timer
   Put(b, 50, 0x4000);
   Put(b, 53, 0x0007);  // words 54-58, 64-70 and 88 valid
@@ -51,12 +61,9 @@ void PutFixedWords(AtaIdentity::Block& b) {
   Put(b, 64, 0x0003);  // PIO 3 and 4
   for (int w = 65; w <= 68; ++w) Put(b, w, 120);
   Put(b, 75, 0x001F);   // queue depth 32
-  Put(b, 78, 0x0048);   // SATA features supported: in-order delivery, software settings preservation
-  Put(b, 79, 0x0040);
   Put(b, 80, 0x07F0);   // ATA/ATAPI-4 to ACS-3
   Put(b, 81, 0x0110);
   Put(b, 88, 0x407F);   // Ultra DMA 0-6, mode 6 selected
-  Put(b, 168, 0x0003);  // 2.5 inch
   Put(b, 209, 0x4000);
   Put(b, 217, 0x0001);  // non-rotating medium
   Put(b, 222, 0x107F);  // Serial ATA
@@ -95,11 +102,20 @@ AtaIdentity::Block AtaIdentity::Build() const {
   for (int i = 0; i < 4; ++i) Put(b, 100 + i, static_cast<uint16_t>(user >> (16 * i)));
 
   const bool trim = drive_.value("trim", true);
+  // A self-encrypting drive (one with an Opal state) announces the Trusted Computing
+  // feature set in word 48 and that it encrypts all user data in word 69 bit 4.
+  const bool opal = OpalState::IsOpal(drive_);
+  Put(b, 48, static_cast<uint16_t>(0x4000 | (opal ? 0x0001 : 0)));
   // Deterministic zeros after TRIM, download microcode by DMA.
-  Put(b, 69, static_cast<uint16_t>((trim ? 0x4020 : 0) | (microcode.Supported() ? 0x0100 : 0)));
+  Put(b, 69, static_cast<uint16_t>((trim ? 0x4020 : 0) | (microcode.Supported() ? 0x0100 : 0) | (opal ? 0x0010 : 0)));
   const int generation = std::clamp(drive_.value("sataGeneration", 3), 1, 3);
   Put(b, 76, static_cast<uint16_t>(0x0300 | ((1 << (generation + 1)) - 2)));  // NCQ, host power management
   Put(b, 77, static_cast<uint16_t>(generation << 1));
+  // SATA features supported (78) and enabled (79): software settings preservation on
+  // every drive, device-initiated power management where the drive has it.
+  const bool dipm = drive_.value("devicePowerManagement", true);
+  Put(b, 78, static_cast<uint16_t>(0x0040 | (dipm ? 0x0008 : 0)));
+  Put(b, 79, static_cast<uint16_t>(0x0040 | (dipm && drive_.value("devicePowerManagementEnabled", false) ? 0x0008 : 0)));
 
   const bool wwn = drive_.contains("wwn") && FromHex(drive_["wwn"].get<std::string>()).size() == 8;
   const uint16_t securityBit = security.Supported() ? 0x0002 : 0;
@@ -131,6 +147,7 @@ AtaIdentity::Block AtaIdentity::Build() const {
   Put(b, 119, static_cast<uint16_t>(0x4000 | (microcode.Segmented() ? 0x0010 : 0)));  // segmented download
   Put(b, 120, static_cast<uint16_t>(0x4000 | (microcode.Segmented() ? 0x0010 : 0)));
   Put(b, 128, security.IdentifyWord128());
+  Put(b, 168, FormFactorWord(drive_.value("formFactor", std::string("2.5"))));
   Put(b, 169, trim ? 0x0001 : 0);
   Put(b, 206, 0x0039);  // SCT: error recovery control, feature control, data tables
   if (microcode.Supported()) {

@@ -73,6 +73,8 @@ void Start(AtaRequest& r, const Method& m) {
   state["polls"] = 0;
   state["progress"] = 0;
   state["method"] = m.name;
+  // Last: a new key of the drive's entry moves its members (the state above among them).
+  r.Drive()["mediaErased"] = true;
   r.Complete();
 }
 

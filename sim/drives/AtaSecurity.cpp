@@ -177,6 +177,8 @@ void AtaSecurity::EraseUnit(AtaRequest& r) {
   sec_["enabled"] = false;
   sec_["locked"] = false;
   sec_["level"] = "high";
+  // Last: a new key of the drive's entry moves its members (the security entry among them).
+  r.Drive()["mediaErased"] = true;
   r.Complete();
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "AtaLogs.h"
+#include "AtaSmartSets.h"
 
 namespace sim {
 namespace {
@@ -60,26 +61,16 @@ void FillThresholds(const Json& attributes, uint8_t* b) {
 
 }  // namespace
 
-Json AtaSmart::DefaultAttributes() {
-  return Json::parse(R"([
-    {"id": 5, "flags": 51, "value": 100, "worst": 100, "raw": 0, "threshold": 10},
-    {"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 1234, "threshold": 0},
-    {"id": 12, "flags": 50, "value": 99, "worst": 99, "raw": 321, "threshold": 0},
-    {"id": 177, "flags": 19, "value": 99, "worst": 99, "raw": 12, "threshold": 5},
-    {"id": 194, "flags": 34, "value": 65, "worst": 52, "raw": 35, "threshold": 0},
-    {"id": 199, "flags": 62, "value": 100, "worst": 100, "raw": 0, "threshold": 0},
-    {"id": 241, "flags": 50, "value": 99, "worst": 99, "raw": 8800000000, "threshold": 0}])");
-}
+Json AtaSmart::DefaultAttributes(const Json& drive) { return AtaSmartSets::For(drive); }
 
 bool AtaSmart::Enabled() const {
   return !drive_.contains("smart") || drive_["smart"].value("enabled", true);
 }
 
-const Json& AtaSmart::Attributes() const {
-  static const Json defaults = DefaultAttributes();
+Json AtaSmart::Attributes() const {
   if (drive_.contains("smart") && drive_["smart"].contains("attributes") && drive_["smart"]["attributes"].is_array())
     return drive_["smart"]["attributes"];
-  return defaults;
+  return DefaultAttributes(drive_);
 }
 
 bool AtaSmart::ThresholdExceeded() const {
@@ -93,9 +84,17 @@ bool AtaSmart::ThresholdExceeded() const {
 
 void AtaSmart::PowerCycle(Json& drive) {
   Json& smart = SmartEntry(drive);
-  if (!smart.contains("attributes")) smart["attributes"] = DefaultAttributes();
+  if (!smart.contains("attributes")) smart["attributes"] = DefaultAttributes(drive);
   for (Json& a : smart["attributes"])
     if (a.value("id", 0) == 12) a["raw"] = a.value("raw", uint64_t{0}) + 1;
+}
+
+void AtaSmart::Grow(Json& drive) {
+  if (!drive.contains("smart") || !drive["smart"].contains("attributes")) return;
+  for (Json& a : drive["smart"]["attributes"]) {
+    const uint64_t step = a.value("rawGrowth", uint64_t{0});
+    if (step) a["raw"] = (a.value("raw", uint64_t{0}) + step) & 0xFFFFFFFFFFFFull;
+  }
 }
 
 void AtaSmart::Execute(AtaRequest& r) {
@@ -109,10 +108,12 @@ void AtaSmart::Execute(AtaRequest& r) {
     case kReadData:
     case kReadThresholds:
       if (!r.ExpectPio(AtaDirection::In) || !r.NeedBytes(512)) return;
-      if (sub == kReadData)
+      if (sub == kReadData) {
         FillData(smart.Attributes(), r.Data());
-      else
+        Grow(r.Drive());
+      } else {
         FillThresholds(smart.Attributes(), r.Data());
+      }
       r.SetTransferred(512);
       return r.Complete();
     case kReturnStatus:

@@ -16,13 +16,16 @@ class AtaSmart {
   bool ThresholdExceeded() const;
 
   static void Execute(AtaRequest& request);
-  // The attribute list a drive has when its entry gives none.
-  static Json DefaultAttributes();
+  // The attribute list a drive has when its entry gives none: its family's set.
+  static Json DefaultAttributes(const Json& drive);
   // Attribute 12 (power cycles) and friends follow the drive's power cycles.
   static void PowerCycle(Json& drive);
+  // An attribute with "rawGrowth" is a count that goes on growing (a drive losing
+  // blocks): each READ DATA adds the step to its raw value after it was read.
+  static void Grow(Json& drive);
 
  private:
-  const Json& Attributes() const;
+  Json Attributes() const;
   const Json& drive_;
 };
 

@@ -6,11 +6,25 @@
 #include "AtaDrive.h"
 #include "AtaSecurity.h"
 #include "Journal.h"
+#include "NvmeFirmware.h"
 #include "OpalState.h"
 #include "ScsiDisk.h"
 
 namespace sim {
 namespace {
+
+// Power off and on: the firmware a commit left pending runs (as at any reset, a
+// subsystem one included), the vendor command selection is forgotten, and the health log
+// counts one more power cycle.
+void PowerCycleNvme(Json& drive) {
+  nvme::NvmeFirmware::Reset(drive, true);
+  if (drive.contains("vendor") && drive["vendor"].is_object()) drive["vendor"].erase("selection");
+  if (!drive.contains("smart") || !drive["smart"].is_object()) drive["smart"] = Json::object();
+  Json& smart = drive["smart"];
+  // (A count written as a decimal text, beyond 64 bits, stays as it is.)
+  if (!smart.contains("powerCycles") || smart["powerCycles"].is_number_unsigned())
+    smart["powerCycles"] = smart.value("powerCycles", uint64_t{0}) + 1;
+}
 
 std::mutex& HandlersMutex() {
   static std::mutex m;
@@ -20,6 +34,7 @@ std::map<std::string, PowerCycleHandler>& Handlers() {
   static std::map<std::string, PowerCycleHandler> h = {
       {"ata", [](Json& d, const std::string& id) { AtaDrive::PowerCycle(d, id); }},
       {"scsi", [](Json& d, const std::string&) { ScsiDisk::PowerCycle(d); }},
+      {"nvme", [](Json& d, const std::string&) { PowerCycleNvme(d); }},
   };
   return h;
 }

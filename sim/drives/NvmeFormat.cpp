@@ -1,5 +1,7 @@
 #include "NvmeFormat.h"
 
+#include "StorageModel.h"
+
 #include <vector>
 
 #include "NvmeMedia.h"
@@ -50,6 +52,7 @@ uint16_t NvmeFormat::Execute(NvmeContext& ctx) {
     const uint64_t blocks = NvmeState::NamespaceBytes(*ns) / NvmeState::BlockFootprint(ctx.drive, *ns);
     (*ns)["blocks"] = blocks;
     (*ns)["capacity"] = blocks;
+    Storage::ForgetMedia(ctx.root, ctx.driveId, static_cast<uint32_t>(NvmeState::Number(*ns, "nsid", 0)));
   }
   return kSuccess;
 }

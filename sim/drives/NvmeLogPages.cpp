@@ -1,5 +1,6 @@
 #include "NvmeLogPages.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "NvmeCommandEffects.h"
@@ -58,20 +59,37 @@ Bytes SmartLog(const Json& drive, const Json* ns) {
   return b;
 }
 
+// The error log, newest first as the standard orders it: entry 0 carries the drive's
+// error count (the health log's Number of Error Information Log Entries) and each older
+// entry one less. A drive described without entries gets ones that agree with its count:
+// unrecovered read errors at LBAs of its own.
 Bytes ErrorLog(const Json& drive) {
   const size_t entries = NvmeState::Number(drive, "errorLogEntries", 64);
   Bytes b(entries * 64, 0);
-  if (!drive.contains("errorLog")) return b;
-  size_t i = 0;
-  for (const Json& e : drive["errorLog"]) {
-    if (i == entries) break;
-    const size_t at = 64 * i++;
-    Put64(b, at, NvmeState::Number(e, "errorCount", i));
+  const Json smart = MergedSmart(drive, nullptr);
+  const uint64_t listed = drive.contains("errorLog") && drive["errorLog"].is_array() ? drive["errorLog"].size() : 0;
+  const uint64_t count = std::max<uint64_t>(static_cast<uint64_t>(Wide(smart, "errorLogEntries")), listed);
+  const auto put = [&](size_t i, const Json& e) {
+    const size_t at = 64 * i;
+    Put64(b, at, NvmeState::Number(e, "errorCount", count - i));
     Put16(b, at + 8, NvmeState::Number(e, "sqid", 0));
     Put16(b, at + 10, NvmeState::Number(e, "cid", 0));
     Put16(b, at + 12, NvmeState::Number(e, "status", 0) << 1);
     Put64(b, at + 16, NvmeState::Number(e, "lba", 0));
     Put32(b, at + 24, NvmeState::Number(e, "nsid", 0));
+  };
+  if (listed) {
+    size_t i = 0;
+    for (const Json& e : drive["errorLog"]) {
+      if (i == entries) break;
+      put(i++, e);
+    }
+    return b;
+  }
+  for (size_t i = 0; i < entries && i < count; ++i) {
+    const uint64_t n = count - i;
+    put(i, Json{{"sqid", 1 + n % 4}, {"cid", (n * 37) & 0xFFFF}, {"status", 0x0281}, {"lba", n * 7919 + 2048},
+                {"nsid", 1}});
   }
   return b;
 }

@@ -37,7 +37,11 @@ uint64_t NvmeState::TotalCapacity(const Json& drive) { return DriveCapacityBytes
 uint64_t NvmeState::AllocatedCapacity(const Json& drive) {
   uint64_t sum = 0;
   if (drive.contains("namespaces"))
-    for (const Json& ns : drive["namespaces"]) sum += NamespaceBytes(ns);
+    for (const Json& ns : drive["namespaces"]) {
+      // A namespace the description lists by its size alone takes its blocks all the same.
+      const uint64_t bytes = NamespaceBytes(ns);
+      sum += bytes ? bytes : Number(ns, "blocks", 0) * BlockFootprint(drive, ns);
+    }
   return sum;
 }
 

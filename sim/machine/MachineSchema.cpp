@@ -46,6 +46,10 @@ std::string CheckDriveFaults(const Json& drive, const std::string& where) {
     if (!f.is_object() || !f.contains("on") || !f["on"].is_string())
       return where + ": a fault is not an object with an \"on\" text";
     if (f.contains("action") && !f["action"].is_string()) return where + ": a fault's \"action\" is not a string";
+    // An NVMe command runs under the machine's lock from start to end: it cannot be slowed
+    // without stalling every other process, so the fault is refused rather than ignored.
+    if (drive.value("type", "") == "nvme" && f.value("action", "") == "delay")
+      return where + ": an NVMe drive takes no \"delay\" fault";
     for (const char* key : {"count", "error", "status", "bytes"})
       if (f.contains(key) && !IsCountUpTo(f[key], 0xFFFFFFFFull))
         return where + ": a fault's \"" + std::string(key) + "\" is not a whole number";
@@ -72,8 +76,10 @@ std::string CheckSmart(const Json& drive, const std::string& where) {
                "\" is not a number from 0 to 255";
     if (a.contains("flags") && !IsCountUpTo(a["flags"], 0xFFFF))
       return where + ": SMART attribute " + std::to_string(a["id"].get<uint64_t>()) + ": \"flags\" is not a 16-bit number";
-    if (a.contains("raw") && !IsCountUpTo(a["raw"], 0xFFFFFFFFFFFFull))
-      return where + ": SMART attribute " + std::to_string(a["id"].get<uint64_t>()) + ": \"raw\" is not a 48-bit number";
+    for (const char* key : {"raw", "rawGrowth"})
+      if (a.contains(key) && !IsCountUpTo(a[key], 0xFFFFFFFFFFFFull))
+        return where + ": SMART attribute " + std::to_string(a["id"].get<uint64_t>()) + ": \"" + key +
+               "\" is not a 48-bit number";
   }
   return {};
 }

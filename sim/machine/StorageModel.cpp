@@ -494,6 +494,24 @@ bool IsMounted(const Json& v) {
   return v.contains("fileSystem") && ToLower(v["fileSystem"].get<std::string>()) != "raw";
 }
 
+void ForgetMedia(Json& m, const std::string& driveId, uint32_t nsid) {
+  if (!m.contains("devices") || !m["devices"].is_array()) return;
+  std::vector<int64_t> disks;
+  for (Json& node : m["devices"]) {
+    if (!node.is_object() || node.value("drive", std::string()) != driveId || !node.contains("diskNumber")) continue;
+    if (nsid != 0 && node.value("nsid", uint32_t{1}) != nsid) continue;
+    node.erase("layout");
+    if (node["diskNumber"].is_number_integer()) disks.push_back(node["diskNumber"].get<int64_t>());
+  }
+  if (disks.empty() || !m.contains("volumes") || !m["volumes"].is_array()) return;
+  std::vector<size_t> gone;
+  for (int64_t disk : disks)
+    for (size_t index : VolumesOnDisk(m, disk)) gone.push_back(index);
+  std::sort(gone.begin(), gone.end());
+  gone.erase(std::unique(gone.begin(), gone.end()), gone.end());
+  for (auto it = gone.rbegin(); it != gone.rend(); ++it) m["volumes"].erase(*it);
+}
+
 Json MediaOfFirstSector(const uint8_t* bytes, size_t length) {
   static const char kMagic[] = "SIMVOL1\n";
   const size_t limit = std::min<size_t>(length, 4096);

@@ -142,6 +142,10 @@ std::string CurrentDirectory(const Json& m);
 // ---- volume states
 // Mounted: online, not dismounted, not held by a lock.
 bool IsMounted(const Json& volume);
+// An erase that cleared a drive's medium took its partition table with it: the disk nodes
+// of the drive (of one namespace, when `nsid` is not 0) lose their layout, and the volumes
+// on those disks are gone, as Windows drops them when it reads the disk again.
+void ForgetMedia(Json& m, const std::string& driveId, uint32_t nsid = 0);
 // What a first sector written to removable media describes (see above).
 Json MediaOfFirstSector(const uint8_t* bytes, size_t length);
 // The Windows error a file access on the volume meets (offline, locked, no file system);

@@ -245,7 +245,7 @@ int SmartSet(sim::Machine& m, const std::string& id, const std::vector<std::stri
   const int value = args.size() > 2 ? static_cast<int>(simctl::Number(args[2], 255, "normalised value")) : -1;
   const bool known = m.Read([&](const sim::Json& j) {
     const sim::Json& smart = j["drives"][id].contains("smart") ? j["drives"][id]["smart"] : sim::Json::object();
-    const sim::Json attributes = smart.contains("attributes") ? smart["attributes"] : sim::AtaSmart::DefaultAttributes();
+    const sim::Json attributes = smart.contains("attributes") ? smart["attributes"] : sim::AtaSmart::DefaultAttributes(j["drives"][id]);
     for (const sim::Json& a : attributes)
       if (a.value("id", 0) == attribute) return true;
     return false;
@@ -256,7 +256,7 @@ int SmartSet(sim::Machine& m, const std::string& id, const std::vector<std::stri
   }
   m.Modify([&](sim::Json& j) {
     sim::Json& smart = j["drives"][id]["smart"];
-    if (!smart.contains("attributes")) smart["attributes"] = sim::AtaSmart::DefaultAttributes();
+    if (!smart.contains("attributes")) smart["attributes"] = sim::AtaSmart::DefaultAttributes(j["drives"][id]);
     for (sim::Json& a : smart["attributes"])
       if (a.value("id", 0) == attribute) {
         a["raw"] = raw;

@@ -106,6 +106,9 @@ std::string machineDescription() {
   m["drives"][kNvmeId]["serial"] = kNvmeSerial;
   m["drives"][kTcgId]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD";
   m["drives"][kAtaId]["model"] = "BRENMOR-QJ355";
+  // The default machine's QJ355 comes with a user password of its own; these tests set
+  // theirs on a drive that has none.
+  for (const char* key : {"user", "enabled", "locked", "level"}) m["drives"][kAtaId]["security"].erase(key);
   m["drives"][kTcgId]["opal"] = sim::Json::object();
   return m.dump();
 }
