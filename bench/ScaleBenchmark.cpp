@@ -81,7 +81,8 @@ void TagInterfaces(sim::Json& node, const std::string& tag) {
 
 // The default machine cut down to its system disk (with its controller and volumes), grown
 // to `drives` drives by copies of the maker's SATA drive (up to 30 on each AHCI controller)
-// and of its NVMe drive (each on a controller of its own), taken in turn.
+// and of its NVMe drive (each on a controller of its own), taken in turn while SCSI port
+// numbers last (512 drives: 191 NVMe and 320 SATA drives).
 std::string MachineOf(int drives) {
   const sim::Json full = sim::Machine::Parse(sim::Machine::DefaultDescription(), "default machine");
   sim::Json m = full;
@@ -101,13 +102,14 @@ std::string MachineOf(int drives) {
   const sim::Json& sata = DeviceNamed(full, "sata-families-maker");
   const sim::Json& nvmeController = DeviceNamed(full, "nvme-ctrl");
   const sim::Json& nvme = DeviceNamed(full, "nvme0");
-  int scsiPort = 100, sataOnController = 30, controllers = 0;
+  int scsiPort = 48, sataOnController = 30, controllers = 0;
   std::string controllerId;
   for (int i = 1; i < drives; ++i) {
     char tagText[16];
     std::snprintf(tagText, sizeof tagText, "%04d", i);
     const std::string tag = tagText;
-    const bool isSata = i % 2 == 1;
+    // Every other drive is an NVMe drive while SCSI port numbers last (each takes one).
+    const bool isSata = i % 2 == 1 || scsiPort >= 240;
     const std::string driveId = (isSata ? "bench-sata-" : "bench-nvme-") + tag;
     sim::Json disk = isSata ? sata : nvme;
     if (isSata) {
