@@ -202,30 +202,25 @@ void MainWindow::selectKey(int key) {
   if (index >= 0) ui->comboBoxDriveSelect->setCurrentIndex(index);
 }
 
-void MainWindow::rebuildCardList() {
+void MainWindow::placeCard(int key, DriveOverviewPane* replaced) {
+  // The list holds the cards in key order and one filler below them; a new card goes in at
+  // its place, so an arrival costs the same however many cards are shown.
   QVBoxLayout* layout = ui->verticalLayout_11;
-  // Everything out of the layout, into a holder that takes what no longer belongs.
-  auto* holder = new QWidget;
-  while (QLayoutItem* item = layout->takeAt(0)) {
-    if (QWidget* w = item->widget()) w->setParent(holder);
-    delete item;
+  if (replaced) {
+    layout->removeWidget(replaced);
+    replaced->hide();
   }
-  for (const auto& [key, card] : m_drivePanes) {
-    card->setParent(ui->scrollAreaWidgetContents);
-    layout->addWidget(card);
-    card->show();
+  if (layout->count() == 0) {
+    auto* filler = new QWidget(ui->scrollAreaWidgetContents);
+    filler->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
+    layout->addWidget(filler);
   }
-  auto* filler = new QWidget(ui->scrollAreaWidgetContents);
-  filler->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-  layout->addWidget(filler);
+  const auto found = m_drivePanes.find(key);
+  DriveOverviewPane* card = found->second;
+  card->setParent(ui->scrollAreaWidgetContents);
+  layout->insertWidget(static_cast<int>(std::distance(m_drivePanes.begin(), found)), card);
+  card->show();
   ui->scrollAreaWidgetContents->setMinimumHeight(kCardPitch * (layout->count() - 1));
-  // Cards of the map were taken back above; only the old filler and dropped cards remain.
-  for (QWidget* w : holder->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    bool kept = false;
-    for (const auto& [key, card] : m_drivePanes) kept = kept || card == w;
-    if (kept) w->setParent(ui->scrollAreaWidgetContents);
-  }
-  delete holder;
 }
 
 void MainWindow::issueSecurityQuery(const Device& device, bool onArrival) {
@@ -287,13 +282,15 @@ void MainWindow::storageDeviceAdded(Device device) {
   connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
 
   // A card filed earlier under the key (the same drive announced again) gives way.
+  DriveOverviewPane* replaced = nullptr;
   if (auto old = m_drivePanes.find(key); old != m_drivePanes.end()) {
-    old->second->deleteLater();
+    replaced = old->second;
+    replaced->deleteLater();
     m_drivePanes.erase(old);
   }
   m_drivePanes[key] = card;
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Setting layout for device {0}", serial);
-  rebuildCardList();
+  placeCard(key, replaced);
 
   // The selector holds one entry per drive, in ascending key order, each carrying its key.
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Adding device {0} to drop-down", serial);

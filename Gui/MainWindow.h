@@ -226,7 +226,8 @@ class MainWindow : public QMainWindow {
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
   void selectKey(int key);
-  void rebuildCardList();
+  // Puts the card filed under key into the list at its place; replaced leaves the list.
+  void placeCard(int key, DriveOverviewPane* replaced);
   void issueSecurityQuery(const Device& device, bool onArrival);
   void applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind);
   void showMonitoringBalloon();

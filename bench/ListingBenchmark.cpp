@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "DriveListing.h"
+#include "JournalCommands.h"
 #include "Machine.h"
 
 namespace {
@@ -27,67 +28,21 @@ double CpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// What one journal line was, for the breakdown: the command and, where one opcode carries
-// several reads, the part that tells them apart (a SMART feature, an Identify CNS, a log page).
-std::string CommandOf(const sim::Json& e) {
-  if (e.value("kind", "") == "ata" && e.contains("in")) {
-    const std::string in = e["in"].get<std::string>();
-    const std::string command = in.substr(0, 2), feature = in.substr(2, 2);
-    if (command == "b0" || command == "B0" || command == "2f" || command == "2F") {
-      const std::string part = command == "2f" || command == "2F" ? in.substr(6, 2) : feature;
-      return "ata " + command + "/" + part;
-    }
-    return "ata " + command;
-  }
-  if (e.contains("queue") && e.contains("opcode") && e.contains("cdw")) {
-    const unsigned opcode = e["opcode"].get<unsigned>();
-    const unsigned cdw10 = e["cdw"].size() > 10 ? e["cdw"][10].get<unsigned>() : 0;
-    char text[48];
-    if (opcode == 0x06 || opcode == 0x02)
-      std::snprintf(text, sizeof text, "nvme %02x/%02x", opcode, cdw10 & 0xFF);
-    else
-      std::snprintf(text, sizeof text, "nvme %02x", opcode);
-    return e["queue"].get<std::string>() == "io" ? std::string("nvme-io") + (text + 4) : text;
-  }
-  if (e.value("kind", "") == "scsi" && e.contains("cdb") && e["cdb"].is_string())
-    return "scsi " + e["cdb"].get<std::string>().substr(0, 2);
-  if (e.contains("scsi") && e["scsi"].is_string()) return "bridge " + e["scsi"].get<std::string>().substr(0, 2);
-  if (e.contains("op")) return e["op"].get<std::string>();
-  return "other";
-}
-
-// Lines of every journal file, by drive.
-std::map<std::string, size_t> JournalLengths(const fs::path& folder) {
-  std::map<std::string, size_t> lengths;
-  std::error_code ec;
-  for (const auto& file : fs::directory_iterator(folder / "journal", ec)) {
-    std::ifstream in(file.path());
-    size_t n = 0;
-    for (std::string line; std::getline(in, line);) n += !line.empty();
-    lengths[file.path().stem().string()] = n;
-  }
-  return lengths;
-}
-
 // The journal lines written since `before`, as "drive: N (command xK, ...)".
 std::string CommandsSince(const fs::path& folder, const std::map<std::string, size_t>& before, size_t* total) {
-  std::string text;
+  std::map<std::string, std::map<std::string, int>> kinds;
   *total = 0;
-  for (const auto& [drive, length] : JournalLengths(folder)) {
-    const auto was = before.find(drive);
-    const size_t skip = was == before.end() ? 0 : was->second;
-    if (length <= skip) continue;
-    std::map<std::string, int> kinds;
-    std::ifstream in(folder / "journal" / (drive + ".jsonl"));
+  bench::ForEachCommandSince(folder, before, [&](const std::string& drive, const std::string& command) {
+    ++kinds[drive][command];
+    ++*total;
+  });
+  std::string text;
+  for (const auto& [drive, commands] : kinds) {
     size_t n = 0;
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty() || n++ < skip) continue;
-      ++kinds[CommandOf(sim::Json::parse(line, nullptr, false))];
-    }
-    *total += length - skip;
-    text += (text.empty() ? "" : "; ") + drive + ": " + std::to_string(length - skip) + " (";
+    for (const auto& [kind, count] : commands) n += count;
+    text += (text.empty() ? "" : "; ") + drive + ": " + std::to_string(n) + " (";
     bool first = true;
-    for (const auto& [kind, count] : kinds) {
+    for (const auto& [kind, count] : commands) {
       text += (first ? "" : ", ") + kind + (count > 1 ? " x" + std::to_string(count) : "");
       first = false;
     }
@@ -119,7 +74,7 @@ int main(int argc, char** argv) {
       drivescan::PrintDeviceTree(sink, sim::Machine::Current());
       const int drives = drivescan::PrintDrives(sink, [&](const std::string& osPath, const std::function<void()>& list) {
         const double b0 = CpuMs();
-        const auto before = report ? JournalLengths(folder) : std::map<std::string, size_t>();
+        const auto before = report ? bench::JournalLengths(folder) : std::map<std::string, size_t>();
         const double t0 = CpuMs();
         list();
         const double ms = CpuMs() - t0;

@@ -19,6 +19,7 @@
 #include "Faults.h"
 #include "HexText.h"
 #include "Journal.h"
+#include "MachinePart.h"
 #include "winerror.h"
 
 namespace sim {
@@ -214,6 +215,9 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
     }
     return &m["drives"][driveId];
   };
+  // A command changes at most its drive's own state.
+  const Json::json_pointer own = Json::json_pointer("/drives") / driveId;
+  ChangeWithin within(machine, own);
   const bool run = machine.Modify([&](Json& m) {
     Json* d = drive(m);
     if (!d) return false;
@@ -260,6 +264,7 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
   });
   if (run) {
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    ChangeWithin again(machine, own);
     machine.Modify([&](Json& m) {
       Json* d = drive(m);
       if (!d) return;

@@ -5,6 +5,7 @@
 
 #include "Faults.h"
 #include "Journal.h"
+#include "MachinePart.h"
 #include "NvmeFeatures.h"
 #include "NvmeFirmware.h"
 #include "NvmeFormat.h"
@@ -63,7 +64,11 @@ uint16_t NvmeController::Dispatch(NvmeContext& ctx, NvmeQueue queue) {
 NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, NvmeQueue queue, const uint32_t cdw[16],
                                void* data, uint32_t length, const Json& via) {
   constexpr uint32_t kDeviceNotExist = 55;
-  return machine.Modify([&](Json& root) {
+  // Namespace management and attachment change the machine's disks too; every other command
+  // changes at most the drive's own state.
+  const uint8_t code = static_cast<uint8_t>(cdw[0]);
+  const bool changesDisks = queue == NvmeQueue::Admin && (code == 0x0D || code == 0x15);
+  const auto execute = [&](Json& root) {
     NvmeOutcome outcome;
     if (!root.contains("drives") || !root["drives"].contains(driveId) ||
         root["drives"][driveId].value("type", std::string()) != "nvme") {
@@ -127,7 +132,10 @@ NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, Nvm
     entry["returned"] = outcome.transferred;
     Journal::Append(machine, driveId, entry);
     return outcome;
-  });
+  };
+  if (changesDisks) return machine.Modify(execute);
+  ChangeWithin own(machine, Json::json_pointer("/drives") / driveId);
+  return machine.Modify(execute);
 }
 
 void ResetNvmeController(Machine& machine, const std::string& driveId, bool subsystemReset) {

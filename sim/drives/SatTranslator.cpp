@@ -8,6 +8,7 @@
 #include "AtaRegisters.h"
 #include "AtaSanitize.h"
 #include "AtaSecurity.h"
+#include "MachinePart.h"
 #include "ScsiCdb.h"
 #include "ScsiInquiry.h"
 
@@ -96,6 +97,8 @@ uint64_t SatTranslator::CapacityBytes() {
 void SatTranslator::Execute(ScsiExchange& x) {
   uint32_t limit = x.length;
   std::string fault;
+  // Taking a fault changes only the drive's own state.
+  ChangeWithin own(machine_, Json::json_pointer("/drives") / driveId_);
   bool proceed = machine_.Modify([&](Json& m) {
     if (!m.contains("drives") || !m["drives"].contains(driveId_)) return true;
     return ApplyScsiFault(m["drives"][driveId_], x, options_.senseFormat, &limit, &fault);

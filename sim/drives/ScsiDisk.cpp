@@ -8,6 +8,7 @@
 
 #include "DriveImage.h"
 #include "HexText.h"
+#include "MachinePart.h"
 #include "MachineSchema.h"
 #include "MicrocodeImage.h"
 #include "ScsiCdb.h"
@@ -117,6 +118,8 @@ void ScsiDisk::PowerCycle(Json& d) {
 
 void ScsiDisk::Execute(ScsiExchange& x) {
   std::string fault;
+  // A command changes at most the drive's own state.
+  ChangeWithin own(machine_, Json::json_pointer("/drives") / driveId_);
   machine_.Modify([&](Json& m) {
     if (!m.contains("drives") || !m["drives"].contains(driveId_)) {
       x.windowsError = 1167;  // ERROR_DEVICE_NOT_CONNECTED

@@ -9,13 +9,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <list>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include "DeviceFile.h"
 #include "MachineIndex.h"
+#include "MachinePart.h"
 #include "MachineSchema.h"
 
 namespace sim {
@@ -30,6 +33,49 @@ std::unique_ptr<Machine> g_current;
 thread_local std::vector<const Machine*> t_held;
 // The states this thread has lent an index for, innermost last.
 thread_local std::vector<std::pair<const Json*, const MachineIndex*>> t_lent;
+
+// What this thread's outermost scope on a machine holds: whether it took the file lock, and
+// what its Modify scopes may have changed (everything, or only the parts listed). Only the
+// thread holding a machine's mutex has a record for it.
+struct Held {
+  const Machine* machine;
+  bool fileLocked = false;
+  bool changedWhole = false;
+  std::vector<Json::json_pointer> changedParts;
+};
+thread_local std::list<Held> t_records;  // a list: a record stays put while others come and go
+// The part the next Modify on a machine is declared to change (ChangeWithin).
+thread_local std::vector<std::pair<const Machine*, Json::json_pointer>> t_declared;
+// Set by a Modify scope for the Lock it is about to take.
+thread_local bool t_lockForChange = false;
+
+void LockFile(int fd, const fs::path& folder, Held& held) {
+  if (held.fileLocked) return;
+  while (::flock(fd, LOCK_EX) != 0) {
+    if (errno != EINTR) throw MachineError(folder.string() + ": cannot lock the machine: " + std::strerror(errno));
+  }
+  held.fileLocked = true;
+}
+
+// Whether `file` is still the machine.json of that identity (inode, size, change time).
+bool Unchanged(const fs::path& file, uint64_t ino, uint64_t size, int64_t mtimeNs) {
+  if (mtimeNs < 0) return false;
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return false;
+  const int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  return uint64_t(st.st_ino) == ino && uint64_t(st.st_size) == size && mtime == mtimeNs;
+}
+
+Held& RecordOf(const Machine* m) {
+  for (Held& h : t_records)
+    if (h.machine == m) return h;
+  t_records.push_back(Held{m});
+  return t_records.back();
+}
+
+void DropRecord(const Machine* m) {
+  std::erase_if(t_records, [m](const Held& h) { return h.machine == m; });
+}
 
 std::string ReadText(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -246,31 +292,47 @@ void Machine::SetChangeHook(std::function<void(uint64_t)> hook) {
 }
 
 void Machine::Lock() {
+  const bool modify = t_lockForChange;
+  t_lockForChange = false;
   mutex_.lock();
   if (depth_++ == 0) {
-    while (::flock(lockFd_, LOCK_EX) != 0) {
-      if (errno != EINTR) {
-        --depth_;
-        mutex_.unlock();
-        throw MachineError(folder_.string() + ": cannot lock the machine: " + std::strerror(errno));
-      }
-    }
+    Held& held = RecordOf(this);
     try {
-      ReloadIfChanged();
+      // Reads of a machine no one has changed since it was last read use the state in memory:
+      // every writer replaces machine.json by a rename under the file lock, so an unchanged
+      // file means an unchanged machine, and no lock is needed to keep it so.
+      if (modify || !Unchanged(File(), ino_, size_, mtimeNs_)) {
+        LockFile(lockFd_, folder_, held);
+        ReloadIfChanged();
+      }
     } catch (...) {
-      ::flock(lockFd_, LOCK_UN);
+      if (held.fileLocked) ::flock(lockFd_, LOCK_UN);
+      DropRecord(this);
       --depth_;
       mutex_.unlock();
       throw;
     }
     t_held.push_back(this);
+  } else if (Held& held = RecordOf(this); modify && !held.fileLocked) {
+    // A change inside a read that went without the lock: the lock now, and the state in
+    // memory must still be the file's (it cannot be reloaded under the outer reader).
+    try {
+      LockFile(lockFd_, folder_, held);
+      if (!Unchanged(File(), ino_, size_, mtimeNs_))
+        throw MachineError(File().string() + ": changed by another process during a read of it; change refused");
+    } catch (...) {
+      --depth_;
+      mutex_.unlock();
+      throw;
+    }
   }
 }
 
 void Machine::Unlock() {
   if (--depth_ == 0) {
     std::erase(t_held, this);
-    ::flock(lockFd_, LOCK_UN);
+    if (RecordOf(this).fileLocked) ::flock(lockFd_, LOCK_UN);
+    DropRecord(this);
   }
   mutex_.unlock();
 }
@@ -290,8 +352,35 @@ void Machine::ReloadIfChanged() {
 }
 
 void Machine::Commit() {
+  Held& held = RecordOf(this);
+  const bool whole = held.changedWhole;
+  std::vector<Json::json_pointer> parts;
+  parts.swap(held.changedParts);
+  held.changedWhole = false;
   // Most requests leave the machine as it was: nothing to write, nothing for others to reload.
-  if (state_ == saved_) return;
+  if (!whole) {
+    bool same = true;
+    for (const Json::json_pointer& part : parts) {
+      const bool now = state_.contains(part), before = saved_.contains(part);
+      if (now != before || (now && state_.at(part) != saved_.at(part))) {
+        same = false;
+        break;
+      }
+    }
+    if (same) {
+#ifndef NDEBUG
+      if (state_ != saved_) {
+        mtimeNs_ = -1;  // what the change did is dropped with it
+        throw MachineError(File().string() + ": a change meant for " +
+                           (parts.empty() ? std::string("one part") : parts.front().to_string()) +
+                           " changed more of the machine");
+      }
+#endif
+      return;
+    }
+  } else if (state_ == saved_) {
+    return;
+  }
   index_.reset();
   Save();
 }
@@ -317,8 +406,22 @@ void Machine::Save() {
 }
 
 Machine::Scope::Scope(Machine& m, bool modify) : m_(m), modify_(modify), uncaught_(std::uncaught_exceptions()) {
+  // A part declared for this machine is this Modify's; any Modify nested in it is whole.
+  std::optional<Json::json_pointer> part;
+  if (modify_ && !t_declared.empty() && t_declared.back().first == &m_) {
+    part = std::move(t_declared.back().second);
+    t_declared.pop_back();
+  }
+  t_lockForChange = modify_;
   m_.Lock();
-  if (modify_) ++m_.modifying_;
+  if (modify_) {
+    ++m_.modifying_;
+    Held& held = RecordOf(&m_);
+    if (part)
+      held.changedParts.push_back(std::move(*part));
+    else
+      held.changedWhole = true;
+  }
 }
 
 Machine::Scope::~Scope() noexcept(false) {
@@ -344,6 +447,16 @@ Machine::Scope::~Scope() noexcept(false) {
   }
   if (m_.depth_ == 1 && failed) m_.dirty_ = false;
   m_.Unlock();
+}
+
+ChangeWithin::ChangeWithin(Machine& machine, Json::json_pointer part) : machine_(machine) {
+  t_declared.emplace_back(&machine, std::move(part));
+  slot_ = t_declared.size();
+}
+
+ChangeWithin::~ChangeWithin() {
+  // A declaration no Modify took (none came, or one failed before it began) ends here.
+  if (t_declared.size() == slot_ && t_declared.back().first == &machine_) t_declared.pop_back();
 }
 
 }  // namespace sim

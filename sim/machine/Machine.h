@@ -1,8 +1,9 @@
 #pragma once
 // The simulated machine: a folder holding machine.json (device tree, drives, disks, volumes,
 // registry, process identity) and one sparse image file per emulated drive. Several
-// processes share one machine; every access takes the machine lock and reloads the file
-// only when another process has changed it.
+// processes share one machine; every change takes the machine lock, and every access
+// reloads the file only when another process has changed it (a read of an unchanged file
+// needs no lock).
 #include <cstdint>
 #include <filesystem>
 #include <functional>

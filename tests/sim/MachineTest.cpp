@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
 #include "DeviceTree.h"
 #include "Journal.h"
 #include "Machine.h"
+#include "MachinePart.h"
 #include "TestMachine.h"
 
 namespace fs = std::filesystem;
@@ -138,6 +140,85 @@ TEST(MachineTest, TwoProcessesChangingOneMachineLoseNoUpdate) {
     EXPECT_EQ(m["counter"].get<int>(), 2 * kPerProcess);
     EXPECT_EQ(m["registry"]["HKLM\\Test"].size(), size_t(2 * kPerProcess));
   });
+}
+
+// Reads of an unchanged machine go without the file lock; whatever another holder of the
+// machine saves, or someone writes into the file, the next read still sees.
+TEST(MachineTest, ReadsSeeEveryChangeMadeElsewhere) {
+  TestMachine tm("tree");
+  sim::Machine other(tm.folder());
+  auto mark = [](sim::Machine& m) { return m.Read([](const sim::Json& j) { return j.value("mark", -1); }); };
+  EXPECT_EQ(mark(tm.machine()), -1);
+  for (int i = 0; i < 3; ++i) {
+    other.Modify([&](sim::Json& m) { m["mark"] = i; });
+    EXPECT_EQ(mark(tm.machine()), i);
+  }
+  // Written by hand, the same length as before: the file's identity still tells.
+  sim::Json edited = sim::Json::parse(ReadFile(tm.folder() / "machine.json"));
+  edited["mark"] = 7;
+  std::ofstream(tm.folder() / "machine.json", std::ios::trunc) << edited.dump(2) << "\n";
+  EXPECT_EQ(mark(tm.machine()), 7);
+}
+
+// A change inside a read that went without the file lock is refused when another holder
+// changed the machine in between, rather than saving over that change.
+TEST(MachineTest, AChangeInsideAReadLosesNoOtherChange) {
+  TestMachine tm("tree");
+  sim::Machine other(tm.folder());
+  tm.machine().Read([](const sim::Json&) {});  // the state is in memory, the file unchanged
+  EXPECT_THROW(tm.machine().Read([&](const sim::Json&) {
+    other.Modify([](sim::Json& m) { m["theirs"] = 1; });
+    tm.machine().Modify([](sim::Json& m) { m["mine"] = 1; });
+  }),
+               sim::MachineError);
+  sim::Machine fresh(tm.folder());
+  fresh.Read([](const sim::Json& m) {
+    EXPECT_EQ(m.value("theirs", 0), 1);
+    EXPECT_FALSE(m.contains("mine"));
+  });
+  // With no one else changing it, a change inside a read is saved as any other.
+  tm.machine().Read([&](const sim::Json&) { tm.machine().Modify([](sim::Json& m) { m["mine"] = 2; }); });
+  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m.value("mine", 0); }), 2);
+}
+
+// A change declared to touch one part is saved when that part changed and costs no write
+// when nothing did; one that reaches beyond its part is caught where assertions are built.
+TEST(MachineTest, AChangeToOnePartIsSavedOnlyWhenThePartChanged) {
+  TestMachine tm("tree");
+  sim::Machine& machine = tm.machine();
+  const sim::Json::json_pointer part("/registry/HKLM\\Part");
+  auto within = [&](const sim::Json::json_pointer& p, const std::function<void(sim::Json&)>& f) {
+    sim::ChangeWithin declared(machine, p);
+    machine.Modify(f);
+  };
+  machine.Modify([](sim::Json& m) { m["registry"]["HKLM\\Part"] = {{"v", 1}}; });
+  const uint64_t start = machine.Generation();
+  const std::string file = ReadFile(tm.folder() / "machine.json");
+
+  within(part, [](sim::Json& m) { m["registry"]["HKLM\\Part"]["v"] = 1; });
+  EXPECT_EQ(machine.Generation(), start);
+  EXPECT_EQ(ReadFile(tm.folder() / "machine.json"), file);
+
+  within(part, [](sim::Json& m) { m["registry"]["HKLM\\Part"]["v"] = 2; });
+  EXPECT_EQ(machine.Generation(), start + 1);
+  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m["registry"]["HKLM\\Part"]["v"].get<int>(); }),
+            2);
+  // A part that is not there yet counts as changed; one still not there is no change.
+  within(sim::Json::json_pointer("/registry/HKLM\\Absent"), [](sim::Json&) {});
+  EXPECT_EQ(machine.Generation(), start + 1);
+  within(sim::Json::json_pointer("/registry/HKLM\\New"), [](sim::Json& m) { m["registry"]["HKLM\\New"] = sim::Json::object(); });
+  EXPECT_EQ(machine.Generation(), start + 2);
+  // A change nested in a part's change is compared whole.
+  within(part, [&](sim::Json&) { machine.Modify([](sim::Json& m) { m["elsewhere"] = 1; }); });
+  EXPECT_EQ(machine.Generation(), start + 3);
+  // The declaration is the next change's only: the one after it is whole again.
+  { sim::ChangeWithin unused(machine, part); }
+  machine.Modify([](sim::Json& m) { m["elsewhere"] = 2; });
+  EXPECT_EQ(machine.Generation(), start + 4);
+#ifndef NDEBUG
+  EXPECT_THROW(within(part, [](sim::Json& m) { m["elsewhere"] = 3; }), sim::MachineError);
+  EXPECT_EQ(machine.Read([](const sim::Json& m) { return m["elsewhere"].get<int>(); }), 2);
+#endif
 }
 
 TEST(MachineTest, SimctlChangesReachARunningProcess) {

@@ -74,8 +74,19 @@ class MainWindowDrives : public testing_support::MainWindowTest {
       EXPECT_EQ(form().comboBoxDriveSelect->itemText(i), MainWindow::caption(card->device()));
       ++i;
     }
-    // The cards' list holds the cards and one filler.
-    EXPECT_EQ(form().verticalLayout_11->count(), serials.size() + 1);
+    // The cards' list holds the cards, shown in key order, and one filler below them.
+    QLayout* list = form().verticalLayout_11;
+    ASSERT_EQ(list->count(), serials.size() + 1);
+    int at = 0;
+    for (const auto& [key, card] : window_->drivePanes()) {
+      EXPECT_EQ(list->itemAt(at)->widget(), card) << "card " << at;
+      EXPECT_FALSE(card->isHidden()) << "card " << at;
+      ++at;
+    }
+    QWidget* filler = list->itemAt(at)->widget();
+    ASSERT_NE(filler, nullptr);
+    EXPECT_EQ(qobject_cast<DriveOverviewPane*>(filler), nullptr);
+    EXPECT_EQ(filler->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
   }
 };
 

@@ -3,7 +3,9 @@
 // with an unused entry and a RAM disk.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -264,4 +266,58 @@ TEST_F(BlockDeviceTest, MakePhysicalDriveBlockDeviceFromAPathRecord) {
   EXPECT_EQ(device->GetPath(), "\\\\?\\scsi#disk");
   EXPECT_EQ(device->GetName(), "\\\\.\\PhysicalDrive3");
   EXPECT_EQ(device->GetNumber(), 3);
+}
+
+// The disks are enumerated once and kept; a look-up still answers for the machine as it is
+// now: a disk that left, one that came, one renumbered, one whose node moved in the tree.
+TEST_F(BlockDeviceTest, DiskLookUpsByNumberFollowTheMachineAsItChanges) {
+  auto modify = [](auto f) { sim::Machine::Current().Modify(f); };
+  auto node = [](sim::Json& m, const std::string& id) -> sim::Json& {
+    for (auto& d : m["devices"])
+      if (d.value("id", std::string()) == id) return d;
+    throw std::runtime_error(id);
+  };
+  const std::string data = "\\\\?\\scsi#disk&ven_&prod_data#4&01&0&000000#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
+  const std::string span2 = "\\\\?\\scsi#disk&ven_&prod_span2#4&03&0&000000#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}";
+  struct Step {
+    const char* what;
+    std::function<void(sim::Json&)> change;
+    int number;
+    std::string path;  // empty: not found
+  };
+  const std::vector<Step> steps = {
+      {"as described", nullptr, 1, data},
+      {"asked again", nullptr, 1, data},
+      {"the disk left", [&](sim::Json& m) { node(m, "data")["present"] = false; }, 1, ""},
+      {"it came back", [&](sim::Json& m) { node(m, "data").erase("present"); }, 1, data},
+      {"renumbered", [&](sim::Json& m) { node(m, "data")["diskNumber"] = 7; }, 7, data},
+      {"its old number is gone", nullptr, 1, ""},
+      {"another disk takes the number", [&](sim::Json& m) { node(m, "span2")["diskNumber"] = 1; }, 1, span2},
+      {"a number never seen", nullptr, 9, ""},
+  };
+  for (const Step& s : steps) {
+    if (s.change) modify(s.change);
+    std::string path;
+    const int status = WindowsHelpers::FindDiskInterfaceByNumber(s.number, path);
+    if (s.path.empty()) {
+      EXPECT_EQ(status, STATUS_PATH_QUERY_FAILED) << s.what;
+    } else {
+      ASSERT_EQ(status, 0) << s.what;
+      EXPECT_EQ(path, s.path) << s.what;
+    }
+  }
+  // A disk found through the kept table still names its own node after the tree changed
+  // around it: a node added before it moves every node after it.
+  WindowsHelpers::PresentDisk before;
+  ASSERT_EQ(WindowsHelpers::FindPresentDisk(7, false, before), 0);
+  modify([&](sim::Json& m) {
+    sim::Json extra = node(m, "usb");
+    extra["id"] = "usb-extra";
+    extra["instanceId"] = "PCI\\VEN_1B21&DEV_1242\\EXTRA";
+    m["devices"].insert(m["devices"].begin() + 2, extra);
+  });
+  WindowsHelpers::PresentDisk after;
+  ASSERT_EQ(WindowsHelpers::FindPresentDisk(7, false, after), 0);
+  EXPECT_EQ(after.instanceId, before.instanceId);
+  EXPECT_EQ(after.devInst, before.devInst + 1);
 }

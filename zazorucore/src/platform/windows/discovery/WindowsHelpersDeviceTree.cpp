@@ -1,5 +1,6 @@
 #include "discovery/WindowsHelpersDeviceTree.h"
 
+#include <mutex>
 #include <vector>
 
 #include "discovery/DeviceInfoSetGuard.h"
@@ -51,18 +52,85 @@ int CountChildren(DEVINST device, uint32_t* count) {
   return STATUS_SUCCESS;
 }
 
-int FindDiskInterfaceByNumber(int32_t deviceNumber, std::string& interfacePath) {
+namespace {
+
+std::vector<PresentDisk> EnumeratePresentDisks() {
+  std::vector<PresentDisk> disks;
   DeviceInfoSetGuard set(&GUID_DEVINTERFACE_DISK, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr);
   set.EnumerateDevices(true, &GUID_DEVINTERFACE_DISK);
-  for (DeviceInfoEntry& disk : set.Devices()) {
-    if (disk.Interfaces().empty()) return STATUS_PATH_QUERY_FAILED;
-    const char* path = disk.Interfaces().front().GetPath();
-    if (GetDeviceNumber(path) == deviceNumber) {
-      interfacePath = path;
+  for (DeviceInfoEntry& entry : set.Devices()) {
+    PresentDisk disk;
+    disk.devInst = entry.DevInst();
+    if (GetDeviceId(disk.devInst, disk.instanceId, SilentLog) != STATUS_SUCCESS) disk.instanceId.clear();
+    disk.hasInterface = !entry.Interfaces().empty();
+    if (disk.hasInterface) {
+      disk.interfacePath = entry.Interfaces().front().GetPath();
+      disk.number = GetDeviceNumber(disk.interfacePath.c_str());
+    }
+    disks.push_back(std::move(disk));
+  }
+  return disks;
+}
+
+// Whether the disk found in the kept table is still that disk on the machine.
+bool StillPresent(const PresentDisk& disk) {
+  if (GetDeviceNumber(disk.interfacePath.c_str()) != disk.number) return false;
+  std::string id;
+  return GetDeviceId(disk.devInst, id, SilentLog) == STATUS_SUCCESS && id == disk.instanceId;
+}
+
+enum class Lookup { Found, NoInterface, Missing };
+
+Lookup Search(const std::vector<PresentDisk>& disks, int32_t number, bool stopAtNoInterface, PresentDisk& out) {
+  for (const PresentDisk& disk : disks) {
+    if (!disk.hasInterface) {
+      if (stopAtNoInterface) return Lookup::NoInterface;
+      continue;
+    }
+    if (disk.number == number) {
+      out = disk;
+      return Lookup::Found;
+    }
+  }
+  return Lookup::Missing;
+}
+
+std::mutex g_presentDisksMutex;
+std::vector<PresentDisk> g_presentDisks;
+bool g_presentDisksKnown = false;
+
+}  // namespace
+
+int FindPresentDisk(int32_t deviceNumber, bool stopAtNoInterface, PresentDisk& out) {
+  if (deviceNumber < 0) return STATUS_PATH_QUERY_FAILED;
+  {
+    std::vector<PresentDisk> kept;
+    {
+      std::lock_guard<std::mutex> guard(g_presentDisksMutex);
+      if (g_presentDisksKnown) kept = g_presentDisks;
+    }
+    PresentDisk hit;
+    if (!kept.empty() && Search(kept, deviceNumber, stopAtNoInterface, hit) == Lookup::Found && StillPresent(hit)) {
+      out = std::move(hit);
       return STATUS_SUCCESS;
     }
   }
-  return STATUS_PATH_QUERY_FAILED;
+  // Not kept, or the machine changed: the disks as they are now.
+  std::vector<PresentDisk> fresh = EnumeratePresentDisks();
+  const Lookup found = Search(fresh, deviceNumber, stopAtNoInterface, out);
+  {
+    std::lock_guard<std::mutex> guard(g_presentDisksMutex);
+    g_presentDisks = std::move(fresh);
+    g_presentDisksKnown = true;
+  }
+  return found == Lookup::Found ? STATUS_SUCCESS : STATUS_PATH_QUERY_FAILED;
+}
+
+int FindDiskInterfaceByNumber(int32_t deviceNumber, std::string& interfacePath) {
+  PresentDisk disk;
+  if (int status = FindPresentDisk(deviceNumber, true, disk)) return status;
+  interfacePath = disk.interfacePath;
+  return STATUS_SUCCESS;
 }
 
 int GetInterfacePathOfDevInst(DEVINST device, const GUID* interfaceClass, std::string& path) {

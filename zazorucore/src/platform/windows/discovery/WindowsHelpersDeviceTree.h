@@ -22,6 +22,21 @@ int FindPciParent(DEVINST start, DEVINST* pciDevice, LogCallback log);
 int CountChildren(DEVINST device, uint32_t* count);
 // The present disk whose interface path opens to that device number; -23 when none.
 int FindDiskInterfaceByNumber(int32_t deviceNumber, std::string& interfacePath);
+
+// A present disk as the disk interface class lists it.
+struct PresentDisk {
+  bool hasInterface = false;
+  std::string interfacePath;
+  int32_t number = -1;  // -1 when the path does not open to a disk number
+  DEVINST devInst = 0;
+  std::string instanceId;
+};
+// The first present disk with that device number, in enumeration order; when
+// `stopAtNoInterface`, a disk without an interface met before it ends the search (-23).
+// The disks are enumerated once and kept: a hit is checked against the machine (its path
+// still opens to the number, its node still has the instance id), and a miss or a stale hit
+// enumerates them again, so a look-up costs one open however many disks are present.
+int FindPresentDisk(int32_t deviceNumber, bool stopAtNoInterface, PresentDisk& out);
 int GetInterfacePathOfDevInst(DEVINST device, const GUID* interfaceClass, std::string& path);
 int GetParentStoragePortPath(DEVINST disk, std::string& path, DEVINST* parent);
 int GetFriendlyName(DEVINST device, const GUID* interfaceClass, std::string& name);

@@ -32,15 +32,9 @@ uint32_t HexAfter(const std::string& id, size_t at, size_t width) {
 int PciDeviceOfDisk(DevicePath* path, DEVINST& pci, LogCallback log) {
   const int number = GetDeviceNumber(path->GetInterfacePath(), log);
   if (number < 0) return STATUS_UNSPECIFIED;
-  DeviceInfoSetGuard disks(&GUID_DEVINTERFACE_DISK, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr);
-  disks.EnumerateDevices(true, &GUID_DEVINTERFACE_DISK);
-  for (DeviceInfoEntry& disk : disks.Devices()) {
-    std::string interfacePath;
-    if (WindowsHelpers::GetDiskInterfacePath(disk, interfacePath) != STATUS_SUCCESS) continue;
-    if (WindowsHelpers::GetDeviceNumber(interfacePath.c_str()) == number)
-      return WindowsHelpers::FindPciParent(disk.DevInst(), &pci, log);
-  }
-  return STATUS_UNSPECIFIED;
+  WindowsHelpers::PresentDisk disk;
+  if (WindowsHelpers::FindPresentDisk(number, false, disk) != STATUS_SUCCESS) return STATUS_UNSPECIFIED;
+  return WindowsHelpers::FindPciParent(disk.devInst, &pci, log);
 }
 
 }  // namespace
