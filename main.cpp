@@ -105,7 +105,10 @@ int main(int argc, char** argv) {
                                               QString::fromStdString(hostlib::GetHostLibVersion()));
   bool shutdownIncomplete = false;
   const int exitCode = runPasses([&](bool firstPass) -> int {
-    if (application.isRunning()) return wakeRunningInstance(application, showAlreadyRunning);
+    const bool running = application.isRunning();
+    if (const unsigned long failure = application.instanceCheckFailure())
+      return reportInstanceCheckFailure(failure, showAlreadyRunning);
+    if (running) return wakeRunningInstance(application, showAlreadyRunning);
 
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/other/NotoSansCJKsc-Regular.ttf")) < 0)
       std::fprintf(stderr, "Failed to load embedded font\n");

@@ -16,6 +16,7 @@
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "app/Logger.h"
+#include "app/ThreadRelay.h"
 #include "app/ProgressListener.h"
 #include "app/WorkItem.h"
 #include "app/WorkerThread.h"
@@ -476,7 +477,17 @@ void TrestanCore::volumeCapacityPoll() {
     return;
   }
   auto* item = new WorkItemVolumeCapacityPoll(snapshot());
-  connect(item, &WorkItemVolumeCapacityPoll::volumesCapacitiesUpdated, this, &TrestanCore::volumesCapacitiesUpdated);
+  // Each drive crosses from the worker to this thread through a relay ThreadSanitizer sees
+  // (the drive handle in a queued signal would cross inside Qt, where it does not look).
+  auto* relay = new ThreadRelay(this);
+  connect(
+      item, &WorkItemVolumeCapacityPoll::volumesCapacitiesUpdated, relay,
+      [this, relay](const Device& device, bool isClicked) {
+        relay->post([this, device, isClicked] { emit volumesCapacitiesUpdated(device, isClicked); });
+      },
+      Qt::DirectConnection);
+  // Posted after the item's last drive, so the relay goes once it has passed them all on.
+  connect(item, &QObject::destroyed, relay, &QObject::deleteLater);
   enqueue(item);
 }
 

@@ -14,8 +14,12 @@ GlobalLock::~GlobalLock() {
 
 bool GlobalLock::tryLock() {
   if (handle) return true;
+  error = 0;
   HANDLE h = CreateMutexW(nullptr, FALSE, kMutexName);
-  if (!h) return false;
+  if (!h) {
+    error = GetLastError();
+    return false;
+  }
   if (GetLastError() == ERROR_ALREADY_EXISTS) {
     CloseHandle(h);
     return false;

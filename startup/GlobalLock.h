@@ -16,11 +16,15 @@ class GlobalLock {
   GlobalLock(const GlobalLock&) = delete;
   GlobalLock& operator=(const GlobalLock&) = delete;
 
-  // True when this process holds the mutex (it created it).
+  // True when this process holds the mutex (it created it). False when another process
+  // holds it, and also when the mutex could not be made at all: failure() tells which.
   bool tryLock();
+  // The system's error of the last tryLock that could not make the mutex, else 0.
+  DWORD failure() const { return error; }
 
  private:
   HANDLE handle = nullptr;
+  DWORD error = 0;
 };
 
 }  // namespace qel::trestan

@@ -7,6 +7,7 @@
 #include "BuildInfo.h"
 #include "QtSingleApplication.h"
 #include "app/ApplicationProperties.h"
+#include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 
 namespace qel::trestan {
@@ -43,6 +44,19 @@ int wakeRunningInstance(QtSingleApplication& application,
                   .arg(productName));
   }
   return kWakeUpFailedExitCode;
+}
+
+int reportInstanceCheckFailure(unsigned long error,
+                               const std::function<void(const QString& title, const QString& text)>& showError) {
+  const QString productName = appPropertyString(AppProperty::PRODUCT_NAME);
+  const QString reason = Win32Category().message(static_cast<int>(error)).trimmed();
+  LogStream(1) << "The first-instance check failed with system error " << qint64(error) << ": " << reason << "\n";
+  if (showError) {
+    showError(QCoreApplication::translate("qel::trestan", "Unable to start"),
+              QCoreApplication::translate("qel::trestan", "%1 cannot check whether another copy is running: %2")
+                  .arg(productName, reason));
+  }
+  return kInstanceCheckFailedExitCode;
 }
 
 std::string composeVersionString(const std::string& buildVersion, bool uncommittedChanges) {

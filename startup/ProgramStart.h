@@ -12,6 +12,8 @@ class QtSingleApplication;
 
 // The exit code of a second start whose "wake up" could not be delivered.
 inline constexpr int kWakeUpFailedExitCode = 2;
+// The exit code of a start that could not tell whether another instance runs.
+inline constexpr int kInstanceCheckFailedExitCode = 3;
 // The most passes (window builds) one process runs.
 inline constexpr int kMaxPasses = 41;
 
@@ -31,6 +33,12 @@ int runPasses(const std::function<int(bool firstPass)>& pass, int maxPasses = kM
 int wakeRunningInstance(QtSingleApplication& application,
                         const std::function<void(const QString& title, const QString& text)>& showError,
                         int timeoutMs = 20000);
+
+// A start whose first-instance check failed with the system's error: shows (showError) a
+// box that says so with the system's text, never the "already running" one, and returns
+// kInstanceCheckFailedExitCode.
+int reportInstanceCheckFailure(unsigned long error,
+                               const std::function<void(const QString& title, const QString& text)>& showError);
 
 // The build's version text followed by "-dirty" for a build with uncommitted changes.
 std::string versionString();

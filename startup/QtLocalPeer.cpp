@@ -113,10 +113,14 @@ QtLocalPeer::QtLocalPeer(QObject* parent, const QString& appId) : QObject(parent
 
 QtLocalPeer::~QtLocalPeer() = default;
 
+unsigned long QtLocalPeer::lockFailure() const { return globalLock->failure(); }
+
 QString QtLocalPeer::fullServerName() const { return server->fullServerName(); }
 
 bool QtLocalPeer::isClient() {
-  if (!globalLock->tryLock()) return true;
+  // A mutex that could not be made says nothing of another instance: no client, and no
+  // server either (the caller asks lockFailure and stops).
+  if (!globalLock->tryLock()) return globalLock->failure() == 0;
   if (server->isListening()) return false;
   bool listening = server->listen(socketPath);
   if (!listening && server->serverError() == QAbstractSocket::AddressInUseError) {

@@ -30,6 +30,9 @@ class QtLocalPeer : public QObject {
   // True when another process is the first instance. The first call of the first
   // process takes the mutex and starts listening.
   bool isClient();
+  // The system's error when the first-instance mutex could not be made at all (the
+  // machine cannot be used): then no process is the first instance, this one neither.
+  unsigned long lockFailure() const;
   // Sends to the first instance; true when it acknowledged the whole message.
   bool sendMessage(const QString& message, int timeout);
 

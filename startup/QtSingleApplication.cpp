@@ -20,6 +20,8 @@ void QtSingleApplication::init(const QString& appId) {
 
 bool QtSingleApplication::isRunning() { return peer->isClient(); }
 
+unsigned long QtSingleApplication::instanceCheckFailure() const { return peer->lockFailure(); }
+
 QString QtSingleApplication::id() const { return peer->applicationId(); }
 
 bool QtSingleApplication::sendMessage(const QString& message, int timeout) { return peer->sendMessage(message, timeout); }

@@ -25,6 +25,9 @@ class QtSingleApplication : public QApplication {
   QtSingleApplication(const QString& id, int& argc, char** argv);
 
   bool isRunning();
+  // After isRunning: the system's error when it could not tell (the first-instance mutex
+  // could not be made), else 0.
+  unsigned long instanceCheckFailure() const;
   QString id() const;
 
   // The window to bring forward; with activateOnMessage a "wake up" message does so.

@@ -5,9 +5,11 @@
 #include <QLocale>
 
 #include "app/ApplicationProperties.h"
+#include "app/LogStream.h"
 #include "app/UnitFormats.h"
 #include "report/Report.h"
 #include "report/ReportKeys.h"
+#include "report/ReportText.h"
 
 namespace qel::trestan {
 
@@ -265,7 +267,8 @@ void HTMLReportFormatter::beginDocument() {
 // reader would keep "<td/>" or "<h4/>" open over what follows.
 void HTMLReportFormatter::element(const QString& name, const QString& text) {
   writer.writeStartElement(name);
-  writer.writeCharacters(text);
+  // Drive strings may hold characters XML cannot: the writer would drop them silently.
+  writer.writeCharacters(ReportText::xmlSafe(text));
   writer.writeEndElement();
 }
 
@@ -294,6 +297,7 @@ void HTMLReportFormatter::endTable() { writer.writeEndElement(); }
 void HTMLReportFormatter::endDocument() {
   writer.writeEndElement();  // body
   writer.writeEndElement();  // html
+  if (writer.hasError()) LogStream(1) << "The host report's XML writer left out part of the report\n";
   documentBytes.clear();
   documentBytes.append(document.toUtf8());
 }

@@ -19,6 +19,7 @@
 #include "app/LogStream.h"
 #include "report/ReportFormatter.h"
 #include "report/ReportKeys.h"
+#include "report/ReportText.h"
 
 namespace qel::trestan {
 
@@ -155,19 +156,7 @@ bool readTraceLog(const QString& path, QByteArray& out) {
 WorkItemSaveReport::WorkItemSaveReport(Report report, QString filePath)
     : report(std::move(report)), filePath(std::move(filePath)) {}
 
-QString WorkItemSaveReport::safeNamePart(const QString& text) {
-  QString safe;
-  safe.reserve(text.size());
-  for (const QChar c : text) {
-    const bool unsafe = c.unicode() < 0x20 || c.unicode() == 0x7f || c == u'/' || c == u'\\' || c == u':' ||
-                        c == u'*' || c == u'?' || c == u'"' || c == u'<' || c == u'>' || c == u'|';
-    safe += unsafe ? QChar(u'_') : c;
-  }
-  // No separators are left, but a part made only of dots still means something to some
-  // unpackers.
-  safe.replace(QStringLiteral(".."), QStringLiteral("__"));
-  return safe;
-}
+QString WorkItemSaveReport::safeNamePart(const QString& text) { return ReportText::safeNamePart(text); }
 
 QString WorkItemSaveReport::logEntryName() {
   return appPropertyString(AppProperty::PRODUCT_NAME).toLower().remove(QLatin1Char(' ')) + QStringLiteral(".log");
@@ -187,11 +176,12 @@ void WorkItemSaveReport::doWork() {
     if (zip.open(filePath)) {
       zip.addEntry(QStringLiteral("report.htm"), formatter.output(), when);
       const QVariantMap ssds = report.ssds();
+      PackageEntryNames names;
       for (auto it = ssds.cbegin(); it != ssds.cend(); ++it) {
         const QVariantMap drive = it.value().toMap();
         const QVariantMap attributes = drive.value(str(kSsdAttributes)).toMap();
-        const QString base = safeNamePart(attributes.value(str(kModelName)).toString()) + QLatin1Char('_') +
-                             safeNamePart(attributes.value(str(kSerialNumber)).toString());
+        const QString base = names.driveBase(attributes.value(str(kModelName)).toString(),
+                                             attributes.value(str(kSerialNumber)).toString());
         zip.addEntry(QStringLiteral("identify_") + base + QStringLiteral(".txt"),
                      drive.value(str(kIdentifyData)).toString().toUtf8(), when);
         if (drive.contains(str(kOperationLogs)))

@@ -1,5 +1,6 @@
 #include "update/SignedBlobFormat.h"
 
+#include <cctype>
 #include <cstring>
 
 namespace qel::trestan {
@@ -60,7 +61,18 @@ std::string SignedBlobFileName(const uint8_t* file, const SignedBlobLayout& layo
 bool IsPlainFileName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (unsigned char c : name)
-    if (c < 0x20 || c == 0x7f || c == '/' || c == '\\' || c == ':') return false;
+    if (c < 0x20 || c == 0x7f || std::strchr("/\\:*?\"<>|", c)) return false;
+  // Windows drops a trailing dot or blank, so the file made would carry another name.
+  if (name.back() == '.' || name.back() == ' ') return false;
+  // The device names open the device whatever extension follows ("CON.txt" too).
+  std::string stem = name.substr(0, name.find('.'));
+  while (!stem.empty() && stem.back() == ' ') stem.pop_back();
+  for (char& c : stem) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  for (const char* device : kDevices)
+    if (stem == device) return false;
+  if (stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '0' && stem[3] <= '9')
+    return false;
   return true;
 }
 

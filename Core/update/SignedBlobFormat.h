@@ -48,7 +48,9 @@ SignedBlobWalk WalkSignedBlob(const uint8_t* file, size_t size, SignedBlobLayout
 std::string SignedBlobFileName(const uint8_t* file, const SignedBlobLayout& layout, bool* nameEnded = nullptr);
 
 // Whether a carried file name may be used as the name of a file in a folder the program
-// chooses: not empty, not "." or "..", no folder separator, drive colon or control byte.
+// chooses: not empty, not "." or "..", no folder separator, drive colon, wildcard or other
+// character Windows refuses, no control byte, no trailing dot or blank (Windows drops them)
+// and no device name (CON, NUL, COM1, ...), which Windows opens as the device.
 bool IsPlainFileName(const std::string& name);
 
 namespace ByteVector {

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
+#include <QCryptographicHash>
 #include <QStandardPaths>
 
 #include "app/LogStream.h"
@@ -94,7 +95,19 @@ QString NVMePasswordProtectionPane::randomLetters(int count) {
 }
 
 QString NVMePasswordProtectionPane::recoveryFileFor(const QString& serial) {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + serial +
+  // The serial comes from the drive: only letters, digits, "-" and "_" of it go into the
+  // name, so that no "/", ".." or drive can put the file elsewhere. A serial that had to be
+  // changed also gets a digest of itself, so two drives never share one file.
+  QString name;
+  for (const QChar c : serial) {
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                       c == u'-' || c == u'_';
+    name += plain ? c : QChar(u'_');
+  }
+  if (name != serial || name.isEmpty())
+    name += QLatin1Char('-') +
+            QString::fromLatin1(QCryptographicHash::hash(serial.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') + name +
          QStringLiteral("-recovery.txt");
 }
 

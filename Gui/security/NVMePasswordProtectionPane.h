@@ -45,7 +45,8 @@ class NVMePasswordProtectionPane : public QWidget {
 
   // 20 letters drawn from A-Z and a-z with the system's secure random source.
   static QString randomLetters(int count = 20);
-  // serial number + "-recovery.txt" in the per-user application-data folder.
+  // serial number + "-recovery.txt" in the per-user application-data folder; a serial with
+  // anything but letters, digits, "-" and "_" has those replaced and a digest added.
   static QString recoveryFileFor(const QString& serial);
 
   PasswordPageForm form;

@@ -11,12 +11,12 @@
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "os/OSUtils.h"
+#include "transport/LocalServer.h"
 
 namespace qel::trestan {
 namespace {
 
 constexpr const char* kDefaultServer = "update.drivesteward.example/ssd/download/fwupdate";
-constexpr const char* kServerVariable = "TRESTAN_UPDATE_SERVER";
 
 // The library's progress to the caller's; the caller's wish to stop goes back with it.
 int ForwardProgress(void* context, float percent) {
@@ -53,7 +53,7 @@ NetQt::~NetQt() {
 }
 
 int NetQt::setDefaultServer() {
-  const QByteArray local = qgetenv(kServerVariable);
+  const QByteArray local = QByteArray::fromStdString(libnet::LocalUpdateServer());
   return setServer(local.isEmpty() ? QString::fromLatin1(kDefaultServer) : QString::fromUtf8(local));
 }
 
@@ -173,6 +173,11 @@ int NetQt::getFileFromPackage(const Device& device, const QString& packagePath, 
   LibNetFirmwareInfo request{};
   const QByteArray name = device->firmwareFileName().toUtf8();
   const QByteArray package = packagePath.toUtf8();
+  // The record holds 256 bytes of each: a longer text cut there would name another file.
+  if (name.size() > 256 || package.size() > 256) {
+    LogStream(1) << "Package file path or image name longer than 256 bytes, not read: " << packagePath << "\n";
+    return 17;
+  }
   std::memcpy(request.fileName, name.constData(), std::min<size_t>(static_cast<size_t>(name.size()), 256));
   std::memcpy(request.dir, package.constData(), std::min<size_t>(static_cast<size_t>(package.size()), 256));
   char* image = nullptr;

@@ -21,7 +21,8 @@ class NetQt : public QObject {
  public:
   static NetQt& instance();
 
-  // The built-in server, or the one TRESTAN_UPDATE_SERVER names (a local update server).
+  // The built-in server, or the one TRESTAN_UPDATE_SERVER names (a local update server) in a
+  // build that allows it (TRESTAN_LOCAL_UPDATE_SERVER).
   int setDefaultServer();
   int setServer(const QString& server);
   int setLanguage(const QString& locale);

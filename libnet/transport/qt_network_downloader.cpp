@@ -8,11 +8,9 @@
 #include <QTimer>
 #include <exception>
 
-namespace {
+#include "transport/LocalServer.h"
 
-// Extra trusted authorities (a PEM file) beside the platform's own, for machines whose
-// update server is a local one with a certificate of its own authority.
-constexpr const char* kTrustedRootsVariable = "TRESTAN_TRUSTED_ROOTS";
+namespace {
 
 QNetworkProxy ProxyOf(const qel::libnet::ProxySetting& setting) {
   using Kind = qel::libnet::ProxySetting::Kind;
@@ -61,7 +59,9 @@ void qt_network_downloader::run(const QUrl& url, const QByteArray& userAgent) {
   manager.setProxy(ProxyOf(proxy_));
   QNetworkRequest request(url);
   if (!userAgent.isEmpty()) request.setRawHeader("User-Agent", userAgent);
-  const QByteArray roots = qgetenv(kTrustedRootsVariable);
+  // Extra trusted authorities (a PEM file) beside the platform's own, for machines whose
+  // update server is a local one with a certificate of its own authority.
+  const QByteArray roots = QByteArray::fromStdString(qel::libnet::LocalTrustedRoots());
   if (!roots.isEmpty()) {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
     configuration.addCaCertificates(QString::fromLocal8Bit(roots), QSsl::Pem);

@@ -12,6 +12,14 @@
             <translation>Anwendung läuft bereits</translation>
         </message>
         <message>
+            <source>Unable to start</source>
+            <translation>Start nicht möglich</translation>
+        </message>
+        <message>
+            <source>%1 cannot check whether another copy is running: %2</source>
+            <translation>%1 kann nicht prüfen, ob bereits eine andere Kopie läuft: %2</translation>
+        </message>
+        <message>
             <source>Unable to run %1 as there is already a copy running on this system</source>
             <translation>%1 kann nicht gestartet werden, da auf diesem System bereits eine Kopie läuft</translation>
         </message>

@@ -12,6 +12,14 @@
             <translation>La aplicación ya se está ejecutando</translation>
         </message>
         <message>
+            <source>Unable to start</source>
+            <translation>No se puede iniciar</translation>
+        </message>
+        <message>
+            <source>%1 cannot check whether another copy is running: %2</source>
+            <translation>%1 no puede comprobar si ya se está ejecutando otra copia: %2</translation>
+        </message>
+        <message>
             <source>Unable to run %1 as there is already a copy running on this system</source>
             <translation>No se puede ejecutar %1 porque ya hay una copia en ejecución en este sistema</translation>
         </message>

@@ -12,6 +12,14 @@
             <translation>Application déjà en cours d'exécution</translation>
         </message>
         <message>
+            <source>Unable to start</source>
+            <translation>Impossible de démarrer</translation>
+        </message>
+        <message>
+            <source>%1 cannot check whether another copy is running: %2</source>
+            <translation>%1 ne peut pas vérifier si une autre copie est en cours d'exécution : %2</translation>
+        </message>
+        <message>
             <source>Unable to run %1 as there is already a copy running on this system</source>
             <translation>Impossible d'exécuter %1, car une copie est déjà en cours d'exécution sur ce système</translation>
         </message>

@@ -12,6 +12,14 @@
             <translation>アプリケーションは既に実行中です</translation>
         </message>
         <message>
+            <source>Unable to start</source>
+            <translation>起動できません</translation>
+        </message>
+        <message>
+            <source>%1 cannot check whether another copy is running: %2</source>
+            <translation>%1 は別のコピーが実行中かどうかを確認できません: %2</translation>
+        </message>
+        <message>
             <source>Unable to run %1 as there is already a copy running on this system</source>
             <translation>このシステムでは既にコピーが実行されているため、%1 を実行できません</translation>
         </message>

@@ -12,6 +12,14 @@
             <translation>Приложение уже запущено</translation>
         </message>
         <message>
+            <source>Unable to start</source>
+            <translation>Не удаётся запустить</translation>
+        </message>
+        <message>
+            <source>%1 cannot check whether another copy is running: %2</source>
+            <translation>%1 не может проверить, запущена ли другая копия: %2</translation>
+        </message>
+        <message>
             <source>Unable to run %1 as there is already a copy running on this system</source>
             <translation>Невозможно запустить %1, так как в этой системе уже запущена его копия</translation>
         </message>

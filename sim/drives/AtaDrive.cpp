@@ -18,6 +18,7 @@
 #include "StorageModel.h"
 #include "Faults.h"
 #include "HexText.h"
+#include "SecretDigest.h"
 #include "Journal.h"
 #include "MachinePart.h"
 #include "winerror.h"
@@ -115,6 +116,8 @@ Json JournalEntry(const std::string& driveId, const AtaCommand& c, const uint8_t
     // The password field never reaches the journal: only its digest does.
     if (AtaSecurity::CarriesPassword(c.command)) {
       AtaSecurity::JournalPasswordBlock(e, driveId, dataOut, length);
+    } else if (AtaCarriesSecret(c.command)) {
+      e["dataDigest"] = SecretDigest(driveId, dataOut, length);
     } else if (length <= kJournalDataBytes) {
       e["data"] = ToHex(dataOut, length);
     } else {

@@ -17,6 +17,7 @@
 #include "NvmeState.h"
 #include "NvmeStatus.h"
 #include "NvmeVendorCommands.h"
+#include "SecretDigest.h"
 
 namespace sim {
 namespace nvme {
@@ -80,7 +81,13 @@ NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, Nvm
     Json entry = {{"queue", queue == NvmeQueue::Admin ? "admin" : "io"}, {"opcode", opcode}, {"nsid", cdw[1]},
                   {"cdw", Json::array()}, {"length", length}, {"via", via}};
     for (int i = 0; i < 16; ++i) entry["cdw"].push_back(cdw[i]);
-    if ((opcode & 1) && data && length) entry["dataOut"] = nvme::ToHex(static_cast<const uint8_t*>(data), length);
+    if ((opcode & 1) && data && length) {
+      const auto* bytes = static_cast<const uint8_t*>(data);
+      if (NvmeCarriesSecret(queue == NvmeQueue::Admin, opcode))
+        entry["dataOutDigest"] = SecretDigest(driveId, bytes, length);
+      else
+        entry["dataOut"] = nvme::ToHex(bytes, length);
+    }
     auto fault = TakeFault(drive, nvme::FaultName(queue, opcode));
     const std::string action = fault ? fault->value("action", std::string()) : std::string();
     if (fault) entry["fault"] = *fault;

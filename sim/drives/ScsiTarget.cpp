@@ -9,6 +9,7 @@
 #include "Faults.h"
 #include "HexText.h"
 #include "Journal.h"
+#include "SecretDigest.h"
 #include "winerror.h"
 
 namespace sim {
@@ -96,6 +97,8 @@ void JournalScsi(Machine& machine, const std::string& driveId, const std::string
     // A password tunnelled to an ATA drive is kept as the drive keeps it: as a digest.
     if (AtaSecurity::CarriesPassword(PassedThroughAtaCommand(x)))
       AtaSecurity::JournalPasswordBlock(e, driveId, x.data, x.length);
+    else if (ScsiCarriesSecret(x.cdb[0]) || AtaCarriesSecret(PassedThroughAtaCommand(x)))
+      e["dataDigest"] = SecretDigest(driveId, x.data, x.length);
     else if (x.length <= 4096)
       e["data"] = ToHex(x.data, x.length);
     else

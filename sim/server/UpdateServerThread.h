@@ -2,6 +2,8 @@
 // An UpdateServer on a thread of its own, for tests: the client's transfers block the test's
 // thread in their own event loop while the server answers on this one.
 #include <QThread>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 #include "UpdateServer.h"
@@ -24,7 +26,11 @@ class UpdateServerThread {
   void clearRequests() { server_->clearRequests(); }
 
  private:
+  // Runs work on the server's thread and waits for it.
+  void onServerThread(const std::function<void()>& work);
+
   std::unique_ptr<QThread> thread_;
+  std::atomic<unsigned> handOver_{0};
   UpdateServer* server_ = nullptr;
   bool started_ = false;
   quint16 port_ = 0;

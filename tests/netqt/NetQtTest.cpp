@@ -216,6 +216,16 @@ TEST(NetQt, PackageFilesOfTheDrivesImage) {
   out = "kept";
   EXPECT_EQ(NetQt::instance().getFileFromPackage(drive, other, out, nullptr), 17);
   EXPECT_EQ(out, "kept");
+
+  // A path longer than the record holds is refused, not cut to the name of another package.
+  QString cut = dir.path() + "/";
+  cut += QString(256 - cut.toUtf8().size(), 'c');
+  ASSERT_EQ(cut.toUtf8().size(), 256);
+  ASSERT_EQ(NetQt::instance().writePackageFile(drive, image, cut), 0);
+  EXPECT_EQ(NetQt::instance().getFileFromPackage(drive, cut, out, nullptr), 0) << "256 bytes still fit";
+  out = "kept";
+  EXPECT_EQ(NetQt::instance().getFileFromPackage(drive, cut + ".pkg", out, nullptr), 17);
+  EXPECT_EQ(out, "kept");
 }
 
 TEST(FirmwareSpecifier, CopiesShareTextsAreCutAndPlain) {

@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "HexText.h"
 #include "NvmeTestSupport.h"
+#include "ScsiTarget.h"
 #include "TestMachine.h"
 
 using namespace nvme_test;
@@ -482,3 +484,64 @@ TEST_F(NvmeControllerTest, InjectedFaultsAndTheJournal) {
 }
 
 }  // namespace
+
+// Security-protocol payloads carry PINs and passwords: the journals keep a digest of them,
+// whichever way they came (behind a USB bridge, through SCSI or an ATA pass-through),
+// never the bytes.
+namespace {
+
+std::string JournalText(const std::string& drive) {
+  std::string text;
+  for (const Json& e : sim::Journal::Read(sim::Machine::Current(), drive)) text += e.dump() + "\n";
+  return text;
+}
+
+}  // namespace
+
+TEST_F(NvmeControllerTest, SecurityPayloadsReachTheJournalOnlyAsADigest) {
+  const std::string pin = "Opal-PIN-4711-secret";
+  std::vector<uint8_t> payload(512, 0);
+  std::memcpy(payload.data() + 56, pin.data(), pin.size());
+  const std::string pinHex = sim::ToHex(reinterpret_cast<const uint8_t*>(pin.data()), pin.size());
+
+  // NVMe Security Send as the JMicron bridge delivers it.
+  sim::Journal::Clear(sim::Machine::Current(), "nvme0");
+  std::vector<uint8_t> sent = payload;
+  sim::ExecuteNvmeCommand(sim::Machine::Current(), "nvme0", sim::NvmeQueue::Admin,
+                          Cmd(0x81, 0, {{10, 0x01000100u}, {11, 512}}).cdw, sent.data(), 512,
+                          Json{{"driver", "jmicron"}});
+  const std::vector<Json> commands = Commands("nvme0");
+  ASSERT_EQ(commands.size(), 1u);
+  EXPECT_FALSE(commands[0].contains("dataOut"));
+  EXPECT_EQ(commands[0].value("dataOutDigest", std::string()).size(), 64u);
+  // Other data still goes in as it was sent, so tests can assert it.
+  std::vector<uint8_t> features(4096, 0x5A);
+  Send("nvme0", Cmd(0x09, 0, {{10, 0x0C}}), features);
+  EXPECT_TRUE(Commands("nvme0").back().contains("dataOut"));
+
+  // SECURITY PROTOCOL OUT, and ATA TRUSTED SEND in an ATA PASS-THROUGH (16) of a SAT bridge.
+  sim::ScsiExchange out;
+  out.cdb[0] = 0xB5;
+  out.cdb[1] = 0x01;
+  out.cdbLength = 12;
+  out.direction = sim::ScsiDirection::Out;
+  out.data = payload.data();
+  out.length = 512;
+  sim::JournalScsi(sim::Machine::Current(), "nvme0", "sat", out, "");
+  sim::ScsiExchange trusted = out;
+  std::memset(trusted.cdb, 0, sizeof trusted.cdb);
+  trusted.cdb[0] = 0x85;
+  trusted.cdb[14] = 0x5E;
+  trusted.cdbLength = 16;
+  sim::JournalScsi(sim::Machine::Current(), "nvme0", "sat", trusted, "");
+  const std::vector<Json> all = sim::Journal::Read(sim::Machine::Current(), "nvme0");
+  ASSERT_GE(all.size(), 2u);
+  for (const Json& e : {all[all.size() - 2], all.back()}) {
+    EXPECT_FALSE(e.contains("data")) << e.dump();
+    EXPECT_EQ(e.value("dataDigest", std::string()).size(), 64u) << e.dump();
+  }
+
+  const std::string text = JournalText("nvme0");
+  EXPECT_EQ(text.find(pinHex), std::string::npos);
+  EXPECT_EQ(text.find(pin), std::string::npos);
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <fstream>
 #include <stdexcept>
 
 #include "ChildProcess.h"
@@ -149,6 +150,29 @@ TEST_F(ProgramInstances, ASecondStartWakesTheFirstAndOneThatCannotEndsWithAFailu
 
   first.Kill(SIGTERM);
   EXPECT_EQ(first.Wait(), 0) << first.ErrorOutput();
+}
+
+// A machine whose description cannot be read is not another instance: the program says
+// what is wrong with which file and ends with its own code, without the "switching" line.
+TEST(ProgramOnABrokenMachine, SaysWhichFileIsWrongAndNeverThatItRunsElsewhere) {
+  TestMachine tm{"hotplug"};
+  const auto file = tm.folder() / "machine.json";
+  {
+    std::ofstream out(file, std::ios::trunc);
+    out << "{\"devices\": [";  // cut off
+  }
+  ChildProcess program(BuiltProgram("DriveSteward"), {},
+                       {{"SIMULATED_MACHINE", tm.folder().string()},
+                        {"SIMULATED_SESSION", std::to_string(0x20000 + (::getpid() % 0x7000) * 8 + 6)},
+                        {"QT_QPA_PLATFORM", "offscreen"}});
+  EXPECT_EQ(program.Wait(), kInstanceCheckFailedExitCode);
+  const std::string errors = program.ErrorOutput();
+  EXPECT_NE(errors.find(file.string() + ": "), std::string::npos) << errors;
+  EXPECT_NE(errors.find("parse error"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("Unable to start: Drive Steward cannot check whether another copy is running: "),
+            std::string::npos)
+      << errors;
+  EXPECT_EQ(program.ReadLineStartingWith("Drive Steward is already running"), "");
 }
 
 // Without administrator rights the program says so and ends with 1 before its core starts:

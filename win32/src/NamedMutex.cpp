@@ -1,5 +1,6 @@
 #include "NamedMutex.h"
 
+#include <cstdio>
 #include <chrono>
 #include <condition_variable>
 #include <map>
@@ -134,7 +135,10 @@ HANDLE CreateNamedMutex(const std::string& name, BOOL initialOwner) {
       object = std::make_shared<NamedMutexObject>(std::move(hold));
       slot = object;
     }
-  } catch (const sim::MachineError&) {
+  } catch (const sim::MachineError& e) {
+    // The program sees only the system's error; which file is wrong, and how, is said here,
+    // where it is known (the mutex is the first thing a program asks of the machine).
+    std::fprintf(stderr, "simulated machine cannot be used: %s\n", e.what());
     SetLastError(ERROR_ACCESS_DENIED);
     return nullptr;
   }

@@ -102,6 +102,11 @@ class ReportingItem : public WorkItem {
   QString m_message;
 };
 
+// How long a test waits for an event before it calls the run hung: only a guard, far beyond
+// what the work takes even under ThreadSanitizer on a busy machine, so that a slow run waits
+// for the event instead of failing at a time.
+constexpr std::chrono::milliseconds kHangGuard = std::chrono::minutes(2);
+
 // What the core and the listeners say on the GUI thread, as text, in order.
 class Heard : public QObject {
  public:
@@ -351,7 +356,7 @@ TEST_F(CoreLifecycle, EveryRoutedRequestReachesItsItemAndItsResultTheCaller) {
   };
   c.setServices(services);
   c.startup();
-  ASSERT_TRUE(heard.waitFor("initialScanFinished"));
+  ASSERT_TRUE(heard.waitFor("initialScanFinished", kHangGuard));
   const int drives = c.snapshot().size();
   ASSERT_GT(drives, 0);
 
@@ -383,11 +388,11 @@ TEST_F(CoreLifecycle, EveryRoutedRequestReachesItsItemAndItsResultTheCaller) {
     heard.lines.clear();
     row.send();
     if (row.times > 0) {
-      EXPECT_TRUE(processEventsUntil([&] { return heard.count(row.expected) >= row.times; }))
+      EXPECT_TRUE(processEventsUntil([&] { return heard.count(row.expected) >= row.times; }, kHangGuard))
           << heard.lines.join('\n').toStdString();
     }
   }
-  EXPECT_TRUE(processEventsUntil([&] { return queryAnswers.size() == 1; }));
+  EXPECT_TRUE(processEventsUntil([&] { return queryAnswers.size() == 1; }, kHangGuard));
   ASSERT_EQ(queryAnswers.size(), 1u);
   EXPECT_TRUE(queryAnswers[0]) << "the task made by runAtStartup is found";
   EXPECT_EQ(updateChecks, 1);

@@ -13,6 +13,7 @@
 #include "report/AtaIdentifyText.h"
 #include "report/Report.h"
 #include "report/ReportFormatter.h"
+#include "report/ReportText.h"
 #include "report/WorkItemSaveReport.h"
 
 // Texts in failure messages as text.
@@ -176,6 +177,30 @@ TEST(HtmlReport, DriveValuesAreEscapedAndOddValuesKeepTheirPlace) {
   EXPECT_FALSE(doc.html.contains(QStringLiteral("<h4>Namespaces</h4>")));
 }
 
+// Characters XML cannot hold reach the report escaped, where Qt's writer would have dropped
+// them (and left the document in error); what XML can hold stays as it is.
+TEST(HtmlReport, ControlCharactersInDriveStringsAreEscapedNotDropped) {
+  const struct {
+    QString text;
+    QString shown;
+  } cases[] = {
+      {QStringLiteral("SER\x01IAL"), QStringLiteral("SER\\x01IAL")},
+      {QString::fromUtf16(u"nul\u0000end", 7), QStringLiteral("nul\\x00end")},
+      {QStringLiteral("esc\x1B[2J"), QStringLiteral("esc\\x1B[2J")},
+      {QString::fromUtf16(u"odd\uFFFF"), QStringLiteral("odd\\uFFFF")},
+      {QString(QChar(0xD800)) + QStringLiteral("lone"), QStringLiteral("\\uD800lone")},
+      {QString::fromUtf8("tab\tand \xF0\x9F\x98\x80 kept"), QString::fromUtf8("tab\tand \xF0\x9F\x98\x80 kept")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.toStdString());
+    EXPECT_EQ(ReportText::xmlSafe(c.text), c.shown);
+    QVariantMap attributes{{"Model Name", c.text}, {"Serial Number", "S1"}};
+    QVariantMap drive{{"SSD key", "1"}, {"SSD Attributes", attributes}, {"Volumes", QVariantList()}};
+    const Document doc = Html(ReportWith({{"m/s", drive}}), false);
+    EXPECT_TRUE(Outline(doc.html).contains("td:" + c.shown));
+  }
+}
+
 TEST(HtmlReport, BenchmarkFiguresUseUnitsAndOtherMakersDrivesHaveTheirHeading) {
   QVariantMap bench{{"Device path", "\\\\.\\PhysicalDrive1"}, {"Sequential Read", "2147483648"},
                     {"Sequential Write", "0"}, {"Minimum latency", "42"}};
@@ -224,6 +249,18 @@ TEST(SupportPackageNames, ModelAndSerialCannotLeaveTheArchiveOrNameADrive) {
   for (const Case& c : cases)
     EXPECT_EQ(WorkItemSaveReport::safeNamePart(QString::fromUtf8(c.text)), QString::fromUtf8(c.safe)) << c.text;
   EXPECT_EQ(WorkItemSaveReport::logEntryName(), QStringLiteral("drivesteward.log"));
+}
+
+// Two drives with the same model and serial, or names that differ only in case, get entries
+// of their own instead of one entry twice.
+TEST(SupportPackageNames, EveryDriveGetsEntriesOfItsOwn) {
+  PackageEntryNames names;
+  EXPECT_EQ(names.driveBase("QN7", "S1"), "QN7_S1");
+  EXPECT_EQ(names.driveBase("QN7", "S1"), "QN7_S1_2");
+  EXPECT_EQ(names.driveBase("qn7", "s1"), "qn7_s1_3");
+  EXPECT_EQ(names.driveBase("QN7", "S1_2"), "QN7_S1_2_2");
+  EXPECT_EQ(names.driveBase("a/b", ""), "a_b_");
+  EXPECT_EQ(names.driveBase("a\\b", ""), "a_b__2");
 }
 
 }  // namespace

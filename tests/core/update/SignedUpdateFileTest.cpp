@@ -288,6 +288,23 @@ class SignedUpdateFileCheck : public ::testing::Test {
   const Bytes payload = B("installer payload \x01\x02\x03 of odd length");
 };
 
+// Names Windows would refuse or read as another file are refused; names that only look
+// like them are kept.
+TEST(SignedBlobFileName, OnlyNamesWindowsCreatesAsTheyAreArePlain) {
+  const struct {
+    const char* name;
+    bool plain;
+  } cases[] = {
+      {"DriveSteward-2.1.exe", true}, {"CONSOLE.exe", true}, {"com10.bin", true}, {"lpt.txt", true},
+      {"con-fig.exe", true},          {".hidden", true},     {"CON", false},      {"con", false},
+      {"Con .txt", false},            {"AUX.tar.gz", false}, {"PRN", false},      {"nul", false},
+      {"LPT9.msi", false},            {"COM0", false},       {"CONOUT$", false},  {"a|b", false},
+      {"a<b", false},                 {"a>b", false},        {"x*", false},       {"?", false},
+      {"name.", false},               {"name ", false},      {"a\tb", false},     {"..", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+}
+
 TEST_F(SignedUpdateFileCheck, AFileSignedUnderTheTrustedRootGivesItsNameAndPayload) {
   QString name;
   Bytes got;
@@ -360,6 +377,14 @@ TEST_F(SignedUpdateFileCheck, RefusedFilesLeaveNameAndPayloadAlone) {
       {"a path in the name (slashes)", SignedFile("../x.exe", payload, signerKey.get(), goodCert), 36},
       {"a drive in the name", SignedFile("C:x.exe", payload, signerKey.get(), goodCert), 36},
       {"an empty name", SignedFile("", payload, signerKey.get(), goodCert), 36},
+      {"a device name", SignedFile("CON", payload, signerKey.get(), goodCert), 36},
+      {"a device name with an extension", SignedFile("nul.exe", payload, signerKey.get(), goodCert), 36},
+      {"a numbered device name", SignedFile("Com1.msi", payload, signerKey.get(), goodCert), 36},
+      {"a wildcard", SignedFile("setup*.exe", payload, signerKey.get(), goodCert), 36},
+      {"a question mark", SignedFile("setup?.exe", payload, signerKey.get(), goodCert), 36},
+      {"a quote", SignedFile("a\"b.exe", payload, signerKey.get(), goodCert), 36},
+      {"a trailing dot", SignedFile("setup.exe.", payload, signerKey.get(), goodCert), 36},
+      {"a trailing blank", SignedFile("setup.exe ", payload, signerKey.get(), goodCert), 36},
       {"a name without its NUL", unendedName, 36},
       {"a certificate that is no certificate", SignedFile("f.bin", payload, signerKey.get(), B("not DER")), 38},
       {"a signer of another authority",

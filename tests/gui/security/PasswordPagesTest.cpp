@@ -13,8 +13,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
+#include <QStandardPaths>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -906,6 +908,27 @@ TEST_F(NvmePage, MasterPasswordsAreTheSerialAndTwentyLettersOfAll52) {
     }
   }
   EXPECT_EQ(seen.size(), 52) << "every letter, z and Z included";
+}
+
+
+// The recovery file's name comes from the drive's serial: whatever the drive reports, the
+// file stays in the application-data folder, and two serials never share a file.
+TEST(NvmeRecoveryFile, StaysInItsFolderWhateverTheSerial) {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/";
+  EXPECT_EQ(NVMePasswordProtectionPane::recoveryFileFor("S3EVNX0K123456"), folder + "S3EVNX0K123456-recovery.txt");
+  QSet<QString> names;
+  for (const char* serial : {"../../../etc/passwd", "a/b", "a\\b", "C:x", "..", "", " ", "a_b", "a b", "a/b ",
+                             "SER\x01IAL", "\xE6\x97\xA5\xE6\x9C\xAC"}) {
+    SCOPED_TRACE(serial);
+    const QString path = NVMePasswordProtectionPane::recoveryFileFor(QString::fromUtf8(serial));
+    ASSERT_TRUE(path.startsWith(folder));
+    const QString name = path.mid(folder.size());
+    EXPECT_TRUE(name.endsWith("-recovery.txt"));
+    EXPECT_FALSE(name.contains('/') || name.contains('\\') || name.contains(':') || name.contains(".."));
+    EXPECT_EQ(QFileInfo(path).absolutePath() + "/", folder);
+    names.insert(name);
+  }
+  EXPECT_EQ(names.size(), 12) << "every serial its own file";
 }
 
 }  // namespace

@@ -341,17 +341,26 @@ TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
   QObject::connect(&window(), &InstallPellWindow::displaySoftwareReleaseNotes, [&](QString p) { asked << p; });
   QTest::mouseClick(button("pushButtonToolsReleaseNotes"), Qt::LeftButton);
   EXPECT_EQ(asked, QStringList{"notes.txt"});
-  window().displayReleaseNotesHelper("<p>first</p>");
+  // The core answers from its own thread, whenever the server has replied: wait for that
+  // answer to open the window, so that it cannot arrive in the middle of what follows.
   QTextBrowser* help = window().helpWindow();
-  ASSERT_TRUE(help->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   EXPECT_EQ(help->windowTitle(), "Release Notes");
   EXPECT_EQ(help->size(), QSize(510, 400));
-  help->move(help->pos() + QPoint(30, 20));
+  window().displayReleaseNotesHelper("<p>first</p>");
+  EXPECT_TRUE(help->toPlainText().contains("first"));
+  const QPoint before = help->pos();
+  help->move(before + QPoint(30, 20));
+  QCoreApplication::processEvents();  // the platform's answer to the move
   const QPoint moved = help->pos();
+  ASSERT_NE(moved, before);
   window().displayHelp("<p>second</p>");
+  QCoreApplication::processEvents();  // whatever the change of text left pending
   EXPECT_EQ(help->windowTitle(), "Help");
   EXPECT_TRUE(help->toPlainText().contains("second"));
   EXPECT_EQ(help->pos(), moved);
+  EXPECT_EQ(help->size(), QSize(510, 400));
 }
 
 TEST_F(InstallWindow, TheBarShowsOnlyANewerVersionAndItsLinkOpensTheWindow) {
