@@ -248,7 +248,8 @@ class MainWindow : public QMainWindow {
   int m_currentDiskNumber = -1;
   int m_progressCount = 0;
   int m_backgroundTasks = 0;
-  // Disk keys whose last arrival asked for a security answer not yet received.
+  // Disk keys whose arrival asked for a security answer since the last balloon; the first
+  // locked answer among them shows the one balloon and clears them all.
   std::map<int, bool> m_securityCheckPending;
   std::vector<Wire> m_wiring;
   bool m_unattended = false;
