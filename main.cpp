@@ -25,6 +25,7 @@
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCondition.h"
+#include "app/GlobalSettings.h"
 #include "app/ProcessPriority.h"
 #include "benchmark/BenchmarkResult.h"
 #include "device/Device.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     if (QFontDatabase::addApplicationFont(QStringLiteral(":/other/NotoSansCJKsc-Regular.ttf")) < 0)
       std::fprintf(stderr, "Failed to load embedded font\n");
     setApplicationIdentity();
+    // Settings live in the simulated machine, as Windows keeps them in its registry.
+    GlobalSettings::keepInMachine();
     setProcessPriority(false);
     QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersionString()));
     setPassProperties(application, fullVersion);

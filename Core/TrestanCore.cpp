@@ -39,6 +39,7 @@
 #include "report/WorkItemSystemDetails.h"
 #include "app/AllDrivesProgressListener.h"
 #include "update/FirmwareSpecReceiver.h"
+#include "update/NetQt.h"
 #include "update/SoftwareSpecReceiver.h"
 #include "update/WorkItemFirmwareFiles.h"
 #include "update/WorkItemQueryUpdates.h"
@@ -198,7 +199,11 @@ void TrestanCore::startup() {
   }
 
   const QString locale = appPropertyString(AppProperty::CURRENT_LOCALE_NAME);
-  if (!locale.isEmpty() && m_services.setUpdateLanguage) m_services.setUpdateLanguage(locale);
+  // The update client answers in the user's language (release notes, server texts).
+  if (!locale.isEmpty()) {
+    if (m_services.setUpdateLanguage) m_services.setUpdateLanguage(locale);
+    else NetQt::instance().setLanguage(locale);
+  }
   {
     LogStream log(2);
     log << "TrestanCore::startup:  property \"CURRENT_LOCALE_NAME\" ";
@@ -814,10 +819,10 @@ void TrestanCore::requestNVMeSecurityData(Device device) {
 void TrestanCore::secureErase(Device device, ProgressListener* progressListener) {
   if (m_shuttingDown) return refuse("secureErase", progressListener);
   auto* item = new WorkItemSecureErase(MutableDevice(device));
-  if (!connectProgressListener(item, progressListener, false)) {
-    delete item;
-    return;
-  }
+  // Background in both cases: the window stays disabled while the drive erases, so no
+  // second request for it can be made meanwhile.
+  if (progressListener) connectProgressListener(item, progressListener, true);
+  else connectToCore(item, true);
   runWorkItem(item);
 }
 

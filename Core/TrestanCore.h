@@ -30,8 +30,10 @@
 #include "app/ErrorCondition.h"
 #include "app/GlobalSettings.h"
 #include "device/Device.h"
+#include "benchmark/WorkItemBenchmark.h"
 #include "device/MutableDevice.h"
 #include "devices/DriverList.h"
+#include "erase/ProvCommand.h"
 #include "report/Report.h"
 #include "update/AbstractUpdate.h"
 #include "update/FirmwareSpecifier.h"
@@ -43,6 +45,7 @@ namespace qel::trestan {
 
 class ActiveDeviceList;
 class AlertsStore;
+class BenchmarkProgressListener;
 class FirmwareSpecReceiver;
 class LocationUpdateReceiver;
 class SoftwareSpecReceiver;
@@ -68,7 +71,7 @@ class TrestanCore : public QObject {
   // feature is not there: its timer still runs, and each time it fires the core logs that
   // there is nothing to run.
   struct Services {
-    // Hands the user-interface language to the update-server client.
+    // Hands the user-interface language to the update-server client (NetQt when empty).
     std::function<void(const QString& localeName)> setUpdateLanguage;
     // Builds the query of every drive's updates; the function connects the item's results
     // to the core (its updateServerStatus slot among them). The core queues it.
@@ -95,6 +98,8 @@ class TrestanCore : public QObject {
 
   void setServices(Services services);
   void setShutdownTimeLimit(std::chrono::milliseconds limit) { m_shutdownLimit = limit; }
+  // How much each benchmark phase moves (the program's defaults unless a test sets less).
+  void setBenchmarkSizes(const BenchmarkSizes& sizes) { m_benchmarkSizes = sizes; }
 
   // Once: loads the settings, applies the logging switches, starts the worker queue,
   // registers the logon task on a first run in Program Files, queues the initial scan and
@@ -247,6 +252,18 @@ class TrestanCore : public QObject {
   void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
                  bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The over-provisioning page's request: shrink or extend a volume of the drive, or ask how
+  // far it can shrink (answered by queryMaxResponse). Background work when disableGUI is set
+  // (TrestanCoreCapacity.cpp).
+  void VolumeDesize(qel::trestan::Device device, QString VolumePath, QString ReducedBy,
+                    qel::trestan::ProvCommand command, bool disableGUI,
+                    qel::trestan::ProgressListener* progressListener);
+  // The benchmark page's requests: a run of the four phases, queued behind the polls, and
+  // the drive's last stored result; both report to the page's listener.
+  void runBenchmark(qel::trestan::Device device, qel::trestan::BenchmarkProgressListener* progressListener,
+                    qel::trestan::WorkItemControl& workItemControl);
+  void fetchBenchmarkResults(qel::trestan::Device device, qel::trestan::BenchmarkProgressListener* progressListener);
+
   // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
   // revertTCGPasswordError.
   void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
@@ -292,6 +309,10 @@ class TrestanCore : public QObject {
   void setQappProperty(QByteArray name, QVariant value);
 
   void sendSystemDetailsMaps(QVariantMap propertiesMap, QVariantMap content);
+  // A help text for the help window, from work that has one to show.
+  void displayHelp(QString text);
+  // How far a volume can shrink, as the over-provisioning query answered it.
+  void queryMaxResponse(QString response);
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();
@@ -407,6 +428,7 @@ class TrestanCore : public QObject {
   std::atomic<int> m_runningThreadCount{0};
   std::atomic<int> m_shutdownCallCount{0};
   std::chrono::milliseconds m_shutdownLimit = kDefaultShutdownLimit;
+  BenchmarkSizes m_benchmarkSizes;
   QEventLoop* m_shutdownWait = nullptr;
 
   std::unique_ptr<CoreClock> m_clock;

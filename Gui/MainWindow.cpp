@@ -62,6 +62,15 @@ MainWindow::StartupHooks g_hooks{&realAdministratorCheck, &realExit};
 
 int keyOf(const Device& device) { return device->diskKey(); }
 
+// The key under which a drive is filed: its card's, once it has one. A drive's disk numbers
+// change as its namespaces come and go (its last disk may be gone before the drive itself
+// is), so a drive already shown is found by what it is, not by its key of the moment.
+int filedKeyOf(const std::map<int, DriveOverviewPane*>& cards, const Device& device) {
+  for (const auto& [key, card] : cards)
+    if (card->device() == device) return key;
+  return keyOf(device);
+}
+
 }  // namespace
 
 void MainWindow::setStartupHooks(StartupHooks hooks) {
@@ -202,14 +211,10 @@ void MainWindow::selectKey(int key) {
   if (index >= 0) ui->comboBoxDriveSelect->setCurrentIndex(index);
 }
 
-void MainWindow::placeCard(int key, DriveOverviewPane* replaced) {
+void MainWindow::placeCard(int key) {
   // The list holds the cards in key order and one filler below them; a new card goes in at
   // its place, so an arrival costs the same however many cards are shown.
   QVBoxLayout* layout = ui->verticalLayout_11;
-  if (replaced) {
-    layout->removeWidget(replaced);
-    replaced->hide();
-  }
   if (layout->count() == 0) {
     auto* filler = new QWidget(ui->scrollAreaWidgetContents);
     filler->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
@@ -224,7 +229,7 @@ void MainWindow::placeCard(int key, DriveOverviewPane* replaced) {
 }
 
 void MainWindow::issueSecurityQuery(const Device& device, bool onArrival) {
-  const int key = keyOf(device);
+  const int key = filedKeyOf(m_drivePanes, device);
   const std::string serial = device->serialNumber().toStdString();
   switch (driveKindOf(device)) {
     case DriveKind::PortableGen2:
@@ -281,16 +286,26 @@ void MainWindow::storageDeviceAdded(Device device) {
   connect(card, &DriveOverviewPane::requestNVMeSecurityData, this, &MainWindow::requestNVMeSecurityData);
   connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
 
-  // A card filed earlier under the key (the same drive announced again) gives way.
-  DriveOverviewPane* replaced = nullptr;
-  if (auto old = m_drivePanes.find(key); old != m_drivePanes.end()) {
-    replaced = old->second;
-    replaced->deleteLater();
-    m_drivePanes.erase(old);
+  // A card filed earlier under the key, or the same drive's card under the key it had before
+  // its disks changed, gives way; so does its selector entry.
+  for (auto old = m_drivePanes.begin(); old != m_drivePanes.end();) {
+    if (old->first != key && !(old->second->device() == device)) {
+      ++old;
+      continue;
+    }
+    if (old->first != key) {
+      const QSignalBlocker quiet(ui->comboBoxDriveSelect);
+      if (const int stale = selectorIndexOf(old->first); stale >= 0) ui->comboBoxDriveSelect->removeItem(stale);
+      if (m_currentDiskNumber == old->first) m_currentDiskNumber = key;
+    }
+    ui->verticalLayout_11->removeWidget(old->second);
+    old->second->hide();
+    old->second->deleteLater();
+    old = m_drivePanes.erase(old);
   }
   m_drivePanes[key] = card;
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Setting layout for device {0}", serial);
-  placeCard(key, replaced);
+  placeCard(key);
 
   // The selector holds one entry per drive, in ascending key order, each carrying its key.
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Adding device {0} to drop-down", serial);
@@ -329,7 +344,7 @@ void MainWindow::storageDeviceRemoved(Device device) {
   if (kind == DriveKind::PortableAta || kind == DriveKind::PortableNvme || kind == DriveKind::PortableGen2)
     emit closePopUps();
 
-  const int key = keyOf(device);
+  const int key = filedKeyOf(m_drivePanes, device);
   const auto found = m_drivePanes.find(key);
   // A drive that was never shown has nothing here to take away.
   if (found == m_drivePanes.end() || !(found->second->device() == device)) return;
@@ -384,7 +399,7 @@ void MainWindow::showDriveDetails(Device device) {
   ui->stackedWidget->setCurrentIndex(DriveDetailsPage);
   ui->pushButtonDetails->setChecked(true);
   ui->scrollAreaDriveDetailsWidget->setDevice(device);
-  m_currentDiskNumber = keyOf(device);
+  m_currentDiskNumber = filedKeyOf(m_drivePanes, device);
   ui->DriveWidget->update();
   ui->DriveName->setText(caption(device));
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected {0} s/n {1}", ui->DriveName->text().toStdString(),
@@ -421,14 +436,17 @@ constexpr ushort kSecuritySetLocked = 1;
 }  // namespace
 
 void MainWindow::applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind) {
-  const int key = keyOf(device);
+  const int key = filedKeyOf(m_drivePanes, device);
   const std::string serial = device->serialNumber().toStdString();
   if (locked) {
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is locked", serial);
     emit lockedDeviceAdded(device, true, countExpired);
-    // The balloon speaks of a drive just attached: once for each drive whose arrival asked.
-    if (m_securityCheckPending.erase(key) > 0 && m_trayIcon)
-      m_trayIcon->message(tr("Recently attached SSD storage device is password locked"));
+    // The balloon speaks of drives just attached: one for every drive whose arrival asked so
+    // far, shown for the first locked answer among them.
+    if (m_securityCheckPending.count(key) > 0) {
+      m_securityCheckPending.clear();
+      if (m_trayIcon) m_trayIcon->message(tr("Recently attached SSD storage device is password locked"));
+    }
   } else {
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Device {0} is unlocked", serial);
     emit lockedDeviceAdded(device, false, false);
@@ -448,7 +466,7 @@ void MainWindow::updateSecurityData(ushort data, QString hint, Device lockedDevi
   m_core->updateSecurityStatus(lockedDevice, data);
   const bool valid = ataWordValid(data);
   applySecurityAnswer(lockedDevice, valid && (data & 0x0004), valid && (data & 0x0010), false);
-  if (keyOf(lockedDevice) == m_currentDiskNumber) {
+  if (filedKeyOf(m_drivePanes, lockedDevice) == m_currentDiskNumber) {
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Send security data for device {0} to Pane", serial);
     emit sendSecurityDataToPane(data, hint);
   } else {
@@ -463,7 +481,7 @@ void MainWindow::updateTCGSecurityData(ushort data, Device lockedDevice) {
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
   m_core->updateTCGSecurityStatus(lockedDevice, data);
   applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, false);
-  if (keyOf(lockedDevice) == m_currentDiskNumber)
+  if (filedKeyOf(m_drivePanes, lockedDevice) == m_currentDiskNumber)
     emit sendTCGSecurityDataToPane(data);
   else
     TRESTAN_LOG(m_guiLog, spdlog::level::debug,
@@ -476,7 +494,7 @@ void MainWindow::updateNVMeSecurityData(ushort data, Device lockedDevice) {
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Update security for device {0} to {1:x}", serial, data);
   m_core->updateNVMeSecurityStatus(lockedDevice, data);
   applySecurityAnswer(lockedDevice, data == kSecuritySetLocked, false, true);
-  if (keyOf(lockedDevice) == m_currentDiskNumber)
+  if (filedKeyOf(m_drivePanes, lockedDevice) == m_currentDiskNumber)
     emit sendNVMeSecurityDataToPane(data);
   else
     TRESTAN_LOG(m_guiLog, spdlog::level::debug,
@@ -486,7 +504,7 @@ void MainWindow::updateNVMeSecurityData(ushort data, Device lockedDevice) {
 void MainWindow::securityError(QString message, int status, Device device) {
   GUI_TRACE();
   const std::string serial = device->serialNumber().toStdString();
-  if (keyOf(device) == m_currentDiskNumber) {
+  if (filedKeyOf(m_drivePanes, device) == m_currentDiskNumber) {
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Security error for device {0}, status {1}", serial, status);
     emit sendSecurityErrorToPane(message);
   } else {
@@ -497,7 +515,7 @@ void MainWindow::securityError(QString message, int status, Device device) {
 void MainWindow::unlockDrive(Device device) {
   GUI_TRACE();
   if (!device->isValid()) return;
-  const int index = selectorIndexOf(keyOf(device));
+  const int index = selectorIndexOf(filedKeyOf(m_drivePanes, device));
   if (index >= 0) ui->comboBoxDriveSelect->setItemIcon(index, QIcon());
 }
 

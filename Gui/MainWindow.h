@@ -226,8 +226,8 @@ class MainWindow : public QMainWindow {
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
   void selectKey(int key);
-  // Puts the card filed under key into the list at its place; replaced leaves the list.
-  void placeCard(int key, DriveOverviewPane* replaced);
+  // Puts the card filed under key into the list at its place.
+  void placeCard(int key);
   void issueSecurityQuery(const Device& device, bool onArrival);
   void applySecurityAnswer(const Device& device, bool locked, bool countExpired, bool nvmeKind);
   void showMonitoringBalloon();
@@ -249,7 +249,8 @@ class MainWindow : public QMainWindow {
   int m_currentDiskNumber = -1;
   int m_progressCount = 0;
   int m_backgroundTasks = 0;
-  // Disk keys whose last arrival asked for a security answer not yet received.
+  // Disk keys whose arrival asked for a security answer since the last balloon; the first
+  // locked answer among them shows the one balloon and clears them all.
   std::map<int, bool> m_securityCheckPending;
   std::vector<Wire> m_wiring;
   bool m_unattended = false;

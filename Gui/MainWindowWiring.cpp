@@ -310,12 +310,15 @@ void MainWindow::connectErasePage() {
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Secure Erase pane created");
 }
 
-// The NVMe and TCG security state between the window and the core.
+// The NVMe and TCG security state between the window and the core; help texts and release
+// notes from the core.
 void MainWindow::connectNvmeAndTcgSecurityData() {
   WIRE(this, MainWindow, requestNVMeSecurityData, m_core, TrestanCore, requestNVMeSecurityData);
   WIRE(m_core, TrestanCore, updateNVMeSecurityData, this, MainWindow, updateNVMeSecurityData);
   WIRE(this, MainWindow, requestTCGSecurityData, m_core, TrestanCore, requestTCGSecurityData);
   WIRE(m_core, TrestanCore, updateTCGSecurityData, this, MainWindow, updateTCGSecurityData);
+  WIRE(m_core, TrestanCore, displayHelp, this, MainWindow, displayHelp);
+  WIRE(m_core, TrestanCore, displayHelpIsReleaseNotes, this, MainWindow, displayHelpIsReleaseNotes);
 }
 
 // Drives, scan, progress and results from the core.
@@ -342,6 +345,8 @@ void MainWindow::connectSmartPage() {
   if (!smart) return;
   WIRE(this, MainWindow, deviceSelected, smart, SmartPane, deviceSelected);
   WIRE(smart, SmartPane, displayHelp, this, MainWindow, displayHelp);
+  // A table hidden while life left was unknown shows once a poll reads it.
+  WIRE(m_core, TrestanCore, lifeLeftUpdated, smart, SmartPane, lifeLeftChanged);
   WIRE(smart, SmartPane, displaySMARTDescription, this, MainWindow, displaySMARTDescription);
   WIRE(smart, SmartPane, hideSMARTDescription, this, MainWindow, hideSMARTDescription);
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SMART pane created");
@@ -361,9 +366,12 @@ void MainWindow::connectToolsUpdatePane() {
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: tools update pane created");
 }
 
-// Health values and capacities to the drive details page.
+// Health values and capacities to the drive details page: each poll's new temperature and
+// life left reach the summary of the drive shown.
 void MainWindow::connectHealthToDriveDetails() {
   DriveDetailsPane* details = ui->scrollAreaDriveDetailsWidget;
+  WIRE(m_core, TrestanCore, temperatureUpdated, details, DriveDetailsPane, temperatureChanged);
+  WIRE(m_core, TrestanCore, lifeLeftUpdated, details, DriveDetailsPane, lifeLeftChanged);
   WIRE(m_core, TrestanCore, volumesCapacitiesUpdated, details, DriveDetailsPane, volumesCapacitiesUpdated);
 }
 
@@ -499,7 +507,6 @@ void MainWindow::connectFirmwarePage() {
   WIRE(core, TrestanCore, storageDeviceRemoved, page, UpdatePane, storageDeviceRemoved);
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
-  WIRE(core, TrestanCore, displayHelpIsReleaseNotes, this, MainWindow, displayHelpIsReleaseNotes);
   WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Firmware update pane created");
 }

@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <iterator>
 
+#include "MachineFiles.h"
 #include "app/ApplicationProperties.h"
 #include "app/LogStream.h"
 #include "app/SettingsKeys.h"
@@ -224,6 +225,17 @@ QString resolvedPath(const QString& path) {
 }
 
 }  // namespace
+
+bool GlobalSettings::keepInMachine() {
+  const QString user = win32qt::MachineUserSettingsFolder();
+  const QString system = win32qt::MachineSystemSettingsFolder();
+  if (user.isEmpty() || system.isEmpty()) return false;
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user);
+  // The fallbacks a store reads are the machine's too, never the host's.
+  QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system);
+  return true;
+}
 
 bool GlobalSettings::isProgramFilesPath(const QString& programPath) {
   const QString program = resolvedPath(programPath);

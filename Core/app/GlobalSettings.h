@@ -33,6 +33,12 @@ class GlobalSettings {
 
   GlobalSettings();
 
+  // Points the program's settings store (every default-constructed QSettings) at the
+  // current simulated machine, as Windows keeps them in that machine's registry, so each
+  // machine has its own and nothing reaches the host's home folder. Call once the machine
+  // is known and before the first setting is read; false (store unchanged) without one.
+  static bool keepInMachine();
+
   // Reads every present key (absent keys keep the defaults), fills an empty locale name,
   // then saves, so that after a first start the store holds the saved keys.
   void load();

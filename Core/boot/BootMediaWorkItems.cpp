@@ -17,7 +17,7 @@
 #include "boot/BootTools.h"
 #include "boot/RawUsbWriter.h"
 #include "device/DeviceImpl.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/AbstractUpdate.h"
 #include "update/SignatureChecks.h"
 

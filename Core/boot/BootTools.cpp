@@ -13,7 +13,7 @@
 #include "app/WorkItemControl.h"
 #include "boot/RawUsbWriter.h"
 #include "device/DeviceImpl.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/AbstractUpdate.h"
 #include "update/SignatureChecks.h"
 

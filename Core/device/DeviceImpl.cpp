@@ -28,7 +28,7 @@
 #include "os/OSUtils.h"
 #include "smart/SmartAttributeList.h"
 #include "system/PlatformSystem.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 namespace qel::trestan {
 

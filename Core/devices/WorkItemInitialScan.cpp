@@ -7,7 +7,7 @@
 #include "app/LogStream.h"
 #include "devices/ActiveDeviceList.h"
 #include "devices/WebsiteAddress.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 namespace qel::trestan {
 

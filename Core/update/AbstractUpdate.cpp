@@ -12,7 +12,7 @@
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
 #include "firmware/FirmwareVersion.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/SignatureChecks.h"
 
 namespace qel::trestan {

@@ -6,7 +6,7 @@
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "report/HostProperties.h"
 #include "update/WorkItemQueryUpdates.h"
 

@@ -7,7 +7,7 @@
 #include "app/LogStream.h"
 #include "app/NullProgress.h"
 #include "device/DeviceImpl.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 namespace qel::trestan {
 

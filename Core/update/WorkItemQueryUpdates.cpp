@@ -8,7 +8,7 @@
 #include "app/NullProgress.h"
 #include "device/DeviceImpl.h"
 #include "devices/DriverList.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "report/HostProperties.h"
 #include "update/Driver.h"
 

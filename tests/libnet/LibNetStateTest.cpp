@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "LibNet.h"
@@ -30,12 +31,15 @@ TEST_F(LibNetStateTest, NullServerRestoresTheBuiltInOne) {
   EXPECT_STREQ(qel::libnet::State()->server, qel::libnet::kDefaultServer);
 }
 
-TEST_F(LibNetStateTest, UserAgentPrefixEndsInOneBlank) {
-  EXPECT_EQ(qel::libnet::UserAgent(), "libnet-LIBNET_BUILD_NUM");
+// The build number is the build's: the project's version and a count, never a placeholder.
+TEST_F(LibNetStateTest, UserAgentCarriesTheBuildNumberAfterThePrefix) {
+  const std::string build = LibNet_version();
+  EXPECT_TRUE(std::regex_match(build, std::regex(R"([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+)"))) << build;
+  EXPECT_EQ(qel::libnet::UserAgent(), "libnet-" + build);
   ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_USER_AGENT_PREFIX, "drivesteward/1.0 zeduruz/2.0"), 0);
-  EXPECT_EQ(qel::libnet::UserAgent(), "drivesteward/1.0 zeduruz/2.0 libnet-LIBNET_BUILD_NUM");
+  EXPECT_EQ(qel::libnet::UserAgent(), "drivesteward/1.0 zeduruz/2.0 libnet-" + build);
   ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_USER_AGENT_PREFIX, static_cast<const char*>(nullptr)), 0);
-  EXPECT_EQ(qel::libnet::UserAgent(), "libnet-LIBNET_BUILD_NUM");
+  EXPECT_EQ(qel::libnet::UserAgent(), "libnet-" + build);
   const std::string longPrefix(400, 'x');
   ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_USER_AGENT_PREFIX, longPrefix.c_str()), 0);
   EXPECT_EQ(qel::libnet::UserAgent().size(), 255u);

@@ -23,7 +23,7 @@ TEST_F(Transport, FetchesOverVerifiedTlsWithTheUserAgent) {
   const auto requests = server_->requests();
   ASSERT_EQ(requests.size(), 1u);
   EXPECT_EQ(requests[0].path.toStdString(), "/ssd/download/fwupdate/firmware/gp855_1_2/GP855.bin");
-  EXPECT_EQ(requests[0].userAgent.toStdString(), "drivesteward/1.0.0 zeduruz/3.1 libnet-LIBNET_BUILD_NUM");
+  EXPECT_EQ(requests[0].userAgent.toStdString(), std::string("drivesteward/1.0.0 zeduruz/3.1 libnet-") + LibNet_version());
 }
 
 TEST_F(Transport, EmptyBodyIsAFreeableBufferOfLengthZero) {

@@ -128,7 +128,7 @@ TEST(UpdateServerProgram, StartsOnAFreePortAndRecordsRequests) {
   ASSERT_TRUE(in.open(QIODevice::ReadOnly));
   const std::string recorded = in.readLine().toStdString();
   EXPECT_NE(recorded.find("\"query\":\"w=support&l=en_EN\""), std::string::npos) << recorded;
-  EXPECT_NE(recorded.find("libnet-LIBNET_BUILD_NUM"), std::string::npos) << recorded;
+  EXPECT_NE(recorded.find(std::string("libnet-") + LibNet_version()), std::string::npos) << recorded;
 }
 
 }  // namespace

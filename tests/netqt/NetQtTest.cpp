@@ -15,7 +15,7 @@
 #include "app/ErrorCondition.h"
 #include "app/Progress.h"
 #include "device/Device.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/FirmwareSpecifier.h"
 #include "update/SoftwareSpecifier.h"
 

@@ -18,7 +18,7 @@
 #include "TestMachine.h"
 #include "UpdateServer.h"
 #include "UpdateServerThread.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/SignatureChecks.h"
 #include "update/SignedBlob.h"
 #include "update/SoftwareSpecifier.h"

@@ -16,4 +16,17 @@ QString MachineFileName(const QString& windowsPath) {
   }
 }
 
+namespace {
+QString settingsFolder(const char* hive) {
+  try {
+    return QString::fromStdString((sim::Machine::Current().Folder() / "registry" / hive / "Software").string());
+  } catch (const sim::MachineError&) {
+    return QString();
+  }
+}
+}  // namespace
+
+QString MachineUserSettingsFolder() { return settingsFolder("HKEY_CURRENT_USER"); }
+QString MachineSystemSettingsFolder() { return settingsFolder("HKEY_LOCAL_MACHINE"); }
+
 }  // namespace win32qt

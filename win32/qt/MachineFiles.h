@@ -11,4 +11,10 @@ namespace win32qt {
 // when the machine has no such drive or the name cannot be mapped.
 QString MachineFileName(const QString& windowsPath);
 
+// The host folders that hold the program settings of this process's machine: what Windows
+// keeps in the registry under HKEY_CURRENT_USER\Software (user) and HKEY_LOCAL_MACHINE\Software
+// (system). Each machine has its own; empty without a machine.
+QString MachineUserSettingsFolder();
+QString MachineSystemSettingsFolder();
+
 }  // namespace win32qt

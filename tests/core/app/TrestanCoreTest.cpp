@@ -4,6 +4,7 @@
 // lifecycle cases also run under ThreadSanitizer (scripts/test-threads).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@
 #include "TestWorkItem.h"
 #include "TrestanCore.h"
 #include "UpdateServerThread.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
+#include "app/ApplicationProperties.h"
 #include "app/CoreClock.h"
 #include "app/ErrorCategories.h"
 #include "app/Logger.h"
@@ -433,6 +435,55 @@ TEST_F(CoreLifecycle, EveryRoutedRequestReachesItsItemAndItsResultTheCaller) {
   c.checkForUpdates();
   EXPECT_EQ(updateChecks, 1);
   EXPECT_EQ(heard.offThread, 0);
+}
+
+// A secure erase runs in the background whether it reports to a listener or to the core, so
+// the window stays disabled until it has ended and no second erase can be asked for meanwhile.
+TEST_F(CoreLifecycle, SecureEraseRunsInTheBackgroundWithOrWithoutAListener) {
+  TrestanCore& c = make(machineAt(kElsewhere, true));
+  c.startup();
+  ASSERT_TRUE(heard.waitFor("initialScanFinished"));
+  Device drive;
+  for (const MutableDevice& d : c.snapshot())
+    if (!d->isSystemDisk()) drive = Device(d);
+  ASSERT_TRUE(drive.data());
+
+  ProgressListener listener;
+  heard.watch(listener, "page");
+  heard.lines.clear();
+  c.secureErase(drive, &listener);
+  ASSERT_TRUE(heard.waitFor("background finished")) << heard.lines.join('\n').toStdString();
+  EXPECT_EQ(heard.lines.first(), "background started");
+  EXPECT_EQ(heard.count("page taskComplete"), 1) << heard.lines.join('\n').toStdString();
+  EXPECT_EQ(heard.count("core taskComplete"), 0);
+
+  heard.lines.clear();
+  c.secureErase(drive, nullptr);
+  ASSERT_TRUE(heard.waitFor("background finished")) << heard.lines.join('\n').toStdString();
+  EXPECT_EQ(heard.lines.first(), "background started");
+  EXPECT_EQ(heard.count("core taskComplete"), 1) << heard.lines.join('\n').toStdString();
+  EXPECT_EQ(heard.count("page taskComplete"), 0);
+  c.onShutDown();
+}
+
+// Start-up hands the user's language to the update client, so the server answers in it; an
+// empty language leaves the client's as it was.
+TEST_F(CoreLifecycle, StartupHandsTheUserLanguageToTheUpdateClient) {
+  NetQt::instance().setLanguage(QStringLiteral("en_US"));
+  {
+    TrestanCore& c = make(machineAt(kElsewhere, false));
+    c.startup();
+    EXPECT_EQ(NetQt::instance().language(), QStringLiteral("en_US")) << "no language given";
+    c.onShutDown();
+  }
+  core.reset();
+  machine.reset();
+  qApp->setProperty(AppProperty::CURRENT_LOCALE_NAME, QStringLiteral("ja_JP"));
+  TrestanCore& c = make(machineAt(kElsewhere, false));
+  c.startup();
+  EXPECT_EQ(NetQt::instance().language(), QStringLiteral("ja_JP"));
+  c.onShutDown();
+  NetQt::instance().setLanguage(QStringLiteral("en_US"));
 }
 
 // The polling policy: volumes every 30 s and updates hourly while the window is shown;

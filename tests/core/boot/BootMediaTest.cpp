@@ -34,7 +34,7 @@
 #include "device/MutableDevice.h"
 #include "factory/StorageDeviceFactory.h"
 #include "update/AbstractUpdate.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/SignatureChecks.h"
 #include "update/SignedBlob.h"
 

@@ -13,7 +13,7 @@
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "UpdateServerThread.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 using namespace qel::trestan;
 using namespace qel::zazorucore;

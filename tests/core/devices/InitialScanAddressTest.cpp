@@ -16,7 +16,7 @@
 #include "app/ApplicationProperties.h"
 #include "devices/WebsiteAddress.h"
 #include "devices/WorkItemInitialScan.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 using namespace qel::trestan;
 

@@ -18,7 +18,7 @@
 #include "app/ErrorCategories.h"
 #include "app/NullProgress.h"
 #include "device/DeviceImpl.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/AbstractUpdate.h"
 #include "update/WorkItemFirmwareFiles.h"
 #include "update/WorkItemUpdate.h"

@@ -16,7 +16,7 @@
 #include "app/NullProgress.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "update/AbstractUpdate.h"
 #include "update/SignatureChecks.h"
 #include "update/SignedBlob.h"

@@ -23,7 +23,7 @@
 #include "device/DeviceImpl.h"
 #include "erase/SecureEraseOrFormatPane.h"
 #include "erase/SecureErasePane.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "support/GuiDrives.h"
 #include "widgets/QELComboBox.h"
 

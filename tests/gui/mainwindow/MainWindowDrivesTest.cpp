@@ -238,9 +238,9 @@ TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) 
   EXPECT_FALSE(iconAt(kQj355));
 }
 
-// A drive that arrives locked shows one balloon; each locked drive that arrives has its
-// own, and an answer that no arrival asked for shows none.
-TEST_F(MainWindowDrives, EachLockedArrivalShowsOneBalloon) {
+// Locked drives that arrive show one balloon between them, for the first locked answer; an
+// answer that no arrival asked for shows none, and neither does an unlocked one.
+TEST_F(MainWindowDrives, LockedArrivalsShowOneBalloonBetweenThem) {
   MainWindow& w = startWindow();
   settle(std::chrono::milliseconds(500));  // the arrivals' own answers
   RecordingNotificationArea* area = w.trayIcon()->recording();
@@ -257,11 +257,21 @@ TEST_F(MainWindowDrives, EachLockedArrivalShowsOneBalloon) {
   emit w.core().updateNVMeSecurityData(1, portable);
   emit w.core().updateSecurityData(0x0007, QString(), qj355);
   emit w.core().updateSecurityData(0x0007, QString(), qj355);
-  ASSERT_EQ(area->balloons().size(), 2);
+  ASSERT_EQ(area->balloons().size(), 1);
   EXPECT_EQ(area->balloons()[0].text, QStringLiteral("Recently attached SSD storage device is password locked"));
   EXPECT_EQ(area->balloons()[0].title, appPropertyString(AppProperty::FULL_PRODUCT_NAME));
   settle(std::chrono::milliseconds(500));  // the real answers of those arrivals
-  EXPECT_EQ(area->balloons().size(), 2);
+  EXPECT_EQ(area->balloons().size(), 1);
+
+  // A drive that arrives unlocked leaves the next locked drive its balloon.
+  area->clearBalloons();
+  w.storageDeviceAdded(portable);
+  w.storageDeviceAdded(qj355);
+  emit w.core().updateNVMeSecurityData(0, portable);
+  EXPECT_TRUE(area->balloons().isEmpty());
+  emit w.core().updateSecurityData(0x0007, QString(), qj355);
+  EXPECT_EQ(area->balloons().size(), 1);
+  settle(std::chrono::milliseconds(500));
   expectInStep({kHs855, kPortableNvme, kGh655, kQj355, kHs755});
 }
 

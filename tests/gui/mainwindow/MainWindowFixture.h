@@ -24,6 +24,7 @@
 #include "MainWindow.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
+#include "app/GlobalSettings.h"
 #include "app/SettingsKeys.h"
 #include "support/FirmwareAnswers.h"
 #include "ui_MainWindow.h"
@@ -83,13 +84,16 @@ std::string mainWindowMachine();
 
 class MainWindowTest : public testing::Test {
  protected:
+  // The program's settings are the test machine's, as the program keeps them.
   void SetUp() override {
+    ASSERT_TRUE(qel::trestan::GlobalSettings::keepInMachine());
     QSettings().clear();
     QSettings().sync();
   }
   void TearDown() override {
     window_.reset();
     qel::trestan::MainWindow::setStartupHooks({});
+    QSettings::setDefaultFormat(QSettings::NativeFormat);
   }
 
   qel::trestan::MainWindow& makeWindow() {

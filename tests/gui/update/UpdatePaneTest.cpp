@@ -32,7 +32,7 @@
 #include "UpdateServerThread.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
 #include "update/FirmwareSpecReceiver.h"

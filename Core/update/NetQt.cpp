@@ -1,4 +1,4 @@
-#include "qt/NetQt.h"
+#include "update/NetQt.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -26,6 +26,8 @@ class NetQt : public QObject {
   int setDefaultServer();
   int setServer(const QString& server);
   int setLanguage(const QString& locale);
+  // The language the library last accepted; empty until then.
+  const QString& language() const { return m_language; }
   const QString& server() const { return m_server; }
   const LibnetProxy& options() const { return m_proxy; }
 

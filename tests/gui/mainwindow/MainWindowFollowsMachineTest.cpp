@@ -1,0 +1,176 @@
+// The real main window over the real core follows its machine while it runs: a drive that
+// is unplugged (through simctl, from outside the process) leaves the selector and every
+// page that held it; a SMART change on the drive reaches the page shown after one poll; and
+// each machine keeps its own settings.
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QSignalSpy>
+
+#include "ChildProcess.h"
+#include "TestMachine.h"
+#include "TrestanCore.h"
+#include "app/GlobalSettings.h"
+#include "app/SettingsKeys.h"
+#include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveOverviewPane.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "smart/SmartPane.h"
+#include "tray/SSDSystemTrayIcon.h"
+#include "update/UpdatePane.h"
+#include "widgets/HeaderWithHelp.h"
+
+namespace qel::trestan {
+namespace {
+
+using testing_support::settle;
+using testing_support::waitUntil;
+
+constexpr const char* kHs855 = "HS770000000000000003";  // nvme3: three namespaces, disks 3 to 5
+
+class MainWindowFollowsMachine : public testing_support::MainWindowTest {
+ protected:
+  void simctl(const std::vector<std::string>& args) {
+    std::vector<std::string> all{"--machine", machine_.folder().string()};
+    all.insert(all.end(), args.begin(), args.end());
+    testing_support::ChildProcess tool(testing_support::BuiltProgram("sim/tools/simctl"), all);
+    ASSERT_EQ(tool.Wait(), 0) << tool.ErrorOutput();
+  }
+  QStringList selectorTexts() {
+    QStringList texts;
+    for (int i = 0; i < form().comboBoxDriveSelect->count(); ++i) texts.append(form().comboBoxDriveSelect->itemText(i));
+    return texts;
+  }
+  bool hasCard(const char* serial) {
+    for (const auto& [key, card] : window_->drivePanes())
+      if (card->device()->serialNumber() == QLatin1String(serial)) return true;
+    return false;
+  }
+  template <class Page>
+  Page* page(const char* name) {
+    auto* found = form().scrollAreaDriveDetailsWidget->findChild<Page*>(QLatin1String(name));
+    EXPECT_TRUE(found) << name;
+    return found;
+  }
+  QString label(const char* name) {
+    auto* found = form().scrollAreaDriveDetailsWidget->findChild<QLabel*>(QLatin1String(name));
+    return found ? found->text() : QStringLiteral("(no label)");
+  }
+};
+
+// The drive shown loses its controller, and with it its namespaces (so its disks) before the
+// drive itself leaves: it goes from the cards and the selector, and every page that followed
+// it moves on to the drive now shown.
+TEST_F(MainWindowFollowsMachine, ADriveUnpluggedLeavesTheSelectorAndEveryPage) {
+  MainWindow& w = startWindow();
+  ASSERT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs855));
+  const int before = static_cast<int>(w.drivePanes().size());
+  const QString gone = MainWindow::caption(form().scrollAreaDriveDetailsWidget->device());
+  ASSERT_TRUE(selectorTexts().contains(gone));
+
+  simctl({"unplug", "nvme-three"});
+  ASSERT_TRUE(waitUntil([&] { return static_cast<int>(w.drivePanes().size()) == before - 1; }))
+      << "the drive is still shown";
+  EXPECT_FALSE(hasCard(kHs855));
+  EXPECT_FALSE(selectorTexts().contains(gone)) << selectorTexts().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), before - 1);
+  EXPECT_EQ(form().verticalLayout_11->count(), before);  // the cards and one filler
+  // The details page and the pages inside it follow the lowest drive left.
+  const Device now = w.drivePanes().begin()->second->device();
+  EXPECT_EQ(w.currentDiskNumber(), w.drivePanes().begin()->first);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device(), now);
+  EXPECT_EQ(page<SmartPane>("widgetSMART")->device(), now);
+  EXPECT_EQ(page<UpdatePane>("widgetFirmware")->device(), now);
+  EXPECT_EQ(form().DriveName->text(), MainWindow::caption(now));
+  EXPECT_EQ(form().comboBoxDriveSelect->currentText(), MainWindow::caption(now));
+
+  // Back again: one card and one entry, as before.
+  simctl({"plug", "nvme-three"});
+  ASSERT_TRUE(waitUntil([&] { return static_cast<int>(w.drivePanes().size()) == before; }));
+  EXPECT_TRUE(hasCard(kHs855));
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), before);
+}
+
+// The only drive leaves: the window shows that there is none, and no entry is left to pick.
+TEST_F(MainWindowFollowsMachine, TheLastDriveUnpluggedLeavesNoDriveToPick) {
+  machine_.machine().Modify(
+      [](sim::Json& m) { m = sim::Json::parse(testing_support::defaultMachineWith({"nvme3"}, {})); });
+  MainWindow& w = startWindow();
+  ASSERT_EQ(w.drivePanes().size(), 1u);
+  ASSERT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+
+  simctl({"unplug", "nvme-three"});
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().empty(); })) << "the drive is still shown";
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), 0);
+  EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::NoDrivesPage);
+  EXPECT_EQ(form().labelNoDrivesAvailable->text(), QStringLiteral("No supported drives found"));
+}
+
+// The drive shown heats up and wears on the machine: after one SMART poll its temperature
+// and health sections say so, without choosing the drive again.
+TEST_F(MainWindowFollowsMachine, ASmartChangeReachesThePageShownAfterOnePoll) {
+  MainWindow& w = startWindow();
+  ASSERT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs855));
+  ASSERT_EQ(label("labelTemperature"), QStringLiteral("45°C | 113°F"));
+  ASSERT_EQ(label("labelHealth"), QStringLiteral("98%"));
+
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"]["nvme3"]["smart"]["temperature"] = 273 + 75;
+    m["drives"]["nvme3"]["smart"]["percentageUsed"] = 85;
+  });
+  w.core().doSmartPoll();
+  EXPECT_TRUE(waitUntil([&] { return label("labelTemperature") == QStringLiteral("75°C | 167°F"); }))
+      << label("labelTemperature").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return label("labelHealth") == QStringLiteral("15%"); }))
+      << label("labelHealth").toStdString();
+  EXPECT_EQ(label("labelHealthText"), QStringLiteral("Consider replacing SSD to prevent data loss"));
+}
+
+// The user's settings are kept in the machine the program runs on, as Windows keeps them in
+// that machine's registry: a change made on one machine is not seen on another, and nothing
+// is written to the host's settings folder.
+TEST(MainWindowSettings, OneMachinesSettingsLeaveAnothersAlone) {
+  const QString hostSettings = QSettings(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                                         QCoreApplication::applicationName())
+                                   .fileName();
+  QFile::remove(hostSettings);
+  auto verboseOnThePage = [](MainWindow& w) {
+    auto* box = w.form().scrollAreaSettingsWidget->findChild<QCheckBox*>(QStringLiteral("logVerbose"));
+    EXPECT_TRUE(box);
+    return box;
+  };
+  {
+    testing_support::TestMachine first(testing_support::mainWindowMachine());
+    ASSERT_TRUE(GlobalSettings::keepInMachine());
+    MainWindow w;
+    w.show();
+    QTest::mouseClick(w.form().pushButtonSettings_2, Qt::LeftButton);
+    QCheckBox* verbose = verboseOnThePage(w);
+    ASSERT_TRUE(verbose && !verbose->isChecked());
+    verbose->click();
+    ASSERT_TRUE(w.core().settings().logVerbose());
+    // Where the machine keeps it.
+    const QString file = QSettings().fileName();
+    EXPECT_TRUE(file.startsWith(QString::fromStdString(first.folder().string()))) << file.toStdString();
+    EXPECT_TRUE(QSettings(file, QSettings::IniFormat).value(QLatin1String(SettingsKeys::kLogVerbose)).toBool());
+  }
+  {
+    testing_support::TestMachine second(testing_support::mainWindowMachine());
+    ASSERT_TRUE(GlobalSettings::keepInMachine());
+    MainWindow w;
+    w.core().settings().load();
+    EXPECT_FALSE(w.core().settings().logVerbose()) << "the first machine's setting reached the second";
+    QTest::mouseClick(w.form().pushButtonSettings_2, Qt::LeftButton);
+    QCheckBox* verbose = verboseOnThePage(w);
+    ASSERT_TRUE(verbose);
+    EXPECT_FALSE(verbose->isChecked());
+  }
+  QSettings::setDefaultFormat(QSettings::NativeFormat);
+  EXPECT_FALSE(QFile::exists(hostSettings)) << hostSettings.toStdString();
+}
+
+}  // namespace
+}  // namespace qel::trestan
