@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QTextDocument>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -199,7 +200,10 @@ bool MainWindow::record(const QObject* sender, const char* signalName, const QOb
 // ---- drives
 
 QString MainWindow::caption(const Device& device) {
-  return tr("Disk ") + device->diskNumbers() + tr(": ") + device->model() + (device->isSystemDisk() ? tr(" *") : QString());
+  const QString system = device->isSystemDisk() ? tr(" *") : QString();
+  // A drive without a disk (no namespace yet) has no number to show.
+  if (device->diskNumbers().isEmpty()) return device->model() + system;
+  return tr("Disk ") + device->diskNumbers() + tr(": ") + device->model() + system;
 }
 
 int MainWindow::selectorIndexOf(int key) const {
@@ -666,7 +670,11 @@ void MainWindow::displayHelpWorker(QString text, bool isReleaseNotes) {
     m_releaseNotes->setWindowTitle(tr("Release Notes"));
     m_releaseNotes->move(at.x() + w - 765, at.y() + h - 525);
     m_releaseNotes->resize(510, 350);
-    m_releaseNotes->setHtml(text);
+    // Notes from a plain text file keep their lines; read as HTML they would run together.
+    if (Qt::mightBeRichText(text))
+      m_releaseNotes->setHtml(text);
+    else
+      m_releaseNotes->setPlainText(text);
     m_releaseNotes->show();
     m_releaseNotes->setFocus(Qt::OtherFocusReason);
     m_releaseNotes->activateWindow();

@@ -21,6 +21,10 @@ constexpr CodeText kLibnetTexts[] = {
     {LIBNET_PROXY_NOT_RESOLVED, QT_TRANSLATE_NOOP("qel::libnet", "Could not resolve proxy server")},
     {LIBNET_HOST_NOT_FOUND, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
     {LIBNET_CONNECTION_REFUSED, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
+    // The server refusing the content and a failed connection (among them an untrusted
+    // certificate) reach the user too: an empty message would tell them nothing.
+    {LIBNET_ACCESS_DENIED, QT_TRANSLATE_NOOP("qel::libnet", "Access Denied")},
+    {LIBNET_NETWORK_ERROR, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
     {LIBNET_TIMED_OUT, QT_TRANSLATE_NOOP("qel::libnet", "Connection timed out")},
     {LIBNET_CANCELLED, QT_TRANSLATE_NOOP("qel::libnet", "Download cancelled")},
     {37, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},

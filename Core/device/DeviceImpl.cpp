@@ -452,10 +452,16 @@ void DeviceImpl::postToTable(std::vector<SmartAttributeRecord> attributes, std::
 
 void DeviceImpl::refreshSmartAttributes(StorageDevice& device) {
   std::vector<SmartAttributeRecord> attributes;
-  if (device.GetSmartAttributes(&attributes, corelibLogCallback) != STATUS_SUCCESS) {
-    QMutexLocker lock(&m_lock);
-    m_health = Health{};
-    return;
+  const int status = device.GetSmartAttributes(&attributes, corelibLogCallback);
+  if (status != STATUS_SUCCESS) {
+    // A drive whose vendor log fails after its standard health records still hands those
+    // records back; they are the drive's health and stay shown.
+    if (attributes.empty()) {
+      QMutexLocker lock(&m_lock);
+      m_health = Health{};
+      return;
+    }
+    LogStream(1) << "SMART read partly failed (status " << status << "), keeping the records read\n";
   }
   std::vector<SmartThreshold> thresholds;
   // Only ATA drives keep thresholds beside their attributes.
@@ -472,7 +478,12 @@ void DeviceImpl::refreshSmartAttributes(StorageDevice& device) {
 
 void DeviceImpl::refreshSmart() {
   std::shared_ptr<StorageDevice> device;
-  if (openStorageDevice(device) != STATUS_SUCCESS) return;
+  if (openStorageDevice(device) != STATUS_SUCCESS) {
+    // Values of a drive that no longer answers are not its current health.
+    QMutexLocker lock(&m_lock);
+    m_health = Health{};
+    return;
+  }
   refreshSmartAttributes(*device);
 }
 

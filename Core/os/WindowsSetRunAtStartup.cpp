@@ -56,6 +56,7 @@ ErrorCondition WindowsSetRunAtStartup::createFromDefinition(const QString& xml, 
 }
 
 ErrorCondition WindowsSetRunAtStartup::create(QString& response) {
+  // /f: a task left from an earlier setting is replaced, not a reason to fail.
   // A highest-privilege task runs whatever file lies at the program's path: only one in
   // the Program Files folders is safe from being replaced by another user.
   const QString program = GlobalSettings::programWindowsPath();
@@ -68,7 +69,7 @@ ErrorCondition WindowsSetRunAtStartup::create(QString& response) {
                           QLatin1String("\" \"-minimise\"");
   ErrorCondition result = schtasks({QStringLiteral("/create"), QStringLiteral("/tn"), taskName(), QStringLiteral("/tr"),
                                     command, QStringLiteral("/sc"), QStringLiteral("onlogon"), QStringLiteral("/rl"),
-                                    QStringLiteral("HIGHEST")},
+                                    QStringLiteral("HIGHEST"), QStringLiteral("/f")},
                                    response);
   if (!result.succeeded()) return result;
 

@@ -7,10 +7,12 @@
 #include <QUrl>
 
 #include "app/ApplicationProperties.h"
+#include "app/RegionalLocale.h"
 
 namespace qel::trestan::alertTables {
 
-QString shortTime(const QDateTime& when) { return QLocale::system().toString(when, QLocale::ShortFormat); }
+// The user's regional settings in the operating system, not the language of the program.
+QString shortTime(const QDateTime& when) { return RegionalLocale::user().toString(when, QLocale::ShortFormat); }
 
 QString supportLink(const QString& style, const QString& text) {
   const QString address = appPropertyString(AppProperty::SUPPORT_URL);

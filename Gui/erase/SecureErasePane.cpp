@@ -440,6 +440,9 @@ void SecureErasePane::secureEraseComplete(QString message, ErrorCondition result
     LogStream(2) << "secureEraseComplete" << " message: " << message << " error message: " << result.message()
                  << "\n";
     shown = tr("Error: ") + message;
+    // The drive's own reason, when there is one the message does not already give.
+    const QString reason = result.message();
+    if (!reason.isEmpty() && !message.contains(reason)) shown += QStringLiteral(" - ") + reason;
   }
   status->setText(shown);
   if (overwriteRunning) {

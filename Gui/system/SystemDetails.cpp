@@ -1,10 +1,12 @@
 #include "system/SystemDetails.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 
 #include "app/CoreLog.h"
+#include "app/RegionalLocale.h"
 #include "app/ProgressListener.h"
 #include "ui_SystemDetails.h"
 
@@ -46,11 +48,24 @@ void SystemDetails::showEvent(QShowEvent* event) {
   emit getSystemDetails(m_listener);
 }
 
+QString SystemDetails::shownValue(const QString& label, const QString& value) {
+  // WMI's dates are CIM date-time texts ("20230412000000.000000+000"); the user reads a
+  // date in the format of their regional settings.
+  if (label == QLatin1String("BIOS Date")) {
+    const QDate date = QDate::fromString(value.left(8), QStringLiteral("yyyyMMdd"));
+    if (date.isValid()) return RegionalLocale::user().toString(date, QLocale::ShortFormat);
+  }
+  return value;
+}
+
 void SystemDetails::addRows(QTreeWidgetItem* section, const QVariantMap& rows) {
   for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
+    const QString value = shownValue(it.key(), it.value().toString());
+    // A fact the host did not give has nothing to show.
+    if (value.trimmed().isEmpty()) continue;
     auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::DisplayRole, reportText(it.key()));
-    row->setData(1, Qt::DisplayRole, it.value().toString());
+    row->setData(1, Qt::DisplayRole, value);
     section->addChild(row);
   }
 }

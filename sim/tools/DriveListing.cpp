@@ -128,11 +128,15 @@ void PrintSpaces(StorageDevice& device) {
 void PrintSmart(StorageDevice& device) {
   std::vector<SmartAttributeRecord> records;
   const int status = device.GetSmartAttributes(&records, SilentLog);
-  if (status != STATUS_SUCCESS) {
+  if (status != STATUS_SUCCESS && records.empty()) {
     std::fprintf(g_out, "     SMART: (%d %s)\n", status, StatusToString(status));
     return;
   }
-  std::fprintf(g_out, "     SMART:\n");
+  // Records read before a later log failed are the drive's own; the failure follows them.
+  if (status != STATUS_SUCCESS)
+    std::fprintf(g_out, "     SMART: (partly read: %d %s)\n", status, StatusToString(status));
+  else
+    std::fprintf(g_out, "     SMART:\n");
   const int width = static_cast<int>(GetLongestAttributeNameLength(records));
   for (const SmartAttributeRecord& r : records) {
     if (r.id >= 0)

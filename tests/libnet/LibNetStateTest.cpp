@@ -97,7 +97,9 @@ TEST(LibNetTexts, CodesWithAndWithoutText) {
   EXPECT_STREQ(LibNet_strerror(67), "Access Denied");
   EXPECT_STREQ(LibNet_strerror(78), "No additional updates available");
   EXPECT_STREQ(LibNet_strerror(90), "Invalid server response");
-  for (const int code : {1, 2, 9, 43, 91, 92, 93, 94, -1}) EXPECT_EQ(LibNet_strerror(code), nullptr) << code;
+  EXPECT_STREQ(LibNet_strerror(9), "Access Denied");
+  EXPECT_STREQ(LibNet_strerror(93), "Network connection error");
+  for (const int code : {1, 2, 43, 91, 92, 94, -1}) EXPECT_EQ(LibNet_strerror(code), nullptr) << code;
   EXPECT_STREQ(LibPkg_strerror(2), "Bad package file");
   EXPECT_STREQ(LibPkg_strerror(3), "Firmware/BIOS update not found in package");
   EXPECT_STREQ(LibPkg_strerror(4), "Could not read package file");

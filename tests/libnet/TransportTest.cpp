@@ -58,8 +58,8 @@ TEST_P(TransportFaults, EachFaultGivesItsResultCodeAndText) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, TransportFaults,
     testing::Values(FaultCase{ServerFault::NotFound, 78, "No additional updates available"},
-                    FaultCase{ServerFault::Forbidden, 9, nullptr},
-                    FaultCase{ServerFault::UntrustedCertificate, 93, nullptr},
+                    FaultCase{ServerFault::Forbidden, 9, "Access Denied"},
+                    FaultCase{ServerFault::UntrustedCertificate, 93, "Network connection error"},
                     FaultCase{ServerFault::Refuse, 7, "Network connection error"},
                     FaultCase{ServerFault::UnknownHost, 6, "Network connection error"},
                     FaultCase{ServerFault::Stall, 28, "Connection timed out"}),

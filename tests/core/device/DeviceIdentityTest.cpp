@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         IdentityRow{"NvmeOnTheMakersDriver", DeviceMachine::kMakerNvme, "Brenmor QN7", false, "PCIe\u00AE ",
                     "PCIe\u00AE ", "PCIe\u00AE ", true, "6"},
         IdentityRow{"NvmeOnTheInboxDriver", DeviceMachine::kInboxNvme, "VEDRIX-VANDERA HS855",
-                    true, "PCIe\u00AE ", "PCIe\u00AE ", "PCIe\u00AE ", true, "3"},
+                    true, "PCIe\u00AE ", "PCIe\u00AE ", "PCIe\u00AE ", true, "3,4,5"},
         IdentityRow{"NvmeBehindRst", DeviceMachine::kRstNvme, "QEL KB2 256GB", false, "PCIe\u00AE ", "PCIe\u00AE ",
                     "PCIe\u00AE ", true, "7"},
         IdentityRow{"SataInAUsbEnclosure", DeviceMachine::kUsbSata, "QEL SATA SSD 250GB", false, "SATA", "SATA", "SATA",
@@ -103,6 +103,64 @@ INSTANTIATE_TEST_SUITE_P(
                     HealthRow{"NvmeOnTheInboxDriver", DeviceMachine::kStorQn7, 100, 50, -1, -1, 0, 0, 0, 0, 0},
                     HealthRow{"SasHasNoSmart", DeviceMachine::kSas, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
     [](const testing::TestParamInfo<HealthRow>& info) { return std::string(info.param.name); });
+
+TEST_F(DeviceMachine, SataDrivesOnEitherAhciControllerNameTheirDriver) {
+  for (const Drive& drive : {kSystemSata, kSata}) {
+    SCOPED_TRACE(drive.id);
+    const MutableDevice device = open(drive);
+    ASSERT_FALSE(device.isNull());
+    EXPECT_EQ(device->driverName(), QStringLiteral("storahci.sys"));
+    EXPECT_TRUE(device->hasSupportedDriver());  // the page then says AHCI mode is on
+    EXPECT_FALSE(device->driverVersion().isEmpty());
+  }
+}
+
+TEST_F(DeviceMachine, AnInboxNvmeReadsItsControllersPcieLink) {
+  // Gen3 x4 negotiated on a Gen4 x4 link, as the controller's device properties say.
+  const MutableDevice device = open(kStorHs855);
+  ASSERT_FALSE(device.isNull());
+  EXPECT_EQ(device->linkGeneration(), 3);
+  EXPECT_EQ(device->pciInfo().currentLinkWidth, 4u);
+  EXPECT_EQ(device->pciInfo().maxLinkSpeed, 4u);
+  EXPECT_TRUE(device->linkSpeedText().startsWith(QStringLiteral("PCIe\u00AE 3.0 (4x"))) << device->linkSpeedText().toStdString();
+  EXPECT_TRUE(device->maxLinkSpeedText().startsWith(QStringLiteral("PCIe\u00AE 4.0 (4x")))
+      << device->maxLinkSpeedText().toStdString();
+}
+
+TEST_F(DeviceMachine, TheMakersNvmeKeepsItsStandardHealthWhenTheVendorLogFails) {
+  // Without the vendor log the drive answers its read with Invalid Log Page.
+  modifyDrive(kMakerNvme, [](sim::Json& drive) { drive.erase("vendorLogs"); });
+  clearJournal(kMakerNvme);
+  const MutableDevice device = open(kMakerNvme);
+  ASSERT_FALSE(device.isNull());
+  bool vendorLogRefused = false;
+  for (const sim::Json& entry : journal(kMakerNvme)) {
+    if (entry.value("opcode", -1) == 0x02 && entry.contains("cdw") && (entry["cdw"][10].get<uint32_t>() & 0xFF) == 0xC0)
+      vendorLogRefused = vendorLogRefused || entry.value("status", 0) != 0;
+  }
+  ASSERT_TRUE(vendorLogRefused);
+  // 339 K, 48 % used, 61 unsafe shutdowns: the drive's SMART / Health log.
+  EXPECT_EQ(device->temperature(), 66);
+  EXPECT_EQ(device->lifeLeft(), 52);
+  EXPECT_EQ(device->unsafePowerLossCount(), 61);
+  EXPECT_EQ(device->spareBelowThreshold(), 0);
+  device->refreshSmart();
+  EXPECT_EQ(device->temperature(), 66);
+  EXPECT_EQ(device->lifeLeft(), 52);
+}
+
+TEST_F(DeviceMachine, AGp855sTemperatureIsItsRawReading) {
+  constexpr Drive kGp855{"sata-gp855", "SIMF0105"};
+  // Raw 50 °C with a normalised value that the 100-minus rule would read as 35 °C.
+  modifyDrive(kGp855, [](sim::Json& drive) {
+    drive["smart"]["attributes"] = sim::Json::parse(
+        R"([{"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 410, "threshold": 0},
+            {"id": 194, "flags": 34, "value": 65, "worst": 52, "raw": 50, "threshold": 0}])");
+  });
+  const MutableDevice device = open(kGp855);
+  ASSERT_FALSE(device.isNull());
+  EXPECT_EQ(device->temperature(), 50);
+}
 
 TEST_F(DeviceMachine, TestOverridesReplaceWhatTheDriveReports) {
   QSettings().setValue(QStringLiteral("Test__OverrideTemperature"), 77);
@@ -165,12 +223,14 @@ TEST_F(DeviceMachine, DisksKeysNeverCollide) {
   EXPECT_EQ(DiskKey::of(QStringLiteral("1,2"), QStringLiteral("drive-e")), 1);
 }
 
-TEST_F(DeviceMachine, AnUnopenableDriveChangesNothingAndSaysWhy) {
+TEST_F(DeviceMachine, AnUnopenableDriveHasUnknownHealthAndSaysWhy) {
   const MutableDevice device = open(kSata);
-  const int lifeLeft = device->lifeLeft();
+  ASSERT_EQ(device->temperature(), 42);
   unplug(kSata);
   device->refreshSmart();
-  EXPECT_EQ(device->lifeLeft(), lifeLeft);
+  EXPECT_EQ(device->temperature(), -1);
+  EXPECT_FALSE(device->hasTemperature());
+  EXPECT_EQ(device->lifeLeft(), -1);
   EXPECT_NE(device->readSecurityWord(), 0);
   EXPECT_NE(device->refreshNamespaces(), 0);
   EXPECT_FALSE(device->isTrimAvailable());

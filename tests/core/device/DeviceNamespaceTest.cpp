@@ -114,6 +114,22 @@ std::list<VolumeInfo> machineVolumes() {
   return volumes;
 }
 
+TEST_F(DeviceMachine, AnInboxDriveShowsEveryActiveNamespaceWithItsSize) {
+  const MutableDevice device = open(kInboxNvme);
+  ASSERT_FALSE(device.isNull());
+  ASSERT_EQ(device->refreshNamespaces(), 1);
+  const QList<Namespace> list = device->namespaces();
+  // The controller's three active namespaces, each on a disk of its own.
+  const sim::Json drive = driveState(kInboxNvme);
+  ASSERT_EQ(list.size(), 3);
+  for (qsizetype i = 0; i < list.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(list[i].id, static_cast<uint32_t>(i + 1));
+    EXPECT_EQ(list[i].blockCount * list[i].blockSize, drive["namespaces"][i]["blocks"].get<uint64_t>() * 512);
+    EXPECT_EQ(list[i].driveName, QStringLiteral("Drive %1").arg(3 + i));
+  }
+}
+
 TEST_F(DeviceMachine, KeepsTheMachinesVolumesThatLieOnTheDrive) {
   const MutableDevice device = open(kInboxNvme);
   QList<Volume> all;
@@ -122,8 +138,8 @@ TEST_F(DeviceMachine, KeepsTheMachinesVolumesThatLieOnTheDrive) {
   QStringList mounted;
   for (const Volume& v : device->volumes()) mounted.append(v.mountPath());
   mounted.sort();
-  // On the in-box driver each namespace disk is a drive object of its own.
-  EXPECT_EQ(mounted, (QStringList{QStringLiteral("F:\\")}));
+  // F: on the first namespace's disk, G: on the second's; the third holds none.
+  EXPECT_EQ(mounted, (QStringList{QStringLiteral("F:\\"), QStringLiteral("G:\\")}));
   EXPECT_EQ(device->refreshVolumes(all), 0);
   EXPECT_EQ(device->refreshVolumeCapacities(), 0);
   // Copies share the record: the capacities read through the drive are seen in the list.

@@ -73,6 +73,13 @@ TEST(RunAtStartup, SetQueryAndClearRoundTripThroughSchtasks) {
   EXPECT_NE(xml.find("<ExecutionTimeLimit>PT0S<"), std::string::npos);
   EXPECT_NE(xml.find("<Priority>2</Priority>"), std::string::npos);
   EXPECT_TRUE(tm.leftovers().isEmpty()) << tm.leftovers().join(' ').toStdString();
+  // Setting it again while the task exists replaces the task.
+  const auto [again, againError] = setRunAtStartup(true);
+  EXPECT_EQ(again, QStringLiteral("OK")) << againError.message().toStdString();
+  EXPECT_TRUE(againError.succeeded());
+  const std::string replaced = storedTask(tm.m());
+  EXPECT_NE(replaced.find("<Command>\"" + kInstalled + "\"</Command>"), std::string::npos) << replaced;
+  EXPECT_NE(replaced.find("<Priority>2</Priority>"), std::string::npos);
 
   EXPECT_TRUE(setRunAtStartup(false).second.succeeded());
   EXPECT_FALSE(queryRunAtStartup());

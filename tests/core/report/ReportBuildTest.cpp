@@ -57,8 +57,9 @@ TEST_F(ReportBuild, TheMakersSataDriveOnAhci) {
   const QVariantMap attributes = Attributes(entry);
   EXPECT_EQ(attributes.value("Model Name").toString(), sata->model());
   EXPECT_EQ(attributes.value("Capacity").toString(), QString::number(sata->totalCapacity() / 1000000000ULL) + "GB");
-  // The machine gives this drive no driver name, so no AHCI driver is known: the link alone.
-  EXPECT_EQ(attributes.value("Interface Type").toString(), sata->linkSpeedText());
+  // The drive sits on the standard AHCI driver: the link and the mode.
+  EXPECT_EQ(sata->driverName(), "storahci.sys");
+  EXPECT_EQ(attributes.value("Interface Type").toString(), sata->linkSpeedText() + " (AHCI)");
   EXPECT_TRUE(attributes.value("Interface Type").toString().startsWith("SATA"));
   EXPECT_TRUE(attributes.contains("WWN"));
   EXPECT_FALSE(attributes.contains("Security Status"));

@@ -102,7 +102,11 @@ class AlertPages : public testing::Test {
  protected:
   testing_support::TestMachine machine_{sim::Machine::DefaultDescription()};
 
-  void SetUp() override { qApp->setProperty(AppProperty::SUPPORT_URL, QStringLiteral("https://support.vedrix.example/ssd")); }
+  void SetUp() override {
+    qApp->setProperty(AppProperty::SUPPORT_URL, QStringLiteral("https://support.vedrix.example/ssd"));
+  }
+  // Times follow the machine's regional settings (en-US), not the test process's locale.
+  static QString regionalTime(const QDateTime& t) { return QLocale(QStringLiteral("en_US")).toString(t, QLocale::ShortFormat); }
 };
 
 TEST_F(AlertPages, ActiveAlertsAreListedNewestFirstAndTheTableFitsAtMostThreeRows) {
@@ -129,7 +133,8 @@ TEST_F(AlertPages, ActiveAlertsAreListedNewestFirstAndTheTableFitsAtMostThreeRow
   EXPECT_EQ(cell(table, 0, 2), QStringLiteral("Available spare blocks is critical"));
   EXPECT_EQ(cell(table, 1, 2), QStringLiteral("Drive temperature is high"));
   EXPECT_EQ(cell(table, 1, 1), QStringLiteral("Temperature"));
-  EXPECT_EQ(cell(table, 1, 0), QLocale::system().toString(kNine.addSecs(3600), QLocale::ShortFormat));
+  EXPECT_EQ(cell(table, 1, 0), regionalTime(kNine.addSecs(3600)));
+  EXPECT_NE(cell(table, 1, 0), QLocale::c().toString(kNine.addSecs(3600), QLocale::ShortFormat));
   EXPECT_EQ(cell(table, 2, 2), QStringLiteral("Drive at end of life"));
   EXPECT_EQ(cell(table, 3, 2), QStringLiteral("Drive is read only"));
   EXPECT_EQ(table->height(), heightForRows(table, 3));
@@ -239,7 +244,7 @@ TEST_F(AlertPages, HistoryShowsRaiseAndEndAndWhatEndedEachAlertWithinTheSharedRo
   page.history.updateAlerts();
   ASSERT_EQ(table->rowCount(), 4);
   EXPECT_EQ(headerLabels(table), QStringList({"Time", "Type", "Alert", "Action"}));
-  const auto time = [](const QDateTime& t) { return QLocale::system().toString(t, QLocale::ShortFormat); };
+  const auto time = [](const QDateTime& t) { return regionalTime(t); };
   EXPECT_EQ(cell(table, 0, 0), time(ten.addSecs(1200)) + "-\n" + time(ten.addSecs(1800)));
   EXPECT_EQ(cell(table, 0, 3), QStringLiteral("Cooled"));
   EXPECT_EQ(cell(table, 1, 2), QStringLiteral("Drive temperature is critical"));

@@ -167,7 +167,8 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   const QList<Alert> ended = core->alertsStore().getHistoricalAlertsByDevice(drive);
   ASSERT_EQ(ended.size(), 1);
   EXPECT_GE(ended.front().endDateTime(), life.dateTime());
-  const auto time = [](const QDateTime& t) { return QLocale::system().toString(t, QLocale::ShortFormat); };
+  // The machine's regional settings (en-US) give the format, not the test process's locale.
+  const auto time = [](const QDateTime& t) { return QLocale(QStringLiteral("en_US")).toString(t, QLocale::ShortFormat); };
   EXPECT_EQ(cell(historyTable, 0, 0), time(life.dateTime()) + "-\n" + time(ended.front().endDateTime()));
   EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 1 )"));
 

@@ -332,6 +332,26 @@ TEST_F(ErasePages, SecureEraseErasesTheDriveTheConfirmationNames) {
   EXPECT_EQ(readBytes(data, kHighOffset, 4096), std::vector<uint8_t>(4096, 0));
 }
 
+// An erase the drive cuts short says why, in the drive's own words, beside what it left.
+TEST_F(ErasePages, AFailedEraseShowsTheDrivesReason) {
+  const Device data = openDrive(kData);
+  select(data);
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    for (auto& [id, drive] : m["drives"].items())
+      if (drive.value("serial", std::string()) == kData)
+        drive["faults"] = sim::Json::parse(R"([{"on": "ata:0xF4", "action": "power-loss"}])");
+  });
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
+  ASSERT_TRUE(core.waitFinished(1));
+  ASSERT_FALSE(core.lastError.succeeded());
+  const QString reason = core.lastError.message();
+  ASSERT_FALSE(reason.isEmpty());
+  EXPECT_TRUE(erase.status->text().startsWith("Error: Erase SSD failed")) << erase.status->text().toStdString();
+  EXPECT_TRUE(erase.status->text().endsWith(" - " + reason)) << erase.status->text().toStdString();
+}
+
 // While the box is open another process plugs a drive in and the selection moves to it:
 // the erase still goes to the drive the box named, and the new one keeps its data.
 TEST_F(ErasePages, AHotplugReselectionWhileTheBoxIsOpenDoesNotChangeTheDriveErased) {

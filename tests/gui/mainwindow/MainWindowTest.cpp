@@ -118,10 +118,11 @@ TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   ASSERT_EQ(selector->count(), 5);
   QStringList captions;
   for (int i = 0; i < selector->count(); ++i) captions.append(selector->itemText(i));
-  EXPECT_EQ(captions, (QStringList{QStringLiteral("Disk 3: VEDRIX-VANDERA HS855"),
+  // Every namespace disk of the in-box drive; the drive without a disk is named alone.
+  EXPECT_EQ(captions, (QStringList{QStringLiteral("Disk 3,4,5: VEDRIX-VANDERA HS855"),
                                    QStringLiteral("Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"),
                                    QStringLiteral("Disk 12: BRENMOR-GH655"), QStringLiteral("Disk 18: BRENMOR-QJ355"),
-                                   QStringLiteral("Disk : VEDRIX-VANDERA HS755")}));
+                                   QStringLiteral("VEDRIX-VANDERA HS755")}));
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
   EXPECT_EQ(w.currentDiskNumber(), 3);
   EXPECT_EQ(selector->currentIndex(), 0);
@@ -444,6 +445,10 @@ TEST_F(MainWindowHelp, HelpWindowShowsTextAndALinkOnlyToAnHttpsAddress) {
   EXPECT_EQ(notes->windowTitle(), QStringLiteral("Release Notes"));
   EXPECT_EQ(notes->size(), QSize(510, 350));
   EXPECT_TRUE(notes->toPlainText().contains(QStringLiteral("Faster.")));
+  EXPECT_FALSE(notes->toPlainText().contains(QStringLiteral("<p>")));
+  // Notes read from a plain text file keep their line breaks and show their markup signs.
+  w.displayHelpIsReleaseNotes(QStringLiteral("Release 3\n- fixes a < b\n- faster"));
+  EXPECT_EQ(notes->toPlainText(), QStringLiteral("Release 3\n- fixes a < b\n- faster"));
   w.hideSMARTDescription();
   EXPECT_FALSE(notes->isVisible());
   qApp->setProperty(AppProperty::VIDEOS_URL, QVariant());

@@ -286,17 +286,26 @@ TEST_F(SmartPaneTest, SelectingARowSendsItsDescriptionAndLeavingThePageHidesIt) 
 TEST_F(SmartPaneTest, ASupportedDriveWithoutLifeLeftShowsNoTableUntilItsLifeLeftIsKnown) {
   const MutableDevice device = testing_support::OpenDrive("SIMF0101");
   const MutableDevice other = testing_support::OpenDrive("S3Z1NB0K123456A");
+  ASSERT_TRUE(device->isSupported());
+  ASSERT_LT(device->lifeLeft(), 0);  // its seven attributes tell no life left
   Shown page = show(device);
   auto* frame = page.page->findChild<QWidget*>(QStringLiteral("frameDecHex"));
+  auto* hint = page.page->findChild<QLabel*>(QStringLiteral("labelSmartDescription"));
+  const QString why = QStringLiteral("This drive does not report its remaining life, so its SMART attributes are not shown.");
+  // A supported drive hides its table and says why, in place of the hint to click a row.
+  EXPECT_FALSE(page.table->isVisible());
+  EXPECT_FALSE(frame->isVisible());
+  EXPECT_EQ(hint->text(), why);
+  EXPECT_TRUE(hint->isVisible());
   page.page->lifeLeftChanged(device, -1);
-  // A supported drive hides its table; another maker's drive would always show it.
-  EXPECT_EQ(page.table->isVisible(), !device->isSupported());
-  EXPECT_EQ(frame->isVisible(), !device->isSupported());
+  EXPECT_FALSE(page.table->isVisible());
   page.page->lifeLeftChanged(other, 80);  // another drive: nothing changes
-  EXPECT_EQ(page.table->isVisible(), !device->isSupported());
+  EXPECT_FALSE(page.table->isVisible());
+  EXPECT_EQ(hint->text(), why);
   page.page->lifeLeftChanged(device, 80);
   EXPECT_TRUE(page.table->isVisible());
   EXPECT_TRUE(frame->isVisible());
+  EXPECT_EQ(hint->text(), QStringLiteral("Click on an attribute for more information"));
 }
 
 TEST_F(SmartPaneTest, TheTableHasRoomForItsHeaderAndRowsUpToThirteen) {

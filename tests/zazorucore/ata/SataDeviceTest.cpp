@@ -72,6 +72,17 @@ TEST_P(SataProperties, FamilyTagNamesTheFirmwareFiles) {
 INSTANTIATE_TEST_SUITE_P(Families, SataProperties, ::testing::ValuesIn(sata_families::kFamilies),
                          [](const auto& info) { return std::string(info.param.drive); });
 
+TEST(SataPropertiesText, ADriveWithoutAWorldWideNameHasNone) {
+  TestMachine tm("sata-families");
+  // Without a name the drive clears word 84 bit 8 and leaves words 108-111 zero.
+  sata_families::ModifyDrive("uq6j", [](sim::Json& d) { d.erase("wwn"); });
+  auto device = sata_families::MakeDevice(FamilyOf("uq6j"));
+  PropertyMap map;
+  ASSERT_EQ(device->GetProperties(&map, SilentLog), STATUS_SUCCESS);
+  EXPECT_EQ(map.count(PROPERTY_WWN), 0u);
+  EXPECT_FALSE(map[PROPERTY_MODEL_NUMBER].empty());
+}
+
 TEST(SataPropertiesText, FamilyTagFromTheDriveIsMadeFileNameSafe) {
   TestMachine tm("sata-families");
   sata_families::ModifyDrive("uq6j", [](sim::Json& d) { d["vendorText"] = "UQ6J/../a b\\c"; });

@@ -61,7 +61,7 @@ nvme_id_ctrl OracleController() {
   c.acl = 9;
   c.aerl = 11;
   c.frmw = 0x1B;
-  c.lpa = 0x02;
+  c.lpa = 0x06;  // command effects log and extended data (NVMe 1.3 bit 2)
   c.elpe = 14;
   c.npss = 1;
   c.avscc = 1;
@@ -128,13 +128,15 @@ TEST(NvmeOracle, IdentifyControllerPrintAgreesWithLibnvmeLayout) {
       {"- Firmware Activate w/o Reset", "Yes"},
       {"- Number of Slots", "5"},
       {"- Slot 1 is Read-only", "Yes"},
+      {"- Telemetry Log Pages", "No"},
+      {"- Extended Data for Get Log Pa", "Yes"},
       {"- Support Command Effects Log", "Yes"},
       {"- SMART is per-namespace", "No"},
       {"Error Log Page Entries", "15"},
       {"Number of Power States", "2"},
       {"- Standard VUC Format", "Yes"},
       {"- Autonomous Power Trans.", "Yes"},
-      {"Minimum Composite Temperature", "343"},
+      {"Warning Composite Temperature", "343"},
       {"Critical Composite Temperature", "353"},
       {"Maximum Time for Firmware Acti", "50"},
       {"Host Memory Buffer Preferred S", "25_600"},

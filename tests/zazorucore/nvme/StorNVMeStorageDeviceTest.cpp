@@ -98,7 +98,8 @@ TEST_F(StorNVMeDevice, TheDriveShowsOneNamespaceSizedByItsDisk) {
   AddressableSpace* ns = drive->GetAddressableSpace(0, SilentLog);
   ASSERT_NE(ns, nullptr);
   EXPECT_EQ(ns->GetId(), 1u);
-  EXPECT_EQ(drive->GetAddressableSpaceById(5, SilentLog), ns);  // built once, kept
+  EXPECT_EQ(drive->GetAddressableSpaceById(1, SilentLog), ns);  // built once, kept
+  EXPECT_EQ(drive->GetAddressableSpace(1, SilentLog), nullptr);
   const std::string disk = machine_paths::InterfacePathOf("hs755-ns1");
   EXPECT_EQ(ns->GetUniqueId(), disk);
   EXPECT_EQ(ns->GetOSPath(), disk);

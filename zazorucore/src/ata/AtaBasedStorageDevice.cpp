@@ -110,9 +110,14 @@ int AtaBasedStorageDevice::GetProperties(PropertyMap* out, LogCallback log) {
   controller->AdjustFirmwareRevision(&revision);
   (*out)[PROPERTY_FW_REVISION] = revision;
 
-  std::string wwn;
-  if (AtaUtil::GetWWNStr(identify, wwn, log) != STATUS_SUCCESS) return STATUS_UNSPECIFIED;
-  (*out)[PROPERTY_WWN] = IdentityFields::Trimmed(wwn);
+  // Words 108-111 are a name only when the drive says it has one (word 84 bit 8); a drive
+  // without one would otherwise show zeros as its name.
+  uint64_t wwnValue = 0;
+  if (AtaIdentify::GetWWN(identify, wwnValue) == STATUS_SUCCESS) {
+    std::string wwn;
+    if (AtaUtil::GetWWNStr(identify, wwn, log) != STATUS_SUCCESS) return STATUS_UNSPECIFIED;
+    (*out)[PROPERTY_WWN] = IdentityFields::Trimmed(wwn);
+  }
 
   std::string tag;
   status = controller->GetConfigId(path.get(), identify, &tag, log);

@@ -106,10 +106,13 @@ constexpr NvmeFormatRow kIdControllerExtended[] = {
     ReservedBits(7, 5),
     Flag("fwawor", "Firmware Activate w/o Reset", 4),
     ID_CTRL_FRMW_TAIL,
-    ReservedBits(7, 2),
+    ReservedBits(7, 4),
+    Flag("telemetry", "Telemetry Log Pages", 3),
+    Flag("extdata", "Extended Data for Get Log Page", 2),
     Flag("supcelp", "Support Command Effects Log Page", 1),
     ID_CTRL_LPA_TAIL,
-    Field(K_NUM, "wctemp", "Minimum Composite Temperature", 266, 267),
+    // The threshold above which the drive warns, not a lower limit.
+    Field(K_NUM, "wctemp", "Warning Composite Temperature", 266, 267),
     Field(K_NUM, "cctemp", "Critical Composite Temperature", 268, 269),
     Field(K_NUM, "mtfa", "Maximum Time for Firmware Activation", 270, 271),
     Field(K_NUM, "hmpre", "Host Memory Buffer Preferred Size", 272, 275),
@@ -147,7 +150,7 @@ constexpr NvmeFormatRow kIdControllerBase[] = {
 #undef ID_CTRL_LPA_TAIL
 #undef ID_CTRL_TAIL
 
-static_assert(std::size(kIdControllerExtended) == 100);
+static_assert(std::size(kIdControllerExtended) == 102);
 static_assert(std::size(kIdControllerBase) == 77);
 
 // One power state descriptor; offsets relative to the descriptor.

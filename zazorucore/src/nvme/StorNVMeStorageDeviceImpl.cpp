@@ -69,8 +69,9 @@ StorNVMeStorageDeviceImpl::StorNVMeStorageDeviceImpl(std::shared_ptr<DevicePath>
                                                      LogCallback log)
     : StorageDeviceImpl(std::move(devicePath)), deviceInfo(info) {
   std::list<NamespaceInfo> namespaces;
-  // The driver shows one namespace at most; a list it cannot give still means one.
-  namespaceCount = path->GetNamespaces(namespaces, log) != STATUS_SUCCESS ? 1 : (namespaces.empty() ? 0 : 1);
+  // The driver shows each active namespace as a disk of its own; a list it cannot give
+  // still means one.
+  namespaceCount = path->GetNamespaces(namespaces, log) != STATUS_SUCCESS ? 1 : static_cast<int>(namespaces.size());
   deviceInfo.maxInterfaceGeneration = 3;
   deviceInfo.warningTemperature = 73;
   deviceInfo.criticalTemperature = 83;
@@ -303,26 +304,45 @@ int StorNVMeStorageDeviceImpl::GetPCIInfo(PciInfo* out, LogCallback log) {
 int StorNVMeStorageDeviceImpl::GetAddressableSpaceCount() { return namespaceCount; }
 
 AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpace(int index, LogCallback log) {
-  return GetAddressableSpaceById(static_cast<uint32_t>(index + 1), log);
+  std::lock_guard<std::mutex> lock(spaceMutex);
+  BuildSpaces(log);
+  if (index < 0 || index >= static_cast<int>(spaces.size())) return nullptr;
+  return spaces[static_cast<size_t>(index)].get();
 }
 
 AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpaceById(uint32_t id, LogCallback log) {
   std::lock_guard<std::mutex> lock(spaceMutex);
-  if (space) return space.get();
+  BuildSpaces(log);
+  for (const auto& space : spaces)
+    if (space->GetId() == id) return space.get();
+  // A disk whose namespace id the driver does not tell belongs to the first namespace.
+  if ((id == 0 || id == kAllNamespaces) && !spaces.empty()) return spaces.front().get();
+  for (const auto& space : unlisted)
+    if (space->GetId() == id) return space.get();
+  // An id no disk shows still gets its object, with no disk to ask.
   NamespaceInfo record;
   record.nsid = id;
+  unlisted.push_back(std::make_shared<StorNVMeAddressableSpaceImpl>(this, this, record));
+  return unlisted.back().get();
+}
+
+void StorNVMeStorageDeviceImpl::BuildSpaces(LogCallback log) {
+  if (spacesBuilt) return;
+  spacesBuilt = true;
   std::list<NamespaceInfo> namespaces;
-  if (path->GetNamespaces(namespaces, log) == STATUS_SUCCESS) {
-    if (namespaces.size() == 1 && namespaces.front().nsid == kAllNamespaces) namespaces.front().nsid = id;
-    if (namespaces.size() >= 2 && id == 1) namespaces.front().nsid = 1;
-    for (const NamespaceInfo& ns : namespaces)
-      if (ns.nsid == id) {
-        record = ns;
-        break;
-      }
+  if (path->GetNamespaces(namespaces, log) != STATUS_SUCCESS) {
+    NamespaceInfo unknown;
+    unknown.nsid = 1;
+    namespaces = {unknown};
   }
-  space = std::make_shared<StorNVMeAddressableSpaceImpl>(this, this, record);
-  return space.get();
+  // The in-box driver does not tell a disk's namespace id; it lists the namespaces in
+  // ascending order, so the n-th disk is taken as namespace n.
+  uint32_t position = 0;
+  for (NamespaceInfo& ns : namespaces) {
+    ++position;
+    if (ns.nsid == 0 || ns.nsid == kAllNamespaces) ns.nsid = position;
+    spaces.push_back(std::make_shared<StorNVMeAddressableSpaceImpl>(this, this, ns));
+  }
 }
 
 // ---- firmware

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "device/DeviceInfo.h"
 #include "nvme/NVMeDeviceOperations.h"
@@ -103,9 +104,15 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
   int ReadVendorDump(uint16_t kind, std::vector<uint8_t>* out, QELProgress* progress, LogCallback log);
   int TemperatureFromLogSense(std::vector<SmartAttributeRecord>* out, LogCallback log);
 
+  // One namespace object per disk the driver shows, in the driver's order; built once,
+  // on first request.
+  void BuildSpaces(LogCallback log);
+
   int namespaceCount;
-  std::mutex spaceMutex;  // the namespace object is built once, on first request
-  std::shared_ptr<StorNVMeAddressableSpaceImpl> space;
+  std::mutex spaceMutex;
+  bool spacesBuilt = false;
+  std::vector<std::shared_ptr<StorNVMeAddressableSpaceImpl>> spaces;
+  std::vector<std::shared_ptr<StorNVMeAddressableSpaceImpl>> unlisted;  // ids asked for that no disk shows
   std::unique_ptr<StorNVMeNativeAccessImpl> nativeAccess;
 };
 

@@ -150,7 +150,9 @@ const AtaSmartTable& AtaSmartTable::RwaeFamily() {
 }
 
 const AtaSmartTable& AtaSmartTable::GP855() {
-  static const AtaSmartTable table(RwaeEntries(131));
+  // The GP855 reports its temperature in the raw word, as its row shows; its normalised
+  // value does not follow the 100-minus rule, so the raw reading is the temperature.
+  static const AtaSmartTable table(RwaeEntries(286));
   return table;
 }
 
