@@ -453,13 +453,15 @@ bool TrestanCore::onShutDown() {
 
 void TrestanCore::onStorageDeviceAdded(Device device) {
   m_driverList.addDevice(device);
-  m_alertsStore->onStorageDeviceAdded(device);
-  emit updateAlerts();
+  bool moved = false;
+  m_alertsStore->onStorageDeviceAdded(device, &moved);
+  if (moved) emit updateAlerts();
 }
 
 void TrestanCore::onStorageDeviceRemoved(Device device) {
-  m_alertsStore->onStorageDeviceRemoved(device);
-  emit updateAlerts();
+  bool moved = false;
+  m_alertsStore->onStorageDeviceRemoved(device, &moved);
+  if (moved) emit updateAlerts();
   if (!m_updatingDriverName.isEmpty()) deviceRemovedDriverWorkItem(device);
 }
 
