@@ -14,6 +14,7 @@
 #include "app/CoreClock.h"
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
+#include "app/LogRecord.h"
 #include "app/LogStream.h"
 #include "app/Logger.h"
 #include "app/ProgressListener.h"
@@ -781,12 +782,15 @@ void TrestanCore::requestSecurityData(Device device) {
   if (const auto logger = coreLogger())
     logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "Request security data thread ID = {0:x}",
+              reinterpret_cast<std::uintptr_t>(item));
   connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
   connect(item, &WorkItemPassword::SecurityError, this, &TrestanCore::securityError);
   runWorkItem(item);
 }
 
 void TrestanCore::requestTCGSecurityData(Device device) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "requestTCGSecurityData called");
   if (m_shuttingDown) return;
   if (!listed(device)) return;
   auto* item = new WorkItemQueryTCGPassword(
@@ -797,6 +801,7 @@ void TrestanCore::requestTCGSecurityData(Device device) {
 }
 
 void TrestanCore::requestNVMeSecurityData(Device device) {
+  LogStream(3) << "TrestanCore:queryNVMePassword() \n";
   if (m_shuttingDown) return;
   const MutableDevice drive = listed(device);
   if (!drive) return;
@@ -849,6 +854,7 @@ void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int
 }
 
 void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "revertTCGPassword called");
   if (m_shuttingDown) return;
   auto* item = new WorkItemRevertTCGPassword(
       TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);

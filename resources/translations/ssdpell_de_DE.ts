@@ -160,10 +160,6 @@ Activating locking.</source>
             <translation>Sperrbereich konfiguriert.
 Sperre wird aktiviert.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Das Laufwerk hat die Ersteinrichtung abgelehnt. Sie wurde nicht wiederholt, damit das Besitzerkennwort des Laufwerks nicht gesperrt werden kann.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>

@@ -160,10 +160,6 @@ Activating locking.</source>
             <translation>Rango de bloqueo configurado.
 Activando el bloqueo.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>La unidad rechazó la configuración inicial. No se volvió a intentar, para que la contraseña de propietario de la unidad no pueda quedar bloqueada.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>

@@ -160,10 +160,6 @@ Activating locking.</source>
             <translation>Plage de verrouillage configurée.
 Activation du verrouillage.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Le lecteur a refusé la configuration initiale. Elle n'a pas été retentée, afin que le mot de passe propriétaire du lecteur ne puisse pas être bloqué.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>

@@ -160,10 +160,6 @@ Activating locking.</source>
             <translation>ロック範囲を設定しました。
 ロックを有効にしています。</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>ドライブが初期セットアップを拒否しました。ドライブの所有者パスワードがロックアウトされないよう、再試行は行っていません。</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>

@@ -160,10 +160,6 @@ Activating locking.</source>
             <translation>Диапазон блокировки настроен.
 Включение блокировки.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Накопитель отклонил начальную настройку. Повторная попытка не выполнялась, чтобы пароль владельца накопителя не был заблокирован.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
