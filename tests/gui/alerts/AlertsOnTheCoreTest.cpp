@@ -175,6 +175,8 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QSignalSpy refetch(core.get(), &TrestanCore::updateAlerts);
   core->onStorageDeviceRemoved(drive);
   EXPECT_EQ(refetch.count(), 1);
+  core->onStorageDeviceRemoved(drive);  // nothing left to move: the pages are not asked again
+  EXPECT_EQ(refetch.count(), 1);
   EXPECT_EQ(activeTable->rowCount(), 1);
   EXPECT_EQ(cell(activeTable, 0, 2), QStringLiteral("No active alerts"));
   EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 1 )"));  // still counted, as an absent drive's
@@ -185,6 +187,53 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QFile::remove(lastValues);
   ASSERT_TRUE(core->onShutDown());
   EXPECT_TRUE(QFile::exists(lastValues)) << lastValues.toStdString();
+}
+
+// On the default machine, whose portable QJ355 drive is plugged in: what an earlier run kept
+// for that drive is dropped at load, what it kept for the other drives comes back.
+TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
+  testing_support::TestMachine machine{sim::Machine::DefaultDescription()};
+  const QDateTime raised = QDateTime::currentDateTime().addDays(-2);
+  const Alert portable(Alert::OutOfWarranty, 1, raised, QStringLiteral("BRENMOR-QJ355 500GB"),
+                       QStringLiteral("SIMF0107"), raised, true, 0);
+  const Alert maker(Alert::OutOfWarranty, 1, raised, QStringLiteral("BRENMOR SATA SSD 512GB"),
+                    QStringLiteral("SIMF0101"), raised, true, 0);
+  {  // the earlier run
+    AlertsStore earlier;
+    ASSERT_TRUE(earlier.loadAlerts({}));
+    earlier.addAlert(portable);
+    earlier.addAlert(maker);
+    ASSERT_TRUE(earlier.saveActiveAlerts().succeeded());
+    Alert ended = portable;
+    ended.setEndDateTime(raised.addSecs(60));
+    ASSERT_TRUE(earlier.writeHistoricalAlert(ended).succeeded());
+  }
+
+  TrestanCore core;
+  QSignalSpy loaded(&core, &TrestanCore::alertsLoaded);
+  core.startup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+  Device qj355, sata;
+  for (const MutableDevice& d : core.snapshot()) {
+    if (d->serialNumber() == QLatin1String("SIMF0107")) qj355 = Device(d);
+    if (d->serialNumber() == QLatin1String("SIMF0101")) sata = Device(d);
+  }
+  ASSERT_EQ(sata->serialNumber(), QStringLiteral("SIMF0101"));
+  ASSERT_TRUE(qj355->model().contains(QLatin1String("QJ355"))) << qj355->model().toStdString();
+  EXPECT_TRUE(core.alertsStore().getActiveAlertsByDevice(qj355).isEmpty());
+  EXPECT_TRUE(core.alertsStore().getHistoricalAlertsByDevice(qj355).isEmpty());
+  ASSERT_EQ(core.alertsStore().getActiveAlertsByDevice(sata).size(), 1);
+  EXPECT_EQ(core.alertsStore().getNumberOfActiveAlerts(), 1);
+
+  // A drive that returns with stored alerts makes the pages ask again; one without does not.
+  QSignalSpy refetch(&core, &TrestanCore::updateAlerts);
+  core.onStorageDeviceRemoved(qj355);
+  core.onStorageDeviceAdded(qj355);
+  EXPECT_EQ(refetch.count(), 0);
+  core.onStorageDeviceRemoved(sata);
+  core.onStorageDeviceAdded(sata);
+  EXPECT_EQ(refetch.count(), 2);
+  EXPECT_TRUE(core.onShutDown());
 }
 
 }  // namespace
