@@ -3980,14 +3980,6 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
     <context>
         <name>qel::trestan::UpdatePane</name>
         <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Das Laufwerk aktualisiert dann die Firmware dieses Datenträgers, wenn der Computer von ihm gestartet wird. Möchten Sie wirklich fortfahren?</translation>
-        </message>
-        <message>
             <source>Form</source>
             <translation>Formular</translation>
         </message>

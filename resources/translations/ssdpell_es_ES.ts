@@ -3980,14 +3980,6 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
     <context>
         <name>qel::trestan::UpdatePane</name>
         <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmar la creación del medio de arranque</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. La unidad actualizará después el firmware de este disco cuando el equipo se inicie desde ella. ¿Seguro que desea continuar?</translation>
-        </message>
-        <message>
             <source>Form</source>
             <translation>Formulario</translation>
         </message>

@@ -3980,14 +3980,6 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
     <context>
         <name>qel::trestan::UpdatePane</name>
         <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmer la création du support de démarrage</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ATTENTION : le contenu du lecteur USB %1 sera écrasé. Le lecteur mettra ensuite à jour le micrologiciel de ce disque lorsque l'ordinateur démarrera à partir de celui-ci. Voulez-vous vraiment continuer ?</translation>
-        </message>
-        <message>
             <source>Form</source>
             <translation>Formulaire</translation>
         </message>

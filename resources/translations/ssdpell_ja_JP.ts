@@ -3980,14 +3980,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
     <context>
         <name>qel::trestan::UpdatePane</name>
         <message>
-            <source>Confirm bootable media creation</source>
-            <translation>起動可能メディアの作成の確認</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>注意: USB ドライブ %1 の内容は上書きされます。コンピューターをこのドライブから起動すると、このディスクのファームウェアが更新されます。続行してもよろしいですか？</translation>
-        </message>
-        <message>
             <source>Form</source>
             <translation>フォーム</translation>
         </message>

@@ -3980,14 +3980,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
     <context>
         <name>qel::trestan::UpdatePane</name>
         <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Подтвердите создание загрузочного носителя</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. При загрузке компьютера с него накопитель обновит микропрограмму этого диска. Продолжить?</translation>
-        </message>
-        <message>
             <source>Form</source>
             <translation>Форма</translation>
         </message>
