@@ -3281,8 +3281,8 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
             <translation>Wichtiges</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>WARNUNG: Das Installationsprogramm kann diese Instanz von %1 während der Installation schließen</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>WARNUNG: Durch Klicken auf die Schaltfläche „Installieren“ wird diese Instanz von %1 während der Installation geschlossen</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>

@@ -3281,8 +3281,8 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
             <translation>Importante:</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>ADVERTENCIA: el instalador puede cerrar esta instancia de %1 durante la instalación</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>ADVERTENCIA: al hacer clic en el botón «Instalar» se cerrará esta instancia de %1 durante la instalación</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>

@@ -3281,8 +3281,8 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <translation>Importante :</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>AVERTISSEMENT : le programme d&apos;installation peut fermer cette instance de %1 pendant l&apos;installation</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>AVERTISSEMENT : cliquer sur le bouton « Installer » fermera cette instance de %1 pendant l&apos;installation</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>

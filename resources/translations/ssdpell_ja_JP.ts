@@ -3281,8 +3281,8 @@ To complete the update later, a restart is required.</source>
             <translation>重要な</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>警告: インストール中に、インストーラーがこの %1 を終了する場合があります</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>警告: [インストール] ボタンをクリックすると、インストール中にこの %1 が終了します</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>

@@ -3281,8 +3281,8 @@ To complete the update later, a restart is required.</source>
             <translation>Важное</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>ВНИМАНИЕ: программа установки может закрыть этот экземпляр %1 во время установки</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>ВНИМАНИЕ: нажатие кнопки «Установить» закроет этот экземпляр %1 на время установки</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
