@@ -2070,10 +2070,6 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>Fehler</translation>
         </message>
         <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Das Master-Passwort konnte nicht in der Wiederherstellungsdatei gespeichert werden. Der Passwortschutz wurde nicht eingerichtet. Prüfen Sie, ob Ihr Anwendungsdatenordner beschreibbar ist, und versuchen Sie es erneut.</translation>
-        </message>
-        <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
             <translation>Bis die Einrichtung abgeschlossen ist, wird das Master-Passwort in %1 aufbewahrt, die nur Sie lesen können. Die Datei wird am Ende der Einrichtung gelöscht.</translation>
         </message>

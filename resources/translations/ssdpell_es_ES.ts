@@ -2070,10 +2070,6 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>Error</translation>
         </message>
         <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>No se pudo guardar la contraseña maestra en el archivo de recuperación. No se ha configurado la protección por contraseña. Compruebe que se puede escribir en su carpeta de datos de aplicación e inténtelo de nuevo.</translation>
-        </message>
-        <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
             <translation>Hasta que termine la configuración, la contraseña maestra se guarda en %1, que solo usted puede leer. El archivo se elimina al terminar la configuración.</translation>
         </message>

@@ -2070,10 +2070,6 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>Erreur</translation>
         </message>
         <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Le mot de passe maître n&apos;a pas pu être enregistré dans le fichier de récupération. La protection par mot de passe n&apos;a pas été configurée. Vérifiez que votre dossier de données d&apos;application est accessible en écriture, puis réessayez.</translation>
-        </message>
-        <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
             <translation>Jusqu&apos;à la fin de la configuration, le mot de passe maître est conservé dans %1, que vous seul pouvez lire. Le fichier est supprimé à la fin de la configuration.</translation>
         </message>

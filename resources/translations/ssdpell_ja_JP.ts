@@ -2070,10 +2070,6 @@ Please reinstall Drive Steward immediately.</source>
             <translation>エラー</translation>
         </message>
         <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>マスターパスワードを回復ファイルに保存できませんでした。パスワード保護は設定されていません。アプリケーションデータフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
-        </message>
-        <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
             <translation>設定が完了するまで、マスターパスワードは %1 に保存されます。このファイルはあなただけが読み取れ、設定の終了時に削除されます。</translation>
         </message>

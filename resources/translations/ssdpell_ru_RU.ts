@@ -2070,10 +2070,6 @@ Please reinstall Drive Steward immediately.</source>
             <translation>Ошибка</translation>
         </message>
         <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Не удалось сохранить мастер-пароль в файл восстановления. Защита паролем не настроена. Убедитесь, что в папку данных приложения можно записывать, и повторите попытку.</translation>
-        </message>
-        <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
             <translation>До завершения настройки мастер-пароль хранится в файле %1, который доступен для чтения только вам. Файл удаляется по окончании настройки.</translation>
         </message>
