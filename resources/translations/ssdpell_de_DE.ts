@@ -1222,8 +1222,8 @@ Sperre wird aktiviert.</translation>
             <translation>Zustand</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Temperatur</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Temperatur des SSD-Sensors</translation>
         </message>
         <message>
             <source>Interface</source>

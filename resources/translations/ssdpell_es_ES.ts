@@ -1222,8 +1222,8 @@ Activando el bloqueo.</translation>
             <translation>Estado</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Temperatura</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Temperatura del sensor del SSD</translation>
         </message>
         <message>
             <source>Interface</source>

@@ -1222,8 +1222,8 @@ Activation du verrouillage.</translation>
             <translation>État</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Température</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Température du capteur du SSD</translation>
         </message>
         <message>
             <source>Interface</source>

@@ -1222,8 +1222,8 @@ Activating locking.</source>
             <translation>健康状態</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>温度</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>SSD のセンサー温度</translation>
         </message>
         <message>
             <source>Interface</source>

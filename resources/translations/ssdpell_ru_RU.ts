@@ -1222,8 +1222,8 @@ Activating locking.</source>
             <translation>Состояние</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Температура</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Температура датчика SSD</translation>
         </message>
         <message>
             <source>Interface</source>
