@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "TestMachine.h"
@@ -193,20 +195,28 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
 // for that drive is dropped at load, what it kept for the other drives comes back.
 TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
   testing_support::TestMachine machine{sim::Machine::DefaultDescription()};
-  const QDateTime raised = QDateTime::currentDateTime().addDays(-2);
-  const Alert portable(Alert::OutOfWarranty, 1, raised, QStringLiteral("BRENMOR-QJ355 500GB"),
-                       QStringLiteral("SIMF0107"), raised, true, 0);
-  const Alert maker(Alert::OutOfWarranty, 1, raised, QStringLiteral("BRENMOR SATA SSD 512GB"),
-                    QStringLiteral("SIMF0101"), raised, true, 0);
-  {  // the earlier run
-    AlertsStore earlier;
-    ASSERT_TRUE(earlier.loadAlerts({}));
-    earlier.addAlert(portable);
-    earlier.addAlert(maker);
-    ASSERT_TRUE(earlier.saveActiveAlerts().succeeded());
+  // The drives as the program names them: an earlier run on this machine.
+  QString portableModel, portableSerial, makerModel, makerSerial;
+  {
+    TrestanCore earlierRun;
+    QSignalSpy loaded(&earlierRun, &TrestanCore::alertsLoaded);
+    earlierRun.startup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+    for (const MutableDevice& d : earlierRun.snapshot()) {
+      if (d->model().contains(QLatin1String("QJ355"))) std::tie(portableModel, portableSerial) = std::pair(d->model(), d->serialNumber());
+      if (d->serialNumber() == QLatin1String("SIMF0101")) std::tie(makerModel, makerSerial) = std::pair(d->model(), d->serialNumber());
+    }
+    ASSERT_FALSE(portableModel.isEmpty());
+    ASSERT_FALSE(makerModel.isEmpty());
+    const QDateTime raised = QDateTime::currentDateTime().addDays(-2);
+    const Alert portable(Alert::OutOfWarranty, 1, raised, portableModel, portableSerial, raised, true, 0);
+    earlierRun.alertsStore().addAlert(portable);
+    earlierRun.alertsStore().addAlert(Alert(Alert::OutOfWarranty, 1, raised, makerModel, makerSerial, raised, true, 0));
+    ASSERT_TRUE(earlierRun.alertsStore().saveActiveAlerts().succeeded());
     Alert ended = portable;
     ended.setEndDateTime(raised.addSecs(60));
-    ASSERT_TRUE(earlier.writeHistoricalAlert(ended).succeeded());
+    ASSERT_TRUE(earlierRun.alertsStore().writeHistoricalAlert(ended).succeeded());
+    EXPECT_TRUE(earlierRun.onShutDown());
   }
 
   TrestanCore core;
@@ -215,11 +225,11 @@ TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
   Device qj355, sata;
   for (const MutableDevice& d : core.snapshot()) {
-    if (d->serialNumber() == QLatin1String("SIMF0107")) qj355 = Device(d);
-    if (d->serialNumber() == QLatin1String("SIMF0101")) sata = Device(d);
+    if (d->model() == portableModel) qj355 = Device(d);
+    if (d->serialNumber() == makerSerial) sata = Device(d);
   }
-  ASSERT_EQ(sata->serialNumber(), QStringLiteral("SIMF0101"));
-  ASSERT_TRUE(qj355->model().contains(QLatin1String("QJ355"))) << qj355->model().toStdString();
+  ASSERT_EQ(qj355->model(), portableModel);
+  ASSERT_EQ(sata->serialNumber(), makerSerial);
   EXPECT_TRUE(core.alertsStore().getActiveAlertsByDevice(qj355).isEmpty());
   EXPECT_TRUE(core.alertsStore().getHistoricalAlertsByDevice(qj355).isEmpty());
   ASSERT_EQ(core.alertsStore().getActiveAlertsByDevice(sata).size(), 1);
