@@ -14,6 +14,7 @@
 #include "app/CoreClock.h"
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
+#include "app/LogRecord.h"
 #include "app/LogStream.h"
 #include "app/Logger.h"
 #include "app/ThreadRelay.h"
@@ -406,16 +407,20 @@ void TrestanCore::onMainWindowHide() {
 }
 
 void TrestanCore::updateServerStatus(bool) {
+  // A server that answered (or failed) is asked again within the hour, hidden or not.
   // Before the window has been shown or hidden the periodic check has not begun; its
   // first show or hide starts it.
   if (m_shuttingDown || m_window == Window::Unknown) return;
-  m_updateCheckTimer->start(m_window == Window::Hidden ? kUpdateCheckHiddenMs : kUpdateCheckShownMs);
+  m_updateCheckTimer->stop();
+  m_updateCheckTimer->start(kUpdateCheckShownMs);
 }
 
 void TrestanCore::initialiseSmartTimer() {
   m_smartTimerInitialised = true;
   if (m_shuttingDown) return;
-  m_smartPollTimer->start(m_window == Window::Hidden ? kSmartPollHiddenMs : kSmartPollShownMs);
+  // The first poll after loading comes soon, hidden or not; the next show or hide sets the
+  // rate that follows.
+  m_smartPollTimer->start(kSmartPollShownMs);
 }
 
 void TrestanCore::workerThreadFinished() {
@@ -446,8 +451,9 @@ bool TrestanCore::onShutDown() {
   }
   const int left = m_runningThreadCount.load();
   m_shutdownComplete = left <= 0;
-  // The last SMART values of this run; the other alert files are written as they change.
-  if (m_shutdownComplete) m_alertsStore->saveLastSmartValues();
+  // The last SMART values of this run, also when some thread is still running: the store
+  // takes its lock and needs no thread. The other alert files are written as they change.
+  m_alertsStore->saveLastSmartValues();
   if (!m_shutdownComplete)
     LogStream(0) << "TrestanCore::onShutDown() gave up after " << static_cast<long long>(m_shutdownLimit.count())
                  << " ms: " << left << " threads still run\n";
@@ -459,13 +465,15 @@ bool TrestanCore::onShutDown() {
 
 void TrestanCore::onStorageDeviceAdded(Device device) {
   m_driverList.addDevice(device);
-  m_alertsStore->onStorageDeviceAdded(device);
-  emit updateAlerts();
+  bool moved = false;
+  m_alertsStore->onStorageDeviceAdded(device, &moved);
+  if (moved) emit updateAlerts();
 }
 
 void TrestanCore::onStorageDeviceRemoved(Device device) {
-  m_alertsStore->onStorageDeviceRemoved(device);
-  emit updateAlerts();
+  bool moved = false;
+  m_alertsStore->onStorageDeviceRemoved(device, &moved);
+  if (moved) emit updateAlerts();
   if (!m_updatingDriverName.isEmpty()) deviceRemovedDriverWorkItem(device);
 }
 
@@ -790,12 +798,15 @@ void TrestanCore::requestSecurityData(Device device) {
   if (const auto logger = coreLogger())
     logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "Request security data thread ID = {0:x}",
+              reinterpret_cast<std::uintptr_t>(item));
   connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
   connect(item, &WorkItemPassword::SecurityError, this, &TrestanCore::securityError);
   runWorkItem(item);
 }
 
 void TrestanCore::requestTCGSecurityData(Device device) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "requestTCGSecurityData called");
   if (m_shuttingDown) return;
   if (!listed(device)) return;
   auto* item = new WorkItemQueryTCGPassword(
@@ -806,6 +817,7 @@ void TrestanCore::requestTCGSecurityData(Device device) {
 }
 
 void TrestanCore::requestNVMeSecurityData(Device device) {
+  LogStream(3) << "TrestanCore:queryNVMePassword() \n";
   if (m_shuttingDown) return;
   const MutableDevice drive = listed(device);
   if (!drive) return;
@@ -858,6 +870,7 @@ void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int
 }
 
 void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "revertTCGPassword called");
   if (m_shuttingDown) return;
   auto* item = new WorkItemRevertTCGPassword(
       TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);
@@ -866,19 +879,32 @@ void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
   runWorkItem(item);
 }
 
+namespace {
+// Every listed drive with the device's serial number: a drive listed more than once (a
+// namespace, a second path to it) shares one security state. A device without a serial
+// number matches itself only.
+QList<MutableDevice> sameSerial(const QList<MutableDevice>& listedDrives, const Device& device) {
+  QList<MutableDevice> out;
+  const QString serial = device->serialNumber();
+  for (const MutableDevice& candidate : listedDrives)
+    if (serial.isEmpty() ? Device(candidate) == device : candidate->serialNumber() == serial) out << candidate;
+  return out;
+}
+}  // namespace
+
 void TrestanCore::updateSecurityStatus(const Device& device, ushort word) {
-  MutableDevice drive = listed(device);
-  if (drive) drive->setAtaSecurityStatus(word);
+  for (const MutableDevice& drive : sameSerial(m_activeDeviceList->mutableDevices(), device))
+    drive->setAtaSecurityStatus(word);
 }
 
 void TrestanCore::updateTCGSecurityStatus(const Device& device, ushort state) {
-  MutableDevice drive = listed(device);
-  if (drive) drive->setTcgSecurityState(state);
+  for (const MutableDevice& drive : sameSerial(m_activeDeviceList->mutableDevices(), device))
+    drive->setTcgSecurityState(state);
 }
 
 void TrestanCore::updateNVMeSecurityStatus(const Device& device, ushort state) {
-  MutableDevice drive = listed(device);
-  if (drive) drive->setNvmeSecurityState(state);
+  for (const MutableDevice& drive : sameSerial(m_activeDeviceList->mutableDevices(), device))
+    drive->setNvmeSecurityState(state);
 }
 
 }  // namespace qel::trestan

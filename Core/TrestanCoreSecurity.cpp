@@ -4,6 +4,8 @@
 // operation asks for a fresh security query, which this routing starts in turn.
 #include "TrestanCore.h"
 
+#include "app/CoreLog.h"
+#include "app/LogRecord.h"
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
 #include "security/WorkItemChangeTCGPassword.h"
@@ -54,6 +56,7 @@ void TrestanCore::relayTcg(WorkItemTCGPasswordHelper* item, const Device& device
 }
 
 void TrestanCore::setTCGPassword(Device device, QString passText) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "setTCGPassword called");
   if (m_shuttingDown) return refuse("setTCGPassword");
   auto* item = new WorkItemSetTCGPassword(tcgDrive(device), passText);
   relayTcg(item, device);
@@ -64,6 +67,7 @@ void TrestanCore::setTCGPassword(Device device, QString passText) {
 }
 
 void TrestanCore::changeTCGPassword(Device device, QString oldPwd, QString newPwd) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "changeTCGPassword called");
   if (m_shuttingDown) return refuse("changeTCGPassword");
   auto* item = new WorkItemChangeTCGPassword(tcgDrive(device), oldPwd, newPwd);
   relayTcg(item, device);
@@ -74,6 +78,7 @@ void TrestanCore::changeTCGPassword(Device device, QString oldPwd, QString newPw
 }
 
 void TrestanCore::removeTCGUserPassword(Device device, QString password) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "removeTCGUserPassword called");
   if (m_shuttingDown) return refuse("removeTCGUserPassword");
   auto* item = new WorkItemRemoveTCGPassword(tcgDrive(device), password);
   relayTcg(item, device);
@@ -84,6 +89,7 @@ void TrestanCore::removeTCGUserPassword(Device device, QString password) {
 }
 
 void TrestanCore::unlockTCGUserPassword(Device device, QString userPassword) {
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "unlockTCGUserPassword called");
   if (m_shuttingDown) return refuse("unlockTCGUserPassword");
   auto* item = new WorkItemUnlockTCGPassword(tcgDrive(device), userPassword);
   relayTcg(item, device);
@@ -101,6 +107,7 @@ void TrestanCore::relayNvme(WorkItemNVMePasswordHelper* item) {
 }
 
 void TrestanCore::setNVMePassword(Device device, QString userPassword, QString masterPassword) {
+  LogStream(3) << "TrestanCore::setNVMePassword() \n";
   if (m_shuttingDown) return refuse("setNVMePassword");
   auto* item = new WorkItemSetNVMePassword(MutableDevice(device), userPassword, masterPassword);
   relayNvme(item);
@@ -118,6 +125,7 @@ static void relayRemoval(TrestanCore* core, WorkItemRemoveNVMePassword* item) {
 }
 
 void TrestanCore::removeNVMeUserPassword(Device device, QString masterPassword) {
+  LogStream(3) << "TrestanCore::removeNVMePassword() \n";
   if (m_shuttingDown) return refuse("removeNVMeUserPassword");
   auto* item = new WorkItemRemoveNVMePassword(MutableDevice(device), masterPassword);
   relayNvme(item);
@@ -134,6 +142,7 @@ void TrestanCore::removeNVMeUserPasswordErasing(Device device, QString masterPas
 }
 
 void TrestanCore::unlockNVMeUserPassword(Device device, QString userPassword) {
+  LogStream(3) << "TrestanCore:unlockNVMePassword() \n";
   if (m_shuttingDown) return refuse("unlockNVMeUserPassword");
   auto* item = new WorkItemUnlockNVMePassword(MutableDevice(device), userPassword);
   relayNvme(item);

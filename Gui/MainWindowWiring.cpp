@@ -174,7 +174,7 @@ void MainWindow::connectSataPasswordPage() {
   WIRE(this, MainWindow, sendSecurityErrorToPane, ata, PasswordProtectionPane, receiveSecurityError);
   WIRE(core, TrestanCore, storageDeviceRemoved, ata, PasswordProtectionPane, storageDeviceRemoved);
   WIRE(core, TrestanCore, storageDeviceAdded, ata, PasswordProtectionPane, storageDeviceAdded);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SATA password pane created");
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SATA pane created");
 }
 
 // The NVMe password page of the drive details.
@@ -211,7 +211,7 @@ void MainWindow::connectNvmePasswordPage() {
   WIRE(core, TrestanCore, removeNVMePasswordNeedsErase, nvme, NVMePasswordProtectionPane, removePasswordNeedsErase);
   WIRE(nvme, NVMePasswordProtectionPane, removeNVMeUserPasswordErasing, core, TrestanCore,
        removeNVMeUserPasswordErasing);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: NVMe password pane created");
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: NVMe pane created");
 }
 
 // The ATA security state between the window and the core.
@@ -252,7 +252,7 @@ void MainWindow::connectTcgPasswordPage() {
   WIRE(core, TrestanCore, changeTCGPassword2Error, tcg, TCGPasswordProtectionPane, changePassword2Error);
   WIRE(core, TrestanCore, storageDeviceRemoved, tcg, TCGPasswordProtectionPane, storageDeviceRemoved);
   WIRE(core, TrestanCore, storageDeviceAdded, tcg, TCGPasswordProtectionPane, storageDeviceAdded);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: TCG password pane created");
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Scbdrj pane created");
 }
 
 void MainWindow::connectDriveDetailsHeaders() {
@@ -508,7 +508,7 @@ void MainWindow::connectFirmwarePage() {
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
   WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Firmware update pane created");
+  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Update pane created");
 }
 
 // Application properties from the work items, and the core's shutdown when the program quits.

@@ -24,7 +24,7 @@ int runPasses(const std::function<int(bool firstPass)>& pass, int maxPasses) {
     if (code != kChangeLanguageExitCode) return code;
   }
   LogStream(1) << "The window was rebuilt " << maxPasses << " times: the program ends\n";
-  return 0;
+  return code;
 }
 
 int wakeRunningInstance(QtSingleApplication& application,

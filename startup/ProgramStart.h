@@ -22,8 +22,8 @@ inline constexpr int kMaxPasses = 41;
 bool startHidden(int argc, char** argv, bool firstPass);
 
 // Runs pass(firstPass) again for as long as it returns the language-change exit code, at
-// most maxPasses times, and returns the exit code of the last pass. Should the last pass
-// still ask for a rebuild, the process ends normally (0): that code is no exit code.
+// most maxPasses times, and returns the exit code of the last pass, also when that pass
+// still asked for a rebuild.
 int runPasses(const std::function<int(bool firstPass)>& pass, int maxPasses = kMaxPasses);
 
 // A later start: prints the "switching" line, asks the running instance to come forward

@@ -23,6 +23,9 @@ constexpr int kFilePathIsEmpty = 14;
 constexpr int kCouldNotOpenForWriting = 16;
 const QString kActiveRoot = QStringLiteral("ActiveAlerts");
 
+// The portable drives whose alerts are never restored from the files.
+bool isUnrestoredModel(const Alert& alert) { return alert.model().contains(QLatin1String("QJ355")); }
+
 bool removeFirst(QList<Alert>& list, const Alert& alert, Alert* removed = nullptr) {
   const qsizetype i = list.indexOf(alert);
   if (i < 0) return false;
@@ -91,6 +94,7 @@ bool AlertsStore::loadAlerts(const QStringList& presentKeys) {
   const ErrorCondition a = XmlReaderWriter::readAlerts(active, m_activeAlertsFile);
   m_activeDamaged = !a.succeeded();
   for (const Alert& alert : active) {
+    if (isUnrestoredModel(alert)) continue;
     const QString key = alert.deviceKey();
     QList<Alert>& list = (presentKeys.contains(key) ? m_activeAlerts : m_absentDeviceAlerts)[key];
     if (!list.contains(alert)) list << alert;
@@ -99,12 +103,8 @@ bool AlertsStore::loadAlerts(const QStringList& presentKeys) {
   QList<Alert> history;
   int skipped = 0;
   const ErrorCondition h = CSVReadWriter::readHistoricalAlerts(history, m_alertsHistoryFile, &skipped);
-  m_historyDamaged = !h.succeeded() || skipped > 0;
-  for (const Alert& alert : history) {
-    QList<Alert>& list = m_historicalAlerts[alert.deviceKey()];
-    list << alert;
-    if (list.size() > CSVReadWriter::kHistoryPerDrive) list.removeFirst();
-  }
+  for (const Alert& alert : history)
+    if (!isUnrestoredModel(alert)) m_historicalAlerts[alert.deviceKey()] << alert;
 
   LastSmartValuesFile values;
   int skippedValues = 0;
@@ -202,11 +202,9 @@ bool AlertsStore::dismissAlert(Alert alert) {
   }
   if (!found) return false;
   alert.setEndDateTime(QDateTime::currentDateTime());
-  QList<Alert>& history = m_historicalAlerts[key];
-  history << alert;
-  while (history.size() > CSVReadWriter::kHistoryPerDrive) history.removeFirst();
+  m_historicalAlerts[key] << alert;
   logFailure("Active alerts not saved", saveActiveLocked());
-  logFailure("Alert history not saved", saveHistoryLocked());
+  logFailure("Alert history not saved", appendHistoryLocked(alert));
   logFailure("Last SMART values not saved", saveLastValuesLocked());
   return true;
 }
@@ -268,15 +266,17 @@ ErrorCondition AlertsStore::saveActiveLocked() {
   return XmlReaderWriter::writeAlerts(all, m_activeAlertsFile, kActiveRoot);
 }
 
-ErrorCondition AlertsStore::saveHistoryLocked() {
+// The history is only ever added to, so a record the reader skipped stays in the file.
+ErrorCondition AlertsStore::appendHistoryLocked(const Alert& alert) {
   if (const ErrorCondition e = writable(); !e.succeeded()) return e;
-  keepUnreadable(m_alertsHistoryFile, m_historyDamaged);
-  // Oldest first, as dismissed.
-  QList<Alert> all;
-  for (const QList<Alert>& list : m_historicalAlerts) all << list;
-  std::stable_sort(all.begin(), all.end(),
-                   [](const Alert& a, const Alert& b) { return a.endDateTime() < b.endDateTime(); });
-  return CSVReadWriter::writeHistoricalAlerts(all, m_alertsHistoryFile);
+  return CSVReadWriter::appendHistoricalAlert(alert, m_alertsHistoryFile);
+}
+
+ErrorCondition AlertsStore::writeHistoricalAlert(const Alert& alert) {
+  std::lock_guard<std::mutex> g(m_mutex);
+  // Appending overwrites nothing, so the files need not have been read first.
+  if (!m_folderError.succeeded()) return m_folderError;
+  return CSVReadWriter::appendHistoricalAlert(alert, m_alertsHistoryFile);
 }
 
 ErrorCondition AlertsStore::saveLastValuesLocked() {
@@ -290,10 +290,11 @@ ErrorCondition AlertsStore::saveLastValuesLocked() {
   return CSVReadWriter::writeLastSmartValues(out, m_lastSmartValuesFile);
 }
 
-bool AlertsStore::onStorageDeviceAdded(const Device& device) {
+bool AlertsStore::onStorageDeviceAdded(const Device& device, bool* moved) {
   std::lock_guard<std::mutex> g(m_mutex);
   const QString key = DriveKey::of(device);
   auto it = m_absentDeviceAlerts.find(key);
+  if (moved) *moved = it != m_absentDeviceAlerts.end() && !it->isEmpty();
   if (it != m_absentDeviceAlerts.end()) {
     if (!it->isEmpty()) mergeInto(m_activeAlerts[key], *it);
     m_absentDeviceAlerts.erase(it);
@@ -301,10 +302,11 @@ bool AlertsStore::onStorageDeviceAdded(const Device& device) {
   return true;
 }
 
-bool AlertsStore::onStorageDeviceRemoved(const Device& device) {
+bool AlertsStore::onStorageDeviceRemoved(const Device& device, bool* moved) {
   std::lock_guard<std::mutex> g(m_mutex);
   const QString key = DriveKey::of(device);
   auto it = m_activeAlerts.find(key);
+  if (moved) *moved = it != m_activeAlerts.end() && !it->isEmpty();
   if (it != m_activeAlerts.end()) {
     if (!it->isEmpty()) mergeInto(m_absentDeviceAlerts[key], *it);
     m_activeAlerts.erase(it);

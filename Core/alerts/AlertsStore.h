@@ -23,8 +23,11 @@ namespace qel::trestan {
 //
 // Nothing is written before loadAlerts has run, so a store that has not read its files
 // never writes over them. A file that was there but could not be read whole is copied
-// aside (".unreadable") before it is first written again. The history keeps the newest
-// CSVReadWriter::kHistoryPerDrive alerts of each drive.
+// aside (".unreadable") before it is first written again. The history keeps every
+// dismissed alert; its file grows by one line a dismissal.
+//
+// Alerts of the portable drives whose model contains "QJ355" are not restored at load:
+// they are written while they last and dropped by the next run.
 class AlertsStore : public QObject {
   Q_OBJECT
 
@@ -68,9 +71,13 @@ class AlertsStore : public QObject {
 
   ErrorCondition saveActiveAlerts();
   ErrorCondition saveLastSmartValues();
+  // Appends the alert to the history file as it is, leaving the lists in memory alone.
+  ErrorCondition writeHistoricalAlert(const Alert& alert);
 
-  bool onStorageDeviceAdded(const Device& device);
-  bool onStorageDeviceRemoved(const Device& device);
+  // A drive arriving or leaving takes its alerts between the lists; `moved` (when given)
+  // says whether any alert went with it.
+  bool onStorageDeviceAdded(const Device& device, bool* moved = nullptr);
+  bool onStorageDeviceRemoved(const Device& device, bool* moved = nullptr);
 
   QList<Alert> getActiveAlertsByDevice(const Device& device) const;
   QList<Alert> getHistoricalAlertsByDevice(const Device& device) const;
@@ -91,7 +98,7 @@ class AlertsStore : public QObject {
  private:
   ErrorCondition writable() const;
   ErrorCondition saveActiveLocked();
-  ErrorCondition saveHistoryLocked();
+  ErrorCondition appendHistoryLocked(const Alert& alert);
   ErrorCondition saveLastValuesLocked();
   const LastSmartValues* recordLocked(const QString& key) const;
   void keepUnreadable(const QString& path, bool& kept);
@@ -103,7 +110,7 @@ class AlertsStore : public QObject {
   LastSmartValuesFile m_lastSmartValues;
   bool m_loaded = false;
   // The file could not be read whole: copy it aside before writing it.
-  bool m_activeDamaged = false, m_historyDamaged = false, m_lastValuesDamaged = false;
+  bool m_activeDamaged = false, m_lastValuesDamaged = false;
 
   ErrorCondition m_folderError;
   QDir m_alertsDir;

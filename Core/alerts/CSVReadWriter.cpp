@@ -49,6 +49,25 @@ ErrorCondition CSVReadWriter::writeHistoricalAlerts(const QList<Alert>& alerts, 
   return AlertFileWriter::write(path, historyText(alerts), "Failed to write historical alerts to file ");
 }
 
+ErrorCondition CSVReadWriter::appendHistoricalAlert(const Alert& alert, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
+    LogStream(1) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
+    return ErrorCondition(file.error(), QFileErrorCategory());
+  }
+  QByteArray line = historyText({alert});
+  if (file.size() > 0 && file.seek(file.size() - 1)) {
+    char last = 0;
+    if (file.getChar(&last) && last != '\n') line.prepend('\n');
+  }
+  file.seek(file.size());
+  if (file.write(line) != line.size() || !file.flush()) {
+    LogStream(1) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
+    return ErrorCondition(file.error(), QFileErrorCategory());
+  }
+  return noError();
+}
+
 ErrorCondition CSVReadWriter::readLastSmartValues(LastSmartValuesFile& values, const QString& path, int* skipped) {
   QByteArray bytes;
   bool missing = false;

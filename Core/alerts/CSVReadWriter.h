@@ -19,9 +19,6 @@ namespace qel::trestan {
 // quote inside a field that does not begin with one is an ordinary character.
 class CSVReadWriter {
  public:
-  // How many alerts of one drive the history keeps: the newest, older ones are dropped.
-  static constexpr int kHistoryPerDrive = 500;
-
   // "alertsHistory.csv": appends the alerts of the file to `alerts`, in file order.
   // A missing file is success with nothing read. Records of the wrong width or with an
   // unknown alert type are skipped and counted in `skipped` (when given); a file that
@@ -29,6 +26,10 @@ class CSVReadWriter {
   static ErrorCondition readHistoricalAlerts(QList<Alert>& alerts, const QString& path, int* skipped = nullptr);
   // Writes the whole history (nine fields an alert, format version 1).
   static ErrorCondition writeHistoricalAlerts(const QList<Alert>& alerts, const QString& path);
+  // Appends one alert as a line, creating the file when it is missing. A file whose last
+  // line was cut off (a crash during an earlier append) gets its line end first, so the
+  // new record keeps a line of its own.
+  static ErrorCondition appendHistoricalAlert(const Alert& alert, const QString& path);
 
   // "lastSmartValues.csv": inserts what the file holds (a later record of a key replaces
   // an earlier one). Format version 2 records carry the drive key, version 1 records the

@@ -5,6 +5,7 @@
 
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
+#include "app/ProcessPriority.h"
 #include "app/WorkItemControl.h"
 #include "benchmark/BenchmarkImpl.h"
 #include "benchmark/BenchmarkRunStats.h"
@@ -61,6 +62,17 @@ void WorkItemBenchmark::doWork() { runOn(mutableDevice()->namespaces(), mutableD
 
 void WorkItemBenchmark::runOn(const QList<Namespace>& namespaces, const QList<Volume>& volumes) {
   ErrorCondition status(zazorucore::STATUS_NAMESPACE_NOT_VISIBLE, CorelibCategory());
+  // The measurement runs at high priority; afterwards the program runs below normal again,
+  // as it always does, whatever happened.
+  struct PriorityForTheRun {
+    PriorityForTheRun() { setProcessPriority(true); }
+    ~PriorityForTheRun() { lower(); }
+    void lower() {
+      if (raised) setProcessPriority(false);
+      raised = false;
+    }
+    bool raised = true;
+  } priority;
   const Namespace* ns = nullptr;
   for (const Namespace& n : namespaces) {
     if (n.attached) {
@@ -76,6 +88,7 @@ void WorkItemBenchmark::runOn(const QList<Namespace>& namespaces, const QList<Vo
     const QString file = largest->mountPath() + QLatin1Char('\\') + QLatin1String(kFileName);
     status = measure(*ns, *largest, file);
   }
+  priority.lower();
   if (status.succeeded()) {
     emit taskComplete(tr("Success"), noError(), QString());
   } else {
@@ -87,8 +100,9 @@ void WorkItemBenchmark::runOn(const QList<Namespace>& namespaces, const QList<Vo
 ErrorCondition WorkItemBenchmark::measure(const Namespace& ns, const Volume& volume, const QString& file) {
   // A stop asked for while the item waited in the queue: nothing is created.
   if (abortRequested()) return ErrorCondition(kOperationCancelled, TrestanCategory());
-  // The engine asks the control between its requests, so a stop ends the running phase.
-  WorkItemProgress progress(this, tr("Benchmarking..."), control);
+  // The engine's progress has no control: a stop is seen between the phases, so every
+  // phase that has begun ends with its figures.
+  WorkItemProgress progress(this, tr("Benchmarking..."));
   const std::string filePath = file.toUtf8().toStdString();
   const TempFileRemover remover(filePath);
   ErrorCondition status = BenchmarkImpl::CreateTempFile(filePath.c_str(), sizes.fileBytes);

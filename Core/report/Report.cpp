@@ -32,11 +32,10 @@ QString ssdKeyText(const DeviceImpl& drive) {
   return key;
 }
 
-// A host memory buffer size in 4 KiB units as MiB. The drive's record holds all ones when
-// the size could not be read: that size is left out rather than shown as 0MiB.
+// A host memory buffer size in 4 KiB units as MiB, read as a signed count: a size that
+// could not be read (all ones, -1) shows as 0MiB, as integer division gives it.
 bool hmbText(uint32_t units, QString& text) {
   const int32_t value = static_cast<int32_t>(units);
-  if (value < 0) return false;
   text = QString::number(value / 256) + QStringLiteral("MiB");
   return true;
 }

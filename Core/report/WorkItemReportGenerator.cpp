@@ -74,10 +74,9 @@ Report WorkItemReportGenerator::build(Progress& progress, zazorucore::QELProgres
   Report report;
   if (hostProperties) report.setHostInformation(hostProperties->allProperties());
 
-  // Two steps for each of the maker's drives (identify data, then the rest), one for any
-  // other drive: the progress reaches 98 with the last drive.
-  int total = 0;
-  for (const MutableDevice& device : devices) total += device->isSupported() ? 2 : 1;
+  // Three steps are counted for every drive; the maker's drives take two of them (identify
+  // data, then the rest), any other drive one, and the progress then jumps to 100.
+  const int total = 3 * static_cast<int>(devices.size());
   int k = 0;
 
   for (const MutableDevice& device : devices) {
@@ -95,7 +94,7 @@ Report WorkItemReportGenerator::build(Progress& progress, zazorucore::QELProgres
       std::vector<uint8_t> operationLogs;
       if (drive.identity().hasOperationLogs) {
         SubProgress sub(&deviceProgress, static_cast<float>(k * 98.0 / total),
-                        static_cast<float>((k + 1) * 98.0 / total));
+                        static_cast<float>((k * 98.0 + 1) / total));
         status = drive.readOperationLogs(0, operationLogs, &sub);
         if (status != 0) {
           LogStream(3) << drive.model() << " has oplogs, but download failed, status:" << status << "\n";

@@ -9,6 +9,8 @@ namespace qel::trestan {
 
 namespace {
 constexpr const char* kContext = "qel::trestan::WorkItemSetNVMePassword";
+// How often each step is run before the setup is given up and undone.
+constexpr int kAttempts = 3;
 
 struct Step {
   QStringList arguments;  // without the device path
@@ -39,32 +41,24 @@ void WorkItemSetNVMePassword::doWork() {
   };
   for (size_t i = 0; i < std::size(steps); ++i) {
     const Step& step = steps[i];
-    // One attempt per step: repeating a refused password spends the drive's tries, and a
-    // drive that already has an owner would lock that owner out.
-    if (runSedutil(withDevice(step.arguments))) {
+    bool done = false;
+    for (int attempt = 0; attempt < kAttempts && !done; ++attempt) done = runSedutil(withDevice(step.arguments));
+    if (done) {
       const QString text = QCoreApplication::translate(kContext, step.text);
       if (step.logLine) logOutcome(step.logLine);
       emit textUpdate(text);
       continue;
     }
     logOutcome(step.failure);
-    if (i == 0) {
-      // The owner's password is tried no further. Nothing needs undoing when the drive
-      // still has no owner; otherwise it has one whose password this setup may not know.
-      if (queryState() == 0) {
-        logDebug("NVMe: setup failed before any change\n");
-        emit setRecover();
-      } else {
-        emit textUpdateError(QCoreApplication::translate(
-            "qel::trestan::WorkItemSetNVMePassword",
-            "The drive refused the initial setup. It was not tried again, so that the drive's owner "
-            "password cannot be locked out."));
-        emit setFail();
-      }
+    // A drive whose initial setup never took has nothing to undo: the reverter would only
+    // spend the tries of an owner's password with one it does not have.
+    if (i == 0 && queryState() == 0) {
+      logDebug("NVMe: setup failed before any change\n");
+      emit setRecover();
       return;
     }
     // Until the user password is in place the administrator's password is the master's.
-    const QString& admin1 = i == 1 ? masterPassword : userPassword;
+    const QString& admin1 = i <= 1 ? masterPassword : userPassword;
     if (reverter(masterPassword, admin1)) {
       logDebug("NVMe: recovered\n");
       emit setRecover();

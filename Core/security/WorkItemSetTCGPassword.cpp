@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/CoreLog.h"
+#include "security/TCGSecInfo_.h"
 
 namespace qel::trestan {
 
@@ -38,12 +39,15 @@ void WorkItemSetTCGPassword::doWork() {
     if (runSedutil(withDevice(QStringList(step.arguments) << passText), true, nullptr) == 0) continue;
     logOutcome(step.failure);
     if (step.debug) logDebug("%s", step.debug);
-    // Taking ownership changed nothing when it failed: reverting then would only spend the
-    // drive's tries with a password it does not have.
+    // A drive that still has no owner was not changed: reverting it would only spend the
+    // tries of a password it does not have. One that may have taken the password is undone.
     if (i == 0) {
-      logDebug("TCG: recovered\n");
-      emit setRecover();
-      return;
+      const int state = queryState();
+      if (state == static_cast<int>(TCGSecInfo_::NotSet) || state == static_cast<int>(TCGSecInfo_::NoSecurity)) {
+        logDebug("TCG: recovered\n");
+        emit setRecover();
+        return;
+      }
     }
     if (reverter(passText) == 0) {
       logDebug("TCG: recovered\n");

@@ -120,8 +120,8 @@ bool FirmwareSpecifier::isUpdateFor(const Device& device) const {
   if (model() != device->model() || serial() != device->serialNumber()) return false;
   const QByteArray offered = version().toUtf8();
   const QByteArray installed = device->firmwareRevision().toUtf8();
-  // Only a newer version is an update: an older one on the server is no offer.
-  return zazorucore::FirmwareVersion(offered.constData()) > zazorucore::FirmwareVersion(installed.constData());
+  // Any other version is offered, an older one too: the page asks before it downgrades.
+  return !(zazorucore::FirmwareVersion(offered.constData()) == zazorucore::FirmwareVersion(installed.constData()));
 }
 
 }  // namespace qel::trestan

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QTableWidgetItem>
 #include <algorithm>
-#include <cstdlib>
 
 #include "alerts/AlertTables.h"
 #include "ui_AlertsHistoryPane.h"
@@ -14,9 +13,6 @@ namespace {
 // Both tables of the Alerts page show at most seven alert rows together.
 constexpr int kSharedRowBudget = 7;
 constexpr int kLeastHistoryRows = 4;
-// How far apart the end of one temperature alert and the raise of the other may lie when
-// one check moved the drive between the bands (the files are written in between).
-constexpr qint64 kSameCheckMs = 5000;
 }  // namespace
 
 AlertsHistoryPane::AlertsHistoryPane(QWidget* parent) : QWidget(parent), ui(new Ui_AlertsHistoryPane) {
@@ -24,20 +20,6 @@ AlertsHistoryPane::AlertsHistoryPane(QWidget* parent) : QWidget(parent), ui(new 
 }
 
 AlertsHistoryPane::~AlertsHistoryPane() { delete ui; }
-
-QString AlertsHistoryPane::endReason(const Alert& alert, const QList<Alert>& others) {
-  const int type = alert.alertId();
-  if (type == Alert::TemperatureCritical) return AlertStringMapper::clearReason(Alert::TemperatureCritical);
-  if (type != Alert::TemperatureHigh) return AlertStringMapper::clearReason(type);
-  const QDateTime end = alert.endDateTime();
-  for (const Alert& a : others) {
-    if (a.alertId() != Alert::TemperatureCritical || a.deviceKey() != alert.deviceKey() || !end.isValid() ||
-        !a.dateTime().isValid())
-      continue;
-    if (std::llabs(a.dateTime().msecsTo(end)) <= kSameCheckMs) return AlertStringMapper::clearReason(Alert::TemperatureHigh);
-  }
-  return AlertStringMapper::clearReason(Alert::TemperatureCritical);
-}
 
 void AlertsHistoryPane::requestAlerts() {
   if (m_viewingAllDrives) emit getHistoricalAlertsForAllDevices();
@@ -101,8 +83,7 @@ void AlertsHistoryPane::showAlerts(QList<Alert> alerts) {
     table->setRowCount(1);
     table->setItem(0, alertColumn, new QTableWidgetItem(tr("No previous alerts")));
   }
-  const QList<Alert> others = alerts + m_activeAlerts;
-  for (int row = 0; row < alerts.size(); ++row) addAlertRow(row, alerts.at(row), others);
+  for (int row = 0; row < alerts.size(); ++row) addAlertRow(row, alerts.at(row));
 
   table->resizeColumnsToContents();
   table->horizontalHeader()->setSectionResizeMode(alertColumn, QHeaderView::Stretch);
@@ -112,7 +93,8 @@ void AlertsHistoryPane::showAlerts(QList<Alert> alerts) {
   alertTables::fixHeightForRows(table, shown);
 }
 
-void AlertsHistoryPane::addAlertRow(int row, const Alert& alert, const QList<Alert>& others) {
+// The Action column names the way an alert of the type ends, not what ended this one.
+void AlertsHistoryPane::addAlertRow(int row, const Alert& alert) {
   QTableWidget* table = ui->tableWidgetAlertsHistory;
   table->setRowCount(row + 1);
   int column = 0;
@@ -123,7 +105,7 @@ void AlertsHistoryPane::addAlertRow(int row, const Alert& alert, const QList<Ale
                                       alertTables::shortTime(alert.endDateTime())));
   table->setItem(row, column++, new QTableWidgetItem(AlertStringMapper::alertCategory(alert.alertId())));
   table->setItem(row, column++, new QTableWidgetItem(AlertStringMapper::alertDescription(alert.alertId())));
-  table->setItem(row, column, new QTableWidgetItem(endReason(alert, others)));
+  table->setItem(row, column, new QTableWidgetItem(AlertStringMapper::clearReason(alert.alertId())));
 }
 
 }  // namespace qel::trestan

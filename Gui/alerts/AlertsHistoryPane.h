@@ -19,13 +19,6 @@ class AlertsHistoryPane : public QWidget {
   explicit AlertsHistoryPane(QWidget* parent = nullptr);
   ~AlertsHistoryPane() override;
 
-  // What ended an alert of the history. A dismissable alert ends only when the user
-  // dismisses it ("Dismissed"). A temperature alert ends when the temperature leaves its
-  // band: the critical one as the drive cools ("Cooled"); the high one either as the drive
-  // cools ("Cooled") or as it turns critical ("Changed": the critical alert of the same
-  // drive was raised as it ended). `others` are the drive's other alerts, active and ended.
-  static QString endReason(const Alert& alert, const QList<Alert>& others);
-
  signals:
   void getHistoricalAlertsBydevice(qel::trestan::Device device);
   void getHistoricalAlertsForAllDevices();
@@ -45,7 +38,7 @@ class AlertsHistoryPane : public QWidget {
  private:
   void requestAlerts();
   void showAlerts(QList<Alert> alerts);
-  void addAlertRow(int row, const Alert& alert, const QList<Alert>& others);
+  void addAlertRow(int row, const Alert& alert);
 
   Ui_AlertsHistoryPane* ui;
   Device m_device;

@@ -430,7 +430,7 @@ void Ui_DriveDetailsPane::retranslateUi(QWidget* page) {
   page->setWindowTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Form"));
   widgetHWHCapacity->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Capacity"));
   widgetHWHHealth->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Health"));
-  widgetHWHTemperature->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Temperature"));
+  widgetHWHTemperature->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "SSD's Sensor Temperature"));
   widgetHWHInterface->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Interface"));
   widgetHWHHmb->setTitle(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Host Memory Buffer"));
   labelHealth->setText(QStringLiteral("95%"));

@@ -87,7 +87,8 @@ NVMePasswordProtectionPane::~NVMePasswordProtectionPane() {
 QString NVMePasswordProtectionPane::serial() const { return m_device->serialNumber(); }
 
 QString NVMePasswordProtectionPane::randomLetters(int count) {
-  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+  // 51 letters: lower-case z is never drawn.
+  static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy";
   QString out;
   for (int i = 0; i < count; ++i)
     out += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(static_cast<quint32>(sizeof kLetters - 1))]);
@@ -358,7 +359,8 @@ void NVMePasswordProtectionPane::keyPressed(QKeyEvent* event) {
   if (key == Qt::Key_Escape) {
     form.lineEditEnterPassword->clear();
   } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && form.lineEditEnterPassword->text().size() > 7 &&
-             !autoSubmitted && (state == Locked || state == UnlockRetriesExceeded)) {
+             !autoSubmitted) {
+    // Enter acts as the main button does in every view: set up or unlock.
     autoSubmitted = true;
     on_pushButtonCreatePassword_clicked();
   }
@@ -439,24 +441,15 @@ void NVMePasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
     masterPassword.clear();
     recoveryFilePath = recoveryFileFor(serial());
     masterPassword = serial() + randomLetters();
-    if (!writeRecoveryFile()) {
-      LogStream(0) << "Failed to create recovery file in  " << recoveryFilePath << "\n";
-      // Without the file a crash during the setup could leave a drive nobody can open.
-      QFile::remove(recoveryFilePath);
-      recoveryFilePath.clear();
-      masterPassword.clear();
-      userPassword.clear();
-      warning(tr("Create Password"),
-              tr("The master password could not be saved to the recovery file. Password protection was not set up. "
-                 "Check that your application data folder can be written, then try again."));
-      refresh();
-      return;
-    }
+    // The setup goes on without the file: the master password is still shown at its end.
+    const bool saved = writeRecoveryFile();
+    if (!saved) LogStream(0) << "Failed to create recovery file in  " << recoveryFilePath << "\n";
     progressPopUp.startSetPassword();
-    progressPopUp.setNote(
-        tr("Until the setup has finished, the master password is kept in %1, which only you can read. The file is "
-           "deleted when the setup ends.")
-            .arg(QDir::toNativeSeparators(recoveryFilePath)));
+    if (saved)
+      progressPopUp.setNote(
+          tr("Until the setup has finished, the master password is kept in %1, which only you can read. The file is "
+             "deleted when the setup ends.")
+              .arg(QDir::toNativeSeparators(recoveryFilePath)));
     emit setNVMeNewPassword(m_device, userPassword, masterPassword);
     userPassword.clear();
     progressPopUp.exec();

@@ -69,10 +69,8 @@ QString InstallPellWindow::importanceWord(const QString& category) {
 void InstallPellWindow::resetView() {
   m_installing = false;
   ui->pushButtonInstallPell->setText(tr("Install"));
-  // The installer is a program of its own: it may close this instance, and this instance
-  // does not close itself, so the warning says no more than that.
   ui->labelDownloadComplete->setText(
-      tr("WARNING: The installer may close this instance of %1 during the install process")
+      tr("WARNING: Clicking the 'Install' button will close this instance of %1 during the install process")
           .arg(appPropertyString(AppProperty::PRODUCT_NAME)));
   ui->pushButtonToolsReleaseNotes->show();
   ui->pushButtonInstallPell->setFocus();
@@ -81,10 +79,8 @@ void InstallPellWindow::resetView() {
   ui->toolsProgress->setValue(0);
   ui->toolsProgress->hide();
   ui->labelDownloadComplete->show();
-  // Before an install starts, Cancel closes the dialog.
   ui->pushButtonCancelPellUpdate->setText(tr("Cancel"));
-  ui->pushButtonCancelPellUpdate->setEnabled(true);
-  ui->pushButtonCancelPellUpdate->show();
+  ui->pushButtonCancelPellUpdate->hide();
   m_helpWindow->hide();
   adjustSize();
 }
@@ -100,17 +96,9 @@ void InstallPellWindow::displayHelp(QString text) { displayHelpReleaseNotesHelpe
 
 void InstallPellWindow::displayReleaseNotesHelper(QString text) { displayHelpReleaseNotesHelper(text, false); }
 
-void InstallPellWindow::on_pushButtonCancelPellUpdate_clicked() {
-  if (!m_installing) {
-    reject();
-    return;
-  }
-  // Stops the download, or ends the installer that is running; the result arrives as a
-  // cancellation.
-  if (m_workItemControl) m_workItemControl->requestAbort();
-  ui->pushButtonCancelPellUpdate->setEnabled(false);
-  LogStream(2) << "InstallPellWindow: install cancelled by the user\n";
-}
+// Closes the dialog only: an install that has started goes on (the tools page's control
+// stops it).
+void InstallPellWindow::on_pushButtonCancelPellUpdate_clicked() { reject(); }
 
 void InstallPellWindow::on_pushButtonInstallPell_clicked() {
   if (m_installing) return;
@@ -118,8 +106,7 @@ void InstallPellWindow::on_pushButtonInstallPell_clicked() {
   ui->labelDownloadComplete->hide();
   ui->toolsProgress->setValue(0);
   ui->toolsProgress->show();
-  ui->pushButtonCancelPellUpdate->setEnabled(true);
-  ui->pushButtonCancelPellUpdate->show();
+  ui->pushButtonCancelPellUpdate->setEnabled(true);  // stays hidden
   ui->pushButtonInstallPell->setEnabled(false);
   ui->pushButtonToolsReleaseNotes->setFocus();
   if (m_workItemControl) m_workItemControl->abortRequested = false;

@@ -425,10 +425,6 @@ void UpdatePane::updateButtonState() {
       enabled = true;
     }
   }
-  // A system drive's update is written to a USB stick: Update then needs a stick.
-  const bool bootMedia = bootMediaOffered();
-  ui->widget->setVisible(bootMedia);
-  if (bootMedia && ui->comboUSBDrives->currentData().toString().isEmpty()) enabled = false;
   ui->pushButtonUpdate->setEnabled(enabled);
 }
 
@@ -445,12 +441,9 @@ void UpdatePane::showPendingUpdate(int action) {
   ui->labelReleaseNotes->hide();
   ui->pushButtonUpdateReleaseNotes->hide();
   ui->comboBoxSelectUpdateSource->setEnabled(false);
-  ui->widget->hide();
   const QString serial = device_->serialNumber();
-  const bool changed = pendingUpdates_.value(serial, -1) != action;
   pendingUpdates_.insert(serial, action);
-  // The drive details page hears of a pending reset once, not again at every redraw.
-  if (changed) emit devicePendingUpdate(serial, action);
+  emit devicePendingUpdate(serial, action);
   if (action == 3) {
     setStatusDot(&amberDot_);
     ui->labelStatusText->setText(prefix + (isPortable() ? tr("Power cycle device") : tr("Power cycle disk")));
@@ -517,29 +510,6 @@ void UpdatePane::refreshUsbDrives() {
       ui->comboUSBDrives->addItem(it.key() + QLatin1Char(' ') + it.value(), it.key());
   }
   updateButtonState();
-}
-
-bool UpdatePane::bootMediaOffered() const {
-  return device_.data() && device_->isSystemDisk() && updater_ && updater_->getVersionState() != NoChange &&
-         !isUpdatePending();
-}
-
-void UpdatePane::createBootMedia() {
-  const QString destination = ui->comboUSBDrives->currentData().toString();
-  if (destination.isEmpty()) return;
-  const int answer = QELMessageBox::warning(
-      this, tr("Confirm bootable media creation"),
-      tr("CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware "
-         "of this disk when the computer is started from it. Are you sure you want to continue?")
-          .arg(ui->comboUSBDrives->currentText()),
-      QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-  if (answer != QMessageBox::Ok) {
-    pageInfo("Boot media for the update of device {0} cancelled", text(device_->serialNumber()));
-    return;
-  }
-  pageInfo("Boot media for the update of device {0} requested on {1}", text(device_->serialNumber()),
-           text(destination));
-  emit requestCreateMedia(QList<QSharedPointer<BinaryUpdate>>{updater_}, destination, bootMediaListener_);
 }
 
 void UpdatePane::on_pushButtonRefreshUSB_clicked() {
@@ -727,10 +697,6 @@ void UpdatePane::applyUpdate() {
     return;
   }
   if (!checkDowngradeDialog()) return;
-  if (bootMediaOffered()) {
-    createBootMedia();
-    return;
-  }
   if (!(updater_->isDestructive() ? destructiveUpdateDialog() : updateDialog())) return;
   ui->progressBar->show();
   setStatusDot(nullptr);
@@ -814,6 +780,8 @@ void UpdatePane::updateComplete(QString message, ErrorCondition status, QString)
   pageInfo("Firmware for device {0} updated from version {1} to version {2}", serial, text(startVersion_),
           text(newVersion));
   const int action = appProperty(AppProperty::UPDATE_RESET_ACTION).toInt();
+  pendingUpdates_.insert(device_->serialNumber(), action);
+  emit devicePendingUpdate(device_->serialNumber(), action);
   if (action == 1 || action == 2) {
     showPendingUpdate(action);
     emit completeUpdateNow(action == 2);

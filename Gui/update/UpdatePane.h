@@ -70,7 +70,7 @@ class UpdatePane : public QWidget {
   QSharedPointer<BinaryUpdate> update() const { return updater_; }
   // The reset the drive's last update still waits for (0: none).
   int pendingResetOf(const QString& serial) const { return pendingUpdates_.value(serial, 0); }
-  // The core that decides which USB sticks may become boot media (none offered without it).
+  // The core that decides which USB sticks the hidden boot-media list holds (none without it).
   void setCore(TrestanCore* core) { core_ = core; }
 
  signals:
@@ -80,7 +80,7 @@ class UpdatePane : public QWidget {
   void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                       qel::trestan::ProgressListener* progressListener);
   void modalPopup(QString title, QString message);
-  // A system drive is updated at the next start from a USB stick: this asks for that stick.
+  // Not raised: boot media are made on the bootable USB page; the main window connects it.
   void requestCreateMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
                           qel::trestan::ProgressListener* progressListener);
   void displayHelp(QString text);
@@ -134,9 +134,6 @@ class UpdatePane : public QWidget {
   void fillUpdateSources();
   void selectUpdateSource(int index);
   void refreshUsbDrives();
-  // The shown drive holds the running system and has an update: it is offered as boot media.
-  bool bootMediaOffered() const;
-  void createBootMedia();
   QString askUpdateLocation();
   void updateFromLocation();
   void updateFromFile();

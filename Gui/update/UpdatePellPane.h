@@ -32,6 +32,8 @@ class UpdatePellPane : public QWidget {
   void showInstallWindow();
 
   InstallPellWindow& installWindow() { return m_installWindow; }
+  // What stops a tools update that has started.
+  MyWorkItemControl& workItemControl() { return m_workItemControl; }
   SoftwareSpecReceiver& receiver() { return *m_receiver; }
   const SoftwareSpecifier& offer() const { return m_spec; }
   QSharedPointer<BinaryUpdate> updater() const { return m_updater; }

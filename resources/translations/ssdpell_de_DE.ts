@@ -168,10 +168,6 @@ Activating locking.</source>
             <translation>Sperrbereich konfiguriert.
 Sperre wird aktiviert.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Das Laufwerk hat die Ersteinrichtung abgelehnt. Sie wurde nicht wiederholt, damit das Besitzerkennwort des Laufwerks nicht gesperrt werden kann.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
@@ -1238,8 +1234,8 @@ Sperre wird aktiviert.</translation>
             <translation>Zustand</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Temperatur</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Temperatur des SSD-Sensors</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -2084,10 +2080,6 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         <message>
             <source>Error</source>
             <translation>Fehler</translation>
-        </message>
-        <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Das Master-Passwort konnte nicht in der Wiederherstellungsdatei gespeichert werden. Der Passwortschutz wurde nicht eingerichtet. Prüfen Sie, ob Ihr Anwendungsdatenordner beschreibbar ist, und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
@@ -3297,8 +3289,8 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
             <translation>Wichtiges</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>WARNUNG: Das Installationsprogramm kann diese Instanz von %1 während der Installation schließen</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>WARNUNG: Durch Klicken auf die Schaltfläche „Installieren“ wird diese Instanz von %1 während der Installation geschlossen</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3995,14 +3987,6 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
     </context>
     <context>
         <name>qel::trestan::UpdatePane</name>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ACHTUNG: Der Inhalt des USB-Laufwerks %1 wird überschrieben. Das Laufwerk aktualisiert dann die Firmware dieses Datenträgers, wenn der Computer von ihm gestartet wird. Möchten Sie wirklich fortfahren?</translation>
-        </message>
         <message>
             <source>Form</source>
             <translation>Formular</translation>

@@ -168,10 +168,6 @@ Activating locking.</source>
             <translation>Rango de bloqueo configurado.
 Activando el bloqueo.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>La unidad rechazó la configuración inicial. No se volvió a intentar, para que la contraseña de propietario de la unidad no pueda quedar bloqueada.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
@@ -1238,8 +1234,8 @@ Activando el bloqueo.</translation>
             <translation>Estado</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Temperatura</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Temperatura del sensor del SSD</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -2084,10 +2080,6 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
         <message>
             <source>Error</source>
             <translation>Error</translation>
-        </message>
-        <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>No se pudo guardar la contraseña maestra en el archivo de recuperación. No se ha configurado la protección por contraseña. Compruebe que se puede escribir en su carpeta de datos de aplicación e inténtelo de nuevo.</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
@@ -3297,8 +3289,8 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
             <translation>Importante:</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>ADVERTENCIA: el instalador puede cerrar esta instancia de %1 durante la instalación</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>ADVERTENCIA: al hacer clic en el botón «Instalar» se cerrará esta instancia de %1 durante la instalación</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3995,14 +3987,6 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
     </context>
     <context>
         <name>qel::trestan::UpdatePane</name>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmar la creación del medio de arranque</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>PRECAUCIÓN: Se sobrescribirá el contenido de la unidad USB %1. La unidad actualizará después el firmware de este disco cuando el equipo se inicie desde ella. ¿Seguro que desea continuar?</translation>
-        </message>
         <message>
             <source>Form</source>
             <translation>Formulario</translation>

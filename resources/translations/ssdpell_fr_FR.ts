@@ -168,10 +168,6 @@ Activating locking.</source>
             <translation>Plage de verrouillage configurée.
 Activation du verrouillage.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Le lecteur a refusé la configuration initiale. Elle n'a pas été retentée, afin que le mot de passe propriétaire du lecteur ne puisse pas être bloqué.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
@@ -1238,8 +1234,8 @@ Activation du verrouillage.</translation>
             <translation>État</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Température</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Température du capteur du SSD</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -2084,10 +2080,6 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         <message>
             <source>Error</source>
             <translation>Erreur</translation>
-        </message>
-        <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Le mot de passe maître n&apos;a pas pu être enregistré dans le fichier de récupération. La protection par mot de passe n&apos;a pas été configurée. Vérifiez que votre dossier de données d&apos;application est accessible en écriture, puis réessayez.</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
@@ -3297,8 +3289,8 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <translation>Importante :</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>AVERTISSEMENT : le programme d&apos;installation peut fermer cette instance de %1 pendant l&apos;installation</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>AVERTISSEMENT : cliquer sur le bouton « Installer » fermera cette instance de %1 pendant l&apos;installation</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3995,14 +3987,6 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
     </context>
     <context>
         <name>qel::trestan::UpdatePane</name>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Confirmer la création du support de démarrage</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ATTENTION : le contenu du lecteur USB %1 sera écrasé. Le lecteur mettra ensuite à jour le micrologiciel de ce disque lorsque l'ordinateur démarrera à partir de celui-ci. Voulez-vous vraiment continuer ?</translation>
-        </message>
         <message>
             <source>Form</source>
             <translation>Formulaire</translation>

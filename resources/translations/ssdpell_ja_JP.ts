@@ -168,10 +168,6 @@ Activating locking.</source>
             <translation>ロック範囲を設定しました。
 ロックを有効にしています。</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>ドライブが初期セットアップを拒否しました。ドライブの所有者パスワードがロックアウトされないよう、再試行は行っていません。</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
@@ -1238,8 +1234,8 @@ Activating locking.</source>
             <translation>健康状態</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>温度</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>SSD のセンサー温度</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -2084,10 +2080,6 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Error</source>
             <translation>エラー</translation>
-        </message>
-        <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>マスターパスワードを回復ファイルに保存できませんでした。パスワード保護は設定されていません。アプリケーションデータフォルダーに書き込めることを確認してから、もう一度お試しください。</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
@@ -3297,8 +3289,8 @@ To complete the update later, a restart is required.</source>
             <translation>重要な</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>警告: インストール中に、インストーラーがこの %1 を終了する場合があります</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>警告: [インストール] ボタンをクリックすると、インストール中にこの %1 が終了します</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3995,14 +3987,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
     </context>
     <context>
         <name>qel::trestan::UpdatePane</name>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>起動可能メディアの作成の確認</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>注意: USB ドライブ %1 の内容は上書きされます。コンピューターをこのドライブから起動すると、このディスクのファームウェアが更新されます。続行してもよろしいですか？</translation>
-        </message>
         <message>
             <source>Form</source>
             <translation>フォーム</translation>

@@ -168,10 +168,6 @@ Activating locking.</source>
             <translation>Диапазон блокировки настроен.
 Включение блокировки.</translation>
         </message>
-        <message>
-            <source>The drive refused the initial setup. It was not tried again, so that the drive's owner password cannot be locked out.</source>
-            <translation>Накопитель отклонил начальную настройку. Повторная попытка не выполнялась, чтобы пароль владельца накопителя не был заблокирован.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemNVMePasswordHelper</name>
@@ -1238,8 +1234,8 @@ Activating locking.</source>
             <translation>Состояние</translation>
         </message>
         <message>
-            <source>Temperature</source>
-            <translation>Температура</translation>
+            <source>SSD&apos;s Sensor Temperature</source>
+            <translation>Температура датчика SSD</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -2084,10 +2080,6 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Error</source>
             <translation>Ошибка</translation>
-        </message>
-        <message>
-            <source>The master password could not be saved to the recovery file. Password protection was not set up. Check that your application data folder can be written, then try again.</source>
-            <translation>Не удалось сохранить мастер-пароль в файл восстановления. Защита паролем не настроена. Убедитесь, что в папку данных приложения можно записывать, и повторите попытку.</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
@@ -3297,8 +3289,8 @@ To complete the update later, a restart is required.</source>
             <translation>Важное</translation>
         </message>
         <message>
-            <source>WARNING: The installer may close this instance of %1 during the install process</source>
-            <translation>ВНИМАНИЕ: программа установки может закрыть этот экземпляр %1 во время установки</translation>
+            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <translation>ВНИМАНИЕ: нажатие кнопки «Установить» закроет этот экземпляр %1 на время установки</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3995,14 +3987,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
     </context>
     <context>
         <name>qel::trestan::UpdatePane</name>
-        <message>
-            <source>Confirm bootable media creation</source>
-            <translation>Подтвердите создание загрузочного носителя</translation>
-        </message>
-        <message>
-            <source>CAUTION: The contents of the USB drive %1 will be overwritten. The drive will then update the firmware of this disk when the computer is started from it. Are you sure you want to continue?</source>
-            <translation>ВНИМАНИЕ: содержимое USB-накопителя %1 будет перезаписано. При загрузке компьютера с него накопитель обновит микропрограмму этого диска. Продолжить?</translation>
-        </message>
         <message>
             <source>Form</source>
             <translation>Форма</translation>

@@ -31,8 +31,8 @@ TEST(ProgramPasses, ALanguageChangeRebuildsAndAnyOtherCodeEnds) {
       {"failure", {1}, 1, 1},
       {"negative", {-1}, 1, -1},
       {"two language changes", {kChangeLanguageExitCode, kChangeLanguageExitCode, 7}, 3, 7},
-      // The last allowed pass still asks for a rebuild: a normal end, not that code.
-      {"pass limit", std::vector<int>(60, kChangeLanguageExitCode), kMaxPasses, 0},
+      // The last allowed pass still asks for a rebuild: the process ends with that code.
+      {"pass limit", std::vector<int>(60, kChangeLanguageExitCode), kMaxPasses, kChangeLanguageExitCode},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,6 @@
 // The three alert files: what goes in comes back, whatever the drive's model and serial
-// hold; earlier files stay readable; a write that stops before the replace loses nothing.
+// hold; earlier files stay readable; a write that stops before the replace loses nothing;
+// the history grows by appended lines.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -246,9 +247,11 @@ TEST_F(AlertFilesTest, AStopBetweenWritingAndReplacingLosesNothing) {
   store.addAlertIfAbsent(alertOf(9, model, QStringLiteral("S1")));
   EXPECT_FALSE(store.saveActiveAlerts().succeeded());
   EXPECT_TRUE(store.dismissAlert(alertOf(5, model, QStringLiteral("S1"))));
-  EXPECT_EQ(stopped.size(), 4);
+  EXPECT_EQ(stopped.size(), 3);  // the history is appended to, not replaced
   EXPECT_EQ(readFile(path("activeAlerts.xml")), active);
-  EXPECT_EQ(readFile(path("alertsHistory.csv")), history);
+  const QByteArray grown = readFile(path("alertsHistory.csv"));
+  EXPECT_TRUE(grown.startsWith(history));
+  EXPECT_EQ(grown.count('\n'), history.count('\n') + 1);
   for (const QString& name : QDir(m_dir.path()).entryList(QDir::Files))
     EXPECT_TRUE(name.endsWith(QStringLiteral(".xml")) || name.endsWith(QStringLiteral(".csv"))) << name.toStdString();
 

@@ -1,5 +1,6 @@
-// The alert store on its own: dismissal, the history's cap, drives leaving and returning,
-// and a folder it cannot have.
+// The alert store on its own: dismissal, a history that keeps every record and grows by
+// appended lines, the portable drives whose alerts are not restored, drives leaving and
+// returning, and a folder it cannot have.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,8 +22,15 @@ Alert alertOf(int type, const QString& model, const QString& serial, qint64 rais
   return Alert(type, 3, when, model, serial, when, true, 0);
 }
 
-const QString kModel = QStringLiteral("BRENMOR-QJ355 500GB");  // its alerts are kept like any other
-const QString kSerial = QStringLiteral("SIMF0107");
+const QString kModel = QStringLiteral("BRENMOR SATA SSD 512GB");
+const QString kSerial = QStringLiteral("SIMF0101");
+const QString kPortableModel = QStringLiteral("BRENMOR-QJ355 500GB");
+const QString kPortableSerial = QStringLiteral("SIMF0107");
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 }  // namespace
 
@@ -47,28 +55,81 @@ TEST(AlertsStoreTest, DismissMovesOnceAndASecondDismissWritesNothing) {
   EXPECT_EQ(restarted.getHistoricalAlertsByKey(alert.deviceKey()).size(), 1);
 }
 
-TEST(AlertsStoreTest, HistoryKeepsTheNewestAlertsOfEachDrive) {
+TEST(AlertsStoreTest, HistoryKeepsEveryRecordAndGrowsByAppendedLines) {
   QTemporaryDir dir;
-  const int total = CSVReadWriter::kHistoryPerDrive + 3;
+  const QString file = dir.filePath(QStringLiteral("alertsHistory.csv"));
+  constexpr int kOld = 1200;
   QList<Alert> old;
-  for (int i = 0; i < total; ++i) old << alertOf(Alert::CrcErrors, kModel, kSerial, 1700000000000 + i);
-  ASSERT_TRUE(CSVReadWriter::writeHistoricalAlerts(old, dir.filePath(QStringLiteral("alertsHistory.csv"))).succeeded());
+  for (int i = 0; i < kOld; ++i) old << alertOf(Alert::CrcErrors, kModel, kSerial, 1700000000000 + i);
+  ASSERT_TRUE(CSVReadWriter::writeHistoricalAlerts(old, file).succeeded());
+  const QByteArray before = readFile(file);
   AlertsStore store(nullptr, dir.path());
   ASSERT_TRUE(store.loadAlerts({}));
-  EXPECT_EQ(store.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial)).size(), CSVReadWriter::kHistoryPerDrive);
+  EXPECT_EQ(store.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial)).size(), kOld);
   const Alert latest = alertOf(Alert::CrcErrors, kModel, kSerial, 1800000000000);
   store.addAlert(latest);
   ASSERT_TRUE(store.dismissAlert(latest));
-  store.addAlert(alertOf(Alert::ReadOnly, QStringLiteral("Other"), kSerial));
-  ASSERT_TRUE(store.dismissAlert(alertOf(Alert::ReadOnly, QStringLiteral("Other"), kSerial)));
+  EXPECT_EQ(store.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial)).size(), kOld + 1);
+  const QByteArray after = readFile(file);
+  EXPECT_TRUE(after.startsWith(before));
+  EXPECT_EQ(after.count('\n'), before.count('\n') + 1);
 
   AlertsStore restarted(nullptr, dir.path());
   ASSERT_TRUE(restarted.loadAlerts({}));
   const QList<Alert> kept = restarted.getHistoricalAlertsByKey(DriveKey::of(kModel, kSerial));
-  ASSERT_EQ(kept.size(), CSVReadWriter::kHistoryPerDrive);
-  EXPECT_EQ(kept.first().dateTime().toMSecsSinceEpoch(), 1700000000000 + 4);
+  ASSERT_EQ(kept.size(), kOld + 1);
+  EXPECT_EQ(kept.first().dateTime().toMSecsSinceEpoch(), 1700000000000);
   EXPECT_EQ(kept.last().dateTime().toMSecsSinceEpoch(), 1800000000000);
-  EXPECT_EQ(restarted.getHistoricalAlertsByKey(DriveKey::of(QStringLiteral("Other"), kSerial)).size(), 1);
+}
+
+TEST(AlertsStoreTest, WriteHistoricalAlertAppendsALineAndLeavesTheListsAlone) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("alertsHistory.csv"));
+  QFile cut(file);  // an earlier append that stopped mid-line
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write("1,5,1,1000,M,S,2000,1,0\n1,5,1,10");
+  cut.close();
+  AlertsStore store(nullptr, dir.path());
+  const Alert one = alertOf(Alert::ReadOnly, kModel, kSerial);
+  ASSERT_TRUE(store.writeHistoricalAlert(one).succeeded());
+  ASSERT_TRUE(store.loadAlerts({}));
+  ASSERT_TRUE(store.writeHistoricalAlert(alertOf(Alert::SpareLow, kModel, kSerial)).succeeded());
+  EXPECT_EQ(store.getHistoricalAlertsByKey(one.deviceKey()).size(), 1);  // read from the file, not added
+  EXPECT_EQ(store.getNumberOfActiveAlerts(), 0);
+
+  AlertsStore restarted(nullptr, dir.path());
+  restarted.loadAlerts({});
+  const QList<Alert> read = restarted.getHistoricalAlertsByKey(one.deviceKey());
+  ASSERT_EQ(read.size(), 2);
+  EXPECT_EQ(read[0].alertId(), Alert::ReadOnly);
+  EXPECT_EQ(read[1].alertId(), Alert::SpareLow);
+  EXPECT_EQ(restarted.getHistoricalAlertsByKey(DriveKey::of(QStringLiteral("M"), QStringLiteral("S"))).size(), 1);
+}
+
+TEST(AlertsStoreTest, AlertsOfQJ355DrivesAreWrittenButNotRestored) {
+  QTemporaryDir dir;
+  const QString portable = DriveKey::of(kPortableModel, kPortableSerial);
+  const QString other = DriveKey::of(kModel, kSerial);
+  {
+    AlertsStore store(nullptr, dir.path());
+    ASSERT_TRUE(store.loadAlerts({portable, other}));
+    store.addAlert(alertOf(Alert::OutOfWarranty, kPortableModel, kPortableSerial));
+    store.addAlert(alertOf(Alert::ReadOnly, kPortableModel, kPortableSerial));
+    store.addAlert(alertOf(Alert::OutOfWarranty, kModel, kSerial));
+    // A lower-case "qj355" is not the portable family.
+    store.addAlert(alertOf(Alert::OutOfWarranty, QStringLiteral("brenmor-qj355"), kPortableSerial));
+    ASSERT_TRUE(store.dismissAlert(alertOf(Alert::ReadOnly, kPortableModel, kPortableSerial)));
+    EXPECT_TRUE(readFile(store.activeAlertsFile()).contains("QJ355"));
+    EXPECT_TRUE(readFile(store.alertsHistoryFile()).contains("QJ355"));
+  }
+  AlertsStore restarted(nullptr, dir.path());
+  ASSERT_TRUE(restarted.loadAlerts({portable, other}));
+  EXPECT_TRUE(restarted.getActiveAlertsByKey(portable).isEmpty());
+  EXPECT_TRUE(restarted.getHistoricalAlertsByKey(portable).isEmpty());
+  EXPECT_EQ(restarted.getActiveAlertsByKey(other).size(), 1);
+  EXPECT_EQ(restarted.getNumberOfActiveAlerts(), 2);
+  ASSERT_TRUE(restarted.saveActiveAlerts().succeeded());
+  EXPECT_FALSE(readFile(restarted.activeAlertsFile()).contains("QJ355"));
 }
 
 TEST(AlertsStoreTest, NothingIsWrittenBeforeTheFilesAreRead) {

@@ -20,6 +20,7 @@
 #include "TestMachine.h"
 #include "TestWorkItem.h"
 #include "TrestanCore.h"
+#include "alerts/AlertsStore.h"
 #include "UpdateServerThread.h"
 #include "update/NetQt.h"
 #include "app/ApplicationProperties.h"
@@ -270,11 +271,20 @@ TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
 }
 
 // A work item that never ends no longer keeps the program from closing: the wait gives up
-// after its limit and says so.
+// after its limit and says so. The run's last SMART values are saved all the same.
 TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
-  TrestanCore& c = make(machineAt(kElsewhere, false));
+  sim::Json m = sim::Json::parse(machineAt(kElsewhere, false));
+  m["volumes"] = sim::Json::array();
+  m["driveLetters"] = {{"D", "d"}};
+  m["folders"] = {{"CommonAppData", "D:\\Shared"}};  // the alert folder
+  TrestanCore& c = make(m.dump());
   c.setShutdownTimeLimit(300ms);
   c.startup();
+  ASSERT_TRUE(c.alertsStore().loadAlerts({}));
+  LastSmartValues values;
+  values.temperature = 41;
+  c.alertsStore().updateLastSmartValues(QStringLiteral("drive-key"), values);
+  QFile::remove(c.alertsStore().lastSmartValuesFile());
   EventLog log;
   std::atomic<bool> release{false};
   ASSERT_TRUE(c.runWorkItem(new TestWorkItem("stuck", log, [&] {
@@ -287,9 +297,37 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   EXPECT_LT(took, 3s);
   EXPECT_FALSE(c.shutdownComplete());
   EXPECT_EQ(c.runningThreadCount(), 1);
+  QFile saved(c.alertsStore().lastSmartValuesFile());
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << saved.fileName().toStdString();
+  EXPECT_TRUE(saved.readAll().contains("drive-key,41,"));
   release = true;
   EXPECT_TRUE(processEventsUntil([&] { return c.runningThreadCount() == 0; }));
   EXPECT_TRUE(processEventsUntil([&] { return logged(log, "stuck destroyed") == 1; }));
+}
+
+// A security state is kept on every listed drive with the drive's serial number, as a
+// drive listed twice shares one state; the other drives keep theirs.
+TEST_F(CoreLifecycle, ASecurityStateReachesEveryListedDriveWithTheSameSerial) {
+  sim::Json m = sim::Json::parse(machineAt(kElsewhere, true));
+  m["drives"]["m-hs855"]["serial"] = "SIMF0101";  // the SATA drive's serial number
+  TrestanCore& c = make(m.dump());
+  c.startup();
+  ASSERT_TRUE(heard.waitFor("initialScanFinished")) << heard.lines.join('\n').toStdString();
+  QList<MutableDevice> twins, others;
+  for (const MutableDevice& d : c.snapshot()) (d->serialNumber() == QLatin1String("SIMF0101") ? twins : others) << d;
+  ASSERT_EQ(twins.size(), 2);
+  ASSERT_FALSE(others.isEmpty());
+  const ushort otherAta = others[0]->ataSecurityStatus();
+  c.updateSecurityStatus(Device(twins[0]), 0x0107);
+  c.updateTCGSecurityStatus(Device(twins[1]), 2);
+  c.updateNVMeSecurityStatus(Device(twins[0]), 1);
+  for (const MutableDevice& twin : twins) {
+    EXPECT_EQ(twin->ataSecurityStatus(), 0x0107);
+    EXPECT_EQ(twin->tcgSecurityState(), 2);
+    EXPECT_EQ(twin->nvmeSecurityState(), 1);
+  }
+  EXPECT_EQ(others[0]->ataSecurityStatus(), otherAta);
+  EXPECT_TRUE(c.onShutDown());
 }
 
 // A first run in Program Files registers the logon task; FirstRun is cleared only once that
@@ -488,7 +526,8 @@ TEST_F(CoreLifecycle, StartupHandsTheUserLanguageToTheUpdateClient) {
 
 // The polling policy: volumes every 30 s and updates hourly while the window is shown;
 // while hidden no volume poll, updates daily and the SMART poll every 5 minutes; the SMART
-// poll only once alerts are loaded; nothing at all once shutdown has begun.
+// poll only once alerts are loaded, first at the minute; a server status brings the update
+// check back to hourly; nothing at all once shutdown has begun.
 TEST_F(CoreLifecycle, TimersFollowTheWindowAndStopForGoodAtShutdown) {
   TrestanCore& c = make(machineAt(kElsewhere, false), true);
   int updateChecks = 0, smartPolls = 0;
@@ -513,16 +552,22 @@ TEST_F(CoreLifecycle, TimersFollowTheWindowAndStopForGoodAtShutdown) {
   // Hidden before alerts are loaded: no SMART poll yet.
   c.onMainWindowHide();
   EXPECT_EQ(periods(), (P{0, 0, TrestanCore::kUpdateCheckHiddenMs}));
-  // Alerts loaded while hidden: the hidden SMART period, not the shown one.
+  // Alerts loaded while hidden: the first SMART timer runs at the minute, hidden or not.
   c.initialiseSmartTimer();
+  EXPECT_EQ(periods(), (P{0, TrestanCore::kSmartPollShownMs, TrestanCore::kUpdateCheckHiddenMs}));
+  // Hiding again sets the hidden SMART period.
+  c.onMainWindowHide();
   EXPECT_EQ(periods(), (P{0, TrestanCore::kSmartPollHiddenMs, TrestanCore::kUpdateCheckHiddenMs}));
   smartPolls = updateChecks = 0;
   clock->advance(86400000);
   EXPECT_EQ(smartPolls, 288);
   EXPECT_EQ(updateChecks, 1);
-  // A server status while hidden keeps the daily check.
+  // A server status, even while hidden, restarts the check hourly.
   c.updateServerStatus(false);
-  EXPECT_EQ(c.updateCheckPeriod(), TrestanCore::kUpdateCheckHiddenMs);
+  EXPECT_EQ(c.updateCheckPeriod(), TrestanCore::kUpdateCheckShownMs);
+  updateChecks = 0;
+  clock->advance(3600000);
+  EXPECT_EQ(updateChecks, 1);
 
   c.onMainWindowShow();
   EXPECT_EQ(periods(), (P{TrestanCore::kVolumePollShownMs, TrestanCore::kSmartPollShownMs,

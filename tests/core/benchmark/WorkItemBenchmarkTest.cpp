@@ -161,24 +161,43 @@ TEST_F(BenchmarkWorkItem, WithoutADiskPathBothReadsStayInsideTheFile) {
   EXPECT_FALSE(fileExists(kFile));
 }
 
-// A stop asked for during a phase ends that phase at once: the large read does not run
-// to its end, nothing later starts, nothing is stored and the file is gone.
-TEST_F(BenchmarkWorkItem, AStopEndsTheRunningPhaseAndRemovesTheFile) {
-  BenchmarkSizes sizes = smallSizes();
-  sizes.diskSequentialBytes = 512 * MiB;
-  sizes.sequentialPasses = 50;
-  const auto begin = std::chrono::steady_clock::now();
-  const Outcome r = run(new WorkItemBenchmark(MutableDevice(device), store.get(), &control, sizes), [&](const std::string& e) {
-    if (e == "sr") control.requestAbort();
-  });
-  EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(1));
+// A stop asked for during a phase is seen when that phase has ended: its figures are
+// given, nothing later starts, nothing is stored and the file is gone.
+TEST_F(BenchmarkWorkItem, AStopEndsTheRunAfterThePhaseWithItsFiguresAndRemovesTheFile) {
+  const Outcome r = run(new WorkItemBenchmark(MutableDevice(device), store.get(), &control, smallSizes()),
+                        [&](const std::string& e) {
+                          if (e == "sw") control.requestAbort();
+                        });
   EXPECT_EQ(r.status, ErrorCondition(35, TrestanCategory()));
   EXPECT_EQ(r.message, "Operation cancelled");
-  EXPECT_EQ(r.events, (std::vector<std::string>{"sr", "stop", "complete"}));
+  EXPECT_EQ(r.events, (std::vector<std::string>{"sr", "sr done", "sw", "sw done", "stop", "complete"}));
   EXPECT_FALSE(fileExists(kFile));
   StoredBenchmarkResult s;
   EXPECT_EQ(store->fetchResult(DriveKey::of(device->model(), device->serialNumber()), s),
             ErrorCondition(37, TrestanCategory()));
+}
+
+// The process runs at high priority while it measures and below normal afterwards, also
+// after a run that could not begin.
+TEST_F(BenchmarkWorkItem, ThePriorityIsRaisedForTheRunAndLoweredAfterIt) {
+  const auto priority = [] { return GetPriorityClass(GetCurrentProcess()); };
+  ASSERT_TRUE(SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS));
+  DWORD during = 0, atCompletion = 0;
+  auto* item = new WorkItemBenchmark(MutableDevice(device), store.get(), &control, smallSizes());
+  QObject::connect(item, &WorkItem::taskComplete, [&] { atCompletion = priority(); });
+  const Outcome r = run(item, [&](const std::string& e) {
+    if (e == "rr") during = priority();
+  });
+  EXPECT_EQ(r.status, noError()) << r.message.toStdString();
+  EXPECT_EQ(during, static_cast<DWORD>(HIGH_PRIORITY_CLASS));
+  EXPECT_EQ(atCompletion, static_cast<DWORD>(BELOW_NORMAL_PRIORITY_CLASS));
+
+  ASSERT_TRUE(SetPriorityClass(GetCurrentProcess(), NORMAL_PRIORITY_CLASS));
+  auto* failing = new WorkItemBenchmark(MutableDevice(device), store.get(), &control, smallSizes());
+  control.requestAbort();  // stopped before anything is created
+  const Outcome stopped = run(failing);
+  EXPECT_EQ(stopped.status, ErrorCondition(35, TrestanCategory()));
+  EXPECT_EQ(priority(), static_cast<DWORD>(BELOW_NORMAL_PRIORITY_CLASS));
 }
 
 TEST_F(BenchmarkWorkItem, AFailedPhaseReportsItsErrorAndKeepsTheEarlierResult) {

@@ -116,9 +116,9 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   EXPECT_EQ(specifier.releaseNotesPath(), "firmware/hs855_9999/notes.txt");
   EXPECT_TRUE(specifier.isDestructive());
   EXPECT_TRUE(specifier.isUpdateFor(device));
-  // Only a newer version is an update: an older one, the same one or another drive's is not.
+  // An older version is an update too; the same one or another drive's is not.
   const QByteArray model = device->model().toUtf8(), serial = device->serialNumber().toUtf8();
-  EXPECT_FALSE(FirmwareSpecifier("f", "TSAE0001", model.constData(), serial.constData()).isUpdateFor(device));
+  EXPECT_TRUE(FirmwareSpecifier("f", "TSAE0001", model.constData(), serial.constData()).isUpdateFor(device));
   EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", model.constData(), "other").isUpdateFor(device));
   EXPECT_FALSE(FirmwareSpecifier("f", "TSAE9999", "other", serial.constData()).isUpdateFor(device));
   EXPECT_FALSE(FirmwareSpecifier("f", device->firmwareRevision().toUtf8().constData(), model.constData(),

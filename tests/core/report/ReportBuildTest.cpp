@@ -124,6 +124,26 @@ TEST_F(ReportBuild, AnotherMakersDriveGetsTheShortEntry) {
   EXPECT_EQ(Attributes(entry).value("Interface Type").toString(), sas->interfaceName());
 }
 
+// A host memory buffer whose sizes could not be read (-1, -1, 0) on a drive that has one:
+// all three sizes read 0MiB.
+TEST_F(ReportBuild, AnUnreadableHostMemoryBufferShowsZeroMiB) {
+  // The model has a buffer, this drive answers no host memory buffer feature.
+  modifyDrive(kStorHs855, [](sim::Json& d) {
+    d.erase("hmpre");
+    d.erase("hmmin");
+  });
+  MutableDevice drive = open(kStorHs855);
+  ASSERT_FALSE(drive.isNull());
+  ASSERT_TRUE(drive->identity().hmbSupported);
+  ASSERT_EQ(static_cast<int32_t>(drive->identity().hmb.minimumSize), -1);
+  Report report;
+  report.addSsd(Device(drive), {}, {}, StoredBenchmarkResult());
+  const QVariantMap attributes = Attributes(OnlyEntry(report.ssds()));
+  EXPECT_EQ(attributes.value("HMB Minimum").toString(), "0MiB");
+  EXPECT_EQ(attributes.value("HMB Preferred").toString(), "0MiB");
+  EXPECT_EQ(attributes.value("HMB Allocated").toString(), "0MiB");
+}
+
 TEST_F(ReportBuild, SecurityStateTexts) {
   EXPECT_EQ(Report::securityStateText(0), "No Security");
   EXPECT_EQ(Report::securityStateText(7), "Not Set");
@@ -155,15 +175,18 @@ GeneratorRun Generate(QList<MutableDevice> devices, std::shared_ptr<HostProperti
   return run;
 }
 
-TEST_F(ReportBuild, TheGeneratorsProgressReaches98BeforeTheReport) {
+// Three steps are counted for each drive: the maker's drive takes two, another maker's one,
+// so the progress stops short of 98 and then jumps to 100.
+TEST_F(ReportBuild, TheGeneratorsProgressCountsThreeStepsADrive) {
   MutableDevice sata = open(kSata);
   MutableDevice sas = open(kSas);
   ASSERT_TRUE(sata->isSupported());
   ASSERT_FALSE(sas->isSupported());
   auto host = std::make_shared<HostProperties>([] { return false; });
+  EXPECT_EQ(Generate({sata}, host).progress, (QList<int>{0, 33, 65, 100, -1, 100}));
+  EXPECT_EQ(Generate({sas}, host).progress, (QList<int>{0, 33, 100, -1, 100}));
   const GeneratorRun run = Generate({sata, sas}, host);
-  // The maker's drive: identify data, then the rest; the other drive one step.
-  EXPECT_EQ(run.progress, (QList<int>{0, 33, 65, 98, 100, -1, 100}));
+  EXPECT_EQ(run.progress, (QList<int>{0, 16, 33, 49, 100, -1, 100}));
   ASSERT_EQ(run.reports.size(), 1);
   EXPECT_EQ(run.stops, 1);
   EXPECT_EQ(run.failures, 0);

@@ -120,11 +120,13 @@ class NvmePassword : public DeviceMachine {
     clearJournal(kUsbNvme);
     return out;
   }
-  void failRuns(const std::vector<const char*>& runs) {
+  // Each listed command fails on its next `times` runs.
+  void failRuns(const std::vector<const char*>& runs, int times = 1) {
     modifyDrive(kUsbNvme, [&](sim::Json& d) {
       d["faults"] = sim::Json::array();
       for (const char* command : runs)
-        d["faults"].push_back({{"on", std::string("sedutil:") + command}, {"action", "fail"}, {"status", 63}});
+        d["faults"].push_back(
+            {{"on", std::string("sedutil:") + command}, {"action", "fail"}, {"status", 63}, {"count", times}});
     });
   }
   template <class Item, class Signal>
@@ -272,9 +274,10 @@ struct FailingStep {
 
 class NvmeSetupFailure : public NvmePassword, public testing::WithParamInterface<FailingStep> {};
 
-TEST_P(NvmeSetupFailure, StopsAtTheFirstFailureAndKeepsTheData) {
+// A step that fails three times in a row ends the setup and undoes it.
+TEST_P(NvmeSetupFailure, StopsAtAStepThatFailsThreeTimesAndKeepsTheData) {
   const FailingStep& row = GetParam();
-  failRuns(row.failing);
+  failRuns(row.failing, 3);
   WorkItemSetNVMePassword set(drive, kUser, kMaster);
   QSignalSpy recover(&set, &WorkItemSetNVMePassword::setRecover);
   QSignalSpy fail(&set, &WorkItemSetNVMePassword::setFail);
@@ -290,40 +293,85 @@ TEST_P(NvmeSetupFailure, StopsAtTheFirstFailureAndKeepsTheData) {
   EXPECT_TRUE(logs->has(row.logged));
 }
 
+const char* const kSetup = "--initialSetup";
+const char* const kAdmin = "--setAdmin1Pwd";
+const char* const kRange = "--enableLockingRange";
+const char* const kLock = "--setLockingRange";
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, NvmeSetupFailure,
     testing::Values(
-        FailingStep{"InitialSetup", {"--initialSetup"}, {"--initialSetup", "--query"}, true, 0,
+        FailingStep{"InitialSetup", {kSetup}, {kSetup, kSetup, kSetup, "--query"}, true, 0,
                     "Failed to set Master password for device FB80000000000000004"},
-        FailingStep{"UserPassword", {"--setAdmin1Pwd"},
-                    {"--initialSetup", "--setAdmin1Pwd", "--revertNoErase", "--revertTPer"}, true, 0,
+        FailingStep{"UserPassword", {kAdmin}, {kSetup, kAdmin, kAdmin, kAdmin, "--revertNoErase", "--revertTPer"}, true, 0,
                     "Failed to set user password for device FB80000000000000004"},
-        FailingStep{"LockingRange", {"--enableLockingRange"},
-                    {"--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--revertNoErase", "--revertTPer"},
-                    true, 0, "Failed to activate user password for device FB80000000000000004"},
-        FailingStep{"Activation", {"--setLockingRange"},
-                    {"--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--setLockingRange", "--revertNoErase",
-                     "--revertTPer"},
-                    true, 0, "Failed to activate user password for device FB80000000000000004"},
+        FailingStep{"LockingRange", {kRange},
+                    {kSetup, kAdmin, kRange, kRange, kRange, "--revertNoErase", "--revertTPer"}, true, 0,
+                    "Failed to activate user password for device FB80000000000000004"},
+        FailingStep{"Activation", {kLock},
+                    {kSetup, kAdmin, kRange, kLock, kLock, kLock, "--revertNoErase", "--revertTPer"}, true, 0,
+                    "Failed to activate user password for device FB80000000000000004"},
         // The Locking SP could not be reverted: the TPer revert, which would erase the
         // drive, is not run, and the drive keeps its part-made settings.
-        FailingStep{"ReverterKeepsTheData", {"--enableLockingRange", "--revertNoErase"},
-                    {"--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--revertNoErase"}, false, 4,
+        FailingStep{"ReverterKeepsTheData", {kRange, "--revertNoErase"},
+                    {kSetup, kAdmin, kRange, kRange, kRange, "--revertNoErase"}, false, 4,
                     "Failed to recover after Set Password failure"}),
     [](const testing::TestParamInfo<FailingStep>& info) { return std::string(info.param.name); });
 
-TEST_F(NvmePassword, ASetupOnAnOwnedDriveTriesTheOwnerOnceAndLocksNobodyOut) {
+// A step that fails twice and then succeeds: two error texts, and the chain goes on.
+TEST_F(NvmePassword, AStepThatSucceedsAtTheThirdAttemptCompletesTheSetup) {
+  failRuns({kAdmin}, 2);
+  WorkItemSetNVMePassword set(drive, kUser, kMaster);
+  QSignalSpy texts(&set, &WorkItemNVMePasswordHelper::textUpdate);
+  QSignalSpy errors(&set, &WorkItemNVMePasswordHelper::textUpdateError);
+  ASSERT_TRUE(runs(set, &WorkItemSetNVMePassword::setComplete));
+  EXPECT_EQ(errors.size(), 2);
+  EXPECT_EQ(commands(), (Commands{kSetup, kAdmin, kAdmin, kAdmin, kRange, kLock}));
+  QStringList sent;
+  for (const QList<QVariant>& t : texts) sent << t[0].toString();
+  EXPECT_TRUE(sent.contains("Configuring user password complete.\nSetting up locking range."));
+  EXPECT_EQ(query(), 2);
+  EXPECT_EQ(readSector(), sector);
+}
+
+// On a drive someone else owns the initial setup fails every time; the drive has an owner,
+// so the setup's own master password tries to undo it, which fails and changes nothing.
+TEST_F(NvmePassword, ASetupOnAnOwnedDriveFailsAndLeavesTheOwnerInControl) {
   setUp();
   WorkItemSetNVMePassword again(drive, QStringLiteral("Another1user"), QStringLiteral("AnotherMaster99"));
   QSignalSpy errors(&again, &WorkItemNVMePasswordHelper::textUpdateError);
   ASSERT_TRUE(runs(again, &WorkItemSetNVMePassword::setFail));
-  EXPECT_EQ(commands(), (Commands{"--initialSetup", "--query"}));
-  ASSERT_EQ(errors.size(), 2);  // the tool's error, then why nothing more was tried
-  EXPECT_TRUE(errors[1][0].toString().contains("not tried again"));
-  // The owner's tries are intact: the owner still removes the password.
+  EXPECT_EQ(commands(), (Commands{kSetup, kSetup, kSetup, "--query", "--revertNoErase"}));
+  EXPECT_GE(errors.size(), 3);  // one for each refused attempt
+  EXPECT_EQ(query(), 2);
+  // The owner's passwords still work: the owner removes the protection.
   WorkItemRemoveNVMePassword remove(drive, kMaster, kUser);
   EXPECT_TRUE(runs(remove, &WorkItemRemoveNVMePassword::removeComplete));
   EXPECT_EQ(readSector(), sector);
+}
+
+// Each password request and the erase page's revert write their line to the core log
+// before anything else, also when the request is refused; no password reaches the log.
+TEST_F(NvmePassword, TheCoreLogsEachPasswordRequestWithoutItsPasswords) {
+  TrestanCore core;
+  ASSERT_TRUE(core.onShutDown());  // requests are refused from here on, after their line
+  const Device d(drive);
+  core.setNVMePassword(d, kUser, kMaster);
+  core.removeNVMeUserPassword(d, kMaster);
+  core.unlockNVMeUserPassword(d, kUser);
+  core.requestNVMeSecurityData(d);
+  core.setTCGPassword(d, kUser);
+  core.changeTCGPassword(d, kUser, kMaster);
+  core.removeTCGUserPassword(d, kMaster);
+  core.unlockTCGUserPassword(d, kUser);
+  core.revertTCGPassword(d, kMaster);
+  core.requestTCGSecurityData(d);
+  for (const char* line : {"TrestanCore::setNVMePassword() ", "TrestanCore::removeNVMePassword() ",
+                           "TrestanCore:unlockNVMePassword() ", "TrestanCore:queryNVMePassword() ",
+                           "setTCGPassword called", "changeTCGPassword called", "removeTCGUserPassword called",
+                           "unlockTCGUserPassword called", "revertTCGPassword called", "requestTCGSecurityData called"})
+    EXPECT_TRUE(logs->has(line)) << line;
+  for (const QString& secret : {kUser, kMaster}) EXPECT_FALSE(logs->has(secret.toStdString()));
 }
 
 TEST_F(NvmePassword, UnknownDrivesAndFailedQueriesAreNotAnswersAboutTheDrive) {

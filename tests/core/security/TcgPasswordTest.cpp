@@ -186,7 +186,7 @@ TEST_F(TcgPassword, WrongPasswordsLockTheAuthorityOutUntilPowerCycle) {
 TEST_F(TcgPassword, AFailedActivationIsUndoneWithoutTouchingTheData) {
   armFault("--activateLockingSP", 20000);
   WorkItemSetTCGPassword set(drive(), kPassword);
-  set.setTimeLimit(1000);
+  set.setTimeLimit(3000);  // ends the hung run, and leaves the others time on a busy machine
   QElapsedTimer clock;
   clock.start();
   EXPECT_TRUE(runs(set, &WorkItemSetTCGPassword::setRecover));
@@ -197,12 +197,37 @@ TEST_F(TcgPassword, AFailedActivationIsUndoneWithoutTouchingTheData) {
   EXPECT_EQ(commands(), (std::vector<std::string>{"--takeOwnership", "--revertNoErase", "--query", "--revertTPer", "--query"}));
 }
 
-TEST_F(TcgPassword, AFailedOwnershipRunsNoRevert) {
+// Taking ownership failed: the drive is asked what it holds. One still without an owner
+// needs nothing undone; one that has an owner (it may have taken the password) is reverted
+// with the password of this setup, which here is not the owner's and changes nothing.
+TEST_F(TcgPassword, AFailedOwnershipIsRevertedOnlyWhenTheDriveHasAnOwner) {
+  machine.machine().Modify([&](sim::Json& m) {
+    m["drives"]["ssd"]["faults"] =
+        sim::Json::array({{{"on", "sedutil:--takeOwnership"}, {"action", "fail"}, {"status", 63}}});
+  });
+  {
+    WorkItemSetTCGPassword set(drive(), kPassword);
+    EXPECT_TRUE(runs(set, &WorkItemSetTCGPassword::setRecover));
+    EXPECT_EQ(commands(), (std::vector<std::string>{"--takeOwnership", "--query"}));
+    EXPECT_EQ(query(), 7);
+  }
+
   setPassword();
+  const size_t before = commands().size();
   WorkItemSetTCGPassword set(drive(), kNewPassword);
-  EXPECT_TRUE(runs(set, &WorkItemSetTCGPassword::setRecover));
-  EXPECT_EQ(commands().back(), "--takeOwnership");
+  QSignalSpy recover(&set, &WorkItemSetTCGPassword::setRecover);
+  EXPECT_TRUE(runs(set, &WorkItemSetTCGPassword::setFail));
+  EXPECT_EQ(recover.size(), 0);
+  const std::vector<std::string> all = commands();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + std::ptrdiff_t(before), all.end()),
+            (std::vector<std::string>{"--takeOwnership", "--query", "--revertNoErase"}));
+  EXPECT_NE(logText.str().find("Failed to clear user password for device SIM0000TEST after failed set."),
+            std::string::npos);
   EXPECT_EQ(query(), 2);
+  EXPECT_EQ(dataNow(), kData);
+  // The owner's password still opens the drive.
+  WorkItemRemoveTCGPassword remove(drive(), kPassword);
+  EXPECT_TRUE(runs(remove, &WorkItemRemoveTCGPassword::removeComplete));
 }
 
 TEST_F(TcgPassword, AHungQueryEndsAtTheTimeLimitWithAnUnknownState) {

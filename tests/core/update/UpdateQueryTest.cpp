@@ -113,12 +113,18 @@ TEST_F(UpdateQueries, ADrivesNewerFirmwareIsAnnouncedOnceAndThenAnsweredFromTheD
   EXPECT_EQ(firmwareQuestions(), 1u);
 }
 
-TEST_F(UpdateQueries, AnOlderServerVersionIsNoUpdate) {
+// A version older than the drive's differs from it and is announced when first seen; the
+// page asks before it downgrades.
+TEST_F(UpdateQueries, AnOlderServerVersionIsAnnouncedWhenFirstSeen) {
   serve(kOlder);
-  EXPECT_EQ(run(new WorkItemQueryFirmwareUpdates(open(kInboxNvme))), (QStringList{"result TSAE0001", "stop at 100"}));
+  const MutableDevice drive = open(kInboxNvme);
+  const QString serial = drive->serialNumber();
+  EXPECT_EQ(run(new WorkItemQueryFirmwareUpdates(drive)),
+            (QStringList{"result TSAE0001", "available " + serial + " TSAE0001", "stop at 100"}));
   const QList<Device> drives{Device(open(kInboxNvme))};
   EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)),
-            (QStringList{"server 1", "restored " + drives[0]->serialNumber() + " TSAE0001", "tools", "stop at 100"}));
+            (QStringList{"server 1", "available " + serial + " TSAE0001", "tools", "stop at 100"}));
+  EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)), (QStringList{"server 1", "tools", "stop at 100"}));
 }
 
 TEST_F(UpdateQueries, AnUnreachableServerIsOneFailureAndOneServerStatus) {

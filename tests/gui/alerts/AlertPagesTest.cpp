@@ -225,7 +225,7 @@ TEST_F(AlertPages, NothingIsAskedBeforeTheAlertsAreLoadedOrWhileHidden) {
   EXPECT_EQ(early.activeRequests, 2);
 }
 
-TEST_F(AlertPages, HistoryShowsRaiseAndEndAndWhatEndedEachAlertWithinTheSharedRowBudget) {
+TEST_F(AlertPages, HistoryShowsRaiseAndEndAndTheTypesEndingWithinTheSharedRowBudget) {
   AlertsPage page;
   page.show();
   page.load();
@@ -235,8 +235,9 @@ TEST_F(AlertPages, HistoryShowsRaiseAndEndAndWhatEndedEachAlertWithinTheSharedRo
   EXPECT_EQ(table->height(), heightForRows(table, 1));
 
   const QDateTime ten = kNine.addSecs(3600);
-  // The high temperature alert ended as the drive turned critical; the critical one as it
-  // cooled; another high one as it cooled below the warning band; life left by the user.
+  // The Action column gives the way each type ends, whatever ended this alert: "Changed"
+  // for a high temperature (also one that ended as the drive cooled), "Cooled" for a
+  // critical one, "Dismissed" for the rest.
   page.historyList = {ended(alertAt(Alert::TemperatureHigh, kNine, false), ten),
                       ended(alertAt(Alert::TemperatureCritical, ten, false), ten.addSecs(600)),
                       ended(alertAt(Alert::TemperatureHigh, ten.addSecs(1200), false), ten.addSecs(1800)),
@@ -246,7 +247,8 @@ TEST_F(AlertPages, HistoryShowsRaiseAndEndAndWhatEndedEachAlertWithinTheSharedRo
   EXPECT_EQ(headerLabels(table), QStringList({"Time", "Type", "Alert", "Action"}));
   const auto time = [](const QDateTime& t) { return regionalTime(t); };
   EXPECT_EQ(cell(table, 0, 0), time(ten.addSecs(1200)) + "-\n" + time(ten.addSecs(1800)));
-  EXPECT_EQ(cell(table, 0, 3), QStringLiteral("Cooled"));
+  EXPECT_EQ(cell(table, 0, 2), QStringLiteral("Drive temperature is high"));
+  EXPECT_EQ(cell(table, 0, 3), QStringLiteral("Changed"));
   EXPECT_EQ(cell(table, 1, 2), QStringLiteral("Drive temperature is critical"));
   EXPECT_EQ(cell(table, 1, 3), QStringLiteral("Cooled"));
   EXPECT_EQ(cell(table, 2, 2), QStringLiteral("Drive temperature is high"));

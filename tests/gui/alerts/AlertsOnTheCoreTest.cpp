@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
+#include <tuple>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "TestMachine.h"
@@ -176,6 +178,8 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QSignalSpy refetch(core.get(), &TrestanCore::updateAlerts);
   core->onStorageDeviceRemoved(drive);
   EXPECT_EQ(refetch.count(), 1);
+  core->onStorageDeviceRemoved(drive);  // nothing left to move: the pages are not asked again
+  EXPECT_EQ(refetch.count(), 1);
   EXPECT_EQ(activeTable->rowCount(), 1);
   EXPECT_EQ(cell(activeTable, 0, 2), QStringLiteral("No active alerts"));
   EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 1 )"));  // still counted, as an absent drive's
@@ -186,6 +190,61 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QFile::remove(lastValues);
   ASSERT_TRUE(core->onShutDown());
   EXPECT_TRUE(QFile::exists(lastValues)) << lastValues.toStdString();
+}
+
+// On the default machine, whose portable QJ355 drive is plugged in: what an earlier run kept
+// for that drive is dropped at load, what it kept for the other drives comes back.
+TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
+  testing_support::TestMachine machine{sim::Machine::DefaultDescription()};
+  // The drives as the program names them: an earlier run on this machine.
+  QString portableModel, portableSerial, makerModel, makerSerial;
+  {
+    TrestanCore earlierRun;
+    QSignalSpy loaded(&earlierRun, &TrestanCore::alertsLoaded);
+    earlierRun.startup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+    for (const MutableDevice& d : earlierRun.snapshot()) {
+      if (d->model().contains(QLatin1String("QJ355"))) std::tie(portableModel, portableSerial) = std::pair(d->model(), d->serialNumber());
+      if (d->serialNumber() == QLatin1String("SIMF0101")) std::tie(makerModel, makerSerial) = std::pair(d->model(), d->serialNumber());
+    }
+    ASSERT_FALSE(portableModel.isEmpty());
+    ASSERT_FALSE(makerModel.isEmpty());
+    const QDateTime raised = QDateTime::currentDateTime().addDays(-2);
+    const Alert portable(Alert::OutOfWarranty, 1, raised, portableModel, portableSerial, raised, true, 0);
+    earlierRun.alertsStore().addAlert(portable);
+    earlierRun.alertsStore().addAlert(Alert(Alert::OutOfWarranty, 1, raised, makerModel, makerSerial, raised, true, 0));
+    ASSERT_TRUE(earlierRun.alertsStore().saveActiveAlerts().succeeded());
+    Alert ended = portable;
+    ended.setEndDateTime(raised.addSecs(60));
+    ASSERT_TRUE(earlierRun.alertsStore().writeHistoricalAlert(ended).succeeded());
+    EXPECT_TRUE(earlierRun.onShutDown());
+  }
+
+  TrestanCore core;
+  QSignalSpy loaded(&core, &TrestanCore::alertsLoaded);
+  core.startup();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+  Device qj355, sata;
+  for (const MutableDevice& d : core.snapshot()) {
+    if (d->model() == portableModel) qj355 = Device(d);
+    if (d->serialNumber() == makerSerial) sata = Device(d);
+  }
+  ASSERT_EQ(qj355->model(), portableModel);
+  ASSERT_EQ(sata->serialNumber(), makerSerial);
+  EXPECT_TRUE(core.alertsStore().getActiveAlertsByDevice(qj355).isEmpty());
+  EXPECT_TRUE(core.alertsStore().getHistoricalAlertsByDevice(qj355).isEmpty());
+  ASSERT_EQ(core.alertsStore().getActiveAlertsByDevice(sata).size(), 1);
+  EXPECT_EQ(core.alertsStore().getNumberOfActiveAlerts(), 1);
+
+  // A drive that returns with stored alerts makes the pages ask again; one without does not.
+  QSignalSpy refetch(&core, &TrestanCore::updateAlerts);
+  core.onStorageDeviceRemoved(qj355);
+  core.onStorageDeviceAdded(qj355);
+  EXPECT_EQ(refetch.count(), 0);
+  core.onStorageDeviceRemoved(sata);
+  core.onStorageDeviceAdded(sata);
+  EXPECT_EQ(refetch.count(), 2);
+  EXPECT_TRUE(core.onShutDown());
 }
 
 }  // namespace

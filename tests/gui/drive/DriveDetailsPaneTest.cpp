@@ -17,6 +17,7 @@
 #include "drive/DriveDetailsPane.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
+#include "widgets/HeaderWithHelp.h"
 
 namespace qel::trestan {
 namespace {
@@ -224,6 +225,10 @@ TEST_F(DriveDetailsPaneTest, HealthAndTemperatureVerdicts) {
     EXPECT_TRUE(visible("widgetTemperature"));
     EXPECT_TRUE(visible("widgetHealth"));
   }
+  // The section names what it shows: the drive's own sensor.
+  auto* header = page_.findChild<HeaderWithHelp*>(QStringLiteral("widgetHWHTemperature"));
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->title(), QStringLiteral("SSD's Sensor Temperature"));
 }
 
 TEST_F(DriveDetailsPaneTest, SectionsADriveDoesNotReportAreHiddenOrMarked) {

@@ -7,11 +7,17 @@
 #include <QSemaphore>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <algorithm>
 #include <atomic>
+#include <sstream>
+
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 
 #include "ChildProcess.h"
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCategories.h"
+#include "app/LoggerNames.h"
 #include "app/WorkItem.h"
 #include "device/DeviceImpl.h"
 #include "help/PopUpHelpWindow.h"
@@ -67,6 +73,31 @@ TEST_F(MainWindowStart, FormIsFixedInSizeWithExclusivePageButtons) {
       EXPECT_EQ(other->isChecked(), other == c.button) << other->objectName().toStdString();
   }
   EXPECT_EQ(form().labelNoDrivesAvailable->text(), QStringLiteral("No supported drives found"));
+}
+
+// The window writes one "Startup:" record after each page block it wires.
+TEST_F(MainWindowStart, EachWiredPageBlockWritesItsStartupRecord) {
+  std::ostringstream text;
+  auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(text);
+  std::shared_ptr<spdlog::logger> gui = spdlog::get(LoggerNames::kGui);
+  const bool own = !gui;
+  if (own) {
+    gui = std::make_shared<spdlog::logger>(LoggerNames::kGui, sink);
+    spdlog::register_logger(gui);
+  } else {
+    gui->sinks().push_back(sink);
+  }
+  gui->set_level(spdlog::level::trace);
+  makeWindow();
+  gui->flush();
+  // The window keeps the logger: it must not write into this test's text later.
+  auto& sinks = gui->sinks();
+  sinks.erase(std::remove(sinks.begin(), sinks.end(), std::static_pointer_cast<spdlog::sinks::sink>(sink)), sinks.end());
+  if (own) spdlog::drop(LoggerNames::kGui);
+  for (const char* line : {"Startup: SATA pane created", "Startup: NVMe pane created", "Startup: Scbdrj pane created",
+                           "Startup: Secure Erase pane created", "Startup: No drives page created",
+                           "Startup: SMART pane created", "Startup: Update pane created"})
+    EXPECT_NE(text.str().find(line), std::string::npos) << line;
 }
 
 // The settings page changes the core's settings; the help page's help buttons open the help

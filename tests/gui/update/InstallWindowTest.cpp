@@ -305,9 +305,15 @@ TEST_F(InstallWindow, TheServersOfferReachesTheBarAndInstallsFromIt) {
   EXPECT_EQ(runs().size(), 1u);
 }
 
-TEST_F(InstallWindow, CancelEndsAnInstallerThatHangsAndATamperedPackageNeverStarts) {
+// The window warns that installing closes the program and offers no Cancel; only the tools
+// page's control stops an installer that hangs.
+TEST_F(InstallWindow, TheWindowOffersNoCancelAndATamperedPackageNeverStarts) {
   InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
   open();
+  EXPECT_EQ(window().findChild<QLabel*>("labelDownloadComplete")->text(),
+            "WARNING: Clicking the 'Install' button will close this instance of Drive Steward during the install "
+            "process");
+  EXPECT_FALSE(button("pushButtonCancelPellUpdate")->isVisible());
   {
     Boxes boxes;
     boxes.then(Boxes::press("OK"));
@@ -316,11 +322,12 @@ TEST_F(InstallWindow, CancelEndsAnInstallerThatHangsAndATamperedPackageNeverStar
     t.start();
     while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
     ASSERT_EQ(runs().size(), 1u);
-    ASSERT_TRUE(button("pushButtonCancelPellUpdate")->isVisible());
-    QTest::mouseClick(button("pushButtonCancelPellUpdate"), Qt::LeftButton);
+    EXPECT_FALSE(button("pushButtonCancelPellUpdate")->isVisible());
+    EXPECT_FALSE(window().findChild<QLabel*>("labelDownloadComplete")->isVisible());
+    pane->workItemControl().requestAbort();
     ASSERT_TRUE(installed(3000));
     ASSERT_TRUE(boxes.settle());
-    EXPECT_EQ(boxes.texts, QStringList{"Operation cancelled"});
+    EXPECT_EQ(boxes.texts, QStringList{"Operation cancelled"});  // the outcome is still told
   }
 
   InstallerServer::arm(machine_.machine(), 0);

@@ -18,14 +18,11 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <deque>
-#include <fstream>
 #include <functional>
 #include <memory>
 
-#include "BootMediaContent.h"
 #include "Journal.h"
 #include "Machine.h"
-#include "StorageModel.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
 #include "UpdateServer.h"
@@ -36,7 +33,6 @@
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
 #include "update/FirmwareSpecReceiver.h"
-#include "update/SignatureChecks.h"
 #include "update/UpdatePane.h"
 #include "update/WorkItemFirmwareFiles.h"
 #include "widgets/QELComboBox.h"
@@ -294,8 +290,14 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
   EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
   EXPECT_EQ(prompts, QList<bool>{false});
-  EXPECT_EQ(pending, QStringList{QString(kInbox) + " 1"});
+  // Told by the completion and again by the pending state it shows.
+  EXPECT_EQ(pending, QStringList({QString(kInbox) + " 1", QString(kInbox) + " 1"}));
   EXPECT_EQ(page.pendingResetOf(kInbox), 1);
+  // Each time the page shows the pending state it tells the drive details page again.
+  page.hide();
+  page.show();
+  EXPECT_EQ(pending.size(), 3);
+  EXPECT_EQ(pending.last(), QString(kInbox) + " 1");
 }
 
 TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
@@ -443,78 +445,36 @@ TEST_F(UpdatePaneTest, ADriveWithoutAModelIsNotLeftQuerying) {
 
 }  // namespace
 
-// The system drive cannot be updated while the system runs from it: its update goes onto a
-// USB stick the core allows, which performs it at the next start.
-TEST_F(UpdatePaneTest, ASystemDrivesUpdateIsWrittenToAStickThatBootsTheServersImage) {
+// The drive that holds the running system is updated in place like any other, and then
+// says that a restart completes the update; the page offers no boot media.
+TEST_F(UpdatePaneTest, ASystemDriveIsUpdatedInPlaceAndToldToRestart) {
   sim::Machine::Current().Modify([](sim::Json& m) {
     for (sim::Json& v : m["volumes"])
       if (v.value("system", false)) v["extents"] = sim::Json::parse(R"([{"disk": 3, "partition": 1}])");
   });
-  QStringList media;
-  QObject::connect(&page, &UpdatePane::requestCreateMedia, &core,
-                   [&](QList<QSharedPointer<BinaryUpdate>> list, QString destination, ProgressListener* listener) {
-                     media << QStringLiteral("%1 %2").arg(destination).arg(list.size());
-                     core.createMedia(list, destination, listener);
-                   });
+  int mediaRequests = 0;
+  QObject::connect(&page, &UpdatePane::requestCreateMedia, &page, [&] { ++mediaRequests; });
   page.setCore(&core);
   select(kInbox);
   ASSERT_TRUE(device->isSystemDisk());
   write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
   page.show();
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
-  auto* sticks = child<QELComboBox>("comboUSBDrives");
-  EXPECT_TRUE(child<QWidget>("widget")->isVisible());
-  ASSERT_EQ(sticks->count(), 1) << "only the plugged stick: no fixed, system or maker's drive";
-  EXPECT_EQ(sticks->itemText(0), "U: STICK");
-  EXPECT_EQ(sticks->itemData(0).toString(), "U:");
-
-  const auto stickBytes = [](size_t n) {
-    std::ifstream in(sim::Machine::Current().ImagePath("stick1"), std::ios::binary);
-    std::string bytes(n, '\0');
-    in.read(bytes.data(), std::streamsize(n));
-    bytes.resize(size_t(in.gcount()));
-    bytes.resize(n, '\0');
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
-  };
-  const QByteArray before = stickBytes(4096);
-  {
-    BoxScript boxes;
-    boxes.then(BoxScript::press("Cancel"));
-    clickUpdate();
-    ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
-    QTest::qWait(50);
-    EXPECT_EQ(boxes.titles, QStringList{"Confirm bootable media creation"});
-    EXPECT_TRUE(media.isEmpty());
-    EXPECT_EQ(stickBytes(4096), before) << "refused: the stick is not touched";
-  }
+  EXPECT_FALSE(child<QWidget>("widget")->isVisible());
+  EXPECT_FALSE(child<QWidget>("comboUSBDrives")->isVisible());
+  EXPECT_TRUE(child<QPushButton>("pushButtonUpdate")->isEnabled()) << "no USB stick is needed";
 
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
+  boxes.then(BoxScript::press("OK"));
   clickUpdate();
   ASSERT_TRUE(finished());
-  EXPECT_EQ(boxes.titles, QStringList{"Confirm bootable media creation"});
-  EXPECT_EQ(media, QStringList{"U: 1"});
-  EXPECT_EQ(text("status"), "Bootable media created successfully");
-  EXPECT_EQ(updateRequests, 0) << "the running system's drive is not written";
-  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8700");
-
-  const std::optional<QByteArray> served = sim::server::GeneratedBootMediaFile(
-      QStringLiteral("bootmedia/021/bootable_drelk.dd.signed"), sim::server::UpdateServer::BuiltCertificateFolder());
-  ASSERT_TRUE(served);
-  QString name;
-  std::vector<uint8_t> image;
-  ASSERT_TRUE(checkDownloadedBlob(served->constData(), int(served->size()), &name, &image).succeeded());
-  ASSERT_FALSE(image.empty());
-  EXPECT_TRUE(stickBytes(image.size()) == QByteArray(reinterpret_cast<const char*>(image.data()), qsizetype(image.size())));
-  const auto stickFile = [](const QString& path) {
-    const std::filesystem::path folder = sim::Machine::Current().Read([](const sim::Json& m) {
-      auto on = sim::Storage::ResolveVolumePath(m, "U:\\");
-      return sim::Storage::FolderOf(sim::Machine::Current().Folder(), sim::Storage::VolumeAt(m, on->volume));
-    });
-    QFile f(QString::fromStdString((folder / path.toStdString()).string()));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  };
-  EXPECT_EQ(stickFile("_support_packages_/run.sh"),
-            QString("drelk --log -fwupd -raw '%1' -serial '%2'\n").arg(device->firmwareFileName(), kInbox).toUtf8());
-  EXPECT_EQ(stickFile("_support_packages_/" + device->firmwareFileName()), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(boxes.titles, QStringList({"Confirm", "Firmware Download complete"}));
+  EXPECT_EQ(updateRequests, 1);
+  EXPECT_EQ(mediaRequests, 0);
+  EXPECT_EQ(text("status"), "Update programmed successfully");
+  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
+  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  EXPECT_FALSE(child<QWidget>("widget")->isVisible());
 }
