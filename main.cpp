@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "CrashHandler.h"
+#include "EmbeddedFont.h"
 #include "HostLib.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
@@ -107,8 +107,7 @@ int main(int argc, char** argv) {
   const int exitCode = runPasses([&](bool firstPass) -> int {
     if (application.isRunning()) return wakeRunningInstance(application, showAlreadyRunning);
 
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/other/NotoSansCJKsc-Regular.ttf")) < 0)
-      std::fprintf(stderr, "Failed to load embedded font\n");
+    if (registerEmbeddedFont().isEmpty()) std::fprintf(stderr, "Failed to load embedded font\n");
     setApplicationIdentity();
     setProcessPriority(false);
     QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersionString()));
