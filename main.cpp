@@ -5,7 +5,6 @@
 #include <signal.h>
 #include <unistd.h>
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTranslator>
@@ -16,6 +15,7 @@
 #include <memory>
 
 #include "CrashHandler.h"
+#include "EmbeddedFont.h"
 #include "HostLib.h"
 #include "MainWindow.h"
 #include "ProgramStart.h"
@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
       return reportInstanceCheckFailure(failure, showAlreadyRunning);
     if (running) return wakeRunningInstance(application, showAlreadyRunning);
 
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/other/NotoSansCJKsc-Regular.ttf")) < 0)
-      std::fprintf(stderr, "Failed to load embedded font\n");
+    if (registerEmbeddedFont().isEmpty()) std::fprintf(stderr, "Failed to load embedded font\n");
     setApplicationIdentity();
     // Settings live in the simulated machine, as Windows keeps them in its registry.
     GlobalSettings::keepInMachine();

@@ -1,18 +1,22 @@
 #include "MainWindow.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextDocument>
 #include <QScrollBar>
 #include <QTextBrowser>
+#include <QTextEdit>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +40,7 @@
 #include "tray/SSDSystemTrayIcon.h"
 #include "ui_MainWindow.h"
 #include "update/ShutdownRestartCommon.h"
+#include "widgets/FocusFrame.h"
 #include "widgets/QELMessageBox.h"
 
 // An empty trace record that names only the place it was written.
@@ -52,6 +57,9 @@ constexpr int kCardWidth = 1010;
 constexpr int kCardHeight = 200;
 constexpr int kCardPitch = 220;
 constexpr const char* kBackground = ":/ssdpell_images/FadeBackground.png";
+constexpr const char* kMark = ":/ssdpell_images/icon_48x48.png";
+// The band above the pages (the top margin of the form's page column).
+constexpr int kHeaderBand = 90;
 constexpr const char* kPadlockIcon = ":/ssdpell_images/padlockIcon.png";
 
 bool realAdministratorCheck() { return zazorucore::OSUtils::IsAdministrator(); }
@@ -98,6 +106,16 @@ MainWindow::MainWindow(QWidget* parent)
   m_helpWindow->hide();
   ui->setupUi(this);
   setWindowTitle(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  new FocusFrame(this);
+  // The pages' scroll areas are no stops of their own: Tab goes to the controls in them,
+  // and the area scrolls to show the control that has the focus.
+  for (QScrollArea* area : findChildren<QScrollArea*>()) area->setFocusPolicy(Qt::NoFocus);
+  // Tab leaves the tables and text views for the next control instead of walking their cells.
+  for (QAbstractItemView* view : findChildren<QAbstractItemView*>()) view->setTabKeyNavigation(false);
+  for (QTextEdit* text : findChildren<QTextEdit*>()) text->setTabChangesFocus(true);
+  if (auto* hostTree = ui->scrollAreaSystemDetailsWidget->findChild<QWidget*>(QStringLiteral("treeWidget")))
+    hostTree->setAccessibleName(ui->pushButtonSysDetails->text());
+  ui->comboBoxDriveSelect->setAccessibleName(tr("Drive"));
   m_releaseNotes->setOpenExternalLinks(true);
   applyBackground();
 
@@ -795,8 +813,35 @@ void MainWindow::createTrayIcon() {
 void MainWindow::applyBackground() {
   const QPixmap picture(QString::fromLatin1(kBackground));
   QPalette shade = palette();
-  shade.setBrush(QPalette::Window, QBrush(picture));
+  shade.setBrush(QPalette::Window, QBrush(withHeader(picture)));
   setPalette(shade);
+}
+
+// The window's background: the fade picture with the product's mark and name in the band
+// above the pages, which the form leaves to the background.
+QPixmap MainWindow::withHeader(const QPixmap& fade) const {
+  const qreal ratio = devicePixelRatioF();
+  QPixmap canvas(size() * ratio);
+  canvas.setDevicePixelRatio(ratio);
+  canvas.fill(Qt::white);
+  QPainter painter(&canvas);
+  if (!fade.isNull()) painter.drawTiledPixmap(rect(), fade);
+  const int band = kHeaderBand;
+  const int markSize = 48;
+  const QRect mark(20, (band - markSize) / 2, markSize, markSize);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(mark, QPixmap(QString::fromLatin1(kMark)));
+  QFont font = this->font();
+  font.setPixelSize(26);
+  font.setBold(true);
+  painter.setFont(font);
+  painter.setPen(QColor(1, 84, 138));
+  const QRect name(mark.right() + 16, 0, width() - mark.right() - 36, band);
+  painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  painter.setPen(QColor(26, 188, 239));
+  painter.drawLine(QPoint(0, band - 1), QPoint(width(), band - 1));
+  return canvas;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

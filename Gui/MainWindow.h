@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -223,6 +224,7 @@ class MainWindow : public QMainWindow {
   void createActions();
   void createTrayIcon();
   void applyBackground();
+  QPixmap withHeader(const QPixmap& fade) const;
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
   void selectKey(int key);

@@ -103,6 +103,7 @@ void ActiveAlertsPane::showAlerts(QList<Alert> alerts) {
                                  tr("Contact VEDRIX Customer Support"));
   }
   for (int row = 0; row < alerts.size(); ++row) addAlertRow(row, alerts.at(row));
+  alertTables::giveDismissShortcut(ui->tableWidgetActiveAlerts);
 
   table->resizeColumnsToContents();
   table->horizontalHeader()->setSectionResizeMode(alertColumn, QHeaderView::Stretch);

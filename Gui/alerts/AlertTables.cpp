@@ -1,6 +1,8 @@
 #include "alerts/AlertTables.h"
 
 #include <QHeaderView>
+#include <QKeySequence>
+#include <QPushButton>
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
@@ -31,7 +33,7 @@ void showSupportLink(QLabel* label, const QString& style, const QString& text) {
     return;
   }
   label->setTextFormat(Qt::RichText);
-  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+  label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   label->setOpenExternalLinks(true);
   label->setText(link);
   label->show();
@@ -45,6 +47,19 @@ void fixHeightForRows(QTableWidget* table, int rows) {
   const int height = headerHeight + 2 + rowHeight * rows;
   table->setMinimumHeight(height);
   table->setMaximumHeight(height);
+}
+
+void giveDismissShortcut(QTableWidget* table) {
+  bool given = false;
+  for (int row = 0; row < table->rowCount(); ++row)
+    for (int column = 0; column < table->columnCount(); ++column) {
+      QWidget* cell = table->cellWidget(row, column);
+      auto* button = cell ? cell->findChild<QPushButton*>() : nullptr;
+      if (!button) continue;
+      const bool first = !given && button->isEnabled() && !button->isHidden();
+      button->setShortcut(first ? QKeySequence(Qt::ALT | Qt::Key_D) : QKeySequence());
+      given = given || first;
+    }
 }
 
 }  // namespace qel::trestan::alertTables

@@ -17,11 +17,15 @@ QString shortTime(const QDateTime& when);
 // other scheme would be opened by the browser as it stands).
 QString supportLink(const QString& style, const QString& text);
 
-// Shows the link in the label (mouse activation only, opened in the browser); hides the
-// label when there is no link to show.
+// Shows the link in the label (followed with the mouse, or with Enter after Tab, and opened
+// in the browser); hides the label when there is no link to show.
 void showSupportLink(QLabel* label, const QString& style, const QString& text);
 
 // Fixes the table's height at its header, two pixels and rows rows of the first row's height.
 void fixHeightForRows(QTableWidget* table, int rows);
+
+// The Dismiss buttons take no focus: Alt+D dismisses the table's first alert that can be
+// dismissed, and after the table is rebuilt, the next.
+void giveDismissShortcut(QTableWidget* table);
 
 }  // namespace qel::trestan::alertTables

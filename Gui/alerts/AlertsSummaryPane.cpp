@@ -69,6 +69,7 @@ void AlertsSummaryPane::showAlerts(const QList<Alert>& alerts) {
     table->show();
     ui->progressLabel->hide();
     for (int row = 0; row < alerts.size(); ++row) addAlertRow(row, alerts.at(row));
+    alertTables::giveDismissShortcut(ui->alertsSummuryTable);
     table->resizeColumnsToContents();
     table->resizeRowsToContents();
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -1,5 +1,6 @@
 #include "boot/BootmediaErasePane.h"
 
+#include <QKeySequence>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -63,6 +64,8 @@ BootmediaErasePane::BootmediaErasePane(QWidget* parent)
   pushButtonRefreshUSB->setFixedSize(24, 24);
   pushButtonRefreshUSB->setIcon(QIcon(QStringLiteral(":/ssdpell_images/refreshWhiteArrows.png")));
   pushButtonRefreshUSB->setToolTip(tr("Refresh"));
+  pushButtonRefreshUSB->setAccessibleName(pushButtonRefreshUSB->toolTip());
+  labelBootUSBDrive->setBuddy(comboUSBDrives);
   progressBar = new QProgressBar(frame);
   progressBar->setObjectName(QStringLiteral("progressBar"));
   progressBar->setValue(0);
@@ -71,6 +74,7 @@ BootmediaErasePane::BootmediaErasePane(QWidget* parent)
   pushButtonCreate = new QPushButton(tr("Create"), frame);
   pushButtonCreate->setObjectName(QStringLiteral("pushButtonCreate"));
   pushButtonCreate->setFocusPolicy(Qt::NoFocus);
+  pushButtonCreate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));  // takes no focus: a shortcut for the keyboard
   pushButtonCreate->setFlat(false);
   pushButtonCancel = new QPushButton(tr("Cancel"), frame);
   pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));

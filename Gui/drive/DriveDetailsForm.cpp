@@ -11,6 +11,7 @@
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "alerts/ActiveAlertsPane.h"
 #include "alerts/AlertsHistoryPane.h"
@@ -93,7 +94,8 @@ void headerRow(QWidget* parent, QVBoxLayout* into, const char* layoutName, int t
   (*button)->setObjectName(QLatin1String(buttonName));
   (*button)->setCheckable(true);
   (*button)->setFixedSize(16, 16);
-  (*button)->setFocusPolicy(Qt::NoFocus);
+  // Reached by Tab like every control; a click leaves the focus where it was.
+  (*button)->setFocusPolicy(Qt::TabFocus);
   *header = new HeaderWithHelp(parent);
   (*header)->setObjectName(QLatin1String(headerName));
   (*header)->setFixedHeight(32);
@@ -145,7 +147,7 @@ QWidget* buttonHolder(QWidget* parent, QButtonGroup* group, const char* holderNa
   (*button)->setObjectName(QLatin1String(buttonName));
   (*button)->setCheckable(true);
   (*button)->setFixedSize(kButtonWidth, kButtonHeight);
-  (*button)->setFocusPolicy(Qt::NoFocus);
+  (*button)->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(*button);
   group->addButton(*button);
   return holder;
@@ -208,6 +210,30 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   buttonGroupDriveDetails = new QButtonGroup(page);
   buttonGroupDriveDetails->setObjectName(QStringLiteral("buttonGroupDriveDetails"));
   buttonGroupDriveDetails->setExclusive(true);
+
+  // The page buttons, made before the pages so that Tab reaches them before the page they
+  // open; parked in the holder until the page arranges them.
+  struct Holder {
+    const char* holder;
+    const char* button;
+    QWidget** holderOut;
+    QPushButton** buttonOut;
+  };
+  const Holder holders[] = {
+      {"widgetButtonSummary", "pushButtonSummary", &widgetButtonSummary, &pushButtonSummary},
+      {"widgetButtonFirmware", "pushButtonFirmware", &widgetButtonFirmware, &pushButtonFirmware},
+      {"widgetButtonSmart", "pushButtonSmart", &widgetButtonSmart, &pushButtonSmart},
+      {"widgetButtonAlerts", "pushButtonAlerts", &widgetButtonAlerts, &pushButtonAlerts},
+      {"widgetButtonSSDDetails", "pushButtonSSDDetails", &widgetButtonSSDDetails, &pushButtonSSDDetails},
+      {"widgetButtonSecureErase", "pushButtonSecureEraseSata", &widgetButtonSecureErase, &pushButtonSecureEraseSata},
+      {"widgetButtonFormatNVMe", "pushButtonFormatNVMe", &widgetButtonFormatNVMe, &pushButtonFormatNVMe},
+      {"widgetButtonSataPassword", "pushButtonSATAPassword", &widgetButtonSataPassword, &pushButtonSATAPassword},
+      {"widgetButtonNVMePassword", "pushButtonNVMePassword", &widgetButtonNVMePassword, &pushButtonNVMePassword},
+      {"widgetButtonTCGPassword", "pushButtonTCGPassword", &widgetButtonTCGPassword, &pushButtonTCGPassword},
+      {"widgetButtonRevert", "pushButtonRevert", &widgetButtonRevert, &pushButtonRevert},
+  };
+  for (const Holder& h : holders)
+    *h.holderOut = buttonHolder(widgetButtonFlow, buttonGroupDriveDetails, h.holder, h.button, h.buttonOut);
 
   // Page 0: the summary.
   QVBoxLayout* pageLayout = nullptr;
@@ -394,31 +420,11 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   verticalLayoutForHiding->setObjectName(QStringLiteral("verticalLayoutForHiding"));
   verticalLayout_3->addLayout(verticalLayoutForHiding);
   verticalLayout_4->addWidget(widgetHiden);
+  for (QWidget* holder : {widgetButtonAlerts, widgetButtonSSDDetails, widgetButtonFirmware, widgetButtonSecureErase,
+                          widgetButtonSmart, widgetButtonFormatNVMe, widgetButtonSataPassword, widgetButtonSummary,
+                          widgetButtonNVMePassword, widgetButtonTCGPassword, widgetButtonRevert})
+    verticalLayoutForHiding->addWidget(holder);
 
-  // The page buttons, parked in the holder until the page arranges them.
-  struct Holder {
-    const char* holder;
-    const char* button;
-    QWidget** holderOut;
-    QPushButton** buttonOut;
-  };
-  const Holder holders[] = {
-      {"widgetButtonAlerts", "pushButtonAlerts", &widgetButtonAlerts, &pushButtonAlerts},
-      {"widgetButtonSSDDetails", "pushButtonSSDDetails", &widgetButtonSSDDetails, &pushButtonSSDDetails},
-      {"widgetButtonFirmware", "pushButtonFirmware", &widgetButtonFirmware, &pushButtonFirmware},
-      {"widgetButtonSecureErase", "pushButtonSecureEraseSata", &widgetButtonSecureErase, &pushButtonSecureEraseSata},
-      {"widgetButtonSmart", "pushButtonSmart", &widgetButtonSmart, &pushButtonSmart},
-      {"widgetButtonFormatNVMe", "pushButtonFormatNVMe", &widgetButtonFormatNVMe, &pushButtonFormatNVMe},
-      {"widgetButtonSataPassword", "pushButtonSATAPassword", &widgetButtonSataPassword, &pushButtonSATAPassword},
-      {"widgetButtonSummary", "pushButtonSummary", &widgetButtonSummary, &pushButtonSummary},
-      {"widgetButtonNVMePassword", "pushButtonNVMePassword", &widgetButtonNVMePassword, &pushButtonNVMePassword},
-      {"widgetButtonTCGPassword", "pushButtonTCGPassword", &widgetButtonTCGPassword, &pushButtonTCGPassword},
-      {"widgetButtonRevert", "pushButtonRevert", &widgetButtonRevert, &pushButtonRevert},
-  };
-  for (const Holder& h : holders) {
-    *h.holderOut = buttonHolder(widgetHiden, buttonGroupDriveDetails, h.holder, h.button, h.buttonOut);
-    verticalLayoutForHiding->addWidget(*h.holderOut);
-  }
   pushButtonSSDDetails->setMaximumHeight(kButtonHeight);
 
   retranslateUi(page);
@@ -455,6 +461,17 @@ void Ui_DriveDetailsPane::retranslateUi(QWidget* page) {
   for (QPushButton* toggle : {pushButtonCapacity, pushButtonHealth, pushButtonTemperature, pushButtonInterface,
                               pushButtonHMB})
     toggle->setText(QString());
+  // What a screen reader says of the controls and pictures that show no text of their own.
+  const std::pair<QPushButton*, HeaderWithHelp*> sections[] = {{pushButtonCapacity, widgetHWHCapacity},
+                                                                {pushButtonHealth, widgetHWHHealth},
+                                                                {pushButtonTemperature, widgetHWHTemperature},
+                                                                {pushButtonInterface, widgetHWHInterface},
+                                                                {pushButtonHMB, widgetHWHHmb}};
+  for (const auto& [toggle, header] : sections) header->nameSectionToggle(toggle);
+  labelImage->setAccessibleName(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Drive picture"));
+  widgetHealthBar->setAccessibleName(widgetHWHHealth->title());
+  widgetTemperatureBar->setAccessibleName(widgetHWHTemperature->title());
+  HMBdot->setAccessibleName(widgetHWHHmb->title());
   HMBdot->clear();
   labelHMBActual->clear();
   labelHMBPreferred->clear();

@@ -133,6 +133,7 @@ void DriveDetailsPane::setDevice(Device device) {
   const LockKind lock = lockKindOf(m_device);
   ui->labelImage->setPixmap(
       QPixmap(lock == LockKind::None ? unlockedPictureOf(m_device) : lockedPictureOfKind(m_device)));
+  ui->labelImage->setAccessibleDescription(m_device->model());
   clearFirmwareNotice();
   ui->scrollAreaSummary->verticalScrollBar()->setValue(0);
   arrangeButtons(lock == LockKind::Nvme);
@@ -287,6 +288,15 @@ void DriveDetailsPane::arrangeButtons(bool hideSecureErase) {
     clearUnlockLink();
   }
   row->setGeometry(ui->widgetButtonFlow->rect());
+  // Tab follows the buttons in the order the row shows them.
+  QWidget* previous = nullptr;
+  for (int i = 0; i < row->count(); ++i) {
+    QWidget* holder = row->itemAt(i)->widget();
+    auto* button = holder ? holder->findChild<QPushButton*>() : nullptr;
+    if (!button) continue;
+    if (previous) QWidget::setTabOrder(previous, button);
+    previous = button;
+  }
 }
 
 // ---- summary sections
@@ -427,6 +437,7 @@ void DriveDetailsPane::fillHostMemoryBuffer() {
   }
   ui->labelHMBPreferred->setText(status);
   ui->HMBdot->setPixmap(QPixmap(QString::fromLatin1(bullet)));
+  ui->HMBdot->setAccessibleDescription(status);
   for (QWidget* w : section) w->show();
   ui->pushButtonHMB->setChecked(false);
 }

@@ -156,6 +156,8 @@ void Ui_DriveOverviewPane::retranslateUi(QWidget* card) {
   label_Fd->setText(QStringLiteral("Latest"));
   label_Id->setText(QStringLiteral("SATA 6 Gbit/s"));
   pushButtonDetails->setText(QCoreApplication::translate("qel::trestan::DriveOverviewPane", "View Details"));
+  // The picture's name for screen readers; the page gives it the drive's model as description.
+  labelDriveImage->setAccessibleName(QCoreApplication::translate("qel::trestan::DriveDetailsPane", "Drive picture"));
 }
 
 DriveOverviewPane::DriveOverviewPane(QWidget* parent)
@@ -216,6 +218,7 @@ void DriveOverviewPane::populateDetails() {
   }
 
   ui->labelDriveImage->setPixmap(QPixmap(unlockedPictureOf(m_device)));
+  ui->labelDriveImage->setAccessibleDescription(m_device->model());
   ui->DriveName->setText(model);
   ui->DriveNumber->setText(m_device->diskNumbers());
 

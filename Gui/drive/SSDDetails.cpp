@@ -33,6 +33,7 @@ const char* SSDDetails::firstGenerationPortableSuffix() { return "ZIDU Portable"
 SSDDetails::SSDDetails(QWidget* parent) : QWidget(parent), ui(new Ui_SSDDetails) {
   ui->setupUi(this);
   ui->tableHeaderWidget->setTitle(tr("SSD Details "));
+  ui->tableWidgetDriveDetails->setAccessibleName(ui->tableHeaderWidget->title().trimmed());
   ui->tableHeaderWidget->setTranslatedHelpText(kHelp, kCapacityHelp);
   connect(ui->tableHeaderWidget, &HeaderWithHelp::clicked, this, &SSDDetails::displayHelp);
 }

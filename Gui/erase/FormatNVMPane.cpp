@@ -63,6 +63,9 @@ FormatNVMPane::FormatNVMPane(QWidget* parent) : QWidget(parent), progressListene
     c->setMinimumWidth(160);
     return c;
   };
+  labelWhatIsErased = makeLabel("labelWhatIsErased");
+  labelWhatIsErased->setTextFormat(Qt::RichText);
+  labelWhatIsErased->setWordWrap(true);
   namespaceCountLabel = makeLabel("namespaceCountLabel");
   radioButtonAdvanced = new QRadioButton(tr("Advanced Format"), this);
   radioButtonAdvanced->setObjectName(QStringLiteral("radioButtonAdvanced"));
@@ -81,6 +84,11 @@ FormatNVMPane::FormatNVMPane(QWidget* parent) : QWidget(parent), progressListene
   labelPI = makeLabel("labelPI");
   labelPI->setText(tr("Protection Information"));
   comboBoxPI = makeCombo("comboBoxPI");
+  // A screen reader names each list after its label.
+  labelSelectNsid->setBuddy(comboBoxNsid);
+  labelSelectLBAF->setBuddy(comboBoxLBAF);
+  labelSelectSES->setBuddy(comboBoxSES);
+  labelPI->setBuddy(comboBoxPI);
   progressBar = new QProgressBar(this);
   progressBar->setObjectName(QStringLiteral("progressBar"));
   progressBar->setTextVisible(false);
@@ -95,6 +103,7 @@ FormatNVMPane::FormatNVMPane(QWidget* parent) : QWidget(parent), progressListene
   status->setText(tr("Status..."));
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(labelWhatIsErased);
   layout->addWidget(namespaceCountLabel);
   auto* radios = new QHBoxLayout;
   radios->addWidget(radioButtonAdvanced);
@@ -168,6 +177,10 @@ int FormatNVMPane::allocatedNamespaceCount() const {
 Namespace FormatNVMPane::currentNamespace() const { return comboBoxNsid->currentData().value<Namespace>(); }
 
 void FormatNVMPane::populate() {
+  const QString what = allocatedNamespaceCount() >= 2 ? QStringLiteral("namespace") : tr("drive");
+  labelWhatIsErased->setText(tr("Drive: <b>%1</b>, serial number <b>%2</b><br><br>")
+                                 .arg(device->model().toHtmlEscaped(), device->serialNumber().toHtmlEscaped()) +
+                             tr("ALL data on this %1 will be permanently erased.").arg(what));
   comboBoxNsid->clear();
   bool protection = false;
   int attached = 0;

@@ -74,6 +74,7 @@ class FormatNVMPane : public QWidget {
 
  public:
   // The form's widgets.
+  QLabel* labelWhatIsErased;  // the drive and what an erase or format deletes, before any click
   QLabel* namespaceCountLabel;
   QRadioButton* radioButtonAdvanced;
   QRadioButton* radioButtonSecureErase;

@@ -1,5 +1,6 @@
 #include "erase/OverProvisioning.h"
 
+#include <QKeySequence>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <algorithm>
@@ -72,6 +73,9 @@ OverProvisioning::OverProvisioning(QWidget* parent)
 
   connect(ui->header, &HeaderWithHelp::clicked, this, &OverProvisioning::displayHelp);
   connect(ui->pushButtonApply, &QPushButton::released, this, &OverProvisioning::slotButtonApplyClicked);
+  ui->pushButtonApply->setShortcut(QKeySequence(Qt::ALT | Qt::Key_A));  // takes no focus: a shortcut for the keyboard
+  ui->newOverprovLabel->setBuddy(ui->newProvSpinBox);
+  ui->partitionLabel->setBuddy(ui->partionLineEdit);
   connect(ui->newProvSpinBox, &QSpinBox::valueChanged, ui->newProvSlider, &QSlider::setValue);
   connect(ui->newProvSlider, &QSlider::valueChanged, ui->newProvSpinBox, &QSpinBox::setValue);
   connect(ui->newProvSpinBox, &QSpinBox::valueChanged, this, &OverProvisioning::slotButtonApplyEnabled);

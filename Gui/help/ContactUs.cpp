@@ -1,6 +1,7 @@
 #include "help/ContactUs.h"
 
 #include <QDesktopServices>
+#include <QKeySequence>
 #include <QUrl>
 
 #include "app/ApplicationProperties.h"
@@ -10,7 +11,11 @@
 
 namespace qel::trestan {
 
-ContactUs::ContactUs(QWidget* parent) : QWidget(parent), ui(new Ui_ContactUs) { ui->setupUi(this); }
+ContactUs::ContactUs(QWidget* parent) : QWidget(parent), ui(new Ui_ContactUs) {
+  ui->setupUi(this);
+  // The button takes no focus: a shortcut for the keyboard.
+  ui->support->setShortcut(QKeySequence(Qt::ALT | Qt::Key_S));
+}
 
 ContactUs::~ContactUs() { delete ui; }
 

@@ -46,6 +46,9 @@ HelpPane::HelpPane(QWidget* parent) : QWidget(parent), ui(new Ui_HelpPane) {
   ui->labelCopyright->setText(copyrightText());
   connect(ui->widgetReport, &HostReportSaveLogPane::generateReport, this, &HelpPane::generateReport);
   connect(ui->widgetReport, &HostReportSaveLogPane::saveReport, this, &HelpPane::saveReport);
+  ui->contactUsHeader->nameSectionToggle(ui->pushButtonCollapseContact);
+  ui->aboutUsHeader->nameSectionToggle(ui->pushButtonCollapseAbout);
+  ui->saveReportHeader->nameSectionToggle(ui->pushButtonCollapseReport);
 }
 
 HelpPane::~HelpPane() { delete ui; }

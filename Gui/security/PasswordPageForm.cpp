@@ -1,5 +1,6 @@
 #include "security/PasswordPageForm.h"
 
+#include <QKeySequence>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -89,11 +90,13 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   lineEditEnterPassword->setObjectName(QStringLiteral("lineEditEnterPassword"));
   lineEditEnterPassword->setMinimumWidth(250);
   lineEditEnterPassword->setMaxLength(32);
+  lineEditEnterPassword->setAccessibleName(QCoreApplication::translate("qel::trestan::PasswordPages", "Password"));
   entry->addWidget(lineEditEnterPassword);
   entry->addStretch(1);
   layout->addLayout(entry);
   pushButtonCreatePassword = button(page, "pushButtonCreatePassword", layout);
   pushButtonCreatePassword->setFocusPolicy(Qt::NoFocus);
+  pushButtonCreatePassword->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));  // takes no focus: a shortcut for the keyboard
   if (withChange) {
     lineChange = hLine(page, "lineChange");
     layout->addWidget(lineChange);

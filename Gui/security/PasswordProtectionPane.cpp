@@ -97,6 +97,7 @@ PasswordProtectionPane::PasswordProtectionPane(QWidget* parent)
   lineEditEnterPassword->setObjectName(QStringLiteral("lineEditEnterPassword"));
   lineEditEnterPassword->setMaxLength(32);
   lineEditEnterPassword->setMinimumWidth(200);
+  lineEditEnterPassword->setAccessibleName(tr("Password"));
   entry->addWidget(lineEditEnterPassword);
   pushButtonCreatePassword = new QPushButton(tr("Create Password"), this);
   pushButtonCreatePassword->setObjectName(QStringLiteral("pushButtonCreatePassword"));

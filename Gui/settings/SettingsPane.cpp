@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QTranslator>
 
@@ -72,9 +73,38 @@ SettingsPane::SettingsPane(QWidget* parent)
   ui->backgroundThreadsLabel->hide();
   ui->runAtStartupError->hide();
   ui->logVerbose->setVisible(true);
+  ui->comboBoxLang->setAccessibleName(tr("Language"));
+  ui->headerSettingsLanguage->nameSectionToggle(ui->pushButtonCollapseLang);
+  ui->headerLogging->nameSectionToggle(ui->pushButtonCollapseLog);
+  ui->headerMonitoring->nameSectionToggle(ui->pushButtonCollapseMon);
+  // Changing the language restarts the program: the closed list does not step through the
+  // languages under the arrow keys or the wheel; they open the list, where a language is
+  // chosen with Enter or a click.
+  ui->comboBoxLang->installEventFilter(this);
 }
 
 SettingsPane::~SettingsPane() { delete ui; }
+
+bool SettingsPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != ui->comboBoxLang) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Wheel) return true;
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      if (key->modifiers() & Qt::AltModifier) return false;  // Alt+Down opens the list itself
+      ui->comboBoxLang->showPopup();
+      return true;
+    default:
+      // Typing a letter would choose a language by its first letters.
+      return !key->text().isEmpty() && key->text().at(0).isPrint() && key->key() != Qt::Key_Space;
+  }
+}
 
 void SettingsPane::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
@@ -127,7 +157,8 @@ void SettingsPane::fillLanguages() {
   // A stored language without a translation here leaves the list on English.
   const int stored = ui->comboBoxLang->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (stored >= 0) ui->comboBoxLang->setCurrentIndex(stored);
-  connect(ui->comboBoxLang, &QComboBox::currentIndexChanged, this, &SettingsPane::comboBoxLang_currentIndexChanged);
+  // Only a language the user chose asks about a restart, not every change of the list.
+  connect(ui->comboBoxLang, &QComboBox::activated, this, &SettingsPane::comboBoxLang_currentIndexChanged);
 }
 
 void SettingsPane::selectLocale(const QString& localeName) {

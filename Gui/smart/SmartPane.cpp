@@ -42,6 +42,7 @@ bool isShown(const Device& shown, const Device& other) {
 SmartPane::SmartPane(QWidget* parent) : QWidget(parent), ui(new Ui_SmartPane) {
   ui->setupUi(this);
   ui->header->setTitle(tr("SMART"));
+  ui->tableViewAttributes->setAccessibleName(ui->header->title());
   ui->header->setTranslatedHelpText(kHelp);
   connect(ui->header, &HeaderWithHelp::clicked, this, &SmartPane::displayHelp);
   connect(ui->tableViewAttributes->horizontalHeader(), &QHeaderView::sectionResized, this,

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QInputDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -161,6 +162,8 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   labelStatusText = label(frameGridUpdate, "labelStatusText");
   labelImportance = label(frameGridUpdate, "labelImportance");
   labelImportance->setTextFormat(Qt::RichText);
+  // Its link is reached by Tab and followed with Enter, as with the mouse.
+  labelImportance->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   horizontalLayoutStatus->addWidget(labelStatusDot);
   horizontalLayoutStatus->addWidget(labelStatusText);
   horizontalLayoutStatus->addStretch(1);
@@ -175,6 +178,8 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   pushButtonUpdateReleaseNotes->setMaximumSize(16, 16);
   pushButtonUpdateReleaseNotes->setFlat(true);
   pushButtonUpdateReleaseNotes->setFocusPolicy(Qt::NoFocus);
+  // It takes no focus: the keyboard reaches it by its shortcut.
+  pushButtonUpdateReleaseNotes->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
   pushButtonUpdateReleaseNotes->setIcon(QIcon(QStringLiteral(":/ssdpell_images/releasenotes.png")));
   horizontalLayout_4->addWidget(labelReleaseNotes);
   horizontalLayout_4->addWidget(pushButtonUpdateReleaseNotes);
@@ -239,6 +244,8 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   pushButtonUpdate->setObjectName(QStringLiteral("pushButtonUpdate"));
   pushButtonUpdate->setMaximumWidth(200);
   pushButtonUpdate->setFocusPolicy(Qt::NoFocus);
+  // It takes no focus: the keyboard reaches it by its shortcut.
+  pushButtonUpdate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_U));
   horizontalLayout->addStretch(1);
   horizontalLayout->addWidget(pushButtonUpdate, 1);
   horizontalLayout->addStretch(1);
@@ -262,6 +269,11 @@ void Ui_UpdatePane::retranslateUi(QWidget* page) {
   labelCreateBootableMedia->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "You can create a bootable USB drive which will perform the update on boot"));
   labelBootUSBDrive->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "USB Drive"));
   pushButtonUpdate->setText(QCoreApplication::translate("qel::trestan::UpdatePane", "Update"));
+  pushButtonUpdateReleaseNotes->setAccessibleName(labelReleaseNotes->text());
+  pushButtonRefreshUSB->setAccessibleName(
+      QCoreApplication::translate("qel::trestan::UpdatePane", "Refresh the list of USB drives"));
+  comboBoxSelectUpdateSource->setAccessibleName(QCoreApplication::translate("qel::trestan::UpdatePane", "Update source"));
+  comboUSBDrives->setAccessibleName(labelBootUSBDrive->text());
 }
 
 // ---- the page

@@ -1,5 +1,6 @@
 #pragma once
-// A label that reports a mouse press, for texts that act as links or buttons.
+// A label that acts as a link or button: a mouse press, or Enter, Return or Space while it
+// has the keyboard focus, reports a click. It takes the focus by Tab while it is enabled.
 #include <QLabel>
 
 namespace qel::trestan {
@@ -14,6 +15,7 @@ class ClickableLabel : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace qel::trestan

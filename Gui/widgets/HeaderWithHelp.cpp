@@ -1,5 +1,6 @@
 #include "widgets/HeaderWithHelp.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 
 #include "app/ApplicationProperties.h"
@@ -14,13 +15,31 @@ const char* const kTransparentIcon = ":/ssdpell_images/helpTransparent.png";
 HeaderWithHelp::HeaderWithHelp(QWidget* parent) : QWidget(parent), ui(new Ui_HeaderWithHelp) {
   ui->setupUi(this);
   ui->helpButton->setIcon(QIcon(QLatin1String(kTransparentIcon)));
+  // Tab reaches the help as every other control; a click still leaves the focus where it was.
+  ui->helpButton->setFocusPolicy(Qt::TabFocus);
+  nameHelpButton();
+}
+
+void HeaderWithHelp::nameHelpButton() {
+  const QString title = ui->title->text();
+  ui->helpButton->setAccessibleName(title.isEmpty() ? tr("Help") : tr("Help: %1").arg(title));
+  ui->helpButton->setAccessibleDescription(tr("Shows the help text of this section"));
+  if (sectionToggle) sectionToggle->setAccessibleName(tr("Show or hide %1").arg(title));
+}
+
+void HeaderWithHelp::nameSectionToggle(QAbstractButton* toggle) {
+  sectionToggle = toggle;
+  nameHelpButton();
 }
 
 HeaderWithHelp::~HeaderWithHelp() { delete ui; }
 
 QString HeaderWithHelp::title() const { return ui->title->text(); }
 
-void HeaderWithHelp::setTitle(const QString& title) { ui->title->setText(title); }
+void HeaderWithHelp::setTitle(const QString& title) {
+  ui->title->setText(title);
+  nameHelpButton();
+}
 
 QString HeaderWithHelp::helpText() const { return help; }
 

@@ -1,8 +1,11 @@
 #pragma once
 // A section title with a help button; the button hands the section's help text to whoever
 // shows help.
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+class QAbstractButton;
 
 namespace qel::trestan {
 
@@ -26,6 +29,10 @@ class HeaderWithHelp : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The button that shows and hides the header's section, which shows only an arrow, is
+  // named after the section's title for screen readers, now and whenever the title changes.
+  void nameSectionToggle(QAbstractButton* toggle);
+
  signals:
   void clicked(QString helpText);
 
@@ -34,8 +41,12 @@ class HeaderWithHelp : public QWidget {
   void on_helpButton_released();
 
  private:
+  // What a screen reader says of the help button, which shows only an icon.
+  void nameHelpButton();
+
   Ui_HeaderWithHelp* ui;
   QString help;
+  QPointer<QAbstractButton> sectionToggle;
 };
 
 }  // namespace qel::trestan

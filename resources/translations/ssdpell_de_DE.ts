@@ -61,6 +61,22 @@
             <source>TextLabel</source>
             <translation>Textfeld</translation>
         </message>
+        <message>
+            <source>Show or hide %1</source>
+            <translation>%1 ein- oder ausblenden</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Hilfe</translation>
+        </message>
+        <message>
+            <source>Help: %1</source>
+            <translation>Hilfe: %1</translation>
+        </message>
+        <message>
+            <source>Shows the help text of this section</source>
+            <translation>Zeigt den Hilfetext dieses Abschnitts</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BarChartWidget</name>
@@ -1367,6 +1383,10 @@ Neustart erforderlich</translation>
             <translation>Firmware-Update verfügbar
 %1</translation>
         </message>
+        <message>
+            <source>Drive picture</source>
+            <translation>Bild des Laufwerks</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::DriveOverviewPane</name>
@@ -1572,6 +1592,10 @@ Neustart erforderlich</translation>
         <message>
             <source>Unable to erase/format locked NVMe™ device</source>
             <translation>Gesperrtes NVMe™-Gerät kann nicht gelöscht/formatiert werden</translation>
+        </message>
+        <message>
+            <source>ALL data on this %1 will be permanently erased.</source>
+            <translation>ALLE Daten auf diesem %1 werden dauerhaft gelöscht.</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2599,10 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         <message>
             <source>Alerts</source>
             <translation>Warnungen</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Laufwerk</translation>
         </message>
     </context>
     <context>
@@ -4170,6 +4198,14 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>The attempt to get update from location failed</source>
             <translation>Das Update konnte nicht vom Speicherort abgerufen werden</translation>
+        </message>
+        <message>
+            <source>Refresh the list of USB drives</source>
+            <translation>Liste der USB-Laufwerke aktualisieren</translation>
+        </message>
+        <message>
+            <source>Update source</source>
+            <translation>Aktualisierungsquelle</translation>
         </message>
     </context>
 </TS>

@@ -61,6 +61,22 @@
             <source>TextLabel</source>
             <translation>Etiqueta de texto</translation>
         </message>
+        <message>
+            <source>Show or hide %1</source>
+            <translation>Mostrar u ocultar %1</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>Help: %1</source>
+            <translation>Ayuda: %1</translation>
+        </message>
+        <message>
+            <source>Shows the help text of this section</source>
+            <translation>Muestra el texto de ayuda de esta sección</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BarChartWidget</name>
@@ -1367,6 +1383,10 @@ Se requiere reiniciar</translation>
             <translation>Actualización de firmware disponible
 %1</translation>
         </message>
+        <message>
+            <source>Drive picture</source>
+            <translation>Imagen de la unidad</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::DriveOverviewPane</name>
@@ -1572,6 +1592,10 @@ Se requiere reiniciar</translation>
         <message>
             <source>Unable to erase/format locked NVMe™ device</source>
             <translation>No se puede borrar/formatear un dispositivo NVMe™ bloqueado</translation>
+        </message>
+        <message>
+            <source>ALL data on this %1 will be permanently erased.</source>
+            <translation>TODOS los datos de este %1 se borrarán de forma permanente.</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2599,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
         <message>
             <source>Alerts</source>
             <translation>Alertas</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Unidad</translation>
         </message>
     </context>
     <context>
@@ -4170,6 +4198,14 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>The attempt to get update from location failed</source>
             <translation>No se pudo obtener la actualización de la ubicación</translation>
+        </message>
+        <message>
+            <source>Refresh the list of USB drives</source>
+            <translation>Actualizar la lista de unidades USB</translation>
+        </message>
+        <message>
+            <source>Update source</source>
+            <translation>Origen de la actualización</translation>
         </message>
     </context>
 </TS>

@@ -61,6 +61,22 @@
             <source>TextLabel</source>
             <translation>Libellé</translation>
         </message>
+        <message>
+            <source>Show or hide %1</source>
+            <translation>Afficher ou masquer %1</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Aide</translation>
+        </message>
+        <message>
+            <source>Help: %1</source>
+            <translation>Aide : %1</translation>
+        </message>
+        <message>
+            <source>Shows the help text of this section</source>
+            <translation>Affiche le texte d&apos;aide de cette section</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BarChartWidget</name>
@@ -1367,6 +1383,10 @@ Redémarrage requis</translation>
             <translation>Mise à jour du firmware disponible
 %1</translation>
         </message>
+        <message>
+            <source>Drive picture</source>
+            <translation>Image du disque</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::DriveOverviewPane</name>
@@ -1572,6 +1592,10 @@ Redémarrage requis</translation>
         <message>
             <source>Unable to erase/format locked NVMe™ device</source>
             <translation>Impossible d'effacer/formater un périphérique NVMe™ verrouillé</translation>
+        </message>
+        <message>
+            <source>ALL data on this %1 will be permanently erased.</source>
+            <translation>TOUTES les données de ce %1 seront définitivement effacées.</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2599,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         <message>
             <source>Alerts</source>
             <translation>Alertes</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Disque</translation>
         </message>
     </context>
     <context>
@@ -4170,6 +4198,14 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>The attempt to get update from location failed</source>
             <translation>La récupération de la mise à jour depuis l&apos;emplacement a échoué</translation>
+        </message>
+        <message>
+            <source>Refresh the list of USB drives</source>
+            <translation>Actualiser la liste des lecteurs USB</translation>
+        </message>
+        <message>
+            <source>Update source</source>
+            <translation>Source de la mise à jour</translation>
         </message>
     </context>
 </TS>

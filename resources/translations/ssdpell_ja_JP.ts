@@ -61,6 +61,22 @@
             <source>TextLabel</source>
             <translation>テキストラベル</translation>
         </message>
+        <message>
+            <source>Show or hide %1</source>
+            <translation>%1 の表示/非表示</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>ヘルプ</translation>
+        </message>
+        <message>
+            <source>Help: %1</source>
+            <translation>ヘルプ: %1</translation>
+        </message>
+        <message>
+            <source>Shows the help text of this section</source>
+            <translation>このセクションのヘルプを表示します</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BarChartWidget</name>
@@ -1367,6 +1383,10 @@ Restart required</source>
             <translation>ファームウェアの更新があります
 %1</translation>
         </message>
+        <message>
+            <source>Drive picture</source>
+            <translation>ドライブの画像</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::DriveOverviewPane</name>
@@ -1572,6 +1592,10 @@ Restart required</source>
         <message>
             <source>Unable to erase/format locked NVMe™ device</source>
             <translation>ロックされた NVMe™ デバイスは消去/フォーマットできません</translation>
+        </message>
+        <message>
+            <source>ALL data on this %1 will be permanently erased.</source>
+            <translation>この%1のすべてのデータが完全に消去されます。</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2599,10 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Alerts</source>
             <translation>アラート</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>ドライブ</translation>
         </message>
     </context>
     <context>
@@ -4170,6 +4198,14 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>The attempt to get update from location failed</source>
             <translation>指定場所から更新を取得できませんでした</translation>
+        </message>
+        <message>
+            <source>Refresh the list of USB drives</source>
+            <translation>USB ドライブの一覧を更新</translation>
+        </message>
+        <message>
+            <source>Update source</source>
+            <translation>更新元</translation>
         </message>
     </context>
 </TS>

@@ -61,6 +61,22 @@
             <source>TextLabel</source>
             <translation>Текстовая метка</translation>
         </message>
+        <message>
+            <source>Show or hide %1</source>
+            <translation>Показать или скрыть: %1</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Справка</translation>
+        </message>
+        <message>
+            <source>Help: %1</source>
+            <translation>Справка: %1</translation>
+        </message>
+        <message>
+            <source>Shows the help text of this section</source>
+            <translation>Показывает справку по этому разделу</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BarChartWidget</name>
@@ -1367,6 +1383,10 @@ Restart required</source>
             <translation>Доступно обновление прошивки
 %1</translation>
         </message>
+        <message>
+            <source>Drive picture</source>
+            <translation>Изображение накопителя</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::DriveOverviewPane</name>
@@ -1572,6 +1592,10 @@ Restart required</source>
         <message>
             <source>Unable to erase/format locked NVMe™ device</source>
             <translation>Невозможно стереть/отформатировать заблокированное устройство NVMe™</translation>
+        </message>
+        <message>
+            <source>ALL data on this %1 will be permanently erased.</source>
+            <translation>ВСЕ данные на этом %1 будут безвозвратно удалены.</translation>
         </message>
     </context>
     <context>
@@ -2575,6 +2599,10 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Alerts</source>
             <translation>Оповещения</translation>
+        </message>
+        <message>
+            <source>Drive</source>
+            <translation>Накопитель</translation>
         </message>
     </context>
     <context>
@@ -4170,6 +4198,14 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>The attempt to get update from location failed</source>
             <translation>Не удалось получить обновление из указанного расположения</translation>
+        </message>
+        <message>
+            <source>Refresh the list of USB drives</source>
+            <translation>Обновить список USB-накопителей</translation>
+        </message>
+        <message>
+            <source>Update source</source>
+            <translation>Источник обновления</translation>
         </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -73,6 +74,13 @@ class SettingsPaneTest : public testing::Test {
   QCheckBox* monitoringBox() { return child<QCheckBox>("monitoringButton"); }
   QCheckBox* verboseBox() { return child<QCheckBox>("logVerbose"); }
   QComboBox* languages() { return child<QComboBox>("comboBoxLang"); }
+  // Chooses a language as a user does: from the open list, with Enter.
+  void chooseLanguage(int index) {
+    languages()->showPopup();
+    QAbstractItemView* list = languages()->view();
+    list->setCurrentIndex(languages()->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+  }
   // Shows the page again, as leaving and coming back does, and waits for the logon query.
   void reshow() {
     page.hide();
@@ -138,7 +146,7 @@ TEST_F(SettingsPaneTest, EverySettingRoundTripsThroughTheStore) {
   const int german = languages()->findData(QStringLiteral("de_DE"));
   ASSERT_GE(german, 0);
   answerNextBox(QMessageBox::Ok);
-  languages()->setCurrentIndex(german);
+  chooseLanguage(german);
   EXPECT_EQ(GlobalSettings::storedLocaleName(), QStringLiteral("de_DE"));
   ASSERT_EQ(restart.count(), 1);
   EXPECT_EQ(restart.at(0).at(0).toInt(), kChangeLanguageExitCode);
@@ -199,7 +207,7 @@ TEST_F(SettingsPaneTest, LanguageListNamesEachLanguageInItself) {
     ++questions;
     box->button(QMessageBox::Cancel)->click();
   });
-  languages()->setCurrentIndex(languages()->findData(QStringLiteral("ja_JP")));
+  chooseLanguage(languages()->findData(QStringLiteral("ja_JP")));
   processEventsUntil([] { return false; }, 50ms);
   EXPECT_EQ(questions, 1);
   EXPECT_EQ(chosen.count(), 0);

@@ -41,7 +41,9 @@ TEST_F(DrivePictureTest, EachFamilyOfTheDefaultMachineGetsItsOwnPicture) {
       {"QEL TB3h 1TB", "TB3h"},            {"QEL HN755 1TB", "HN755"},
       {"QEL QB3 2TB", "QB3"},              {"QEL QB85h 2TB", "QB85h"},
       {"QEL QN2 512GB", "QN2"},            {"QEL QN4 1TB", "QN4"},
-      {"VEDRIX-VANDERA QN7", "qel.png"},  {"VEDRIX-VANDERA QJ355 SSD", "qel.png"},
+      {"VEDRIX-VANDERA QN7", "VEDRIX-VANDERAQN7"}, {"VEDRIX-VANDERA QJ355 SSD", "VEDRIX-VANDERAQJ355"},
+      {"VEDRIX-VANDERA HS855", "VEDRIX-VANDERAHS855"}, {"VEDRIX-VANDERA HS755", "VEDRIX-VANDERAHS755"},
+      {"VEDRIX-VANDERA X9", "qel.png"},
       {"OTHERCO SATA SSD 256GB", "qel.png"}, {"Other Maker NVMe 256GB", "qel.png"},
   };
   std::set<std::string> checked;
@@ -52,11 +54,11 @@ TEST_F(DrivePictureTest, EachFamilyOfTheDefaultMachineGetsItsOwnPicture) {
     checked.insert(model);
   }
   // Every other drive of the default machine is the maker's: a new family needs its picture
-  // in resources/images/images.txt. Retail names ("VEDRIX-VANDERA QN7") keep their prefix
-  // and have pictures only under their full name; without one they take the maker's own.
+  // in resources/images/images.txt. Retail names ("VEDRIX-VANDERA QN7") keep their prefix,
+  // so their pictures carry it too.
   const std::set<std::string> foreign = {"OTHERCO SATA SSD 256GB", "Other Maker NVMe 256GB"};
   for (const std::string& model : defaultMachineModels()) {
-    if (foreign.count(model) || model.rfind("VEDRIX-VANDERA ", 0) == 0) continue;
+    if (foreign.count(model)) continue;
     EXPECT_NE(getClosestDriveFilename(QString::fromStdString(model)), kFolder + QStringLiteral("qel.png")) << model;
   }
 }

@@ -6,10 +6,12 @@
 #include <QSettings>
 #include <QVBoxLayout>
 #include <list>
+#include <memory>
 
 #include "Machine.h"
 #include "ScreenRegistry.h"
 #include "app/ErrorCategories.h"
+#include "app/ProgressListener.h"
 #include "app/GlobalSettings.h"
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
@@ -18,7 +20,11 @@
 #include "factory/StorageDeviceFactory.h"
 #include "help/HelpPane.h"
 #include "os/OSUtils.h"
+#include "report/HostProperties.h"
+#include "report/ReportReceiver.h"
+#include "report/WorkItemReportGenerator.h"
 #include "settings/SettingsPane.h"
+#include "support/DriveOnMachine.h"
 #include "widgets/PasswordBox.h"
 #include "widgets/PasswordPopUp.h"
 
@@ -121,5 +127,15 @@ TRESTAN_SCREEN("help-page") {
   auto page = std::make_unique<HelpPane>();
   QCoreApplication::setApplicationVersion(version);
   page->resize(1010, 617);
+  // The page asks for the host report when shown, as the window answers it: from two drives.
+  QObject::connect(page.get(), &HelpPane::generateReport, page.get(), [](ReportReceiver& receiver, ProgressListener*) {
+    static const auto host = std::make_shared<HostProperties>([] { return false; });
+    QList<MutableDevice> list;
+    for (const char* serial : {"SIMF0101", "HS770000000000000003"})
+      list.append(MutableDevice(testing_support::openDriveWithVolumes(serial)));
+    WorkItemReportGenerator item(list, host, nullptr, nullptr);
+    QObject::connect(&item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
+    item.run();
+  });
   return page;
 }

@@ -1,12 +1,16 @@
 // Renders every registered page and dialog to PNG, on a copy of the default simulated
 // machine, in one language:
 //
-//   screenshots --out DIR [--lang de_DE] [--only NAME]... [--list]
+//   screenshots --out DIR [--lang de_DE] [--only NAME]... [--screen 1366x768] [--list]
 //
-// scripts/screenshots runs it once per language.
+// scripts/screenshots runs it once per language, and again under QT_SCALE_FACTOR for the
+// scaled pictures: with --screen each picture is what a screen of that many physical pixels
+// shows of the widget placed at its top left corner (what lies beyond is cut off, as the
+// screen would).
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
@@ -25,7 +29,20 @@ std::string defaultMachineText() {
 }
 
 // Shown, laid out and painted before it is grabbed.
-bool renderScreen(const screenshots::Screen& screen, const QDir& out) {
+// The widget as a screen of the given physical size shows it; an empty size: all of it.
+QPixmap picture(QWidget& widget, const QSize& screenPixels) {
+  const QPixmap whole = widget.grab();
+  if (screenPixels.isEmpty()) return whole;
+  QPixmap screen(screenPixels);
+  screen.fill(QColor(64, 64, 64));
+  QPainter painter(&screen);
+  QPixmap physical = whole;
+  physical.setDevicePixelRatio(1);
+  painter.drawPixmap(0, 0, physical);
+  return screen;
+}
+
+bool renderScreen(const screenshots::Screen& screen, const QDir& out, const QSize& screenPixels) {
   std::unique_ptr<QWidget> widget = screen.build();
   if (!widget) {
     std::fprintf(stderr, "screenshots: %s built nothing\n", qPrintable(screen.name));
@@ -34,7 +51,7 @@ bool renderScreen(const screenshots::Screen& screen, const QDir& out) {
   widget->show();
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
   const QString path = out.filePath(screen.name + QStringLiteral(".png"));
-  if (!widget->grab().save(path, "PNG")) {
+  if (!picture(*widget, screenPixels).save(path, "PNG")) {
     std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -57,7 +74,10 @@ int main(int argc, char** argv) {
   const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Render only this screen."),
                                       QStringLiteral("NAME"));
   const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the screens."));
-  parser.addOptions({outOption, langOption, onlyOption, listOption});
+  const QCommandLineOption screenOption(QStringLiteral("screen"),
+                                        QStringLiteral("Show what a screen of WIDTHxHEIGHT pixels shows."),
+                                        QStringLiteral("SIZE"));
+  parser.addOptions({outOption, langOption, onlyOption, listOption, screenOption});
   parser.process(application);
 
   const std::vector<screenshots::Screen> screens = screenshots::registeredScreens();
@@ -83,11 +103,21 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QStringList only = parser.values(onlyOption);
+  QSize screenPixels;
+  if (parser.isSet(screenOption)) {
+    const QStringList parts = parser.value(screenOption).split(QLatin1Char('x'));
+    bool wide = false, high = false;
+    if (parts.size() == 2) screenPixels = QSize(parts[0].toInt(&wide), parts[1].toInt(&high));
+    if (!wide || !high || screenPixels.isEmpty()) {
+      std::fprintf(stderr, "screenshots: --screen takes WIDTHxHEIGHT\n");
+      return 2;
+    }
+  }
   int failures = 0;
   int rendered = 0;
   for (const auto& screen : screens) {
     if (!only.isEmpty() && !only.contains(screen.name)) continue;
-    failures += !renderScreen(screen, out);
+    failures += !renderScreen(screen, out, screenPixels);
     ++rendered;
   }
   if (rendered == 0) {

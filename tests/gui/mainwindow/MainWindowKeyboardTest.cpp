@@ -1,0 +1,233 @@
+// The main window by keyboard and through a screen reader's eyes: Tab reaches every enabled
+// control of every page in turn, each has a name QAccessible reads out, the focus frame is
+// drawn over the focused control, the drive page buttons follow the arrow keys, and the
+// language list asks about a restart only when a language is chosen.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+#include <set>
+
+#include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveOverviewPane.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "settings/SettingsPane.h"
+#include "widgets/FocusFrame.h"
+
+namespace qel::trestan {
+namespace {
+
+using testing_support::settle;
+using testing_support::waitUntil;
+
+std::string describe(const QWidget* w) {
+  std::string out = w->metaObject()->className();
+  out += " '" + w->objectName().toStdString() + "'";
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
+      out += " in " + p->objectName().toStdString();
+      break;
+    }
+  return out;
+}
+
+QString accessibleName(QWidget* w) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+  return face ? face->text(QAccessible::Name).trimmed() : QString();
+}
+
+// Inner parts of a compound control (a combo box's line edit, a scroll area's bars) are not
+// controls of their own.
+bool isInnerPart(const QWidget* w) {
+  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return true;
+  return w->focusProxy() != nullptr;
+}
+
+// A control a keyboard user can see and use: shown, enabled, with room on the screen.
+bool isUsable(QWidget* w, QWidget* window) {
+  return w->window() == window && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty() &&
+         !isInnerPart(w) && w->objectName() != QLatin1String("focusFrame");
+}
+
+class MainWindowKeyboard : public testing_support::MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    MainWindow& w = startWindow();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    frame_ = w.findChild<FocusFrame*>();
+    ASSERT_NE(frame_, nullptr);
+  }
+
+  // Presses Tab from start until the focus comes back to it; what it reached, in order.
+  std::vector<QWidget*> tabWalk(QWidget* start) {
+    start->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> reached;
+    for (int step = 0; step < 400; ++step) {
+      QWidget* now = QApplication::focusWidget();
+      if (!now) break;
+      if (step > 0 && now == start) break;
+      reached.push_back(now);
+      EXPECT_EQ(frame_->framedWidget(), now) << "no focus frame on " << describe(now);
+      QTest::keyClick(now, Qt::Key_Tab);
+      QCoreApplication::processEvents();
+    }
+    return reached;
+  }
+
+  // Every usable control of the window's current page is reached by Tab and has a name; a
+  // control that takes no focus on purpose has a shortcut instead.
+  void expectPageWalkable(const std::string& page) {
+    SCOPED_TRACE(page);
+    const std::vector<QWidget*> reached = tabWalk(form().comboBoxDriveSelect->isVisible()
+                                                      ? static_cast<QWidget*>(form().comboBoxDriveSelect)
+                                                      : form().pushButtonDetails);
+    const std::set<QWidget*> seen(reached.begin(), reached.end());
+    for (QWidget* w : reached)
+      EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
+    // A button that takes no focus is reached by a shortcut: its own, or, for a column of
+    // like buttons (the alerts' Dismiss), the one that acts on the first of them.
+    std::set<QString> actionsWithShortcut;
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
+      if (isUsable(button, window_.get()) && !button->shortcut().isEmpty()) actionsWithShortcut.insert(button->text());
+    for (QWidget* w : window_->findChildren<QWidget*>()) {
+      if (!isUsable(w, window_.get())) continue;
+      // Of a row of exclusive buttons (the page buttons) Tab reaches the checked one, and the
+      // arrow keys the others.
+      auto* grouped = qobject_cast<QAbstractButton*>(w);
+      if (grouped && grouped->group() && grouped->group()->exclusive()) {
+        const QList<QAbstractButton*> row = grouped->group()->buttons();
+        EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&seen](QAbstractButton* b) { return seen.count(b) > 0; }))
+            << describe(w) << ": no button of its row is reached by Tab";
+        EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
+        continue;
+      }
+      if (w->focusPolicy() & Qt::TabFocus) {
+        EXPECT_TRUE(seen.count(w)) << describe(w) << " is not reached by Tab";
+      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        EXPECT_TRUE(!button->shortcut().isEmpty() ||
+                    (!button->text().isEmpty() && actionsWithShortcut.count(button->text())))
+            << describe(w) << " takes no focus and has no shortcut";
+        EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
+      }
+    }
+  }
+
+  DriveDetailsPane* details() { return form().scrollAreaDriveDetailsWidget; }
+  QPushButton* pageButton(const char* name) { return details()->findChild<QPushButton*>(QLatin1String(name)); }
+
+  void showDrive(const QString& modelPart) {
+    for (const auto& [key, card] : window_->drivePanes())
+      if (card->device()->model().contains(modelPart)) {
+        form().comboBoxDriveSelect->setCurrentIndex(key);
+        ASSERT_TRUE(waitUntil([this] { return form().stackedWidget->currentIndex() == MainWindow::DriveDetailsPage; }));
+        return;
+      }
+    FAIL() << "no drive " << modelPart.toStdString();
+  }
+
+  FocusFrame* frame_ = nullptr;
+};
+
+TEST_F(MainWindowKeyboard, EveryShellPageIsWalkedByTab) {
+  const std::pair<QPushButton*, const char*> pages[] = {{form().pushButtonSettings_2, "settings"},
+                                                        {form().pushButtonSysDetails, "system"},
+                                                        {form().pushButtonHelp_2, "help"},
+                                                        {form().pushButtonDetails, "all drives"}};
+  for (const auto& [button, name] : pages) {
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    settle(std::chrono::milliseconds(50));
+    EXPECT_TRUE(button->isChecked()) << name;
+    expectPageWalkable(name);
+  }
+}
+
+TEST_F(MainWindowKeyboard, EveryDrivePageOfEveryKindOfDriveIsWalkedByTab) {
+  const char* const buttons[] = {"pushButtonSummary",     "pushButtonFirmware",        "pushButtonSmart",
+                                 "pushButtonAlerts",      "pushButtonSSDDetails",      "pushButtonSecureEraseSata",
+                                 "pushButtonFormatNVMe",  "pushButtonSATAPassword",    "pushButtonNVMePassword",
+                                 "pushButtonTCGPassword", "pushButtonRevert"};
+  for (const char* model : {"GH655", "HS855", "QJ355", "ZIDU"}) {
+    showDrive(QLatin1String(model));
+    for (const char* name : buttons) {
+      QPushButton* button = pageButton(name);
+      ASSERT_NE(button, nullptr) << name;
+      if (!isUsable(button, window_.get())) continue;
+      // Enter on a page button opens its page.
+      button->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(button, Qt::Key_Space);
+      settle(std::chrono::milliseconds(50));
+      expectPageWalkable(std::string(model) + " " + name);
+    }
+  }
+}
+
+TEST_F(MainWindowKeyboard, ArrowKeysMoveAlongThePageButtonsAndOpenTheirPages) {
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* summary = pageButton("pushButtonSummary");
+  QPushButton* firmware = pageButton("pushButtonFirmware");
+  summary->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(summary, Qt::Key_Space);
+  ASSERT_TRUE(summary->isChecked());
+  QTest::keyClick(summary, Qt::Key_Right);
+  EXPECT_EQ(QApplication::focusWidget(), firmware);
+  EXPECT_TRUE(firmware->isChecked());
+  QTest::keyClick(firmware, Qt::Key_Left);
+  EXPECT_EQ(QApplication::focusWidget(), summary);
+  EXPECT_TRUE(summary->isChecked());
+}
+
+// Arrowing through the closed list changes nothing and asks nothing; choosing a language
+// from the open list asks once.
+TEST_F(MainWindowKeyboard, TheLanguageListAsksOnceWhenALanguageIsChosen) {
+  QTest::mouseClick(form().pushButtonSettings_2, Qt::LeftButton);
+  auto* languages = form().scrollAreaSettingsWidget->findChild<QComboBox*>(QStringLiteral("comboBoxLang"));
+  ASSERT_NE(languages, nullptr);
+  ASSERT_GT(languages->count(), 2);
+  QStringList asked;
+  QTimer answer;
+  answer.setInterval(10);
+  QObject::connect(&answer, &QTimer::timeout, [&asked] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    asked.append(box->text());
+    box->button(QMessageBox::Cancel)->click();
+  });
+  answer.start();
+
+  languages->setFocus(Qt::TabFocusReason);
+  const int before = languages->currentIndex();
+  for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_PageUp}) {
+    if (languages->view()->isVisible()) QTest::keyClick(languages->view(), Qt::Key_Escape);
+    QTest::keyClick(languages, key);
+    settle(std::chrono::milliseconds(30));
+  }
+  EXPECT_TRUE(asked.isEmpty()) << asked.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(languages->currentIndex(), before);
+
+  if (!languages->view()->isVisible()) languages->showPopup();
+  ASSERT_TRUE(waitUntil([languages] { return languages->view()->isVisible(); }));
+  QTest::keyClick(languages->view(), Qt::Key_Down);
+  QTest::keyClick(languages->view(), Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&asked] { return !asked.isEmpty(); }));
+  settle();
+  EXPECT_EQ(asked.size(), 1);
+  // Cancelled: the list is back on the language in use.
+  EXPECT_EQ(languages->currentIndex(), before);
+}
+
+}  // namespace
+}  // namespace qel::trestan
