@@ -105,7 +105,8 @@ TEST(LibNetTexts, CodesWithAndWithoutText) {
   EXPECT_STREQ(LibPkg_strerror(4), "Could not read package file");
   EXPECT_EQ(LibPkg_strerror(1), nullptr);
   EXPECT_EQ(LibPkg_strerror(5), nullptr);
-  EXPECT_STREQ(LibNet_version(), "LIBNET_BUILD_NUM");
+  // The build number comes from the build: the version and the commit count, never a placeholder.
+  EXPECT_TRUE(std::regex_match(std::string(LibNet_version()), std::regex(R"([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+)"))) << LibNet_version();
 }
 
 struct ModelCase {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QtEndian>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -182,6 +183,7 @@ TEST_F(SingleInstance, ATricklingClientNeitherFreezesTheFirstNorGetsAnAnswer) {
   const QString path = startFirst();
   QByteArray trickleAnswer;
   bool closed = false;
+  std::atomic<bool> trickleOver{false};
   std::chrono::steady_clock::duration trickleTime{};
   std::thread trickle([&] {
     RawClient client(path);
@@ -192,13 +194,15 @@ TEST_F(SingleInstance, ATricklingClientNeitherFreezesTheFirstNorGetsAnAnswer) {
       if (!client.send(QByteArray(1, c))) break;
     }
     trickleAnswer = client.answer(10s);
+    trickleOver = true;
     closed = client.closedByServer;
     trickleTime = std::chrono::steady_clock::now() - start;
   });
   std::this_thread::sleep_for(500ms);
-  const auto before = std::chrono::steady_clock::now();
-  EXPECT_EQ(startSecond(), 0);  // served while the trickle goes on
-  EXPECT_LT(std::chrono::steady_clock::now() - before, 3s);
+  // Served while the trickle goes on: the second instance is answered before the first has
+  // given up on the trickling client, however long a process takes to start here.
+  EXPECT_EQ(startSecond(), 0);
+  EXPECT_FALSE(trickleOver.load());
   EXPECT_EQ(first->ReadLine(), "message wake up");
   trickle.join();
   EXPECT_EQ(trickleAnswer, QByteArray());

@@ -284,10 +284,17 @@ TEST_F(SmartPaneTest, SelectingARowSendsItsDescriptionAndLeavingThePageHidesIt) 
 }
 
 TEST_F(SmartPaneTest, ASupportedDriveWithoutLifeLeftShowsNoTableUntilItsLifeLeftIsKnown) {
+  // The maker's drive reports hours, power cycles and temperature, and no attribute its
+  // family reads life left from.
+  modifyDrive("sata-maker", [](sim::Json& d) {
+    d["smart"]["attributes"] = sim::Json::parse(R"([{"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 410},
+      {"id": 12, "flags": 50, "value": 99, "worst": 99, "raw": 37},
+      {"id": 194, "flags": 34, "value": 65, "worst": 52, "raw": 35}])");
+  });
   const MutableDevice device = testing_support::OpenDrive("SIMF0101");
   const MutableDevice other = testing_support::OpenDrive("S3Z1NB0K123456A");
   ASSERT_TRUE(device->isSupported());
-  ASSERT_LT(device->lifeLeft(), 0);  // its seven attributes tell no life left
+  ASSERT_LT(device->lifeLeft(), 0);
   Shown page = show(device);
   auto* frame = page.page->findChild<QWidget*>(QStringLiteral("frameDecHex"));
   auto* hint = page.page->findChild<QLabel*>(QStringLiteral("labelSmartDescription"));
