@@ -145,17 +145,22 @@ TEST_F(UpdatePackages, AServerFirmwareIsDownloadedOnceAndPreparedByTheDrive) {
   EXPECT_TRUE(failing.data().empty());
 }
 
-TEST_F(UpdatePackages, AnOlderOrEqualServerVersionIsNoUpdate) {
+// Any version other than the installed one is offered, an older one too (the page asks before
+// it downgrades); the installed one and another drive's firmware are not.
+TEST_F(UpdatePackages, AnotherServerVersionForThisDriveIsAnUpdateTheInstalledOneIsNot) {
   const MutableDevice drive = open(kMakerNvme);
   const QByteArray model = drive->model().toUtf8(), serial = drive->serialNumber().toUtf8();
   const QByteArray installed = drive->firmwareRevision().toUtf8();
   ASSERT_FALSE(installed.isEmpty());
+  ASSERT_NE(installed, "8SME0000");
+  ASSERT_NE(installed, "8SME9999");
   EXPECT_FALSE(FirmwareSpecifier("f", installed.constData(), model.constData(), serial.constData()).isUpdateFor(Device(drive)));
-  EXPECT_FALSE(FirmwareSpecifier("f", "8SME0000", model.constData(), serial.constData()).isUpdateFor(Device(drive)))
+  EXPECT_TRUE(FirmwareSpecifier("f", "8SME0000", model.constData(), serial.constData()).isUpdateFor(Device(drive)))
       << installed.constData();
   EXPECT_TRUE(FirmwareSpecifier("f", "8SME9999", model.constData(), serial.constData()).isUpdateFor(Device(drive)))
       << installed.constData();
   EXPECT_FALSE(FirmwareSpecifier("f", "8SME9999", model.constData(), "another").isUpdateFor(Device(drive)));
+  EXPECT_FALSE(FirmwareSpecifier("f", "8SME0000", "another", serial.constData()).isUpdateFor(Device(drive)));
 }
 
 TEST_F(UpdatePackages, LocalFirmwareFilesAndServerFolders) {

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QtTest/QTest>
 #include <chrono>
 #include <memory>
@@ -91,6 +92,12 @@ class Core : public QObject {
     connect(item, &W::randomReadResult, l, &L::randomReadResult);
     connect(item, &W::randomWriteResult, l, &L::randomWriteResult);
     connect(item, &W::fullResult, l, &L::fullResult);
+    // Holds the run on its thread once the sequential read has begun, so that a test can act
+    // while that phase is running; the page's own connections come first and are delivered.
+    if (QSemaphore* hold = holdSequentialRead)
+      connect(
+          item, &W::startedSequentialReads, item, [hold] { EXPECT_TRUE(hold->tryAcquire(1, 10000)); },
+          Qt::DirectConnection);
     relay(item, l);
   }
   bool settle() {
@@ -103,6 +110,7 @@ class Core : public QObject {
 
   PersistentStore store;
   BenchmarkSizes sizes;
+  QSemaphore* holdSequentialRead = nullptr;
   int requests = 0, finished = 0;
 };
 
@@ -183,11 +191,12 @@ TEST_F(BenchmarkPaneTest, ARunFillsThePageAndItsFiguresReturnAfterARestart) {
   EXPECT_EQ(figures(second), QStringList(6, QString()));
 }
 
-TEST_F(BenchmarkPaneTest, StopEndsTheRunWithinASecondAndLeavesNoFile) {
-  BenchmarkSizes long_ = smallSizes();
-  long_.diskSequentialBytes = 512 * MiB;
-  long_.sequentialPasses = 50;
-  Program p(long_);
+// A stop is seen between the phases: the running phase ends and shows its figure, no later
+// phase begins, nothing is stored and the benchmark file is gone.
+TEST_F(BenchmarkPaneTest, StopEndsTheRunAfterTheRunningPhaseAndLeavesNoFile) {
+  Program p;
+  QSemaphore hold;
+  p.core.holdSequentialRead = &hold;
   showOn(p, openDrive(kNvme));
   start(p);
   auto* bar = child<QProgressBar>(p, "progressSeqRead");
@@ -196,17 +205,20 @@ TEST_F(BenchmarkPaneTest, StopEndsTheRunWithinASecondAndLeavesNoFile) {
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_TRUE(bar->isVisible()) << "the sequential read began";
   EXPECT_EQ(text(p, "status"), "Running...");
+  EXPECT_NE(GetFileAttributesA("D:\\tmp_bmark_file"), INVALID_FILE_ATTRIBUTES) << "the run has its file";
 
-  const auto stop = std::chrono::steady_clock::now();
   start(p);  // the same button, now Stop
   EXPECT_FALSE(button(p)->isEnabled());
+  hold.release();  // the sequential read goes on with the stop already asked for
   ASSERT_TRUE(p.core.settle());
-  EXPECT_LT(std::chrono::steady_clock::now() - stop, std::chrono::seconds(1));
   EXPECT_EQ(text(p, "status"), "Operation cancelled");
   EXPECT_EQ(button(p)->text(), "Start");
   EXPECT_TRUE(button(p)->isEnabled());
-  EXPECT_FALSE(bar->isVisible()) << "no bar stays after a stop";
-  EXPECT_EQ(figures(p), QStringList(6, QString()));
+  const QStringList shown = figures(p);
+  EXPECT_TRUE(shown[0].endsWith("B/s")) << "the running phase shows its figure: " << shown[0].toStdString();
+  EXPECT_EQ(shown.mid(1), QStringList(5, QString())) << "no later phase ran and there is no full result";
+  for (const char* name : {"progressSeqRead", "progressSeqWrite", "progressRandRead", "progressRandWrite"})
+    EXPECT_FALSE(child<QProgressBar>(p, name)->isVisible()) << name << ": no bar stays after a stop";
   EXPECT_EQ(GetFileAttributesA("D:\\tmp_bmark_file"), INVALID_FILE_ATTRIBUTES);
   StoredBenchmarkResult none;
   EXPECT_EQ(p.core.store.fetchResult(DriveKey::of(openDrive(kNvme)), none), ErrorCondition(37, TrestanCategory()));
