@@ -36,12 +36,18 @@ class SmartAlertsTest : public DeviceMachine {
  protected:
   void SetUp() override {
     DeviceMachine::SetUp();
-    // The drive counts its unsafe shutdowns and reports its life left too.
+    // The drive's unsafe shutdowns and life left start from known values, whatever the
+    // machine's drive carries of its own.
     modifyDrive(kSata, [](sim::Json& d) {
-      d["smart"]["attributes"].push_back({{"id", kUnsafeShutdowns}, {"flags", 50}, {"value", 100}, {"worst", 100},
-                                          {"raw", 5}, {"threshold", 0}});
-      d["smart"]["attributes"].push_back({{"id", kLifeLeft}, {"flags", 50}, {"value", 190}, {"worst", 190},
-                                          {"raw", 0}, {"threshold", 0}});
+      sim::Json& attributes = d["smart"]["attributes"];
+      for (auto it = attributes.begin(); it != attributes.end();) {
+        const int id = it->value("id", 0);
+        it = id == kUnsafeShutdowns || id == kLifeLeft ? attributes.erase(it) : it + 1;
+      }
+      attributes.push_back({{"id", kUnsafeShutdowns}, {"flags", 50}, {"value", 100}, {"worst", 100},
+                            {"raw", 5}, {"threshold", 0}});
+      attributes.push_back({{"id", kLifeLeft}, {"flags", 50}, {"value", 190}, {"worst", 190},
+                            {"raw", 0}, {"threshold", 0}});
     });
     m_device = open(kSata);
     m_worker = std::make_unique<WorkerThread>();

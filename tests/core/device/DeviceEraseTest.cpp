@@ -33,9 +33,10 @@ bool contains(const std::vector<unsigned>& commands, unsigned command) {
   return std::find(commands.begin(), commands.end(), command) != commands.end();
 }
 
-bool dismounted(const char* mountPoint) {
+// The GUID is taken before the erase: an erase clears the partition table and the
+// machine drops the drive's volumes with it.
+bool dismounted(const std::string& guid) {
   const std::vector<std::string> guids = DeviceMachine::dismountedVolumes();
-  const std::string guid = DeviceMachine::volumeGuid(mountPoint);
   return !guid.empty() && std::find(guids.begin(), guids.end(), guid) != guids.end();
 }
 
@@ -44,8 +45,10 @@ constexpr unsigned kSecurityEraseUnit = 0xF4;
 TEST_F(DeviceMachine, SecureEraseDismountsTheVolumesFirst) {
   const MutableDevice device = open(kSata);
   clearJournal(kSata);
+  const std::string volume = DeviceMachine::volumeGuid("S:\\");
+  ASSERT_FALSE(volume.empty());
   EXPECT_EQ(device->secureErase(nullptr), STATUS_SUCCESS);
-  EXPECT_TRUE(dismounted("S:\\"));
+  EXPECT_TRUE(dismounted(volume));
   EXPECT_TRUE(contains(ataCommands(journal(kSata)), kSecurityEraseUnit));
 }
 
@@ -55,16 +58,20 @@ TEST_F(DeviceMachine, TheSystemDiskIsNotErased) {
   EXPECT_TRUE(device->isSafeToErase(safe).succeeded());
   EXPECT_FALSE(safe);
   clearJournal(kSystemSata);
+  const std::string volume = DeviceMachine::volumeGuid("C:\\");
+  ASSERT_FALSE(volume.empty());
   EXPECT_NE(device->secureErase(nullptr), STATUS_SUCCESS);
-  EXPECT_FALSE(dismounted("C:\\"));
+  EXPECT_FALSE(dismounted(volume));
   EXPECT_FALSE(contains(ataCommands(journal(kSystemSata)), kSecurityEraseUnit));
 }
 
 TEST_F(DeviceMachine, FormatNvmDismountsThenFormatsOneNamespace) {
   const MutableDevice device = open(kMakerNvme);
   clearJournal(kMakerNvme);
+  const std::string volume = DeviceMachine::volumeGuid("E:\\");
+  ASSERT_FALSE(volume.empty());
   EXPECT_EQ(device->formatNVMSafe(1, 0, false, 0, false, 1, nullptr), STATUS_SUCCESS);
-  EXPECT_TRUE(dismounted("E:\\"));
+  EXPECT_TRUE(dismounted(volume));
   const std::vector<sim::Json> formats = formatCommands(journal(kMakerNvme));
   ASSERT_EQ(formats.size(), 1u);
   EXPECT_EQ(formats[0].value("nsid", 0u), 1u);
@@ -76,7 +83,9 @@ TEST_F(DeviceMachine, AnUnknownNamespaceIsNeitherFormattedNorJudged) {
   clearJournal(kMakerNvme);
   EXPECT_EQ(device->formatNVMSafe(99, 0, false, 0, false, 0, nullptr), STATUS_UNKNOWN_NAMESPACE);
   EXPECT_TRUE(formatCommands(journal(kMakerNvme)).empty());
-  EXPECT_FALSE(dismounted("E:\\"));
+  const std::string volume = DeviceMachine::volumeGuid("E:\\");
+  ASSERT_FALSE(volume.empty());
+  EXPECT_FALSE(dismounted(volume));
   bool safe = true;
   EXPECT_EQ(device->isNamespaceSafeToErase(99, safe).code, STATUS_UNKNOWN_NAMESPACE);
   EXPECT_TRUE(safe);

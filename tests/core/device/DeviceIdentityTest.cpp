@@ -99,8 +99,11 @@ TEST_P(DeviceHealth, DerivesEveryValueFromSmart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, DeviceHealth,
-    testing::Values(HealthRow{"Sata", DeviceMachine::kSata, -1, 42, -1, -1, -1, -1, -1, -1, -1},
-                    HealthRow{"NvmeOnTheInboxDriver", DeviceMachine::kStorQn7, 100, 50, -1, -1, 0, 0, 0, 0, 0},
+    // The values of a used drive in the default machine: the SATA drive's wear attribute (173)
+    // at 161 leaves 61 %, 86 unsafe shutdowns (192), protect mode (167) off; the QN7 has used
+    // 1 % and lost power 3 times.
+    testing::Values(HealthRow{"Sata", DeviceMachine::kSata, 61, 42, -1, -1, 86, -1, -1, -1, 0},
+                    HealthRow{"NvmeOnTheInboxDriver", DeviceMachine::kStorQn7, 99, 50, -1, -1, 3, 0, 0, 0, 0},
                     HealthRow{"SasHasNoSmart", DeviceMachine::kSas, -1, -1, -1, -1, -1, -1, -1, -1, -1}),
     [](const testing::TestParamInfo<HealthRow>& info) { return std::string(info.param.name); });
 

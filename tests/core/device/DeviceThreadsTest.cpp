@@ -92,7 +92,8 @@ TEST_F(DeviceObjectThreads, GuiReadsRaceAWorkerRefresh) {
   QCoreApplication::processEvents();
   EXPECT_GT(seen, 0);
   EXPECT_EQ(nvme->linkSpeedText(), QStringLiteral("USB 1"));
-  EXPECT_EQ(nvme->volumes().size(), 1);
+  // F: and G:, on the drive's first two namespaces (disks 3 and 4).
+  EXPECT_EQ(nvme->volumes().size(), 2);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ class AtaPasswordItem : public DeviceMachine {
  protected:
   void SetUp() override {
     DeviceMachine::SetUp();
+    // Every case starts from a drive without a password; the machine's drive may carry one.
+    modifyDrive(kPortableSata, [](sim::Json& d) {
+      for (const char* key : {"enabled", "locked", "level", "user"}) d["security"].erase(key);
+    });
     device = open(kPortableSata);
     ASSERT_FALSE(device.isNull());
   }
