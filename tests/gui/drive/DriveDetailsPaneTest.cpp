@@ -238,8 +238,12 @@ TEST_F(DriveDetailsPaneTest, SectionsADriveDoesNotReportAreHiddenOrMarked) {
   EXPECT_FALSE(visible("widgetHWHHealth"));
   EXPECT_FALSE(visible("pushButtonHealth"));
 
-  // No life left and no temperature.
-  modifyDrive("nvme0", [](sim::Json& d) { d["smart"]["temperature"] = 0; });
+  // No life left and no temperature: neither the composite reading nor a sensor (a drive
+  // without the composite reading is read from its first sensor).
+  modifyDrive("nvme0", [](sim::Json& d) {
+    d["smart"]["temperature"] = 0;
+    d["smart"].erase("temperatureSensors");
+  });
   const MutableDevice device = open(kNvme);
   ASSERT_FALSE(device->hasTemperature());
   page_.setDevice(device);

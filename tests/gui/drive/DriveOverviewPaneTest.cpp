@@ -66,7 +66,8 @@ TEST_F(DriveOverviewPaneTest, ACardShowsTheDrivesRows) {
   EXPECT_EQ(requests_.count, 1);
   EXPECT_EQ(text("DriveName"), QStringLiteral("BRENMOR-GH655"));
   EXPECT_EQ(text("DriveNumber"), device->diskNumbers());
-  EXPECT_EQ(text("label_Td"), QStringLiteral("30°C | 86°F"));
+  // The drive's used-drive SMART set reports 31 degrees; Fahrenheit is truncated (87.8).
+  EXPECT_EQ(text("label_Td"), QStringLiteral("31°C | 87°F"));
   EXPECT_EQ(text("label_Cd"), formatBinaryUnits(static_cast<qint64>(device->totalCapacity()), QStringLiteral("B"), 0,
                                                 true));
   EXPECT_EQ(text("label_Id"), QStringLiteral("SATA 6 Gbit/s"));

@@ -280,9 +280,11 @@ TEST_F(MainWindowEvents, MinimiseFollowsRunInBackground) {
     if (c.balloons) {
       EXPECT_EQ(area->balloons()[0].text, QStringLiteral("Drive Steward is monitoring your SSDs"));
     }
-    // Hidden, the core checks for updates daily and does not poll capacities.
+    // Hidden, the core does not poll capacities. The drives' firmware queries at start got
+    // the update server's answer, which brings the update check back to hourly even hidden.
     if (c.hidden) {
-      EXPECT_EQ(w.core().updateCheckPeriod(), TrestanCore::kUpdateCheckHiddenMs);
+      EXPECT_TRUE(waitUntil([&] { return w.core().updateCheckPeriod() == TrestanCore::kUpdateCheckShownMs; }))
+          << w.core().updateCheckPeriod();
       EXPECT_EQ(w.core().volumePollPeriod(), 0);
     }
   }

@@ -37,7 +37,9 @@ std::string machineAt(const char* imagePath) {
   return m.dump();
 }
 
-bool processEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 4s) {
+// The limit only bounds a hang: each run-at-logon step starts the schtasks stand-in, which on
+// a loaded machine under the sanitizers takes seconds.
+bool processEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
@@ -161,7 +163,7 @@ TEST_F(SettingsPaneTest, RefusedRunAtLogonChangeShowsTheRealState) {
   reshow();
   QSignalSpy results(&page.runAtStartupListener(), &ProgressListener::taskComplete);
   runAtStartupBox()->click();
-  ASSERT_TRUE(processEventsUntil([&] { return results.count() == 1; }));
+  ASSERT_TRUE(processEventsUntil([&] { return results.count() == 1; })) << results.count();
   ASSERT_TRUE(taskExists());
   machine.machine().Modify([](sim::Json& j) {
     j["programs"]["schtasks"]["failures"].push_back(
