@@ -295,8 +295,12 @@ void MainWindow::storageDeviceAdded(Device device) {
   const int key = keyOf(device);
   auto* card = new DriveOverviewPane;
   card->setMinimumSize(kCardWidth, kCardHeight);
-  connect(m_core, &TrestanCore::storageDeviceUpdated, card, [card](Device updated) {
-    if (updated == card->device()) card->populateDetails();
+  connect(m_core, &TrestanCore::storageDeviceUpdated, card, [this, card](Device updated) {
+    if (!(updated == card->device())) return;
+    card->populateDetails();
+    // A drive keeps its card while a namespace comes or goes; its entry names its disks now.
+    const int entry = selectorIndexOf(filedKeyOf(m_drivePanes, updated));
+    if (entry >= 0) ui->comboBoxDriveSelect->setItemText(entry, caption(updated));
   });
   connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
   connect(this, &MainWindow::lockedDeviceAdded, card,
