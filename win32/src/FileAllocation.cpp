@@ -124,8 +124,15 @@ BOOL SetFileValidData(HANDLE h, LONGLONG length) {
   struct stat st {};
   if (::fstat(f->fd, &st) != 0) return Fail(ERROR_GEN_FAILURE);
   if (length < 0 || length > st.st_size) return Fail(ERROR_INVALID_PARAMETER);
-  // Nothing is written. The host gives the file its blocks as allocated but unwritten:
-  // what they held before stays unreadable (it reads as zeros), unlike on Windows.
+  // Nothing is written. A file on a volume of the machine has its clusters in the volume's
+  // record already (SetEndOfFile took them), and those stand for the emulated drive's blocks:
+  // the host file stays sparse, so a volume of many gigabytes costs the host no disk. Any
+  // other file gets its blocks from the host as allocated but unwritten: what they held
+  // before stays unreadable (it reads as zeros), unlike on Windows.
+  if (Vc::Locate(sim::Machine::Current(), f->hostPath)) {
+    SetLastError(ERROR_SUCCESS);
+    return TRUE;
+  }
   if (length > 0 && ::fallocate(f->fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 && errno != EOPNOTSUPP)
     return Fail(errno == ENOSPC ? ERROR_DISK_FULL : ERROR_GEN_FAILURE);
   SetLastError(ERROR_SUCCESS);

@@ -2,6 +2,9 @@
 // free clusters of each volume, placed where the volume's cluster area lies on the disk.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -29,9 +32,22 @@ const char* const kDataVolume = "\\\\?\\Volume{c0000000-0000-4000-8000-000000000
 struct Recorded : QELProgress {
   bool SetProgress(float percent) override {
     reports.push_back(percent);
+    if (!hostFolder.empty()) hostBytes.push_back(HostBytesUnder(hostFolder));
     return true;
   }
+  // Bytes the host filesystem gave the files below `folder`.
+  static uint64_t HostBytesUnder(const std::filesystem::path& folder) {
+    uint64_t bytes = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+      struct stat st {};
+      if (entry.is_regular_file() && ::stat(entry.path().c_str(), &st) == 0)
+        bytes += static_cast<uint64_t>(st.st_blocks) * 512;
+    }
+    return bytes;
+  }
   std::vector<float> reports;
+  std::filesystem::path hostFolder;  // when set, each report also measures it
+  std::vector<uint64_t> hostBytes;
 };
 
 class FreeSpaceTrim : public ::testing::Test {
@@ -158,11 +174,16 @@ TEST_F(FreeSpaceTrim, WithDeleteNotificationsWindowsTrimsAndNothingIsSent) {
   auto path = PathOf(ACCESS_ATA_PASS_THROUGH, "PhysicalDrive3");
   ASSERT_TRUE(path);
   Recorded progress;
+  progress.hostFolder = tm.folder();
+  const uint64_t hostBefore = Recorded::HostBytesUnder(tm.folder());
   ASSERT_EQ(Platform::TrimDisk(path.get(), kBigDisk, 0, &progress, LogCapture::Log), 0);
   // 5 GiB and 16 MiB free: two files of 0x7FFF0000 bytes and one with the rest.
   ASSERT_EQ(progress.reports.size(), 3u);
   EXPECT_NEAR(progress.reports[0], 100.0f / 3, 0.01);
   EXPECT_FLOAT_EQ(progress.reports[2], 100.0f);
+  // The files' clusters are the emulated drive's: the host's own disk, which may have far
+  // less than 5 GiB free, gives them nothing.
+  for (uint64_t bytes : progress.hostBytes) EXPECT_LT(bytes, hostBefore + (64u << 20));
   EXPECT_TRUE(AtaTrimmed("big").empty());
   EXPECT_EQ(LeftoverClusters(), 0u);
 }
