@@ -1,8 +1,10 @@
 // The real main window over the real core follows its machine while it runs: a drive that
 // is unplugged (through simctl, from outside the process) leaves the selector and every
-// page that held it; a SMART change on the drive reaches the page shown after one poll; and
-// each machine keeps its own settings.
+// page that held it; a SMART change on the drive reaches the page shown after one poll; two
+// locked drives plugged in together give one balloon; and each machine keeps its own
+// settings.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -127,6 +129,59 @@ TEST_F(MainWindowFollowsMachine, ASmartChangeReachesThePageShownAfterOnePoll) {
   EXPECT_TRUE(waitUntil([&] { return label("labelHealth") == QStringLiteral("15%"); }))
       << label("labelHealth").toStdString();
   EXPECT_EQ(label("labelHealthText"), QStringLiteral("Consider replacing SSD to prevent data loss"));
+}
+
+// Two locked portable drives are plugged in together (one change of the machine, as when a
+// hub with both is attached): the real window hears both arrive, asks each drive for its
+// lock state through the core and marks both locked, and one balloon says so between them.
+TEST_F(MainWindowFollowsMachine, TwoLockedDrivesPluggedInTogetherGiveOneBalloon) {
+  const sim::Json lockedOpal = {{"lockingSP", "active"}, {"sid", "0wner"}, {"admin1", "0wner"},
+                                {"readLockEnabled", true}, {"writeLockEnabled", true},
+                                {"readLocked", true},      {"writeLocked", true},
+                                {"lockOnReset", true}};
+  machine_.machine().Modify([&](sim::Json& m) {
+    m = sim::Json::parse(testing_support::defaultMachineWith(
+        {"sata-maker", "nvme-usb", "sata-scbdrj"}, {{"nvme-usb", "VEDRIX-VANDERA ZIDU Portable SSD"}}));
+    m["drives"]["nvme-usb"]["opal"] = lockedOpal;
+    m["drives"]["sata-scbdrj"]["opal"] = lockedOpal;
+    for (sim::Json& node : m["devices"])
+      if (node.value("drive", std::string()) != "sata-maker" && node.contains("drive")) node["present"] = false;
+  });
+  MainWindow& w = startWindow();
+  ASSERT_EQ(w.drivePanes().size(), 1u) << "only the GH655 at start";
+  RecordingNotificationArea* area = w.trayIcon()->recording();
+  ASSERT_NE(area, nullptr);
+  area->clearBalloons();
+  QSignalSpy answers(&w, &MainWindow::lockedDeviceAdded);
+
+  // Each drive's answer takes a while, as a real sedutil run does, so both arrivals are in
+  // before the first answer; the drives come in one change of the machine.
+  machine_.machine().Modify([](sim::Json& m) {
+    for (const char* drive : {"nvme-usb", "sata-scbdrj"})
+      m["drives"][drive]["faults"] = {{{"on", "sedutil:--query"}, {"action", "hang"}, {"ms", 400}}};
+    for (sim::Json& node : m["devices"])
+      if (node.contains("drive")) node["present"] = true;
+  });
+  auto lockedSerials = [&] {
+    QSet<QString> serials;
+    for (const QList<QVariant>& answer : answers)
+      if (answer[1].toBool()) serials.insert(answer[0].value<Device>()->serialNumber());
+    return serials;
+  };
+  const QSet<QString> both{QStringLiteral("FB80000000000000004"), QStringLiteral("SIMF0108")};
+  ASSERT_TRUE(waitUntil([&] { return lockedSerials() == both; }, std::chrono::seconds(60)))
+      << QStringList(lockedSerials().values()).join(QLatin1Char(',')).toStdString();
+  ASSERT_EQ(w.drivePanes().size(), 3u);
+  QComboBox* selector = form().comboBoxDriveSelect;
+  for (const auto& [key, card] : w.drivePanes()) {
+    const bool portable = both.contains(card->device()->serialNumber());
+    EXPECT_EQ(selector->itemIcon(selector->findData(key)).isNull(), !portable) << key;
+  }
+  settle(std::chrono::milliseconds(300));
+  QStringList texts;
+  for (const auto& balloon : area->balloons()) texts.append(balloon.text);
+  EXPECT_EQ(texts, QStringList{QStringLiteral("Recently attached SSD storage device is password locked")})
+      << texts.join(QLatin1Char('|')).toStdString();
 }
 
 // The user's settings are kept in the machine the program runs on, as Windows keeps them in
