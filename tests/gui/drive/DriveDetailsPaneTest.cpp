@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QKeySequence>
 #include <QLayout>
 #include <QPixmap>
 #include <QPushButton>
@@ -409,11 +410,23 @@ TEST_F(DriveDetailsPaneTest, FirmwareNoticeFollowsTheServersAnswer) {
   if (earlier) emit earlier->fail(ErrorCondition(), QString());
   EXPECT_EQ(notice->text(), QStringLiteral("Firmware update available\nJYAE8805"));
 
-  // Clicking the notice opens the firmware page.
-  QTest::mouseClick(notice, Qt::LeftButton);
-  EXPECT_EQ(pageIndex(), 1);
-  EXPECT_TRUE(checked("pushButtonFirmware"));
-  EXPECT_FALSE(notice->isEnabled());
+  // The notice opens the firmware page, clicked or from the keyboard (Tab reaches it).
+  EXPECT_EQ(notice->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+  for (const Qt::Key key : {Qt::Key_unknown, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+    SCOPED_TRACE(key == Qt::Key_unknown ? std::string("mouse") : QKeySequence(key).toString().toStdString());
+    child<QPushButton>("pushButtonSSDDetails")->click();
+    page_.setDevice(device);
+    emit requests_.receiver->vantorQueryResult(FirmwareAnswer(model, serial, "JYAE8805"));
+    ASSERT_TRUE(notice->isEnabled());
+    ASSERT_EQ(pageIndex(), 0);
+    QTest::keyClick(notice, Qt::Key_A);
+    EXPECT_EQ(pageIndex(), 0) << "another key follows nothing";
+    if (key == Qt::Key_unknown) QTest::mouseClick(notice, Qt::LeftButton);
+    else QTest::keyClick(notice, key);
+    EXPECT_EQ(pageIndex(), 1);
+    EXPECT_TRUE(checked("pushButtonFirmware"));
+    EXPECT_FALSE(notice->isEnabled());
+  }
 }
 
 TEST_F(DriveDetailsPaneTest, APendingUpdateNamesTheResetItWaitsFor) {
@@ -503,6 +516,14 @@ TEST_F(DriveDetailsPaneTest, ADriveThatBecomesLockedOpensItsPasswordPage) {
   EXPECT_TRUE(visible("labelUnlockDrive"));
   QTest::mouseClick(child("labelUnlockDrive"), Qt::LeftButton);
   EXPECT_EQ(pageIndex(), 3);
+  // From the keyboard as well.
+  for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+    child<QPushButton>("pushButtonSSDDetails")->click();
+    ASSERT_NE(pageIndex(), 3);
+    EXPECT_EQ(child("labelUnlockDrive")->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QTest::keyClick(child("labelUnlockDrive"), key);
+    EXPECT_EQ(pageIndex(), 3) << QKeySequence(key).toString().toStdString();
+  }
 
   device->setNvmeSecurityState(0);
   page_.lockedDeviceAdded(device, false, false);
