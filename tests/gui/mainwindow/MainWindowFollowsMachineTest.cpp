@@ -1,6 +1,7 @@
 // The real main window over the real core follows its machine while it runs: a drive that
 // is unplugged (through simctl, from outside the process) leaves the selector and every
-// page that held it; a SMART change on the drive reaches the page shown after one poll; two
+// page that held it; a SMART change on the drive reaches the page shown after one poll (its
+// health figures, and a SMART table that waited for the drive's life left); two
 // locked drives plugged in together give one balloon; and each machine keeps its own
 // settings.
 #include <QCheckBox>
@@ -129,6 +130,40 @@ TEST_F(MainWindowFollowsMachine, ASmartChangeReachesThePageShownAfterOnePoll) {
   EXPECT_TRUE(waitUntil([&] { return label("labelHealth") == QStringLiteral("15%"); }))
       << label("labelHealth").toStdString();
   EXPECT_EQ(label("labelHealthText"), QStringLiteral("Consider replacing SSD to prevent data loss"));
+}
+
+// The GH655 reports no attribute its life left is read from, so the SMART page of the shown
+// drive hides its table; once the drive reports it, one poll brings the table back, without
+// choosing the drive again.
+TEST_F(MainWindowFollowsMachine, ASmartTableHiddenForUnknownLifeLeftReturnsAfterOnePoll) {
+  // Its own attributes, kept for later; until then the hours, power cycles and temperature.
+  sim::Json own;
+  machine_.machine().Modify([&](sim::Json& m) {
+    own = m["drives"]["sata-maker"]["smart"]["attributes"];
+    m["drives"]["sata-maker"]["smart"]["attributes"] = sim::Json::parse(R"([{"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 410},
+      {"id": 12, "flags": 50, "value": 99, "worst": 99, "raw": 37},
+      {"id": 194, "flags": 34, "value": 65, "worst": 52, "raw": 35}])");
+  });
+  MainWindow& w = startWindow();
+  Device gh655;
+  for (const auto& [key, card] : w.drivePanes())
+    if (card->device()->serialNumber() == QLatin1String("SIMF0101")) gh655 = card->device();
+  ASSERT_TRUE(gh655.data());
+  QComboBox* selector = form().comboBoxDriveSelect;
+  selector->setCurrentIndex(selector->findData(gh655->diskKey()));
+  ASSERT_EQ(form().scrollAreaDriveDetailsWidget->device(), gh655);
+  auto* smart = page<SmartPane>("widgetSMART");
+  ASSERT_TRUE(smart);
+  auto* table = smart->findChild<QWidget*>(QStringLiteral("tableViewAttributes"));
+  ASSERT_TRUE(table);
+  ASSERT_TRUE(table->isHidden()) << "no table while life left is unknown";
+
+  ASSERT_TRUE(own.is_array() && !own.empty());
+  machine_.machine().Modify([&](sim::Json& m) { m["drives"]["sata-maker"]["smart"]["attributes"] = own; });
+  w.core().doSmartPoll();
+  EXPECT_TRUE(waitUntil([&] { return !table->isHidden(); })) << "the table stays hidden";
+  EXPECT_EQ(smart->findChild<QLabel*>(QStringLiteral("labelSmartDescription"))->text(),
+            QStringLiteral("Click on an attribute for more information"));
 }
 
 // Two locked portable drives are plugged in together (one change of the machine, as when a
