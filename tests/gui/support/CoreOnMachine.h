@@ -35,9 +35,12 @@ class CoreOnMachine : public testing::Test {
     machine = std::make_unique<TestMachine>(m.dump());
     core = std::make_unique<qel::trestan::TrestanCore>();
     bool scanned = false;
-    QObject::connect(core.get(), &qel::trestan::TrestanCore::initialScanFinished, [&] { scanned = true; });
+    const QMetaObject::Connection heard =
+        QObject::connect(core.get(), &qel::trestan::TrestanCore::initialScanFinished, [&] { scanned = true; });
     core->startup();
-    ASSERT_TRUE(waitUntil([&] { return scanned; }, kHangGuard)) << "no end of the initial scan";
+    const bool ended = waitUntil([&] { return scanned; }, kHangGuard);
+    QObject::disconnect(heard);
+    ASSERT_TRUE(ended) << "no end of the initial scan";
     for (const qel::trestan::MutableDevice& d : core->snapshot())
       if (d->serialNumber() == QLatin1String(kGh655)) drive = qel::trestan::Device(d);
     ASSERT_TRUE(drive.data()) << "the GH655 is announced";
