@@ -4208,4 +4208,78 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <translation>Origen de la actualización</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>La unidad no ha aceptado la contraseña.</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>La unidad está ocupada con otra sesión de seguridad. Vuelva a intentarlo en un momento.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>Las funciones de seguridad de la unidad han fallado. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>Las funciones de seguridad de la unidad están desactivadas.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>Las funciones de seguridad de la unidad están congeladas. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>La unidad no tiene ninguna sesión de seguridad libre. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>La unidad ha rechazado un valor del comando.</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>La unidad no ha podido completar el cambio. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>Demasiadas contraseñas incorrectas. Apague y encienda la unidad para volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>La unidad ha rechazado el comando.</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>Respuesta de la unidad (%1, estado %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>error CRC de la interfaz: compruebe el cable y la conexión de la unidad</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>datos que la unidad no puede leer</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>dirección no encontrada</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>la unidad ha rechazado el comando</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>la unidad ha informado de un error</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>Error ATA %1 en el comando %2: %3</translation>
+        </message>
+    </context>
 </TS>

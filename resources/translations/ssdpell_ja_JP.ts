@@ -4208,4 +4208,78 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>更新元</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>ドライブはパスワードを受け付けませんでした。</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>ドライブは別のセキュリティセッションを処理中です。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>ドライブのセキュリティ機能が失敗しました。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>ドライブのセキュリティ機能は無効になっています。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>ドライブのセキュリティ機能がフリーズしています。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>ドライブに空きのセキュリティセッションがありません。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>ドライブはコマンドの値を拒否しました。</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>ドライブは変更を完了できませんでした。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>誤ったパスワードが多すぎます。もう一度試すには、ドライブの電源を入れ直してください。</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>ドライブはコマンドを拒否しました。</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>ドライブの応答 (%1、ステータス %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>インターフェイスの CRC エラー: ドライブのケーブルと接続を確認してください</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>ドライブが読み取れないデータ</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>アドレスが見つかりません</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>ドライブがコマンドを拒否しました</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>ドライブがエラーを報告しました</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>コマンド %2 で ATA エラー %1: %3</translation>
+        </message>
+    </context>
 </TS>
