@@ -464,6 +464,10 @@ Sperre wird aktiviert.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Dieser Namespace enthält das Betriebssystem oder dessen Auslagerungsdatei und kann nicht formatiert werden.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird; er wurde nicht formatiert. Verbinden Sie den Namespace und lassen Sie Windows seinen Datenträger anzeigen, oder verwenden Sie ein bootfähiges USB-Medium.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Neustart erforderlich</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>ALLE Daten auf diesem %1 werden dauerhaft gelöscht.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird. Bitte verwenden Sie ein bootfähiges USB-Medium, um die Formatierung durchzuführen.</translation>
         </message>
     </context>
     <context>

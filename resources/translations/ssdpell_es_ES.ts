@@ -464,6 +464,10 @@ Activando el bloqueo.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Este espacio de nombres contiene el sistema operativo o su archivo de paginación y no se puede formatear.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso; no se ha formateado. Conecte el espacio de nombres y deje que Windows muestre su disco, o utilice un medio USB de arranque.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Se requiere reiniciar</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>TODOS los datos de este %1 se borrarán de forma permanente.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso. Utilice un medio USB de arranque para realizar el formateo.</translation>
         </message>
     </context>
     <context>

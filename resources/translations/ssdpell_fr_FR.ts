@@ -464,6 +464,10 @@ Activation du verrouillage.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Cet espace de noms contient le système d'exploitation ou son fichier d'échange et ne peut pas être formaté.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée et il n'a pas été formaté. Attachez l'espace de noms et laissez Windows afficher son disque, ou utilisez un support USB amorçable.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Redémarrage requis</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>TOUTES les données de ce %1 seront définitivement effacées.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée. Veuillez utiliser un support USB amorçable pour effectuer le formatage.</translation>
         </message>
     </context>
     <context>

@@ -464,6 +464,10 @@ Activating locking.</source>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>この名前空間にはオペレーティングシステムまたはそのページファイルがあるため、フォーマットできません。</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットは行われませんでした。名前空間を接続して Windows にディスクを表示させるか、USB ブートメディアを使用してください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Restart required</source>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>この%1のすべてのデータが完全に消去されます。</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットを行うには USB ブートメディアを使用してください。</translation>
         </message>
     </context>
     <context>

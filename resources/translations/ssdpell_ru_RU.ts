@@ -464,6 +464,10 @@ Activating locking.</source>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>В этом пространстве имён находится операционная система или её файл подкачки, поэтому его нельзя отформатировать.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно; оно не было отформатировано. Подключите пространство имён, чтобы Windows показала его диск, или используйте загрузочный USB-носитель.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Restart required</source>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>ВСЕ данные на этом %1 будут безвозвратно удалены.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно. Для форматирования используйте загрузочный USB-носитель.</translation>
         </message>
     </context>
     <context>
