@@ -311,8 +311,8 @@ class TrestanCore : public QObject {
   void sendSystemDetailsMaps(QVariantMap propertiesMap, QVariantMap content);
   // A help text for the help window, from work that has one to show.
   void displayHelp(QString text);
-  // How far a volume can shrink, as the over-provisioning query answered it.
-  void queryMaxResponse(QString response);
+  // How far a volume of a drive can shrink, as the over-provisioning query answered it.
+  void queryMaxResponse(qel::trestan::Device device, QString volume, QString response);
 
   void setDeviceRemovedFlag();
   void deviceRemovedAfterUpdate();

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTextDocument>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -42,6 +41,7 @@
 #include "update/ShutdownRestartCommon.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/QELMessageBox.h"
+#include "widgets/NotesText.h"
 
 // An empty trace record that names only the place it was written.
 #define GUI_TRACE()                                                                                    \
@@ -693,10 +693,7 @@ void MainWindow::displayHelpWorker(QString text, bool isReleaseNotes) {
     m_releaseNotes->move(at.x() + w - 765, at.y() + h - 525);
     m_releaseNotes->resize(510, 350);
     // Notes from a plain text file keep their lines; read as HTML they would run together.
-    if (Qt::mightBeRichText(text))
-      m_releaseNotes->setHtml(text);
-    else
-      m_releaseNotes->setPlainText(text);
+    NotesText::show(m_releaseNotes, text);
     m_releaseNotes->show();
     m_releaseNotes->setFocus(Qt::OtherFocusReason);
     m_releaseNotes->activateWindow();

@@ -13,6 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (result != 24 && result != 55 && result != 56) __builtin_trap();
   const int state = qel::trestan::SedutilOutput::stateFromQuery(text);
   if (state != 0 && state != 1 && state != 2 && state != 4 && state != 7 && state != 8) __builtin_trap();
+  for (const int status : qel::trestan::SedutilOutput::methodStatuses(text))
+    if (status < 0 || status > 0xFF) __builtin_trap();
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
+#include "common/Status.h"
 #include "device/DeviceImpl.h"
 #include "security/SecurityInfo.h"
 
@@ -44,7 +45,18 @@ ErrorCondition checkDriveSafeToErase(const DeviceImpl& device) {
   return noError();
 }
 
+bool namespaceHasNoDisk(const DeviceImpl& device, uint32_t nsid) {
+  for (const Namespace& ns : device.namespaces())
+    if (ns.id == nsid) return !ns.attached || ns.blockDevices.isEmpty();
+  return false;
+}
+
 ErrorCondition checkNamespaceSafeToErase(const DeviceImpl& device, uint32_t nsid) {
+  if (namespaceHasNoDisk(device, nsid)) {
+    LogStream(0) << "Refusing to erase namespace " << nsid << " of " << device.serialNumber()
+                 << ": Windows shows no disk for it, so its volumes cannot be checked\n";
+    return ErrorCondition(zazorucore::STATUS_NAMESPACE_NOT_VISIBLE, CorelibCategory());
+  }
   bool safe = false;
   const ErrorCondition asked = device.isNamespaceSafeToErase(nsid, safe);
   if (!asked.succeeded()) {

@@ -15,8 +15,12 @@ class DeviceImpl;
 // contains the Operating System"), or the error of a query that gave no answer (a drive
 // that cannot be told safe is not erased).
 ErrorCondition checkDriveSafeToErase(const DeviceImpl& device);
-// The same for one namespace (every namespace for the all-ones id).
+// The same for one namespace (every namespace for the all-ones id). A namespace of the
+// drive's list that Windows shows no disk for cannot be asked about the volumes on it; it
+// is refused with the library's "Namespace not visible" (-42), not as the system's.
 ErrorCondition checkNamespaceSafeToErase(const DeviceImpl& device, uint32_t nsid);
+// Whether the drive's list holds this namespace without a disk of Windows for it.
+bool namespaceHasNoDisk(const DeviceImpl& device, uint32_t nsid);
 
 // After an ATA erase that did not finish: reads the drive's security word again, stores it
 // in the drive object and returns a sentence (with a leading blank) saying what state the

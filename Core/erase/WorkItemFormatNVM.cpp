@@ -44,11 +44,13 @@ void WorkItemFormatNVM::doWork() {
     if (refusal.succeeded()) status = drive.formatNVMSafe(nsid, lbaf, ms, pi, pil, ses, &progress);
   }
   if (!refusal.succeeded()) {
-    const QString message =
-        refusal == ErrorCondition(kDriveContainsOperatingSystem, TrestanCategory())
-            ? (simpleUser ? WorkItemSecureErase::refusalMessage(refusal)
-                          : tr("This namespace holds the operating system or its page file and cannot be formatted."))
-            : failure;
+    QString message = failure;
+    if (refusal == ErrorCondition(kDriveContainsOperatingSystem, TrestanCategory()))
+      message = simpleUser ? WorkItemSecureErase::refusalMessage(refusal)
+                           : tr("This namespace holds the operating system or its page file and cannot be formatted.");
+    else if (refusal == ErrorCondition(zazorucore::STATUS_NAMESPACE_NOT_VISIBLE, CorelibCategory()))
+      message = tr("Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not "
+                   "formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.");
     emit taskComplete(message, refusal, QString());
     return;
   }

@@ -7,6 +7,7 @@
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "common/Status.h"
+#include "device/AtaFailureText.h"
 #include "device/DeviceImpl.h"
 #include "erase/EraseSafety.h"
 
@@ -14,6 +15,11 @@ namespace qel::trestan {
 
 namespace {
 constexpr int kDriveContainsOperatingSystem = 9;
+
+// The drive's own reason, where it gave one, after what the program says.
+QString withReason(const QString& message, const QString& reason) {
+  return reason.isEmpty() ? message : message + QStringLiteral(" (") + reason + QLatin1Char(')');
+}
 }
 
 WorkItemSecureErase::WorkItemSecureErase(MutableDevice device) : MutableDeviceWorkItem(std::move(device)) {}
@@ -56,12 +62,16 @@ void WorkItemSecureErase::doWork() {
   LogStream(2) << "WorkItemSecureErase::doWork::process button pressed for " << drive.serialNumber() << "\n";
   int status = zazorucore::STATUS_SUCCESS;
   ErrorCondition refusal;
+  QString reason;
   {
     WorkItemProgress progress(this, tr("Erasing SSD"));
     // The page checks this too; the erase must not rely on it.
     refusal = checkDriveSafeToErase(drive);
-    if (refusal.succeeded())
+    if (refusal.succeeded()) {
+      AtaFailureText::takeReason();  // only what the erase's own commands answer counts
       status = drive.isPortableGen2() ? drive.portableSecureErase(&progress) : drive.secureErase(&progress);
+      if (status == zazorucore::STATUS_ATA_ERROR) reason = AtaFailureText::takeReason();
+    }
   }
   if (!refusal.succeeded()) {
     emit taskComplete(refusalMessage(refusal), refusal, QString());
@@ -88,14 +98,15 @@ void WorkItemSecureErase::doWork() {
   // erase started and was cut short.
   if (refusedByConfiguration && left.isEmpty()) {
     const QString tool = qApp ? qApp->property(AppProperty::BOOTABLE_PRODUCT_NAME).toString() : QString();
-    emit taskComplete(tr("Your system configuration does not allow secure erase to be performed directly on this "
-                         "drive. Please use %1 to perform the secure erase")
-                          .arg(tool),
+    emit taskComplete(withReason(tr("Your system configuration does not allow secure erase to be performed directly "
+                                    "on this drive. Please use %1 to perform the secure erase")
+                                     .arg(tool),
+                                 reason),
                       error, QString());
     return;
   }
   QString line;
-  const QString message = outcomeMessage(status, &line) + left;
+  const QString message = withReason(outcomeMessage(status, &line), reason) + left;
   LogStream(0) << line << "\n";
   emit taskComplete(message, error, QString());
 }

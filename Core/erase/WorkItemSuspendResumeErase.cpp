@@ -4,6 +4,7 @@
 #include "app/GlobalSettings.h"
 #include "app/LogStream.h"
 #include "common/Status.h"
+#include "device/AtaFailureText.h"
 #include "device/DeviceImpl.h"
 #include "erase/EraseSafety.h"
 #include "erase/WorkItemSecureErase.h"
@@ -58,7 +59,9 @@ void WorkItemSuspendResumeErase::doWork() {
     return;
   }
 
+  AtaFailureText::takeReason();  // only what the erase's own commands answer counts
   const int status = drive.secureErase(&progress);
+  const QString reason = status == zazorucore::STATUS_ATA_ERROR ? AtaFailureText::takeReason() : QString();
   LogStream(2) << "WorkItemSuspendResumeErase::doWork status = " << status << "\n";
   if (status == zazorucore::STATUS_SUCCESS) {
     emit taskComplete(WorkItemSecureErase::outcomeMessage(status), noError(), QString());
@@ -66,6 +69,7 @@ void WorkItemSuspendResumeErase::doWork() {
   }
   QString line;
   QString message = WorkItemSecureErase::outcomeMessage(status, &line);
+  if (!reason.isEmpty()) message += QStringLiteral(" (") + reason + QLatin1Char(')');
   if (status != zazorucore::STATUS_UNMOUNT_LOCK_FAILED && status != zazorucore::STATUS_UNMOUNT_DISMOUNT_FAILED &&
       status != zazorucore::STATUS_UNMOUNT_OFFLINE_FAILED) {
     line = QStringLiteral("Failed with status = %1").arg(status);

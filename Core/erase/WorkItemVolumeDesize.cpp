@@ -41,7 +41,7 @@ void WorkItemVolumeDesize::runQuery() {
   QString output;
   const ErrorCondition result = factory->queryShrinkMax(volumePath, reducedBy, diskNumber)->execute(output);
   if (result.succeeded()) {
-    emit queryMaxResponse(output);
+    emit queryMaxResponse(device(), volumePath, output);
     return;
   }
   // diskpart's own words say why (no such volume, a file system it cannot shrink...); they

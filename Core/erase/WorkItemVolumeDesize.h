@@ -15,7 +15,8 @@ class Factory;
 // One request of the over-provisioning page, on a thread of its own: shrinks or extends a
 // volume of the drive through diskpart, or asks how far it can shrink.
 //
-// A query that succeeds sends queryMaxResponse with the reply (normally the number of GiB);
+// A query that succeeds sends queryMaxResponse with the drive, the volume and the reply
+// (normally the number of GiB);
 // one that fails sends taskComplete with diskpart's own words and the run's error. A shrink
 // or extend reports progress, then volumesCapacitiesUpdated (true) when the volume's size
 // changed, then taskComplete; it counts as done only when the volume's size moved the way
@@ -35,7 +36,9 @@ class WorkItemVolumeDesize : public MutableDeviceWorkItem {
   QString disk() const { return diskNumber; }
 
  signals:
-  void queryMaxResponse(QString response);
+  // The answer names the drive and the volume it is for: the page may have moved on to
+  // another by the time it arrives.
+  void queryMaxResponse(qel::trestan::Device device, QString volume, QString response);
   void volumesCapacitiesUpdated(qel::trestan::Device device, bool isClicked);
 
  protected:

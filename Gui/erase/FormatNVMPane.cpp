@@ -14,6 +14,7 @@
 #include "app/LogStream.h"
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
+#include "erase/EraseSafety.h"
 #include "widgets/QELComboBox.h"
 #include "widgets/QELMessageBox.h"
 
@@ -375,9 +376,13 @@ bool FormatNVMPane::eraseConfirmDialog(const Device& target, uint32_t nsid) {
       answer = false;
     }
     if (!answer) {
+      // A namespace without a disk is not the system's: it only cannot be checked.
       QELMessageBox::information(this, title,
-                                 tr("Format is not supported on primary drives or drives in use. Please use USB "
-                                    "bootable media to perform the format."),
+                                 namespaceHasNoDisk(*target, nsid)
+                                     ? tr("Windows shows no disk for this namespace, so whether it is in use cannot "
+                                          "be checked. Please use USB bootable media to perform the format.")
+                                     : tr("Format is not supported on primary drives or drives in use. Please use "
+                                          "USB bootable media to perform the format."),
                                  QMessageBox::Ok);
       bootMediaChosen = true;
     }

@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/LogStream.h"
 #include "app/LoggerNames.h"
 #include "app/ProgressListener.h"
 #include "device/DeviceImpl.h"
@@ -190,9 +191,15 @@ int OverProvisioning::maximumOverProvisioning(int cap, int u, int margin, int w)
   return static_cast<int>(u + std::min<int64_t>(w, margin));
 }
 
-void OverProvisioning::queryMaxResponse(QString responds) {
+void OverProvisioning::queryMaxResponse(Device dev, QString volume, QString responds) {
   const PartitionCapacity* record = findPartition(currentPartition);
   if (!record || parseVolumePath(record->mountPoint).isEmpty()) return;
+  // The user may have chosen another drive or volume since the question was asked: its
+  // limit is not this answer's.
+  if (dev != device || volume.compare(parseVolumePath(record->mountPoint), Qt::CaseInsensitive) != 0) {
+    LogStream(2) << "Over provisioning: dropped a stale maximum-shrink answer for volume " << volume << "\n";
+    return;
+  }
   computeMaxOverProvisioning(*record, responds);
   const int u = toInt(record->overProvisioningGiB);
   ui->maxOverProLabel->setText(QString::number(maxOverProvisioning) + tr(" GiB"));

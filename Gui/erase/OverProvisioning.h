@@ -54,7 +54,8 @@ class OverProvisioning : public QWidget {
  public slots:
   void deviceSelected(qel::trestan::Device device_, QString description);
   void slotButtonApplyClicked();
-  void queryMaxResponse(QString responds);
+  // An answer for another drive or volume than the one shown now is dropped.
+  void queryMaxResponse(qel::trestan::Device dev, QString volume, QString responds);
   void volumesCapacitiesUpdated(qel::trestan::Device dev, bool isClicked);
   void slotButtonApplyEnabled();
   void clearProgressBarAndTexts();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "security/SecurityStyle.h"
+#include "security/SedutilFailureText.h"
 
 namespace qel::trestan {
 
@@ -121,7 +122,12 @@ void PasswordStringFeedPopUp::appendText(const QString& text) {
   ++lineCount;
 }
 
-void PasswordStringFeedPopUp::appendErrorText(const QString& text) { insert(text); }
+void PasswordStringFeedPopUp::appendErrorText(const QString& text) {
+  insert(text);
+  // sedutil-cli names the drive's refusal only by its number: say what it means.
+  const QString reasons = SedutilFailureText::reasons(text);
+  if (!reasons.isEmpty()) insert(reasons + QLatin1Char('\n'));
+}
 
 void PasswordStringFeedPopUp::end(const QString& status, int value, bool close) {
   labelWarning->hide();

@@ -95,8 +95,12 @@ void SystemDetails::receivePropertiesMap(QVariantMap propertiesMap, QVariantMap 
       const QString label = reportText(QStringLiteral("Drive :")) + drive.key();
       QStringList parts;
       const QVariantMap entries = drive.value().toMap();
-      for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+      for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        // A fact the drive did not give has nothing to show.
+        if (entry.value().toString().trimmed().isEmpty()) continue;
         parts << reportText(entry.key()) + QLatin1Char(':') + entry.value().toString();
+      }
+      if (parts.isEmpty()) continue;
       auto* row = new QTreeWidgetItem;
       row->setData(0, Qt::DisplayRole, reportText(label));
       row->setData(1, Qt::DisplayRole, parts.join(QStringLiteral("  ")));

@@ -12,6 +12,7 @@
 #include "update/AbstractUpdate.h"
 #include "update/ShutdownRestartCommon.h"
 #include "widgets/QELMessageBox.h"
+#include "widgets/NotesText.h"
 
 namespace qel::trestan {
 
@@ -155,7 +156,9 @@ void InstallPellWindow::toolsUpdateComplete(QString message, ErrorCondition stat
 
 void InstallPellWindow::displayHelpReleaseNotesHelper(QString text, bool isHelp) {
   m_helpWindow->setWindowTitle(isHelp ? tr("Help") : tr("Release Notes"));
-  m_helpWindow->setHtml(text);
+  // The program's help is HTML; release notes may be a plain text file.
+  if (isHelp) m_helpWindow->setHtml(text);
+  else NotesText::show(m_helpWindow.get(), text);
   if (m_helpWindow->isHidden()) {
     const QPoint at = pos() - QPoint((kHelpWidth - width()) / 2, (kHelpHeight - height()) / 2);
     m_helpWindow->move(at);

@@ -464,6 +464,10 @@ Sperre wird aktiviert.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Dieser Namespace enthält das Betriebssystem oder dessen Auslagerungsdatei und kann nicht formatiert werden.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird; er wurde nicht formatiert. Verbinden Sie den Namespace und lassen Sie Windows seinen Datenträger anzeigen, oder verwenden Sie ein bootfähiges USB-Medium.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Neustart erforderlich</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>ALLE Daten auf diesem %1 werden dauerhaft gelöscht.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird. Bitte verwenden Sie ein bootfähiges USB-Medium, um die Formatierung durchzuführen.</translation>
         </message>
     </context>
     <context>
@@ -4206,6 +4214,80 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>Update source</source>
             <translation>Aktualisierungsquelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>Das Laufwerk hat das Kennwort nicht angenommen.</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>Das Laufwerk ist mit einer anderen Sicherheitssitzung beschäftigt. Versuchen Sie es gleich noch einmal.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind fehlgeschlagen. Schalten Sie das Laufwerk aus und wieder ein und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind deaktiviert.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren. Schalten Sie das Laufwerk aus und wieder ein und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>Das Laufwerk hat keine freie Sicherheitssitzung. Schalten Sie das Laufwerk aus und wieder ein und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>Das Laufwerk hat einen Wert des Befehls abgelehnt.</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>Das Laufwerk konnte die Änderung nicht abschließen. Schalten Sie das Laufwerk aus und wieder ein und versuchen Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>Zu viele falsche Kennwörter. Schalten Sie das Laufwerk aus und wieder ein, um es erneut zu versuchen.</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>Das Laufwerk hat den Befehl abgelehnt.</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>Antwort des Laufwerks (%1, Status %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>CRC-Fehler der Schnittstelle: Prüfen Sie Kabel und Anschluss des Laufwerks</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>Daten, die das Laufwerk nicht lesen kann</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>Adresse nicht gefunden</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>das Laufwerk hat den Befehl abgelehnt</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>das Laufwerk hat einen Fehler gemeldet</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>ATA-Fehler %1 bei Befehl %2: %3</translation>
         </message>
     </context>
 </TS>

@@ -464,6 +464,10 @@ Activando el bloqueo.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Este espacio de nombres contiene el sistema operativo o su archivo de paginación y no se puede formatear.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso; no se ha formateado. Conecte el espacio de nombres y deje que Windows muestre su disco, o utilice un medio USB de arranque.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Se requiere reiniciar</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>TODOS los datos de este %1 se borrarán de forma permanente.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso. Utilice un medio USB de arranque para realizar el formateo.</translation>
         </message>
     </context>
     <context>
@@ -4206,6 +4214,80 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>Update source</source>
             <translation>Origen de la actualización</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>La unidad no ha aceptado la contraseña.</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>La unidad está ocupada con otra sesión de seguridad. Vuelva a intentarlo en un momento.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>Las funciones de seguridad de la unidad han fallado. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>Las funciones de seguridad de la unidad están desactivadas.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>Las funciones de seguridad de la unidad están congeladas. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>La unidad no tiene ninguna sesión de seguridad libre. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>La unidad ha rechazado un valor del comando.</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>La unidad no ha podido completar el cambio. Apague y encienda la unidad y vuelva a intentarlo.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>Demasiadas contraseñas incorrectas. Apague y encienda la unidad para volver a intentarlo.</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>La unidad ha rechazado el comando.</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>Respuesta de la unidad (%1, estado %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>error CRC de la interfaz: compruebe el cable y la conexión de la unidad</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>datos que la unidad no puede leer</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>dirección no encontrada</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>la unidad ha rechazado el comando</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>la unidad ha informado de un error</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>Error ATA %1 en el comando %2: %3</translation>
         </message>
     </context>
 </TS>

@@ -464,6 +464,10 @@ Activation du verrouillage.</translation>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>Cet espace de noms contient le système d'exploitation ou son fichier d'échange et ne peut pas être formaté.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée et il n'a pas été formaté. Attachez l'espace de noms et laissez Windows afficher son disque, ou utilisez un support USB amorçable.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Redémarrage requis</translation>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>TOUTES les données de ce %1 seront définitivement effacées.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée. Veuillez utiliser un support USB amorçable pour effectuer le formatage.</translation>
         </message>
     </context>
     <context>
@@ -4206,6 +4214,80 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>Update source</source>
             <translation>Source de la mise à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>Le lecteur n'a pas accepté le mot de passe.</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>Le lecteur est occupé par une autre session de sécurité. Réessayez dans un instant.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>Les fonctions de sécurité du lecteur ont échoué. Éteignez puis rallumez le lecteur et réessayez.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>Les fonctions de sécurité du lecteur sont désactivées.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>Les fonctions de sécurité du lecteur sont gelées. Éteignez puis rallumez le lecteur et réessayez.</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>Le lecteur n'a plus de session de sécurité libre. Éteignez puis rallumez le lecteur et réessayez.</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>Le lecteur a refusé une valeur de la commande.</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>Le lecteur n'a pas pu terminer la modification. Éteignez puis rallumez le lecteur et réessayez.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>Trop de mots de passe erronés. Éteignez puis rallumez le lecteur pour réessayer.</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>Le lecteur a refusé la commande.</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>Réponse du lecteur (%1, statut %2) : %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>erreur CRC de l'interface : vérifiez le câble et la connexion du lecteur</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>données que le lecteur ne peut pas lire</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>adresse introuvable</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>le lecteur a refusé la commande</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>le lecteur a signalé une erreur</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>Erreur ATA %1 sur la commande %2 : %3</translation>
         </message>
     </context>
 </TS>

@@ -464,6 +464,10 @@ Activating locking.</source>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>この名前空間にはオペレーティングシステムまたはそのページファイルがあるため、フォーマットできません。</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットは行われませんでした。名前空間を接続して Windows にディスクを表示させるか、USB ブートメディアを使用してください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Restart required</source>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>この%1のすべてのデータが完全に消去されます。</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットを行うには USB ブートメディアを使用してください。</translation>
         </message>
     </context>
     <context>
@@ -4206,6 +4214,80 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Update source</source>
             <translation>更新元</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>ドライブはパスワードを受け付けませんでした。</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>ドライブは別のセキュリティセッションを処理中です。しばらくしてからもう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>ドライブのセキュリティ機能が失敗しました。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>ドライブのセキュリティ機能は無効になっています。</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>ドライブのセキュリティ機能がフリーズしています。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>ドライブに空きのセキュリティセッションがありません。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>ドライブはコマンドの値を拒否しました。</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>ドライブは変更を完了できませんでした。ドライブの電源を入れ直してから、もう一度お試しください。</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>誤ったパスワードが多すぎます。もう一度試すには、ドライブの電源を入れ直してください。</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>ドライブはコマンドを拒否しました。</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>ドライブの応答 (%1、ステータス %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>インターフェイスの CRC エラー: ドライブのケーブルと接続を確認してください</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>ドライブが読み取れないデータ</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>アドレスが見つかりません</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>ドライブがコマンドを拒否しました</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>ドライブがエラーを報告しました</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>コマンド %2 で ATA エラー %1: %3</translation>
         </message>
     </context>
 </TS>

@@ -464,6 +464,10 @@ Activating locking.</source>
             <source>This namespace holds the operating system or its page file and cannot be formatted.</source>
             <translation>В этом пространстве имён находится операционная система или её файл подкачки, поэтому его нельзя отформатировать.</translation>
         </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.</source>
+            <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно; оно не было отформатировано. Подключите пространство имён, чтобы Windows показала его диск, или используйте загрузочный USB-носитель.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemOverwrite</name>
@@ -1596,6 +1600,10 @@ Restart required</source>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
             <translation>ВСЕ данные на этом %1 будут безвозвратно удалены.</translation>
+        </message>
+        <message>
+            <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
+            <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно. Для форматирования используйте загрузочный USB-носитель.</translation>
         </message>
     </context>
     <context>
@@ -4206,6 +4214,80 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Update source</source>
             <translation>Источник обновления</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::SedutilFailureText</name>
+        <message>
+            <source>The drive did not accept the password.</source>
+            <translation>Накопитель не принял пароль.</translation>
+        </message>
+        <message>
+            <source>The drive is busy with another security session. Try again in a moment.</source>
+            <translation>Накопитель занят другим сеансом безопасности. Повторите попытку через несколько секунд.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions failed. Power cycle the drive and try again.</source>
+            <translation>Сбой функций безопасности накопителя. Выключите и снова включите накопитель и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are disabled.</source>
+            <translation>Функции безопасности накопителя отключены.</translation>
+        </message>
+        <message>
+            <source>The drive's security functions are frozen. Power cycle the drive and try again.</source>
+            <translation>Функции безопасности накопителя заморожены. Выключите и снова включите накопитель и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The drive has no free security session. Power cycle the drive and try again.</source>
+            <translation>У накопителя нет свободного сеанса безопасности. Выключите и снова включите накопитель и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>The drive refused a value of the command.</source>
+            <translation>Накопитель отклонил значение команды.</translation>
+        </message>
+        <message>
+            <source>The drive could not complete the change. Power cycle the drive and try again.</source>
+            <translation>Накопитель не смог завершить изменение. Выключите и снова включите накопитель и повторите попытку.</translation>
+        </message>
+        <message>
+            <source>Too many wrong passwords. Power cycle the drive to try again.</source>
+            <translation>Слишком много неверных паролей. Выключите и снова включите накопитель, чтобы повторить попытку.</translation>
+        </message>
+        <message>
+            <source>The drive refused the command.</source>
+            <translation>Накопитель отклонил команду.</translation>
+        </message>
+        <message>
+            <source>Drive's answer (%1, status %2): %3</source>
+            <translation>Ответ накопителя (%1, состояние %2): %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::AtaFailureText</name>
+        <message>
+            <source>interface CRC error: check the drive's cable and connection</source>
+            <translation>ошибка CRC интерфейса: проверьте кабель и подключение накопителя</translation>
+        </message>
+        <message>
+            <source>data the drive cannot read</source>
+            <translation>данные, которые накопитель не может прочитать</translation>
+        </message>
+        <message>
+            <source>address not found</source>
+            <translation>адрес не найден</translation>
+        </message>
+        <message>
+            <source>the drive refused the command</source>
+            <translation>накопитель отклонил команду</translation>
+        </message>
+        <message>
+            <source>the drive reported an error</source>
+            <translation>накопитель сообщил об ошибке</translation>
+        </message>
+        <message>
+            <source>ATA error %1 on command %2: %3</source>
+            <translation>Ошибка ATA %1 при команде %2: %3</translation>
         </message>
     </context>
 </TS>

@@ -29,6 +29,7 @@ class InstallerServer {
  public:
   static constexpr const char* kFolder = "tools_9";
   static constexpr const char* kPackageName = "DriveSteward-9.0-setup.exe";
+  static constexpr const char* kNotes = "Release 9.0\n- fixes a < b\n- faster";
 
   InstallerServer() {
     if (!content.isValid() || !QDir(content.path()).mkpath(QString("software/") + kFolder)) return;
@@ -39,6 +40,8 @@ class InstallerServer {
     // The program's own item, as the tools query asks for it.
     write("catalogue.json", QByteArray(R"({"software": {"VEDRIXDriveSteward": {"ver": "9.0.0", "dir": "tools_9",
       "filename": "setup.signed", "invocation": "", "release_notes": "notes.txt", "category": "2"}}})"));
+    // The package's release notes: a plain text file, as the server may hold them.
+    write("notes.txt", QByteArray(kNotes));
     // The package's program starts the stand-in under the name it was itself started by
     // (the built stand-in is far too large to sign and download in every test).
     const std::string launcher = "#!/bin/bash\nexec -a \"$0\" '" +

@@ -83,6 +83,23 @@ TEST_F(FormatNvm, AnUnknownNamespaceFailsWithItsStatus) {
   EXPECT_EQ(r.ending(), (std::vector<std::string>{"progress 100", "stop", "complete"}));
 }
 
+// A namespace Windows shows no disk for (here one made and detached again) is not the
+// system's: the refusal says why it cannot be checked instead of blaming the operating
+// system, and the drive is not sent a format.
+TEST_F(FormatNvm, ANamespaceWithoutADiskIsRefusedForWhatItIs) {
+  const MutableDevice drive = open(kNvme);
+  ASSERT_EQ(run(new WorkItemCreateNamespace(drive, 4096, 0, 0, false, true)).error, noError());
+  ASSERT_EQ(run(new WorkItemDetachNamespace(drive, 2, static_cast<uint32_t>(drive->controllerId()))).error, noError());
+  clearJournal(kNvme);
+  const Run r = run(new WorkItemFormatNVM(drive, 2, 0, false, 0, false, 1, false));
+  EXPECT_EQ(r.message, "Windows shows no disk for this namespace, so whether it is in use cannot be checked; it was "
+                       "not formatted. Attach the namespace and let Windows show its disk, or use USB bootable media.");
+  EXPECT_EQ(r.error, ErrorCondition(STATUS_NAMESPACE_NOT_VISIBLE, CorelibCategory()));
+  for (const sim::Json& e : journal(kNvme)) EXPECT_NE(e.value("opcode", -1), 0x80) << e.dump();
+  // The namespace that has its disk is still formatted.
+  EXPECT_EQ(run(new WorkItemFormatNVM(drive, 1, 0, false, 0, false, 1, false)).error, noError());
+}
+
 class NamespaceItems : public EraseFixture {};
 
 TEST_F(NamespaceItems, CreateAttachDetachAndDelete) {

@@ -124,10 +124,12 @@ TEST_F(SecureErase, APowerLossDuringTheEraseReportsFailureAndTheLockedDrive) {
 TEST_F(SecureErase, ACommandFailureIsAFailure) {
   const MutableDevice drive = open(kData);
   ASSERT_TRUE(writeBytes(drive, kHighOffset, pattern(7)));
-  arm(kData, {{"on", "ata:0xF4"}, {"action", "ata-error"}});
+  arm(kData, {{"on", "ata:0xF4"}, {"action", "ata-error"}, {"status", 0x51}, {"error", 0x04}});
   const Run r = run(new WorkItemSecureErase(drive));
-  EXPECT_NE(r.error, noError());
-  EXPECT_NE(r.message, "Erase SSD completed successfully");
+  EXPECT_EQ(r.error, ErrorCondition(STATUS_ATA_ERROR, CorelibCategory()));
+  // The drive's own answer to the erase command, not only that something failed.
+  EXPECT_TRUE(r.message.endsWith("(ATA error 04h on command F4h: the drive refused the command)"))
+      << r.message.toStdString();
   EXPECT_EQ(readBytes(drive, kHighOffset, 4096), pattern(7));
   // The temporary password was taken off again: the drive is as it was.
   EXPECT_FALSE(driveState(kData)["security"].value("enabled", true));

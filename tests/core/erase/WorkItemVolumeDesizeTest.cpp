@@ -26,6 +26,7 @@ struct Sent {
   std::string order() const { return lines.join(QLatin1Char('|')).toStdString(); }
   ErrorCondition status;
   QString message;
+  Device answeredFor;  // the drive the maximum-shrink answer names
 };
 
 Sent run(WorkItemVolumeDesize* item) {
@@ -38,7 +39,10 @@ Sent run(WorkItemVolumeDesize* item) {
     sent.status = status;
     sent.message = message;
   });
-  QObject::connect(item, &WorkItemVolumeDesize::queryMaxResponse, [&](QString r) { sent.lines << QStringLiteral("max:") + r; });
+  QObject::connect(item, &WorkItemVolumeDesize::queryMaxResponse, [&](Device d, QString volume, QString r) {
+    sent.answeredFor = d;
+    sent.lines << QStringLiteral("max:%1:").arg(volume) + r;
+  });
   QObject::connect(item, &WorkItemVolumeDesize::volumesCapacitiesUpdated,
                    [&](Device, bool clicked) { sent.lines << QStringLiteral("capacities:%1").arg(clicked); });
   item->run();
@@ -84,7 +88,8 @@ TEST_F(VolumeDesize, QueryShrinkAndExtendChangeTheVolumeAndTheSpaceAfterIt) {
 
   // The stand-in can take all the free space: its reply is that many whole GiB.
   Sent sent = request(ProvCommand::QueryShrinkMax, "0");
-  EXPECT_EQ(sent.order(), "max:" + std::to_string(free / kGiB));
+  EXPECT_EQ(sent.order(), "max:D:" + std::to_string(free / kGiB));
+  EXPECT_EQ(sent.answeredFor, Device(device));  // the answer names its drive and volume
 
   sent = request(ProvCommand::Shrink, "10240");
   EXPECT_EQ(sent.order(), "start:Processing Over provisioning...|update:0|capacities:1|complete:0|update:100|stop");

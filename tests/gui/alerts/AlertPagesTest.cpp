@@ -109,6 +109,32 @@ class AlertPages : public testing::Test {
   static QString regionalTime(const QDateTime& t) { return QLocale(QStringLiteral("en_US")).toString(t, QLocale::ShortFormat); }
 };
 
+// A user whose regional settings are German, Japanese or Russian reads the times in that
+// format on both panes, whatever the program's language and the process's locale.
+TEST_F(AlertPages, TimesFollowTheUsersRegionalSettings) {
+  const struct {
+    const char* windowsName;
+    const char* qtName;
+  } cases[] = {{"de-DE", "de_DE"}, {"ja-JP", "ja_JP"}, {"ru-RU", "ru_RU"}};
+  const QDateTime raised = kNine.addSecs(3600), cleared = kNine.addSecs(5400);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.windowsName);
+    machine_.machine().Modify([&](sim::Json& m) { m["host"]["locale"]["user"]["name"] = c.windowsName; });
+    AlertsPage page;
+    page.activeList = {alertAt(Alert::TemperatureHigh, raised)};
+    page.historyList = {ended(alertAt(Alert::TemperatureHigh, raised), cleared)};
+    page.show();
+    page.load();
+    page.active.updateAlerts();
+    page.history.updateAlerts();
+    const QLocale regional{QString::fromLatin1(c.qtName)};
+    const QString time = regional.toString(raised, QLocale::ShortFormat);
+    ASSERT_NE(time, regionalTime(raised));
+    EXPECT_EQ(cell(page.activeTable(), 0, 0), time);
+    EXPECT_EQ(cell(page.historyTable(), 0, 0), time + "-\n" + regional.toString(cleared, QLocale::ShortFormat));
+  }
+}
+
 TEST_F(AlertPages, ActiveAlertsAreListedNewestFirstAndTheTableFitsAtMostThreeRows) {
   AlertsPage page;
   page.show();

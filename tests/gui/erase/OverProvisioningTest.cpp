@@ -32,6 +32,7 @@ namespace {
 constexpr uint64_t kGiB = 1ULL << 30;
 const char* const kDataNvme = "S5GXNF0R123456B";  // nvme0: D: "Data" alone, 1 TB, disk 1
 const char* const kSas = "QSS0000001";            // scsi0: no partition at all
+const char* const kGamesNvme = "QN7A0000000000000001";  // nvme-qel: E: "Games", disk 6
 const char* const kDataGuid = "{3f1c0a52-7e4b-4c1d-9a2e-5b6c7d8e9f03}";
 
 std::string defaultMachine() {
@@ -129,7 +130,8 @@ TEST_F(OverProvisioningTest, ShrinkAndExtendMoveTheBarsWithTheMachine) {
                    [&](int percent) { disabledWhileRunning |= percent == 0 && !page.isEnabled(); });
 
   const uint64_t length = dataPartitionLength();
-  showOn(openDrive(kDataNvme));
+  const Device data = openDrive(kDataNvme);
+  showOn(data);
   ASSERT_EQ(core.requests, QStringList{QStringLiteral("D 0 2")});
   EXPECT_EQ(child<QLineEdit>("partionLineEdit")->text(), QStringLiteral("D:\\ Data"));
   EXPECT_EQ(text("usedLabel"), QStringLiteral("Used: 0 GiB"));
@@ -171,9 +173,9 @@ TEST_F(OverProvisioningTest, ShrinkAndExtendMoveTheBarsWithTheMachine) {
   EXPECT_EQ(bar->overProvisioningValue(), 4);
 
   // A reply that is no number gives no room to grow; a small one is the limit.
-  page.queryMaxResponse(QStringLiteral("The maximum number of reclaimable bytes is: 900 MB"));
+  page.queryMaxResponse(data, "D", QStringLiteral("The maximum number of reclaimable bytes is: 900 MB"));
   EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("4 GiB"));
-  page.queryMaxResponse(QStringLiteral("12"));
+  page.queryMaxResponse(data, "D", QStringLiteral("12"));
   EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("16 GiB"));
 }
 
@@ -233,12 +235,38 @@ TEST_F(OverProvisioningTest, ADriveWithoutAnAdjustablePartitionClearsThePage) {
   const qsizetype before = core.requests.size();
   child<QSpinBox>("newProvSpinBox")->setValue(5);
   QTest::mouseClick(child<QPushButton>("pushButtonApply"), Qt::LeftButton);
-  page.queryMaxResponse(QStringLiteral("50"));
+  page.queryMaxResponse(data, "D", QStringLiteral("50"));
   page.volumesCapacitiesUpdated(data, false);
   page.volumesCapacitiesUpdated(data, true);
   EXPECT_EQ(core.requests.size(), before);
   EXPECT_FALSE(applyRowShown());
   EXPECT_TRUE(child<QLineEdit>("partionLineEdit")->text().isEmpty());
+}
+
+// The user picks another drive while the question for the first is still out: whenever the
+// first answer comes, it does not set the second drive's limit, nor does an answer for
+// another volume of the drive shown.
+TEST_F(OverProvisioningTest, AnAnswerForAnotherDriveOrVolumeIsDropped) {
+  const Device games = openDrive(kGamesNvme);
+  const Device data = openDrive(kDataNvme);
+  page.deviceSelected(games, QString());
+  page.show();
+  page.deviceSelected(data, QString());  // the question for E has not been answered yet
+  ASSERT_TRUE(core.settle());
+  ASSERT_EQ(core.requests, (QStringList{QStringLiteral("E 0 2"), QStringLiteral("D 0 2")}));
+  ASSERT_EQ(child<QLineEdit>("partionLineEdit")->text(), QStringLiteral("D:\\ Data"));
+  EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("279 GiB"));
+
+  // Answers that arrive late, each naming what it was asked for: diskpart's room of 0 GiB
+  // would leave D nothing to reserve.
+  page.queryMaxResponse(games, "E", QStringLiteral("0"));
+  EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("279 GiB"));
+  page.queryMaxResponse(data, "E", QStringLiteral("0"));
+  EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("279 GiB"));
+  EXPECT_EQ(child<QSpinBox>("newProvSpinBox")->maximum(), 279);
+  // The drive's own answer still counts, the volume's letter in either case.
+  page.queryMaxResponse(data, "d", QStringLiteral("0"));
+  EXPECT_EQ(text("maxOverProLabel"), QStringLiteral("0 GiB"));
 }
 
 TEST(OverProvisioningLimit, GrowsByDiskpartsRoomWithinTheCapAndTheFreeSpace) {

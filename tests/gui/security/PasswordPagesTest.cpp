@@ -662,6 +662,11 @@ TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
 
   EXPECT_EQ(unlock(kWrong), QStringList{"Password Rejected"});
   EXPECT_EQ(tcg.unlockFailureCount(), 1);
+  // The tool's "rc = 1" comes with what the drive meant by it.
+  const QString stream = tcg.progressPopUp.textBrowserStream->toPlainText();
+  EXPECT_TRUE(stream.contains("Session start failed rc = 1\n")) << stream.toStdString();
+  EXPECT_TRUE(stream.contains("Drive's answer (NOT_AUTHORIZED, status 1): The drive did not accept the password."))
+      << stream.toStdString();
   EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::Locked);
   // Unlocked: the drive has no volume here, so its file system is reported unavailable.
   EXPECT_EQ(unlock(kUser, 1), (QStringList{"Password Accepted", "File system unavailable"}));

@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,6 +29,8 @@
 #include "app/ErrorCategories.h"
 #include "app/ProgressListener.h"
 #include "report/ReportReceiver.h"
+#include "report/WorkItemSystemDetails.h"
+#include "support/DriveOnMachine.h"
 #include "system/HostReportSaveLogPane.h"
 #include "system/SystemDetails.h"
 
@@ -143,6 +147,35 @@ TEST_F(SystemPages, SystemDetailsShowTheMachinesHostDataThroughTheCore) {
   EXPECT_TRUE(text.contains("  BIOS Name|Cardinal Firmware Inc."));
   EXPECT_FALSE(text.contains("Network Info"));
   ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, 4000));
+}
+
+// The other makers' drives of the default machine as the work item describes them: a PCIe
+// drive's bus name is a word, not a word and a blank in parentheses; a part without a
+// value is left out rather than shown empty.
+TEST_F(SystemPages, OtherDrivesAreDescribedWithoutEmptyParts) {
+  QList<Device> drives;
+  for (const char* serial : {"S3Z1NB0K123456A", "S5GXNF0R123456B", "SIMF0100", "OTHER000000000000000"})
+    drives.append(testing_support::openDriveWithVolumes(serial));
+  WorkItemSystemDetails item(drives, nullptr);
+  SystemDetails page;
+  QObject::connect(&item, &WorkItemSystemDetails::sendSystemDetailsMaps, &page, &SystemDetails::receivePropertiesMap);
+  item.run();
+  const QStringList text = TreeText(page);
+  ASSERT_EQ(text.size(), 5) << text.join('\n').toStdString();
+  bool sawPcie = false;
+  for (const QString& line : text.mid(1)) {
+    sawPcie |= line.contains(QString::fromUtf8("(PCIe\u00AE)"));
+    EXPECT_FALSE(line.contains(" )") || line.contains("()") || line.contains(":  ") || line.endsWith(':'))
+        << line.toStdString();
+  }
+  EXPECT_TRUE(sawPcie) << text.join('\n').toStdString();
+
+  // What the page is given without a value shows nothing of it.
+  page.receivePropertiesMap({{"BIOS Info", QVariantMap{{"BIOS Date", ""}, {"BIOS Name", "X"}}}},
+                            {{"Third-party Devices",
+                              QVariantMap{{"0", QVariantMap{{"Model Name", ""}, {"Capacity", ""}}},
+                                          {"1", QVariantMap{{"Model Name", "One (USB)"}, {"Capacity", ""}}}}}});
+  EXPECT_EQ(TreeText(page), (QStringList{"BIOS Info", "  BIOS Name|X", "Other Drives", "  Drive :1|Model Name:One (USB)"}));
 }
 
 // ---------------------------------------------------------------- host report
@@ -318,6 +351,19 @@ TEST_F(SystemDetailsInMainWindow, TheSystemButtonShowsTheHostAndTheOtherMakersDr
   ASSERT_GE(others, 0);
   ASSERT_GT(text.size(), others + 1);
   EXPECT_TRUE(text[others + 1].startsWith("  Drive :")) << text[others + 1].toStdString();
+  // WMI's date-time text reaches the user as a date of the machine's regional settings (en-US).
+  EXPECT_TRUE(text.contains("  BIOS Date|" + QLocale(QStringLiteral("en_US")).toString(QDate(2023, 4, 12), QLocale::ShortFormat)))
+      << text.join('\n').toStdString();
+  // Every row says something: no empty value, no empty part of a drive's line, no bus name
+  // left hanging in its parentheses.
+  for (const QString& line : text) {
+    if (!line.startsWith("  ")) continue;
+    const QString value = line.section('|', 1);
+    EXPECT_FALSE(value.trimmed().isEmpty()) << line.toStdString();
+    EXPECT_FALSE(line.startsWith("  Drive :|")) << line.toStdString();
+    EXPECT_FALSE(value.contains(" )") || value.contains("()") || value.contains(":  ") || value.endsWith(':'))
+        << line.toStdString();
+  }
 }
 
 }  // namespace

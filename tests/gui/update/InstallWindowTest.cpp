@@ -355,6 +355,8 @@ TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   EXPECT_EQ(help->windowTitle(), "Release Notes");
   EXPECT_EQ(help->size(), QSize(510, 400));
+  // The server's notes are a plain text file: their lines and signs read as written.
+  EXPECT_EQ(help->toPlainText(), QString::fromLatin1(InstallerServer::kNotes));
   window().displayReleaseNotesHelper("<p>first</p>");
   EXPECT_TRUE(help->toPlainText().contains("first"));
   const QPoint before = help->pos();

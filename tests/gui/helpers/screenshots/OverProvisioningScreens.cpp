@@ -42,11 +42,11 @@ std::unique_ptr<OverProvisioning> page(const char* serial) {
   auto page = std::make_unique<OverProvisioning>();
   OverProvisioning* p = page.get();
   QObject::connect(p, &OverProvisioning::VolumeDesize, p,
-                   [p](Device, QString volume, QString size, ProvCommand command, bool, ProgressListener*) {
+                   [p](Device device, QString volume, QString size, ProvCommand command, bool, ProgressListener*) {
                      if (command != ProvCommand::QueryShrinkMax) return;
                      QString reply;
                      if (WindowsFactory().queryShrinkMax(volume, size, QStringLiteral("1"))->execute(reply).succeeded())
-                       p->queryMaxResponse(reply);
+                       p->queryMaxResponse(device, volume, reply);
                    });
   p->deviceSelected(testing_support::openDriveWithVolumes(serial), QString());
   return page;
@@ -76,11 +76,11 @@ TRESTAN_SCREEN("over-provisioning-error") {
   changed->deviceSelected(testing_support::openDriveWithVolumes(kDataNvme), QString());
   OverProvisioning* p = changed.get();
   QObject::connect(p, &OverProvisioning::VolumeDesize, p,
-                   [p](Device, QString volume, QString size, ProvCommand command, bool, ProgressListener*) {
+                   [p](Device device, QString volume, QString size, ProvCommand command, bool, ProgressListener*) {
                      QString reply;
                      if (command == ProvCommand::QueryShrinkMax &&
                          WindowsFactory().queryShrinkMax(volume, size, QStringLiteral("1"))->execute(reply).succeeded())
-                       p->queryMaxResponse(reply);
+                       p->queryMaxResponse(device, volume, reply);
                    });
   return changed;
 }

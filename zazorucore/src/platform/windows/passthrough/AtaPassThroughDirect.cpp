@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "system/PlatformVersion.h"
+#include "common/AtaFailure.h"
 #include "common/Status.h"
 #include "ntddscsi.h"
 
@@ -72,6 +73,7 @@ int AtaPassThroughDirect(HANDLE handle, AtaTaskFile& t, uint8_t dataIn, void* da
   if (t.status & 0x01) {
     log(LOG_LEVEL_ERROR, "ATA status: 0x%02x error: 0x%02x [cmd:%02X feat:%02X]\n", t.status, t.error, t.command,
         t.featuresLow);
+    NoteAtaFailure(t.command, t.status, t.error);
     return STATUS_ATA_ERROR;
   }
   if (dataIn && length && data) std::memcpy(data, aligned, length);

@@ -1,6 +1,7 @@
 #include "passthrough/AtaViaSat.h"
 
 #include "passthrough/ScsiPassThroughDirect.h"
+#include "common/AtaFailure.h"
 #include "common/Status.h"
 
 namespace qel::zazorucore::WindowsHelpers {
@@ -23,6 +24,7 @@ int AtaViaSat(HANDLE handle, AtaTaskFile& task, uint8_t dataIn, void* data, uint
   if (task.status & 0x01) {
     log(LOG_LEVEL_ERROR, "ATA I/O error, ata_op=0x%02x ata_status=0x%02x ata_error=0x%02x\n", task.command,
         task.status, task.error);
+    NoteAtaFailure(task.command, task.status, task.error);
     return STATUS_ATA_ERROR;
   }
   return STATUS_SUCCESS;

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "common/AtaFailure.h"
 #include "common/Status.h"
 #include "passthrough/WindowsHelpersNvme.h"
 
@@ -100,6 +101,7 @@ int CsmiStpPassThrough(HANDLE handle, const uint8_t sasAddress[8], AtaTaskFile& 
   task.transferred = r->dataBytes;  // what the controller says moved
   if (task.status & 0x01) {
     log(LOG_LEVEL_ERROR, "ATA I/O error, ata_op=0x%02x ata_status=0x%02x ata_error=0x%02x\n", command, task.status, task.error);
+    NoteAtaFailure(command, task.status, task.error);
     return STATUS_ATA_ERROR;
   }
   if (dataIn && data && length) std::memcpy(data, r->data, length);
