@@ -161,6 +161,36 @@ TEST(MachineTest, ReadsSeeEveryChangeMadeElsewhere) {
   EXPECT_EQ(mark(tm.machine()), 7);
 }
 
+// One Windows call looks at the file once: within a batch, reads keep the state its first
+// access found, a change still starts from the file as it is, and the next call sees
+// whatever was changed elsewhere.
+TEST(MachineTest, ABatchLooksAtTheFileOnceButItsChangesLoseNothing) {
+  TestMachine tm("tree");
+  sim::Machine other(tm.folder());
+  auto mark = [](sim::Machine& m, const char* key) { return m.Read([&](const sim::Json& j) { return j.value(key, -1); }); };
+  {
+    sim::MachineBatch call(tm.machine());
+    EXPECT_EQ(mark(tm.machine(), "theirs"), -1);
+    other.Modify([](sim::Json& m) { m["theirs"] = 1; });
+    EXPECT_EQ(mark(tm.machine(), "theirs"), -1);
+    tm.machine().Modify([](sim::Json& m) { m["mine"] = m.value("theirs", -1); });
+    EXPECT_EQ(mark(tm.machine(), "mine"), 1);
+    other.Modify([](sim::Json& m) { m["theirs"] = 2; });
+  }
+  EXPECT_EQ(mark(tm.machine(), "theirs"), 2);
+  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m.value("mine", -1); }), 1);
+  // A change that failed in a batch is not what the batch's next read sees.
+  {
+    sim::MachineBatch call(tm.machine());
+    EXPECT_THROW(tm.machine().Modify([](sim::Json& m) {
+      m["mine"] = 9;
+      throw std::runtime_error("abandon");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(mark(tm.machine(), "mine"), 1);
+  }
+}
+
 // A change inside a read that went without the file lock is refused when another holder
 // changed the machine in between, rather than saving over that change.
 TEST(MachineTest, AChangeInsideAReadLosesNoOtherChange) {
