@@ -70,6 +70,16 @@ Kept& KeptOf(const Machine* m) {
   return *kept;
 }
 
+// A machine that is gone, or was never made, keeps nothing: a later machine at its address
+// starts afresh.
+void DropKept(const Machine* m) {
+  std::lock_guard<std::mutex> g(g_keptMutex);
+  auto kept = g_kept.find(m);
+  if (kept == g_kept.end()) return;
+  if (kept->second->folderFd >= 0) ::close(kept->second->folderFd);
+  g_kept.erase(kept);
+}
+
 // The batches open on this thread: their machine, and whether the file was looked at in it.
 thread_local std::vector<std::pair<const Machine*, bool>> t_batches;
 
@@ -215,19 +225,22 @@ Machine::Machine(fs::path folder) : folder_(std::move(folder)), file_(folder_ / 
   if (!fs::exists(File())) throw MachineError(File().string() + ": no such machine");
   lockFd_ = ::open((folder_ / "machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) throw MachineError((folder_ / "machine.lock").string() + ": " + std::strerror(errno));
+  DropKept(this);
   KeptOf(this).folderFd = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   // Load once now so that a malformed file, or one whose drive images are gone, is refused at once.
-  Read([&](const Json& m) { CheckImages(folder_, m); });
+  try {
+    Read([&](const Json& m) { CheckImages(folder_, m); });
+  } catch (...) {
+    DropKept(this);
+    ::close(lockFd_);
+    lockFd_ = -1;
+    throw;
+  }
 }
 
 Machine::~Machine() {
   if (lockFd_ >= 0) ::close(lockFd_);
-  std::lock_guard<std::mutex> g(g_keptMutex);
-  auto kept = g_kept.find(this);
-  if (kept != g_kept.end()) {
-    if (kept->second->folderFd >= 0) ::close(kept->second->folderFd);
-    g_kept.erase(kept);
-  }
+  DropKept(this);
 }
 
 fs::path Machine::DefaultFolder() {
