@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,11 +15,13 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 #include <vector>
 
 #include "DeviceFile.h"
 #include "MachineIndex.h"
 #include "MachinePart.h"
+#include "MachineText.h"
 #include "MachineSchema.h"
 
 namespace sim {
@@ -48,6 +51,48 @@ thread_local std::list<Held> t_records;  // a list: a record stays put while oth
 thread_local std::vector<std::pair<const Machine*, Json::json_pointer>> t_declared;
 // Set by a Modify scope for the Lock it is about to take.
 thread_local bool t_lockForChange = false;
+// The drives the change being saved was confined to (set by Commit for Save), or null.
+thread_local const std::vector<std::string>* t_savingDrives = nullptr;
+
+// What each machine keeps beside its state: its folder's descriptor and its file's text in
+// pieces.
+struct Kept {
+  int folderFd = -1;
+  MachineText text;
+};
+std::mutex g_keptMutex;
+std::unordered_map<const Machine*, std::unique_ptr<Kept>> g_kept;
+
+Kept& KeptOf(const Machine* m) {
+  std::lock_guard<std::mutex> g(g_keptMutex);
+  std::unique_ptr<Kept>& kept = g_kept[m];
+  if (!kept) kept = std::make_unique<Kept>();
+  return *kept;
+}
+
+// A machine that is gone, or was never made, keeps nothing: a later machine at its address
+// starts afresh.
+void DropKept(const Machine* m) {
+  std::lock_guard<std::mutex> g(g_keptMutex);
+  auto kept = g_kept.find(m);
+  if (kept == g_kept.end()) return;
+  if (kept->second->folderFd >= 0) ::close(kept->second->folderFd);
+  g_kept.erase(kept);
+}
+
+// The batches open on this thread: their machine, and whether the file was looked at in it.
+thread_local std::vector<std::pair<const Machine*, bool>> t_batches;
+
+bool CheckedInBatch(const Machine* m) {
+  for (auto it = t_batches.rbegin(); it != t_batches.rend(); ++it)
+    if (it->first == m) return it->second;
+  return false;
+}
+
+void MarkCheckedInBatch(const Machine* m) {
+  for (auto& batch : t_batches)
+    if (batch.first == m) batch.second = true;
+}
 
 void LockFile(int fd, const fs::path& folder, Held& held) {
   if (held.fileLocked) return;
@@ -57,13 +102,26 @@ void LockFile(int fd, const fs::path& folder, Held& held) {
   held.fileLocked = true;
 }
 
+// The file's status, looked up from the machine folder's descriptor when there is one: a
+// short look-up, as every access makes one.
+int StatFile(int folderFd, const fs::path& file, struct stat& st) {
+  if (folderFd >= 0) return ::fstatat(folderFd, "machine.json", &st, 0);
+  return ::stat(file.c_str(), &st);
+}
+
 // Whether `file` is still the machine.json of that identity (inode, size, change time).
-bool Unchanged(const fs::path& file, uint64_t ino, uint64_t size, int64_t mtimeNs) {
+bool Unchanged(int folderFd, const fs::path& file, uint64_t ino, uint64_t size, int64_t mtimeNs) {
   if (mtimeNs < 0) return false;
   struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) return false;
+  if (StatFile(folderFd, file, st) != 0) return false;
   const int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return uint64_t(st.st_ino) == ino && uint64_t(st.st_size) == size && mtime == mtimeNs;
+}
+
+// The drive a changed part is the state of ("/drives/ID"), if it is one.
+std::optional<std::string> DriveOfPart(const Json::json_pointer& part) {
+  if (part.empty() || part.parent_pointer() != Json::json_pointer("/drives")) return std::nullopt;
+  return part.back();
 }
 
 Held& RecordOf(const Machine* m) {
@@ -167,12 +225,22 @@ Machine::Machine(fs::path folder) : folder_(std::move(folder)), file_(folder_ / 
   if (!fs::exists(File())) throw MachineError(File().string() + ": no such machine");
   lockFd_ = ::open((folder_ / "machine.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (lockFd_ < 0) throw MachineError((folder_ / "machine.lock").string() + ": " + std::strerror(errno));
+  DropKept(this);
+  KeptOf(this).folderFd = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   // Load once now so that a malformed file, or one whose drive images are gone, is refused at once.
-  Read([&](const Json& m) { CheckImages(folder_, m); });
+  try {
+    Read([&](const Json& m) { CheckImages(folder_, m); });
+  } catch (...) {
+    DropKept(this);
+    ::close(lockFd_);
+    lockFd_ = -1;
+    throw;
+  }
 }
 
 Machine::~Machine() {
   if (lockFd_ >= 0) ::close(lockFd_);
+  DropKept(this);
 }
 
 fs::path Machine::DefaultFolder() {
@@ -282,6 +350,10 @@ const MachineIndex* Machine::IndexOf(const Json& state) {
   return nullptr;
 }
 
+void WidenChange() {
+  for (Held& h : t_records) h.changedWhole = true;
+}
+
 uint64_t Machine::Generation() {
   return Read([](const Json& m) { return m.value("generation", uint64_t{0}); });
 }
@@ -301,10 +373,13 @@ void Machine::Lock() {
       // Reads of a machine no one has changed since it was last read use the state in memory:
       // every writer replaces machine.json by a rename under the file lock, so an unchanged
       // file means an unchanged machine, and no lock is needed to keep it so.
-      if (modify || !Unchanged(File(), ino_, size_, mtimeNs_)) {
+      // Within a batch the file was looked at by its first access; a change always looks.
+      const bool looked = !modify && mtimeNs_ >= 0 && CheckedInBatch(this);
+      if (!looked && (modify || !Unchanged(KeptOf(this).folderFd, File(), ino_, size_, mtimeNs_))) {
         LockFile(lockFd_, folder_, held);
         ReloadIfChanged();
       }
+      MarkCheckedInBatch(this);
     } catch (...) {
       if (held.fileLocked) ::flock(lockFd_, LOCK_UN);
       DropRecord(this);
@@ -318,7 +393,7 @@ void Machine::Lock() {
     // memory must still be the file's (it cannot be reloaded under the outer reader).
     try {
       LockFile(lockFd_, folder_, held);
-      if (!Unchanged(File(), ino_, size_, mtimeNs_))
+      if (!Unchanged(KeptOf(this).folderFd, File(), ino_, size_, mtimeNs_))
         throw MachineError(File().string() + ": changed by another process during a read of it; change refused");
     } catch (...) {
       --depth_;
@@ -339,13 +414,14 @@ void Machine::Unlock() {
 
 void Machine::ReloadIfChanged() {
   struct stat st {};
-  if (::stat(File().c_str(), &st) != 0) throw MachineError(File().string() + ": " + std::strerror(errno));
+  if (StatFile(KeptOf(this).folderFd, File(), st) != 0) throw MachineError(File().string() + ": " + std::strerror(errno));
   int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   if (uint64_t(st.st_ino) == ino_ && uint64_t(st.st_size) == size_ && mtime == mtimeNs_) return;
   Json next = Parse(ReadText(File()), File().string());
   state_ = std::move(next);
   saved_ = state_;
   index_.reset();
+  KeptOf(this).text.Forget();
   ino_ = st.st_ino;
   size_ = st.st_size;
   mtimeNs_ = mtime;
@@ -360,12 +436,23 @@ void Machine::Commit() {
   // Most requests leave the machine as it was: nothing to write, nothing for others to reload.
   if (!whole) {
     bool same = true;
+    // The drives changed, when every changed part is one drive's state that was and is there.
+    std::vector<std::string> drives;
+    bool drivesOnly = true;
     for (const Json::json_pointer& part : parts) {
       const bool now = state_.contains(part), before = saved_.contains(part);
-      if (now != before || (now && state_.at(part) != saved_.at(part))) {
-        same = false;
-        break;
-      }
+      if (now == before && (!now || state_.at(part) == saved_.at(part))) continue;
+      same = false;
+      const std::optional<std::string> drive = DriveOfPart(part);
+      drivesOnly = drivesOnly && now && before && drive;
+      if (drivesOnly && std::find(drives.begin(), drives.end(), *drive) == drives.end()) drives.push_back(*drive);
+    }
+    // A machine without a generation gains one: more than its drives changes.
+    if (!same && drivesOnly && state_.contains("generation")) {
+      // The device tree is as it was: the index still describes the state.
+      t_savingDrives = &drives;
+      Save();
+      return;
     }
     if (same) {
 #ifndef NDEBUG
@@ -386,18 +473,48 @@ void Machine::Commit() {
 }
 
 void Machine::Save() {
+  // Only these drives changed, when the change said so (Commit): only they are checked and
+  // serialised again, and no image is to be made.
+  const std::vector<std::string>* drives = t_savingDrives;
+  t_savingDrives = nullptr;
+  Kept& kept = KeptOf(this);
   uint64_t gen = state_.value("generation", uint64_t{0}) + 1;
   state_["generation"] = gen;
-  std::string fault = ValidateMachine(state_);
+  std::string fault;
+  if (drives) {
+    for (const std::string& id : *drives)
+      if (fault.empty()) fault = ValidateDrive(state_, id);
+  } else {
+    fault = ValidateMachine(state_);
+  }
   if (!fault.empty()) {
     mtimeNs_ = -1;  // force a reload of the good file
+    kept.text.Forget();
     throw MachineError(File().string() + ": change refused: " + fault);
   }
-  WriteAtomically(File(), state_.dump(2) + "\n");
-  CreateImages(folder_, state_, &saved_);
-  saved_ = state_;
+  const std::string text = drives ? kept.text.AfterDriveChange(state_, *drives) : kept.text.Whole(state_);
+#ifndef NDEBUG
+  if (drives && text != state_.dump(2) + "\n") {
+    mtimeNs_ = -1;
+    kept.text.Forget();
+    throw MachineError(File().string() + ": the kept text of the machine does not match its state");
+  }
+#endif
+  try {
+    WriteAtomically(File(), text);
+  } catch (...) {
+    kept.text.Forget();
+    throw;
+  }
+  if (drives) {
+    for (const std::string& id : *drives) saved_["drives"][id] = state_["drives"][id];
+    saved_["generation"] = gen;
+  } else {
+    CreateImages(folder_, state_, &saved_);
+    saved_ = state_;
+  }
   struct stat st {};
-  if (::stat(File().c_str(), &st) == 0) {
+  if (StatFile(KeptOf(this).folderFd, File(), st) == 0) {
     ino_ = st.st_ino;
     size_ = st.st_size;
     mtimeNs_ = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
@@ -447,6 +564,18 @@ Machine::Scope::~Scope() noexcept(false) {
   }
   if (m_.depth_ == 1 && failed) m_.dirty_ = false;
   m_.Unlock();
+}
+
+MachineBatch::MachineBatch(Machine& machine) : machine_(machine) { t_batches.emplace_back(&machine, false); }
+
+MachineBatch::~MachineBatch() {
+  for (auto it = t_batches.end(); it != t_batches.begin();) {
+    --it;
+    if (it->first == &machine_) {
+      t_batches.erase(it);
+      return;
+    }
+  }
 }
 
 ChangeWithin::ChangeWithin(Machine& machine, Json::json_pointer part) : machine_(machine) {

@@ -186,6 +186,28 @@ std::string CheckDrive(const std::string& id, const Json& drive) {
   return {};
 }
 
+// "a//b.img" and "./a.img" name the same file as "a/b.img", "a.img".
+std::string ImageKey(std::string key) {
+  for (size_t at; (at = key.find("//")) != std::string::npos;) key.erase(at, 1);
+  while (key.rfind("./", 0) == 0) key.erase(0, 2);
+  return key;
+}
+
+// One entry of "drives" on its own; `image` is its image file name, or empty.
+std::string CheckDriveEntry(const std::string& id, const Json& drive, std::string& image) {
+  image.clear();
+  if (!drive.is_object()) return "drive \"" + id + "\" is not an object";
+  if (!drive.contains("type") || !drive["type"].is_string()) return "drive \"" + id + "\" has no \"type\"";
+  if (drive.contains("image") && !drive["image"].is_string())
+    return "drive \"" + id + "\": \"image\" is not a file name";
+  if (drive.contains("image")) {
+    image = drive["image"].get<std::string>();
+    if (image.empty() || image.front() == '/' || image.find("..") != std::string::npos)
+      return "drive \"" + id + "\": \"image\" must be a plain file name inside the machine folder";
+  }
+  return CheckDrive(id, drive);
+}
+
 std::string CheckDevice(const Json& d, size_t i, const std::set<std::string>& ids, const Json& drives) {
   if (!d.is_object()) return Where("devices", i) + " is not an object";
   if (!d.contains("id") || !d["id"].is_string() || d["id"].get<std::string>().empty())
@@ -280,20 +302,10 @@ std::string ValidateMachine(const Json& m) {
   if (!drives.is_object()) return "\"drives\" is not an object";
   std::set<std::string> images;
   for (auto& [id, drive] : drives.items()) {
-    if (!drive.is_object()) return "drive \"" + id + "\" is not an object";
-    if (!drive.contains("type") || !drive["type"].is_string()) return "drive \"" + id + "\" has no \"type\"";
-    if (drive.contains("image") && !drive["image"].is_string())
-      return "drive \"" + id + "\": \"image\" is not a file name";
-    if (drive.contains("image")) {
-      std::string image = drive["image"];
-      if (image.empty() || image.front() == '/' || image.find("..") != std::string::npos)
-        return "drive \"" + id + "\": \"image\" must be a plain file name inside the machine folder";
-      std::string key = image;  // "a//b.img" and "./a.img" name the same file as "a/b.img", "a.img"
-      for (size_t at; (at = key.find("//")) != std::string::npos;) key.erase(at, 1);
-      while (key.rfind("./", 0) == 0) key.erase(0, 2);
-      if (!images.insert(key).second) return "drive \"" + id + "\": image \"" + image + "\" is another drive's image";
-    }
-    if (std::string fault = CheckDrive(id, drive); !fault.empty()) return fault;
+    std::string image;
+    if (std::string fault = CheckDriveEntry(id, drive, image); !fault.empty()) return fault;
+    if (!image.empty() && !images.insert(ImageKey(image)).second)
+      return "drive \"" + id + "\": image \"" + image + "\" is another drive's image";
   }
   if (m.contains("devices")) {
     if (!m["devices"].is_array()) return "\"devices\" is not a list";
@@ -321,6 +333,20 @@ std::string ValidateMachine(const Json& m) {
   // disk layouts and volumes
   std::string storage = ValidateStorage(m);
   if (!storage.empty()) return storage;
+  return {};
+}
+
+std::string ValidateDrive(const Json& m, const std::string& id) {
+  if (!m.is_object() || !m.contains("drives") || !m["drives"].is_object() || !m["drives"].contains(id))
+    return "drive \"" + id + "\" is not described";
+  std::string image;
+  if (std::string fault = CheckDriveEntry(id, m["drives"][id], image); !fault.empty()) return fault;
+  if (image.empty()) return {};
+  const std::string key = ImageKey(image);
+  for (auto& [other, drive] : m["drives"].items())
+    if (other != id && drive.is_object() && drive.contains("image") && drive["image"].is_string() &&
+        ImageKey(drive["image"].get<std::string>()) == key)
+      return "drive \"" + id + "\": image \"" + image + "\" is another drive's image";
   return {};
 }
 

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DeviceTree.h"
+#include "MachinePart.h"
 #include "MachineSchema.h"
 #include "winerror.h"
 #include "windows.h"
@@ -495,6 +496,8 @@ bool IsMounted(const Json& v) {
 }
 
 void ForgetMedia(Json& m, const std::string& driveId, uint32_t nsid) {
+  // The disks and volumes are not the drive's own state.
+  WidenChange();
   if (!m.contains("devices") || !m["devices"].is_array()) return;
   std::vector<int64_t> disks;
   for (Json& node : m["devices"]) {

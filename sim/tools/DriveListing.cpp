@@ -21,6 +21,7 @@
 #include "common/Status.h"
 #include "factory/StorageDeviceFactory.h"
 #include "discovery/UsbBusSpeed.h"
+#include "volumes/PlatformVolumes.h"
 
 namespace drivescan {
 namespace {
@@ -181,6 +182,8 @@ void PrintDrive(const std::shared_ptr<DevicePath>& path) {
 }
 
 int ListDrives(const DriveListingHook& around) {
+  // One listing is one look at the machine: its volumes are read once for all the drives.
+  Platform::VolumeScan volumes;
   std::shared_ptr<PlatformSpecificDiscoveryContext> context;
   Platform::CreateDiscoveryContext(context, SilentLog);
   std::fprintf(g_out, "\nDrives:\n");

@@ -11,6 +11,7 @@
 #include "Journal.h"
 #include "Machine.h"
 #include "MachinePart.h"
+#include "StorageModel.h"
 #include "TestMachine.h"
 
 namespace fs = std::filesystem;
@@ -160,6 +161,36 @@ TEST(MachineTest, ReadsSeeEveryChangeMadeElsewhere) {
   EXPECT_EQ(mark(tm.machine()), 7);
 }
 
+// One Windows call looks at the file once: within a batch, reads keep the state its first
+// access found, a change still starts from the file as it is, and the next call sees
+// whatever was changed elsewhere.
+TEST(MachineTest, ABatchLooksAtTheFileOnceButItsChangesLoseNothing) {
+  TestMachine tm("tree");
+  sim::Machine other(tm.folder());
+  auto mark = [](sim::Machine& m, const char* key) { return m.Read([&](const sim::Json& j) { return j.value(key, -1); }); };
+  {
+    sim::MachineBatch call(tm.machine());
+    EXPECT_EQ(mark(tm.machine(), "theirs"), -1);
+    other.Modify([](sim::Json& m) { m["theirs"] = 1; });
+    EXPECT_EQ(mark(tm.machine(), "theirs"), -1);
+    tm.machine().Modify([](sim::Json& m) { m["mine"] = m.value("theirs", -1); });
+    EXPECT_EQ(mark(tm.machine(), "mine"), 1);
+    other.Modify([](sim::Json& m) { m["theirs"] = 2; });
+  }
+  EXPECT_EQ(mark(tm.machine(), "theirs"), 2);
+  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m.value("mine", -1); }), 1);
+  // A change that failed in a batch is not what the batch's next read sees.
+  {
+    sim::MachineBatch call(tm.machine());
+    EXPECT_THROW(tm.machine().Modify([](sim::Json& m) {
+      m["mine"] = 9;
+      throw std::runtime_error("abandon");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(mark(tm.machine(), "mine"), 1);
+  }
+}
+
 // A change inside a read that went without the file lock is refused when another holder
 // changed the machine in between, rather than saving over that change.
 TEST(MachineTest, AChangeInsideAReadLosesNoOtherChange) {
@@ -219,6 +250,87 @@ TEST(MachineTest, AChangeToOnePartIsSavedOnlyWhenThePartChanged) {
   EXPECT_THROW(within(part, [](sim::Json& m) { m["elsewhere"] = 3; }), sim::MachineError);
   EXPECT_EQ(machine.Read([](const sim::Json& m) { return m["elsewhere"].get<int>(); }), 2);
 #endif
+}
+
+// A change to one drive rewrites only that drive's text, yet the file stays exactly what a
+// whole save writes, and another holder of the machine sees it. A change that breaks the
+// drive, or takes another drive's image, is refused like any other.
+TEST(MachineTest, AChangeToOneDriveWritesTheFileAWholeSaveWould) {
+  TestMachine tm("erase");
+  sim::Machine& machine = tm.machine();
+  const fs::path file = tm.folder() / "machine.json";
+  auto onDrive = [&](const std::string& id, const std::function<void(sim::Json&)>& f) {
+    sim::ChangeWithin declared(machine, sim::Json::json_pointer("/drives") / id);
+    machine.Modify([&](sim::Json& m) { f(m["drives"][id]); });
+  };
+  auto fileIsItsOwnDump = [&] {
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text, sim::Json::parse(text).dump(2) + "\n");
+  };
+  const uint64_t start = machine.Generation();
+  struct Step {
+    const char* drive;
+    const char* serial;
+    bool wholeChangeFirst;
+  };
+  // The same drive twice, another one, then one after a change of the whole machine.
+  const Step steps[] = {{"data", "S-1", false}, {"data", "S-2", false}, {"frozen", "S-3", false}, {"data", "S-4", true}};
+  uint64_t generation = start;
+  for (const Step& step : steps) {
+    if (step.wholeChangeFirst) {
+      machine.Modify([](sim::Json& m) { m["registry"]["HKLM\\Whole"] = {{"v", 1}}; });
+      ++generation;
+    }
+    onDrive(step.drive, [&](sim::Json& d) { d["serial"] = step.serial; });
+    EXPECT_EQ(machine.Generation(), ++generation) << step.serial;
+    fileIsItsOwnDump();
+    sim::Machine other(tm.folder());
+    other.Read([&](const sim::Json& m) {
+      EXPECT_EQ(m["drives"][step.drive]["serial"].get<std::string>(), step.serial);
+      EXPECT_EQ(m["generation"].get<uint64_t>(), generation);
+      EXPECT_EQ(m, machine.Read([](const sim::Json& mine) { return mine; }));
+    });
+  }
+
+  const std::string before = ReadFile(file);
+  EXPECT_THROW(onDrive("data", [](sim::Json& d) { d["type"] = "floppy"; }), sim::MachineError);
+  EXPECT_THROW(onDrive("data", [](sim::Json& d) { d["image"] = "frozen.img"; }), sim::MachineError);
+  EXPECT_EQ(ReadFile(file), before);
+  machine.Read([](const sim::Json& m) {
+    EXPECT_EQ(m["drives"]["data"]["type"].get<std::string>(), "ata");
+    EXPECT_NE(m["drives"]["data"].value("image", std::string()), "frozen.img");
+  });
+  // After the refusals the kept text is still good for the next change.
+  onDrive("frozen", [](sim::Json& d) { d["serial"] = "S-5"; });
+  fileIsItsOwnDump();
+  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m["drives"]["frozen"]["serial"]; }), "S-5");
+}
+
+// A drive's command that erases its medium takes the disk's partition table and volumes
+// with it: that reaches beyond the drive's own state and is saved too.
+TEST(MachineTest, AnEraseDeclaredAsTheDrivesOwnChangeSavesTheVolumesItTook) {
+  TestMachine tm("erase");
+  sim::Machine& machine = tm.machine();
+  auto volumesOnDisk1 = [](const sim::Json& m) {
+    int n = 0;
+    for (const sim::Json& v : m["volumes"])
+      for (const sim::Json& e : v.value("extents", sim::Json::array())) n += e.value("disk", -1) == 1;
+    return n;
+  };
+  ASSERT_GT(machine.Read(volumesOnDisk1), 0);
+  {
+    sim::ChangeWithin declared(machine, sim::Json::json_pointer("/drives/data"));
+    machine.Modify([](sim::Json& m) {
+      m["drives"]["data"]["serial"] = "ERASED";
+      sim::Storage::ForgetMedia(m, "data");
+    });
+  }
+  sim::Machine(tm.folder()).Read([&](const sim::Json& m) {
+    EXPECT_EQ(m["drives"]["data"]["serial"].get<std::string>(), "ERASED");
+    EXPECT_EQ(volumesOnDisk1(m), 0);
+    for (const sim::Json& d : m["devices"])
+      if (d.value("drive", std::string()) == "data") EXPECT_FALSE(d.contains("layout"));
+  });
 }
 
 TEST(MachineTest, SimctlChangesReachARunningProcess) {

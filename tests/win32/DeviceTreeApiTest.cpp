@@ -49,6 +49,53 @@ TEST_F(DeviceTreeApiTest, ClassSetsHoldPresentDevicesOfTheClass) {
   SetupDiDestroyDeviceInfoList(pci);
 }
 
+// A device opened by its instance id joins the set after the devices of the set's class,
+// once, whether it was opened before the set was first enumerated or after; a member never
+// opened answers its properties as well.
+TEST_F(DeviceTreeApiTest, DevicesOpenedByInstanceIdFollowTheClassDevicesOnce) {
+  auto open = [](HDEVINFO set, const char* id) {
+    SP_DEVINFO_DATA d{};
+    d.cbSize = sizeof d;
+    EXPECT_TRUE(SetupDiOpenDeviceInfoA(set, id, nullptr, 0, &d)) << id;
+    return d.DevInst;
+  };
+  const char* ctrl0 = "PCI\\VEN_8086&DEV_A352\\3&1&0&B8";
+  const char* disk2 = "SCSI\\DISK&VEN_NVME&PROD_TWO\\5&EF&0&000000";
+  struct Case {
+    const char* what;
+    std::vector<const char*> before, after;  // opened before and after the first enumeration
+    std::vector<DWORD> members;
+  };
+  const std::vector<Case> cases = {
+      {"another class's device opened first", {ctrl0}, {}, {4, 6, 2}},
+      {"a device of the class opened first", {disk2}, {}, {4, 6}},
+      {"both, twice", {disk2, ctrl0, ctrl0}, {}, {4, 6, 2}},
+      {"opened after the enumeration", {}, {ctrl0, disk2}, {4, 6, 2}},
+  };
+  for (const Case& c : cases) {
+    HDEVINFO set = SetupDiGetClassDevsA(&kDiskClass, nullptr, nullptr, DIGCF_PRESENT);
+    for (const char* id : c.before) open(set, id);
+    if (!c.after.empty()) EXPECT_EQ(Members(set), (std::vector<DWORD>{4, 6})) << c.what;
+    for (const char* id : c.after) open(set, id);
+    EXPECT_EQ(Members(set), c.members) << c.what;
+    SetupDiDestroyDeviceInfoList(set);
+  }
+  // A member reached by its DevInst alone, on a set nothing was enumerated from yet.
+  HDEVINFO set = SetupDiGetClassDevsA(&kDiskClass, nullptr, nullptr, DIGCF_PRESENT);
+  SP_DEVINFO_DATA d{};
+  d.cbSize = sizeof d;
+  d.DevInst = 4;
+  char name[64] = {};
+  DWORD type = 0;
+  EXPECT_TRUE(SetupDiGetDeviceRegistryPropertyA(set, &d, SPDRP_CLASSGUID, &type, reinterpret_cast<PBYTE>(name),
+                                                sizeof name, nullptr));
+  d.DevInst = 2;  // not of the class, never opened: no member
+  EXPECT_FALSE(SetupDiGetDeviceRegistryPropertyA(set, &d, SPDRP_SERVICE, &type, reinterpret_cast<PBYTE>(name),
+                                                 sizeof name, nullptr));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  SetupDiDestroyDeviceInfoList(set);
+}
+
 TEST_F(DeviceTreeApiTest, InterfaceDetailNeedsItsSizeQueryAndTheRightCbSize) {
   HDEVINFO set = SetupDiGetClassDevsA(&kDiskInterface, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
   SP_DEVICE_INTERFACE_DATA itf{};

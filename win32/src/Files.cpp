@@ -15,6 +15,7 @@
 #include "FileAllocation.h"
 #include "IoRing.h"
 #include "Machine.h"
+#include "MachinePart.h"
 #include "OverlappedIo.h"
 #include "StorageModel.h"
 #include "Text.h"
@@ -201,7 +202,9 @@ HANDLE OpenDevice(const std::string& name, DWORD access, DWORD disposition, DWOR
   std::unique_ptr<sim::DeviceFile> device;
   DWORD error;
   try {
-    error = sim::OpenDevice(sim::Machine::Current(), name, access & (GENERIC_READ | GENERIC_WRITE), device);
+    sim::Machine& machine = sim::Machine::Current();
+    sim::MachineBatch oneCall(machine);
+    error = sim::OpenDevice(machine, name, access & (GENERIC_READ | GENERIC_WRITE), device);
   } catch (const sim::MachineError&) {
     error = ERROR_GEN_FAILURE;
   }
@@ -406,6 +409,7 @@ BOOL DeviceIoControl(HANDLE h, DWORD code, LPVOID in, DWORD inLength, LPVOID out
   request.outLength = out ? outLength : 0;
   DWORD error;
   try {
+    sim::MachineBatch oneCall(sim::Machine::Current());
     error = d->device->Ioctl(request);
   } catch (const sim::MachineError&) {
     error = ERROR_GEN_FAILURE;

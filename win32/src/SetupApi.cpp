@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "DeviceTree.h"
@@ -15,11 +17,56 @@
 namespace win32impl {
 namespace {
 
+// A device-information set. The devices of its class are listed by the first call that
+// needs the whole list: a set opened only to reach one device by its instance id (the
+// usual way to ask for one device's properties) costs no pass over the machine.
 struct DevInfoSet : KernelObject {
-  std::vector<size_t> devices;  // indexes into the machine's device list
+  const GUID* classGuid = nullptr;
+  GUID classGuidValue{};
+  std::string enumerator;
+  DWORD flags = 0;
+  bool listed = false;
+  std::vector<size_t> devices;       // indexes into the machine's device list: listed, then opened
+  std::unordered_set<size_t> members;
+
+  void Add(size_t index) {
+    if (members.insert(index).second) devices.push_back(index);
+  }
 };
 
 std::shared_ptr<DevInfoSet> SetOf(HDEVINFO h) { return LookupAs<DevInfoSet>(static_cast<HANDLE>(h)); }
+
+bool HasInterface(const sim::Json& d, const GUID& cls);
+
+// The devices of the set's class, before those opened by instance id that are not of them.
+void List(DevInfoSet& set) {
+  if (set.listed) return;
+  set.listed = true;
+  std::vector<size_t> opened;
+  opened.swap(set.devices);
+  set.members.clear();
+  const bool interfaces = set.flags & DIGCF_DEVICEINTERFACE;
+  const bool all = set.flags & DIGCF_ALLCLASSES;
+  sim::Machine::Current().Read([&](const sim::Json& m) {
+    for (size_t i = 0; i < sim::DeviceTree::Count(m); ++i) {
+      const sim::Json& d = m["devices"][i];
+      if ((set.flags & DIGCF_PRESENT) && !sim::DeviceTree::IsPresent(m, i)) continue;
+      if (!set.enumerator.empty() &&
+          !sim::EqualsNoCase(sim::DeviceTree::Enumerator(d["instanceId"].get<std::string>()), set.enumerator))
+        continue;
+      if (set.classGuid && !all) {
+        if (interfaces) {
+          if (!HasInterface(d, *set.classGuid)) continue;
+        } else {
+          auto g = d.contains("classGuid") ? ParseGuid(d["classGuid"].get<std::string>()) : std::nullopt;
+          if (!g || !(*g == *set.classGuid)) continue;
+        }
+      }
+      set.Add(i);
+    }
+  });
+  for (size_t i : opened) set.Add(i);
+}
 
 bool HasInterface(const sim::Json& d, const GUID& cls) {
   if (!d.contains("interfaces")) return false;
@@ -41,11 +88,11 @@ void FillDevInfo(const sim::Json& m, size_t index, PSP_DEVINFO_DATA out) {
 }
 
 // The set member a caller's SP_DEVINFO_DATA names, by its DevInst.
-std::optional<size_t> MemberOf(const DevInfoSet& set, PSP_DEVINFO_DATA data) {
+std::optional<size_t> MemberOf(DevInfoSet& set, PSP_DEVINFO_DATA data) {
   if (!data || data->cbSize != sizeof(SP_DEVINFO_DATA) || data->DevInst == 0) return std::nullopt;
   size_t index = data->DevInst - 1;
-  for (size_t i : set.devices)
-    if (i == index) return index;
+  if (!set.members.count(index)) List(set);
+  if (set.members.count(index)) return index;
   return std::nullopt;
 }
 
@@ -158,24 +205,12 @@ HDEVINFO SetupDiGetClassDevsA(const GUID* classGuid, PCSTR enumerator, HWND, DWO
     return INVALID_HANDLE_VALUE;
   }
   auto set = std::make_shared<DevInfoSet>();
-  sim::Machine::Current().Read([&](const sim::Json& m) {
-    for (size_t i = 0; i < sim::DeviceTree::Count(m); ++i) {
-      const sim::Json& d = m["devices"][i];
-      if ((flags & DIGCF_PRESENT) && !sim::DeviceTree::IsPresent(m, i)) continue;
-      if (enumerator && *enumerator &&
-          !sim::EqualsNoCase(sim::DeviceTree::Enumerator(d["instanceId"].get<std::string>()), enumerator))
-        continue;
-      if (classGuid && !all) {
-        if (interfaces) {
-          if (!HasInterface(d, *classGuid)) continue;
-        } else {
-          auto g = d.contains("classGuid") ? ParseGuid(d["classGuid"].get<std::string>()) : std::nullopt;
-          if (!g || !(*g == *classGuid)) continue;
-        }
-      }
-      set->devices.push_back(i);
-    }
-  });
+  if (classGuid) {
+    set->classGuidValue = *classGuid;
+    set->classGuid = &set->classGuidValue;
+  }
+  if (enumerator) set->enumerator = enumerator;
+  set->flags = flags;
   return InsertHandle(set);
 }
 
@@ -189,6 +224,7 @@ BOOL SetupDiEnumDeviceInfo(HDEVINFO h, DWORD index, PSP_DEVINFO_DATA data) {
   auto set = SetOf(h);
   if (!set) return Fail(ERROR_INVALID_HANDLE);
   if (!data || data->cbSize != sizeof(SP_DEVINFO_DATA)) return Fail(ERROR_INVALID_USER_BUFFER);
+  List(*set);
   if (index >= set->devices.size()) return Fail(ERROR_NO_MORE_ITEMS);
   sim::Machine::Current().Read([&](const sim::Json& m) { FillDevInfo(m, set->devices[index], data); });
   return TRUE;
@@ -202,9 +238,7 @@ BOOL SetupDiOpenDeviceInfoA(HDEVINFO h, PCSTR instanceId, HWND, DWORD, PSP_DEVIN
   return sim::Machine::Current().Read([&](const sim::Json& m) -> BOOL {
     auto index = sim::DeviceTree::IndexOfInstanceId(m, instanceId);
     if (!index || !sim::DeviceTree::IsPresent(m, *index)) return Fail(ERROR_NO_SUCH_DEVINST);
-    bool member = false;
-    for (size_t i : set->devices) member |= i == *index;
-    if (!member) set->devices.push_back(*index);
+    set->Add(*index);
     if (data) FillDevInfo(m, *index, data);
     return TRUE;
   });
@@ -235,6 +269,7 @@ BOOL SetupDiEnumDeviceInterfaces(HDEVINFO h, PSP_DEVINFO_DATA data, const GUID* 
     if (!member) return Fail(ERROR_INVALID_PARAMETER);
     devices.push_back(*member);
   } else {
+    List(*set);
     devices = set->devices;
   }
   return sim::Machine::Current().Read([&](const sim::Json& m) -> BOOL {

@@ -3,10 +3,12 @@
 // with an unused entry and a RAM disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "LogCapture.h"
@@ -320,4 +322,49 @@ TEST_F(BlockDeviceTest, DiskLookUpsByNumberFollowTheMachineAsItChanges) {
   ASSERT_EQ(WindowsHelpers::FindPresentDisk(7, false, after), 0);
   EXPECT_EQ(after.instanceId, before.instanceId);
   EXPECT_EQ(after.devInst, before.devInst + 1);
+}
+
+// A pass over every drive reads the volumes once: inside a scan every request gets the list
+// its first request read, whatever changed since; another thread, and the first request after
+// the scan, read the machine as it is.
+TEST_F(BlockDeviceTest, AVolumeScanReadsTheVolumesOnceForItsThread) {
+  auto names = [](const std::list<VolumeInfo>& volumes) {
+    std::vector<std::string> out;
+    for (const auto& v : volumes) out.push_back(v.volumeName + "|" + v.fileSystem);
+    return out;
+  };
+  const std::string esp = "\\\\?\\Harddisk0Partition1|EFI system partition";
+  auto hasEsp = [&](const std::vector<std::string>& list) {
+    return std::find(list.begin(), list.end(), esp) != list.end();
+  };
+  const std::vector<std::string> before = names(Volumes());
+  ASSERT_TRUE(hasEsp(before));
+  auto dropEsp = [](sim::Json& m) {
+    for (auto& d : m["devices"])
+      if (d.value("id", std::string()) == "sys") d["layout"]["partitions"][0]["type"] = "basic";
+  };
+  {
+    Platform::VolumeScan scan;
+    EXPECT_EQ(names(Volumes()), before);
+    sim::Machine::Current().Modify(dropEsp);
+    {
+      Platform::VolumeScan inner;  // shares the outer scan's list
+      EXPECT_EQ(names(Volumes()), before);
+    }
+    std::list<VolumeInfo> viaPlatform;
+    EXPECT_EQ(Platform::GetVolumes(viaPlatform, LogCapture::Log), 0);
+    EXPECT_EQ(names(viaPlatform), before);
+    std::vector<std::string> elsewhere;
+    std::thread other([&] {
+      std::list<VolumeInfo> out;
+      GetVolumesMountedOnDisk(out, LogCapture::Log);
+      elsewhere = names(out);
+    });
+    other.join();
+    EXPECT_FALSE(hasEsp(elsewhere));
+    EXPECT_EQ(elsewhere.size() + 1, before.size());
+  }
+  const std::vector<std::string> after = names(Volumes());
+  EXPECT_FALSE(hasEsp(after));
+  EXPECT_EQ(after.size() + 1, before.size());
 }

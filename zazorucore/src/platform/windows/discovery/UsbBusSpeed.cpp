@@ -52,15 +52,15 @@ class UsbBusSpeedQuery {
         out_(out),
         log_(log),
         devices_(&GUID_DEVINTERFACE_USB_DEVICE, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr),
-        hubs_(&GUID_DEVINTERFACE_USB_HUB, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr) {
-    devices_.EnumerateDevices(true, &GUID_DEVINTERFACE_USB_DEVICE);
-    hubs_.EnumerateDevices(true, &GUID_DEVINTERFACE_USB_HUB);
-  }
+        hubs_(&GUID_DEVINTERFACE_USB_HUB, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr) {}
 
   int Run() {
     out_ = UsbSpeed{};
     int status = CheckUsbDisk();
     if (status != STATUS_SUCCESS) return status;
+    // Only a disk on USB needs the USB devices and hubs: no pass over them for any other.
+    devices_.EnumerateDevices(true, &GUID_DEVINTERFACE_USB_DEVICE);
+    hubs_.EnumerateDevices(true, &GUID_DEVINTERFACE_USB_HUB);
     DEVINST device = 0, hub = 0;
     ULONG port = 0;
     std::string hubPath;

@@ -1,6 +1,9 @@
 #include "discovery/WindowsHelpersDeviceTree.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "discovery/DeviceInfoSetGuard.h"
@@ -81,22 +84,34 @@ bool StillPresent(const PresentDisk& disk) {
 
 enum class Lookup { Found, NoInterface, Missing };
 
-Lookup Search(const std::vector<PresentDisk>& disks, int32_t number, bool stopAtNoInterface, PresentDisk& out) {
-  for (const PresentDisk& disk : disks) {
-    if (!disk.hasInterface) {
-      if (stopAtNoInterface) return Lookup::NoInterface;
-      continue;
-    }
-    if (disk.number == number) {
-      out = disk;
-      return Lookup::Found;
+// The present disks in enumeration order, with the place of each number's first disk.
+struct PresentDisks {
+  std::vector<PresentDisk> disks;
+  std::unordered_map<int32_t, size_t> firstWithNumber;
+  size_t firstWithoutInterface = SIZE_MAX;
+
+  explicit PresentDisks(std::vector<PresentDisk> list = {}) : disks(std::move(list)) {
+    for (size_t i = 0; i < disks.size(); ++i) {
+      if (!disks[i].hasInterface) {
+        firstWithoutInterface = std::min(firstWithoutInterface, i);
+        continue;
+      }
+      firstWithNumber.emplace(disks[i].number, i);
     }
   }
-  return Lookup::Missing;
-}
+
+  Lookup Search(int32_t number, bool stopAtNoInterface, PresentDisk& out) const {
+    auto it = firstWithNumber.find(number);
+    const size_t at = it == firstWithNumber.end() ? SIZE_MAX : it->second;
+    if (stopAtNoInterface && firstWithoutInterface < at) return Lookup::NoInterface;
+    if (at == SIZE_MAX) return Lookup::Missing;
+    out = disks[at];
+    return Lookup::Found;
+  }
+};
 
 std::mutex g_presentDisksMutex;
-std::vector<PresentDisk> g_presentDisks;
+PresentDisks g_presentDisks;
 bool g_presentDisksKnown = false;
 
 }  // namespace
@@ -104,20 +119,20 @@ bool g_presentDisksKnown = false;
 int FindPresentDisk(int32_t deviceNumber, bool stopAtNoInterface, PresentDisk& out) {
   if (deviceNumber < 0) return STATUS_PATH_QUERY_FAILED;
   {
-    std::vector<PresentDisk> kept;
+    PresentDisk hit;
+    Lookup kept = Lookup::Missing;
     {
       std::lock_guard<std::mutex> guard(g_presentDisksMutex);
-      if (g_presentDisksKnown) kept = g_presentDisks;
+      if (g_presentDisksKnown) kept = g_presentDisks.Search(deviceNumber, stopAtNoInterface, hit);
     }
-    PresentDisk hit;
-    if (!kept.empty() && Search(kept, deviceNumber, stopAtNoInterface, hit) == Lookup::Found && StillPresent(hit)) {
+    if (kept == Lookup::Found && StillPresent(hit)) {
       out = std::move(hit);
       return STATUS_SUCCESS;
     }
   }
   // Not kept, or the machine changed: the disks as they are now.
-  std::vector<PresentDisk> fresh = EnumeratePresentDisks();
-  const Lookup found = Search(fresh, deviceNumber, stopAtNoInterface, out);
+  PresentDisks fresh(EnumeratePresentDisks());
+  const Lookup found = fresh.Search(deviceNumber, stopAtNoInterface, out);
   {
     std::lock_guard<std::mutex> guard(g_presentDisksMutex);
     g_presentDisks = std::move(fresh);

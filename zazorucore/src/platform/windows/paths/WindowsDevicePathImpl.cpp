@@ -60,10 +60,11 @@ int WindowsDevicePathImpl::GetDriverNameAndVersion(std::string& name, std::strin
 
 int WindowsDevicePathImpl::DriverOfAdapter(DEVINST adapter, bool atapiRule, std::string& name, std::string& version) {
   try {
+    // The adapter, when it is a present storage port: opened by itself, with its port
+    // interfaces, rather than found among every port's entry.
     DeviceInfoSetGuard ports(&GUID_DEVINTERFACE_STORAGEPORT, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr);
-    ports.EnumerateDevices(false, nullptr);
-    auto entry = ports.FindByDevInst(adapter);
-    if (entry == ports.End()) return STATUS_UNSPECIFIED;
+    auto entry = ports.OpenByDevInst(adapter, true, &GUID_DEVINTERFACE_STORAGEPORT);
+    if (entry == ports.End() || entry->Interfaces().empty()) return STATUS_UNSPECIFIED;
     std::string service;
     int status = entry->GetServiceName(service);
     if (status != STATUS_SUCCESS) return status;

@@ -123,9 +123,10 @@ int GetPciInfo(DevicePath* path, PciInfo& out, LogCallback log) {
   if (rev != std::string::npos) out.revision = static_cast<uint8_t>(HexAfter(id, rev + 4, 2));
   if (out.vendorId == 0x8086) out.hostControllerId = out.deviceId;
 
+  // The PCI device's own entry of the present devices, opened by its instance: reading
+  // every present device's entry to find it would cost a pass over the machine per drive.
   DeviceInfoSetGuard all(nullptr, DIGCF_PRESENT | DIGCF_ALLCLASSES, nullptr);
-  all.EnumerateDevices(false, nullptr);
-  auto device = all.FindByDevInst(pci);
+  auto device = all.OpenByDevInst(pci, false, nullptr);
   if (device == all.End()) return STATUS_SUCCESS;
 
   uint32_t maxSpeed = 0, maxWidth = 0, speed = 0, width = 0, bus = 0;

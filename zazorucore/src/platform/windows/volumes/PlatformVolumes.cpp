@@ -122,6 +122,32 @@ int UnmountVolume(const std::string& volumeName, LogCallback log) {
   return LetGo(h, device, log);
 }
 
+// Every fixed volume, then the EFI system partitions of the GPT disks.
+int ReadVolumes(std::list<VolumeInfo>& out, LogCallback log) {
+  char16_t name[260] = {};
+  HANDLE search = FindFirstVolumeW(name, 260);
+  if (search == INVALID_HANDLE_VALUE) {
+    log(LOG_LEVEL_ERROR, "GetVolumesMountedOnDisk: Could not find first volume. (%d)\n", GetLastError());
+    return STATUS_UNSPECIFIED;
+  }
+  int status = STATUS_SUCCESS;
+  for (;;) {
+    VolumeInfo info;
+    if (WindowsHelpers::QueryVolumeInfo(name, info, log) == STATUS_SUCCESS) out.push_back(info);
+    if (!FindNextVolumeW(search, name, 260)) {
+      const DWORD error = GetLastError();
+      if (error != ERROR_NO_MORE_FILES) {
+        log(LOG_LEVEL_ERROR, "GetVolumesMountedOnDisk: Could not find next volume. (%d)\n", error);
+        status = STATUS_UNSPECIFIED;
+      }
+      break;
+    }
+  }
+  FindVolumeClose(search);
+  if (status == STATUS_SUCCESS) AddEfiSystemPartitions(out, log);
+  return status;
+}
+
 }  // namespace
 
 int GetPhysicalDriveNamesUsedByVolume(const char* volumePath, std::list<std::string>& out, LogCallback log) {
@@ -163,29 +189,48 @@ int GetPhysicalDrivesUsedBySystemDisk(std::list<std::string>& out, LogCallback l
 }
 
 int GetVolumesMountedOnDisk(std::list<VolumeInfo>& out, LogCallback log) {
-  char16_t name[260] = {};
-  HANDLE search = FindFirstVolumeW(name, 260);
-  if (search == INVALID_HANDLE_VALUE) {
-    log(LOG_LEVEL_ERROR, "GetVolumesMountedOnDisk: Could not find first volume. (%d)\n", GetLastError());
-    return STATUS_UNSPECIFIED;
-  }
-  int status = STATUS_SUCCESS;
-  for (;;) {
-    VolumeInfo info;
-    if (WindowsHelpers::QueryVolumeInfo(name, info, log) == STATUS_SUCCESS) out.push_back(info);
-    if (!FindNextVolumeW(search, name, 260)) {
-      const DWORD error = GetLastError();
-      if (error != ERROR_NO_MORE_FILES) {
-        log(LOG_LEVEL_ERROR, "GetVolumesMountedOnDisk: Could not find next volume. (%d)\n", error);
-        status = STATUS_UNSPECIFIED;
-      }
-      break;
-    }
-  }
-  FindVolumeClose(search);
-  if (status == STATUS_SUCCESS) AddEfiSystemPartitions(out, log);
+  Platform::VolumeScan* scan = Platform::VolumeScan::Current();
+  int kept = 0;
+  if (scan && scan->Recall(out, kept)) return kept;
+  std::list<VolumeInfo> found;
+  const int status = ReadVolumes(found, log);
+  if (scan) scan->Keep(found, status);
+  out.splice(out.end(), found);
   return status;
 }
+
+namespace Platform {
+
+namespace {
+thread_local VolumeScan* t_scan = nullptr;
+}  // namespace
+
+VolumeScan::VolumeScan() {
+  if (t_scan) return;
+  t_scan = this;
+  outer_ = true;
+}
+
+VolumeScan::~VolumeScan() {
+  if (outer_) t_scan = nullptr;
+}
+
+VolumeScan* VolumeScan::Current() { return t_scan; }
+
+bool VolumeScan::Recall(std::list<VolumeInfo>& out, int& status) const {
+  if (!read_) return false;
+  out.insert(out.end(), volumes_.begin(), volumes_.end());
+  status = status_;
+  return true;
+}
+
+void VolumeScan::Keep(const std::list<VolumeInfo>& volumes, int status) {
+  volumes_ = volumes;
+  status_ = status;
+  read_ = true;
+}
+
+}  // namespace Platform
 
 namespace Platform {
 

@@ -20,6 +20,30 @@ int GetVolumesMountedOnDisk(std::list<VolumeInfo>& out, LogCallback log);
 
 namespace Platform {
 
+// While one lives on a thread, the volume list (every fixed volume and the EFI system
+// partitions) is read by the first request for it and answers every later one on that
+// thread: a pass over every drive sees one state of the volumes and reads each disk's
+// partition table once, not once per drive. A scan opened inside another shares its list.
+class VolumeScan {
+ public:
+  VolumeScan();
+  ~VolumeScan();
+  VolumeScan(const VolumeScan&) = delete;
+  VolumeScan& operator=(const VolumeScan&) = delete;
+
+  // The scan open on this thread (the outermost), or null.
+  static VolumeScan* Current();
+  // The list read in this scan: false when none was read yet.
+  bool Recall(std::list<VolumeInfo>& out, int& status) const;
+  void Keep(const std::list<VolumeInfo>& volumes, int status);
+
+ private:
+  bool outer_ = false;
+  bool read_ = false;
+  int status_ = 0;
+  std::list<VolumeInfo> volumes_;
+};
+
 int GetSystemDiskDrives(std::list<std::string>& out, LogCallback log);
 int IsSystemDisk(const char* path, bool& out, LogCallback log);
 int IsSafeToErase(BlockDevice& device, bool assumeSafe, bool& out, LogCallback log);
