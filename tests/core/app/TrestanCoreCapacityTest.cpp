@@ -83,7 +83,9 @@ class Said : public QObject {
   }
   void watch(TrestanCore& core) {
     connect(&core, &TrestanCore::initialScanFinished, this, [this] { add("scanned"); });
-    connect(&core, &TrestanCore::queryMaxResponse, this, [this](QString r) { add("max " + r); });
+    connect(&core, &TrestanCore::queryMaxResponse, this, [this](Device d, QString volume, QString r) {
+      add("max " + r + " for " + d->serialNumber() + " " + volume);
+    });
     connect(&core, &TrestanCore::volumesCapacitiesUpdated, this,
             [this](Device d, bool clicked) { add("capacities " + d->serialNumber() + (clicked ? " clicked" : "")); });
     connect(&core, &TrestanCore::taskComplete, this,
@@ -245,7 +247,8 @@ TEST_F(CoreCapacity, OverProvisioningAsksTheMachineAndResizesItsVolume) {
   said.watchProgress(page, "page");
   core->VolumeDesize(drive, QStringLiteral("S"), QStringLiteral("0"), ProvCommand::QueryShrinkMax, false, &page);
   ASSERT_TRUE(processEventsUntil([&] { return !said.of("max ").isEmpty(); }, kHangGuard)) << said.all();
-  EXPECT_EQ(said.of("max "), QStringList{"max " + QString::number(start.free / kGiB)});
+  // The answer names the drive and volume it is for, so a page showing another drops it.
+  EXPECT_EQ(said.of("max "), QStringList{"max " + QString::number(start.free / kGiB) + " for " + drive->serialNumber() + " S"});
   EXPECT_TRUE(said.of("page").isEmpty()) << "a query that succeeds completes nothing";
 
   said.lines.clear();
