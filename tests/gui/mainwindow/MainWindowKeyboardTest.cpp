@@ -170,6 +170,7 @@ TEST_F(MainWindowKeyboard, EveryDrivePageOfEveryKindOfDriveIsWalkedByTab) {
       button->setFocus(Qt::TabFocusReason);
       QTest::keyClick(button, Qt::Key_Space);
       EXPECT_TRUE(waitUntil([button] { return button->isChecked(); })) << model << " " << name;
+      settle(std::chrono::milliseconds(50));  // the page lays out its controls
       expectPageWalkable(std::string(model) + " " + name);
     }
   }
