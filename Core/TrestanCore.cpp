@@ -1,9 +1,12 @@
 #include "TrestanCore.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QMutexLocker>
+#include <QThread>
 #include <QTimer>
+#include <algorithm>
 #include <cstdint>
 
 #include "alerts/AlertWorkItems.h"
@@ -143,13 +146,28 @@ TrestanCore::~TrestanCore() {
   // the device list, whose end stops the hotplug thread.
   m_workerThread->terminate();
   delete m_workerThread;
+  // Items on threads of their own go on talking to drives: the core does not go before
+  // they have ended, or whoever ends next (the process, or a test replacing the machine)
+  // frees what they use. A shutdown that already gave up on them does not wait again.
+  const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
+  const int ownThreads = waitForItemThreads(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
   delete m_activeDeviceList;
   // The alert generator holds the alert store, which the core's members release before its
   // children go.
   delete m_alertGenerator;
   m_alertGenerator = nullptr;
-  const int ownThreads = m_runningThreadCount.load() - (m_started ? 1 : 0);
   if (ownThreads > 0) LogStream(0) << "TrestanCore destroyed while " << ownThreads << " work items still run\n";
+}
+
+int TrestanCore::waitForItemThreads(std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  int running = 0;
+  for (const QPointer<QThread>& thread : m_itemThreads) {
+    if (!thread) continue;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!thread->wait(QDeadlineTimer(std::max<qint64>(left.count(), 0)))) ++running;
+  }
+  return running;
 }
 
 void TrestanCore::setServices(Services services) { m_services = std::move(services); }
@@ -243,7 +261,8 @@ bool TrestanCore::runWorkItem(WorkItem* item) {
   ++m_runningThreadCount;
   connect(item, &WorkItem::finished, this, &TrestanCore::workerThreadFinished);
   if (const auto logger = coreLogger()) logger->debug("Started work item {0:x}", identity(item));
-  item->start();
+  std::erase_if(m_itemThreads, [](const QPointer<QThread>& thread) { return thread.isNull(); });
+  m_itemThreads.emplace_back(item->start());
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariant>
@@ -24,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "alerts/Alert.h"
 #include "app/CoreClock.h"
@@ -40,6 +42,7 @@
 #include "update/SoftwareSpecifier.h"
 
 class QEventLoop;
+class QThread;
 
 namespace qel::trestan {
 
@@ -399,6 +402,8 @@ class TrestanCore : public QObject {
   void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
   void relayNvme(WorkItemNVMePasswordHelper* item);
   void stopTimers();
+  // Waits up to the limit for every item started on a thread of its own; how many still run.
+  int waitForItemThreads(std::chrono::milliseconds limit);
   std::shared_ptr<HostProperties> sharedHostInformation();
   std::shared_ptr<PersistentStore> sharedPersistentStore();
   std::shared_ptr<AlertsStore> sharedAlertsStore();
@@ -430,6 +435,9 @@ class TrestanCore : public QObject {
   std::chrono::milliseconds m_shutdownLimit = kDefaultShutdownLimit;
   BenchmarkSizes m_benchmarkSizes;
   QEventLoop* m_shutdownWait = nullptr;
+  // The threads of the items started with runWorkItem; an entry turns null when its thread
+  // has been deleted. GUI thread only.
+  std::vector<QPointer<QThread>> m_itemThreads;
 
   std::unique_ptr<CoreClock> m_clock;
   std::unique_ptr<CoreTimer> m_volumePollTimer;

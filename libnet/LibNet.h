@@ -103,6 +103,8 @@ enum {
   LIBPKG_BAD_FILE = 2,
   LIBPKG_NOT_FOUND = 3,
   LIBPKG_CANNOT_READ = 4,
+  // The progress callback asked to stop (the same code as a stopped transfer).
+  LIBPKG_CANCELLED = LIBNET_CANCELLED,
 };
 
 int LibNet_init(void);

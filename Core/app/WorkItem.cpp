@@ -10,14 +10,17 @@ namespace qel::trestan {
 WorkItem::WorkItem() = default;
 WorkItem::~WorkItem() = default;
 
-void WorkItem::start() {
+QThread* WorkItem::start() {
   auto* thread = new QThread;
   moveToThread(thread);
   connect(thread, &QThread::started, this, &WorkItem::run);
-  connect(this, &WorkItem::finished, thread, &QThread::quit);
+  // Direct: quit is safe from any thread, and the thread must end even while the GUI
+  // thread is blocked waiting for it (the core's end does that).
+  connect(this, &WorkItem::finished, thread, &QThread::quit, Qt::DirectConnection);
   connect(this, &WorkItem::finished, this, &QObject::deleteLater);
   connect(thread, &QThread::finished, thread, &QObject::deleteLater);
   thread->start();
+  return thread;
 }
 
 void WorkItem::run() {

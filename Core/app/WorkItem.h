@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class QThread;
+
 #include "app/ErrorCondition.h"
 #include "app/Progress.h"
 #include "device/QELProgress.h"
@@ -44,8 +46,9 @@ class WorkItem : public QObject {
   ~WorkItem() override;
 
   // Runs the item on a new thread of its own; the item and the thread delete themselves
-  // when it has finished.
-  void start();
+  // when it has finished. The thread is returned so that an owner can wait for its end: it
+  // ends without the caller's event loop, and the item is gone once it has.
+  QThread* start();
 
  public slots:
   // started(), doWork, finished(), on the calling thread.

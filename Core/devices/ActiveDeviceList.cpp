@@ -1,12 +1,14 @@
 #include "devices/ActiveDeviceList.h"
 
 #include <QMutexLocker>
+#include <vector>
 
 #include "app/CoreLog.h"
 #include "app/GlobalSettings.h"
 #include "app/LibraryLogCallbacks.h"
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
+#include "common/Status.h"
 #include "hotplug/PlatformHotplug.h"
 
 namespace qel::trestan {
@@ -18,21 +20,30 @@ ActiveDeviceList::ActiveDeviceList(GlobalSettings* settings, QObject* parent)
   qRegisterMetaType<Volume>("Volume");
 
   const auto direct = Qt::DirectConnection;
-  connect(&m_listener, &MyHotplugListener::deviceAdded, this, &ActiveDeviceList::deviceAdded, direct);
-  connect(&m_listener, &MyHotplugListener::deviceRemoved, this, &ActiveDeviceList::deviceRemoved, direct);
-  connect(&m_listener, &MyHotplugListener::deviceChanged, this, &ActiveDeviceList::deviceChanged, direct);
-  connect(&m_listener, &MyHotplugListener::namespaceAdded, this, &ActiveDeviceList::namespaceAdded, direct);
-  connect(&m_listener, &MyHotplugListener::namespaceRemoved, this, &ActiveDeviceList::namespaceRemoved, direct);
-  connect(&m_listener, &MyHotplugListener::volumeAdded, this, &ActiveDeviceList::volumeAdded, direct);
-  connect(&m_listener, &MyHotplugListener::volumeRemoved, this, &ActiveDeviceList::volumeRemoved, direct);
-  connect(&m_listener, &MyHotplugListener::volumeChanged, this, &ActiveDeviceList::volumeChanged, direct);
-  connect(&m_listener, &MyHotplugListener::initialScanFinished, this, &ActiveDeviceList::onInitialScanFinished,
+  connect(m_listener.get(), &MyHotplugListener::deviceAdded, this, &ActiveDeviceList::deviceAdded, direct);
+  connect(m_listener.get(), &MyHotplugListener::deviceRemoved, this, &ActiveDeviceList::deviceRemoved, direct);
+  connect(m_listener.get(), &MyHotplugListener::deviceChanged, this, &ActiveDeviceList::deviceChanged, direct);
+  connect(m_listener.get(), &MyHotplugListener::namespaceAdded, this, &ActiveDeviceList::namespaceAdded, direct);
+  connect(m_listener.get(), &MyHotplugListener::namespaceRemoved, this, &ActiveDeviceList::namespaceRemoved, direct);
+  connect(m_listener.get(), &MyHotplugListener::volumeAdded, this, &ActiveDeviceList::volumeAdded, direct);
+  connect(m_listener.get(), &MyHotplugListener::volumeRemoved, this, &ActiveDeviceList::volumeRemoved, direct);
+  connect(m_listener.get(), &MyHotplugListener::volumeChanged, this, &ActiveDeviceList::volumeChanged, direct);
+  connect(m_listener.get(), &MyHotplugListener::initialScanFinished, this, &ActiveDeviceList::onInitialScanFinished,
           direct);
   connect(&m_deviceList, &DeviceList::deviceAdded, this, &ActiveDeviceList::storageDeviceAdded);
   connect(&m_deviceList, &DeviceList::deviceRemoved, this, &ActiveDeviceList::storageDeviceRemoved);
 }
 
-ActiveDeviceList::~ActiveDeviceList() { zazorucore::Platform::RemoveHotplugListener(&m_listener); }
+ActiveDeviceList::~ActiveDeviceList() {
+  if (zazorucore::Platform::RemoveHotplugListener(m_listener.get()) != zazorucore::STATUS_DRIVE_IN_USE) return;
+  // The hotplug thread is stuck in a drive inside a call to the listener: that call still
+  // returns through it. It is cut off from this list and left to the call, for good (the
+  // process is ending, or the next list makes a listener and a thread of its own).
+  LogStream(0) << "The device list ends while the hotplug thread is stuck in a drive; its listener is left to it\n";
+  m_listener->disconnect(this);
+  static auto* leftToStuckCalls = new std::vector<std::unique_ptr<MyHotplugListener>>;  // never freed under a call
+  leftToStuckCalls->push_back(std::move(m_listener));
+}
 
 bool ActiveDeviceList::thirdPartyDevices() const { return m_settings && m_settings->supportThirdPartyDevices; }
 
@@ -41,7 +52,7 @@ void ActiveDeviceList::registerHotplug() {
   // Before the hotplug thread can report anything: the display is started before the
   // first drive's progress and stopped by the end of the scan, never the other way round.
   emit startProgress(QString());
-  const int added = zazorucore::Platform::AddHotplugListener(&m_listener, corelibLogCallback);
+  const int added = zazorucore::Platform::AddHotplugListener(m_listener.get(), corelibLogCallback);
   if (added != 0) LogStream(1) << "Failed to register for hotplug notifications, status:" << added << "\n";
   const int started = zazorucore::Platform::StartHotplugThread(corelibLogCallback);
   LogStream(3) << "HP thread kicked (status:" << started << "), back to app\n";

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <memory>
 #include <cstdint>
 
 #include "device/Device.h"
@@ -48,7 +49,7 @@ class ActiveDeviceList : public QObject {
   QList<MutableDevice> mutableDevices() const;
 
   // The listener the device layer calls (for tests that play the device layer).
-  MyHotplugListener& listener() { return m_listener; }
+  MyHotplugListener& listener() { return *m_listener; }
   bool initialScanComplete() const { return m_initialScanComplete.load(); }
 
  public slots:
@@ -78,7 +79,9 @@ class ActiveDeviceList : public QObject {
   GlobalSettings* m_settings;
   DeviceList m_deviceList;
   AllVolumesList m_volumeList;
-  MyHotplugListener m_listener;
+  // Held by pointer: when the hotplug thread is stuck inside a call to it at the end, the
+  // listener is left to that call instead of being destroyed under it.
+  std::unique_ptr<MyHotplugListener> m_listener = std::make_unique<MyHotplugListener>();
   mutable QMutex m_mutex;
   std::atomic<bool> m_initialScanComplete{false};
   std::atomic<int> m_scanProgress{0};

@@ -24,6 +24,7 @@ constexpr int kFailedToReadFile = 17;
 constexpr int kInvalidFile = 36;
 constexpr int kNoSuchItem = 37;
 constexpr int kCannotOpenForReading = 15;
+constexpr int kOperationCancelled = 35;
 
 ErrorCondition Libnet(int code) { return ErrorCondition(code, LibnetCategory()); }
 
@@ -206,6 +207,8 @@ ErrorCondition PkgFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& 
       return appError(kNoSuchItem);
     case LIBPKG_CANNOT_READ:
       return appError(kCannotOpenForReading);
+    case LIBPKG_CANCELLED:
+      return appError(kOperationCancelled);
     default:
       return appError(result);
   }

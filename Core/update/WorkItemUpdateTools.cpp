@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 
 #include "app/DummyWorkItemControl.h"
 #include "app/ErrorCategories.h"
@@ -11,6 +12,7 @@
 #include "os/CommandExecutor.h"
 #include "update/AbstractUpdate.h"
 #include "update/InstallerPackage.h"
+#include "winerror.h"
 
 namespace qel::trestan {
 
@@ -22,6 +24,14 @@ constexpr int kOperationCancelled = 35;
 constexpr quint32 kRestartRequired = 3010;  // ERROR_SUCCESS_REBOOT_REQUIRED of an installer
 
 }  // namespace
+
+namespace {
+std::atomic<long long> g_installerTimeLimit{WorkItemUpdateTools::kInstallerTimeLimit.count()};
+}  // namespace
+
+void WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::milliseconds limit) {
+  g_installerTimeLimit = limit.count();
+}
 
 WorkItemUpdateTools::WorkItemUpdateTools(Device device, QSharedPointer<BinaryUpdate> update,
                                          WorkItemControl& workItemControl, QString filePath)
@@ -50,7 +60,7 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   LogStream(2) << "saved " << path << "\n";
   LogStream(2) << "Installation commencing; the installer may close the program.\n";
 
-  CommandExecutor installer(path, QStringList(), false, CommandExecutor::kNoTimeLimit);
+  CommandExecutor installer(path, QStringList(), false, std::chrono::milliseconds(g_installerTimeLimit.load()));
   WorkItemControl& control = workItemControl;
   installer.setStopRequest([&control] { return control.isAbortRequested(); });
   const ErrorCondition result = installer.execute();
@@ -67,6 +77,8 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
     return noError();
   }
   if (result == ErrorCondition(kOperationCancelled, TrestanCategory())) return result;
+  // Ended at the limit: the user is told it timed out, not only that it failed.
+  if (result == ErrorCondition(ERROR_TIMEOUT, Win32Category())) return result;
   return ErrorCondition(kToolsUpdateFailed, TrestanCategory());
 }
 

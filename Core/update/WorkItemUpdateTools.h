@@ -6,10 +6,12 @@
 //
 // The installer's exit code decides the result: 0 success; 3010 success with a restart
 // owed (reset kind 1); 1602, or a user who cancels while it runs (the control), "Operation
-// cancelled"; a program that cannot be started, ends otherwise or crashes, "Tools update
-// failed".
+// cancelled"; an installer still running after the time limit is ended, and the user is
+// told that it timed out; a program that cannot be started, ends otherwise or crashes,
+// "Tools update failed".
 #include <QSharedPointer>
 #include <QString>
+#include <chrono>
 
 #include "update/WorkItemUpdate.h"
 
@@ -23,6 +25,11 @@ class WorkItemUpdateTools : public WorkItemUpdate {
  public:
   WorkItemUpdateTools(Device device, QSharedPointer<BinaryUpdate> update, WorkItemControl& workItemControl,
                       QString filePath);
+
+  // How long an installer may run, waiting for its user included, before it is ended.
+  static constexpr std::chrono::milliseconds kInstallerTimeLimit{std::chrono::hours(1)};
+  // The limit of every install from now on (tests); kInstallerTimeLimit unless set.
+  static void setInstallerTimeLimit(std::chrono::milliseconds limit);
 
   // The folder the install keeps its package in (a private folder is made inside it);
   // the user's temporary folder unless set (tests).

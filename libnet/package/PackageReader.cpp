@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -16,6 +17,15 @@ namespace {
 constexpr const char* kName = "LibPkg_getFirmwareFile";
 
 bool ReadExactly(std::FILE* file, void* buffer, size_t count) { return std::fread(buffer, 1, count, file) == count; }
+
+// The image is read in pieces of this size, so that a stop asked for during a large read
+// is seen soon.
+constexpr size_t kReadPiece = size_t{1} << 20;
+
+// Tells the caller how far the read is; true when the caller asked to stop.
+bool StopAsked(LibNetProgressCallback progress, void* context, float percent) {
+  return progress && progress(context, percent) != 0;
+}
 
 // Size of the file, or -1.
 off_t FileSize(std::FILE* file) {
@@ -73,14 +83,26 @@ int ReadPackage(std::FILE* file, const char* packageName, const char* wanted, ch
   char* buffer = static_cast<char*>(std::realloc(*image, entry.storedSize ? entry.storedSize : 1));
   if (buffer == nullptr) return LIBPKG_BAD_FILE;
   *image = buffer;
-  if (!ReadExactly(file, buffer, entry.storedSize)) {
-    log(0, "%s: Unexpected end of package file\n", kName);
-    return LIBPKG_BAD_FILE;
+  // A stop is honoured between pieces and between the steps; the buffer then holds no
+  // image and the caller is told so.
+  const auto stopped = [&] {
+    log(1, "%s: reading %s out of %s stopped at the caller's request\n", kName, wanted, packageName);
+    return LIBPKG_CANCELLED;
+  };
+  for (size_t done = 0; done < entry.storedSize;) {
+    const size_t piece = std::min<size_t>(kReadPiece, entry.storedSize - done);
+    if (!ReadExactly(file, buffer + done, piece)) {
+      log(0, "%s: Unexpected end of package file\n", kName);
+      return LIBPKG_BAD_FILE;
+    }
+    done += piece;
+    if (done < entry.storedSize && StopAsked(progress, context, 33.3f * static_cast<float>(done) / entry.storedSize))
+      return stopped();
   }
-  if (progress) progress(context, 33.3f);
+  if (StopAsked(progress, context, 33.3f)) return stopped();
   if (!DecipherSegments(key, iv, reinterpret_cast<uint8_t*>(buffer), entry.storedSize, kPackageSegment))
     return LIBPKG_BAD_FILE;
-  if (progress) progress(context, 66.7f);
+  if (StopAsked(progress, context, 66.7f)) return stopped();
   *length = entry.plainSize;
   if (char* shrunk = static_cast<char*>(std::realloc(buffer, entry.plainSize ? entry.plainSize : 1))) *image = shrunk;
   if (entry.plainSize < 100) return LIBPKG_NOT_FOUND;

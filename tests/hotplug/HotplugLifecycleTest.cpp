@@ -3,6 +3,8 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
+#include <future>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -25,6 +27,12 @@ std::vector<DriveFacts> Drives(int count) {
   for (int i = 0; i < count; ++i)
     out.push_back({"ATA\x19" "drive" + std::to_string(i) + "\x19", "\\\\?\\disk#" + std::to_string(i), "", 0, {}});
   return out;
+}
+
+int ThreadsOfThisProcess() {
+  int count = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++count;
+  return count;
 }
 
 long long MsSince(Clock::time_point start) {
@@ -120,6 +128,103 @@ TEST_F(HotplugLifecycleTest, StopLetsAThreadStuckInADriveGoAfterItsWait) {
   EXPECT_TRUE(alive.expired());
   EXPECT_EQ(source->visited.load(), 1);
   EXPECT_TRUE(listener.Seen().empty());
+}
+
+// A listener whose calls hang, as one does that opens a drive that does not answer, until
+// the test lets it go on.
+class StuckListener : public RecordingListener {
+ public:
+  void Answer() {
+    std::lock_guard<std::mutex> lock(m);
+    answered = true;
+    cv.notify_all();
+  }
+  std::atomic<int> entered{0};
+
+ protected:
+  void Add(const std::string& line) override {
+    ++entered;
+    {
+      std::unique_lock<std::mutex> lock(m);
+      cv.wait(lock, [&] { return answered; });
+    }
+    RecordingListener::Add(line);
+  }
+
+ private:
+  std::mutex m;
+  std::condition_variable cv;
+  bool answered = false;
+};
+
+// Removing a listener while the thread is stuck inside a call to it waits a bounded time,
+// says so, and reports that the call still runs; the listener gets no call after the stuck
+// one, and the other listeners carry on.
+TEST_F(HotplugLifecycleTest, RemovingAListenerStuckInACallWaitsOnlyItsBound) {
+  auto source = std::make_shared<ScriptedSource>(Drives(2));
+  zc::HotplugThread thread(LogCapture::Log, source);
+  StuckListener stuck;
+  RecordingListener other;
+  ASSERT_EQ(thread.AddListener(&stuck), 0);
+  ASSERT_EQ(thread.AddListener(&other), 0);
+  thread.Start();
+  while (stuck.entered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto start = Clock::now();
+  auto removal = std::async(std::launch::async, [&] { return thread.RemoveListener(&stuck, 300); });
+  const bool returned = removal.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  const long long waited = MsSince(start);
+  stuck.Answer();  // never leave the thread hanging, whatever the removal did
+  ASSERT_TRUE(returned) << "RemoveListener waited for the stuck call";
+  EXPECT_EQ(removal.get(), zc::HotplugThread::kStillInACall);
+  EXPECT_GE(waited, 250);
+  EXPECT_TRUE(log.Logged(0, "a listener call still runs after 300 ms"));
+  EXPECT_EQ(thread.ListenerCount(), 1);
+  // A listener added meanwhile is taken at once: the roster does not wait for the call.
+  RecordingListener late;
+  EXPECT_EQ(thread.AddListener(&late), 0);
+  EXPECT_EQ(other.WaitFor(3).size(), 3u);
+  thread.Stop();
+  EXPECT_EQ(stuck.Seen(), (std::vector<std::string>{"DeviceAdded " + source->drives[0].platformPath}));
+  EXPECT_EQ(stuck.entered.load(), 1);
+  // Once nothing is stuck, a removal is answered with the listeners left.
+  EXPECT_EQ(thread.RemoveListener(&late, 300), 1);
+  EXPECT_EQ(thread.RemoveListener(&late, 300), -1);
+}
+
+// The process's thread stuck in its last listener: the removal returns after its bounds and
+// says the call still runs; a new listener gets a new thread that scans and reports at
+// once, and the stuck thread, let go, hears nothing more once it is answered.
+TEST_F(HotplugLifecycleTest, AStuckPlatformThreadDoesNotBlockItsReplacement) {
+  const int threadsBefore = ThreadsOfThisProcess();
+  StuckListener stuck;
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&stuck, LogCapture::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
+  while (stuck.entered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));  // in InitialScanDone
+  auto removal = std::async(std::launch::async, [&] { return zc::Platform::RemoveHotplugListener(&stuck); });
+  const long long bound = zc::HotplugThread::kRemoveWaitMs + zc::Thread::kCompletionWaitMs;
+  const bool returned = removal.wait_for(std::chrono::milliseconds(bound + 5000)) == std::future_status::ready;
+  if (!returned) stuck.Answer();
+  ASSERT_TRUE(returned) << "RemoveHotplugListener waited for the stuck call";
+  EXPECT_EQ(removal.get(), -48);
+  EXPECT_TRUE(log.Logged(0, "a listener call still runs"));
+  EXPECT_TRUE(log.Contains("0:didn't receive completion notification from thread\n"));
+
+  RecordingListener next;
+  const auto start = Clock::now();
+  ASSERT_EQ(zc::Platform::AddHotplugListener(&next, LogCapture::Log), 0);
+  ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
+  EXPECT_EQ(next.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
+  EXPECT_LT(MsSince(start), 2000);
+  stuck.Answer();
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), 0);
+  EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), -7);
+  EXPECT_EQ(stuck.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
+  // The let-go thread still returns through the listener: it must be gone before the
+  // listener is.
+  const auto guard = Clock::now();
+  while (ThreadsOfThisProcess() > threadsBefore && MsSince(guard) < 20000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_LE(ThreadsOfThisProcess(), threadsBefore);
 }
 
 TEST_F(HotplugLifecycleTest, StartingAndStoppingRightAwayRepeatedlyNeitherHangsNorLeaks) {

@@ -60,9 +60,10 @@ PackageEntry Entry(const char* name, uint32_t offset, uint32_t stored, uint32_t 
 }
 
 std::vector<float> g_progress;
+float g_stopFrom = 1000.0f;  // the first percentage at which the caller asks to stop
 int Progress(void*, float percent) {
   g_progress.push_back(percent);
-  return 0;
+  return percent >= g_stopFrom ? 1 : 0;
 }
 
 class PackageFile : public testing::Test {
@@ -71,6 +72,7 @@ class PackageFile : public testing::Test {
     ASSERT_TRUE(temporary_.isValid());
     folder_ = temporary_.path().toStdString();
     g_progress.clear();
+    g_stopFrom = 1000.0f;
   }
 
   struct ReadResult {
@@ -196,6 +198,35 @@ TEST_F(PackageFile, ReplacedCipherMustMatchOnBothSides) {
   EXPECT_EQ(Read(path, "fw").image, Image(300));
   LibPkg_setCipher(nullptr, nullptr);
   EXPECT_NE(Read(path, "fw").code, 0);
+}
+
+// A stop asked for during the read is honoured at the next safe point (between pieces of a
+// large image, after the read, after deciphering): the read ends there, says it was
+// cancelled, and hands out no image. A stop asked only at the end changes nothing.
+TEST_F(PackageFile, AStopEndsTheReadAtTheNextSafePoint) {
+  const size_t size = 3u << 20;  // three pieces of the reader's
+  const std::string image = Image(size);
+  const fs::path path = folder_ / "large.pkg";
+  ASSERT_EQ(LibPkg_writeFirmwareFile("fw.bin", image.data(), static_cast<uint32_t>(size), path.c_str()), 0);
+  struct Case {
+    float stopFrom;
+    int code;
+    size_t calls;  // progress reports up to and with the one that asked to stop
+  } cases[] = {
+      {5.0f, LIBPKG_CANCELLED, 1},    // during the read, after its first piece
+      {33.3f, LIBPKG_CANCELLED, 3},   // after the read
+      {66.7f, LIBPKG_CANCELLED, 4},   // after deciphering
+      {100.0f, LIBPKG_OK, 5},         // done: nothing left to stop
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.stopFrom);
+    g_progress.clear();
+    g_stopFrom = k.stopFrom;
+    const ReadResult read = Read(path, "fw.bin");
+    EXPECT_EQ(read.code, k.code);
+    EXPECT_EQ(g_progress.size(), k.calls);
+    EXPECT_EQ(read.image, k.code == LIBPKG_OK ? image : std::string());
+  }
 }
 
 }  // namespace

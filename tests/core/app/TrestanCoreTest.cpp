@@ -305,6 +305,51 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   EXPECT_TRUE(processEventsUntil([&] { return logged(log, "stuck destroyed") == 1; }));
 }
 
+// The core does not go while an item on a thread of its own still runs: its end waits for
+// the item (which may be in the middle of a drive command) up to the shutdown limit, and a
+// shutdown that already gave up on the item does not wait a second time.
+TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
+  struct Case {
+    const char* what;
+    std::chrono::milliseconds releaseAfter;  // when the item's work may end
+    bool shutDownFirst;
+    bool itemGoneWithTheCore;
+    std::chrono::milliseconds atLeast, below;  // how long the core's end takes
+  };
+  const Case cases[] = {
+      {"ends while the core waits", 200ms, false, true, 150ms, 3s},
+      {"runs past the limit", 5s, false, false, 250ms, 3s},
+      {"shutdown gave up already", 5s, true, false, 0ms, 250ms},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    TrestanCore& c = make(machineAt(kElsewhere, false));
+    c.setShutdownTimeLimit(300ms);
+    c.startup();
+    EventLog log;
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    ASSERT_TRUE(c.runWorkItem(new TestWorkItem("own", log, [release] {
+      while (!*release) QThread::msleep(1);
+    })));
+    ASSERT_TRUE(processEventsUntil([&] { return logged(log, "own runs") == 1; }));
+    if (k.shutDownFirst) EXPECT_FALSE(c.onShutDown());
+    std::thread releaser([release, after = k.releaseAfter] {
+      const auto until = std::chrono::steady_clock::now() + after;
+      while (!*release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+      *release = true;
+    });
+    const auto start = std::chrono::steady_clock::now();
+    core.reset();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(logged(log, "own destroyed"), k.itemGoneWithTheCore ? 1 : 0);
+    EXPECT_GE(took, k.atLeast);
+    EXPECT_LT(took, k.below);
+    *release = true;
+    releaser.join();
+    EXPECT_TRUE(processEventsUntil([&] { return logged(log, "own destroyed") == 1; }));
+  }
+}
+
 // A security state is kept on every listed drive with the drive's serial number, as a
 // drive listed twice shares one state; the other drives keep theirs.
 TEST_F(CoreLifecycle, ASecurityStateReachesEveryListedDriveWithTheSameSerial) {

@@ -103,7 +103,10 @@ class MainWindowTest : public testing::Test {
   // Builds, starts and waits for the initial scan.
   qel::trestan::MainWindow& startWindow(bool startHidden = false) {
     makeWindow().init(startHidden);
-    EXPECT_TRUE(waitUntil([this] { return window_->initialScanDone(); })) << "no end of the initial scan";
+    // Only a guard against a hang: a loaded machine (several suites side by side) may take
+    // far longer than a quiet one to scan, and the test goes on as soon as the scan ends.
+    EXPECT_TRUE(waitUntil([this] { return window_->initialScanDone(); }, std::chrono::minutes(2)))
+        << "no end of the initial scan";
     return *window_;
   }
   qel::trestan::Ui_MainWindow& form() { return window_->form(); }

@@ -149,8 +149,8 @@ TEST_F(MainWindowKeyboard, EveryShellPageIsWalkedByTab) {
   for (const auto& [button, name] : pages) {
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_Space);
-    settle(std::chrono::milliseconds(50));
-    EXPECT_TRUE(button->isChecked()) << name;
+    // The page opens once the event loop has run: wait for that, however busy the machine.
+    EXPECT_TRUE(waitUntil([button] { return button->isChecked(); })) << name;
     expectPageWalkable(name);
   }
 }
@@ -169,7 +169,8 @@ TEST_F(MainWindowKeyboard, EveryDrivePageOfEveryKindOfDriveIsWalkedByTab) {
       // Enter on a page button opens its page.
       button->setFocus(Qt::TabFocusReason);
       QTest::keyClick(button, Qt::Key_Space);
-      settle(std::chrono::milliseconds(50));
+      EXPECT_TRUE(waitUntil([button] { return button->isChecked(); })) << model << " " << name;
+      settle(std::chrono::milliseconds(50));  // the page lays out its controls
       expectPageWalkable(std::string(model) + " " + name);
     }
   }

@@ -23,6 +23,7 @@
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
+#include "update/WorkItemUpdateTools.h"
 #include "app/ErrorCategories.h"
 #include "app/MyWorkItemControl.h"
 #include "app/ProgressListener.h"
@@ -340,6 +341,27 @@ TEST_F(InstallWindow, TheWindowOffersNoCancelAndATamperedPackageNeverStarts) {
   ASSERT_EQ(refused.texts.size(), 1);
   EXPECT_TRUE(refused.texts[0].startsWith("Error: Update failed - ")) << refused.texts[0].toStdString();
   EXPECT_EQ(runs().size(), 1u);
+}
+
+// An installer that never ends (one waiting for an answer no one gives) is ended at the time
+// limit, and the user is told that it timed out rather than left with a window that waits.
+TEST_F(InstallWindow, AnInstallerPastItsTimeLimitIsEndedAndTheUserToldSo) {
+  // Long enough for the stand-in installer to record its start on a slow machine.
+  WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3));
+  struct LimitAgain {
+    ~LimitAgain() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
+  } limitAgain;
+  InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
+  open();
+  Boxes boxes;
+  boxes.then(Boxes::press("OK"));
+  QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
+  ASSERT_TRUE(installed(30000));
+  EXPECT_EQ(runs().size(), 1u);  // it was started, and ended only by the limit
+  ASSERT_TRUE(boxes.settle());
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts[0].startsWith("Error: Update failed - ")) << boxes.texts[0].toStdString();
+  EXPECT_TRUE(boxes.texts[0].contains("timeout period expired")) << boxes.texts[0].toStdString();
 }
 
 TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {

@@ -16,6 +16,7 @@ namespace qel::zazorucore {
 namespace {
 
 constexpr const char* kClassName = "Hotplug-Window";
+std::atomic<unsigned> g_classNumber{0};
 constexpr const char* kBuildTime = __DATE__ " " __TIME__;
 constexpr DWORD kVolumeNameLength = 1048;
 constexpr DWORD kPortSettleMs = 1000;
@@ -67,7 +68,10 @@ std::list<std::u16string> CurrentVolumeNames() {
 }  // namespace
 
 HotplugThread::HotplugThread(LogCallback log, std::shared_ptr<HotplugDeviceSource> source)
-    : Thread(kStackSize, log), source(source), state(source, log) {
+    : Thread(kStackSize, log),
+      source(source),
+      state(source, log),
+      className(std::string(kClassName) + "-" + std::to_string(g_classNumber.fetch_add(1))) {
   if (!GetModuleHandleExA(0, nullptr, &module)) throw OSException("GetModuleHandleEx failed");
   try {
     InitWindow();
@@ -86,7 +90,7 @@ void HotplugThread::InitWindow() {
   wc.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
   wc.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  wc.lpszClassName = kClassName;
+  wc.lpszClassName = className.c_str();
   if (!RegisterClassExA(&wc)) throw OSException("HotplugThread::InitWindow(): RegisterClassEx failed");
 }
 
@@ -94,30 +98,58 @@ HotplugThread::~HotplugThread() {
   // Stop here, while this part of the object still exists: the base destructor would
   // only stop a thread that is using members already gone.
   Stop();
-  if (!UnregisterClassA(kClassName, module))
+  if (!UnregisterClassA(className.c_str(), module))
     log(LOG_LEVEL_ERROR, "HotplugThread DTOR: UnregisterClass() failed, last error was %d \n",
         static_cast<int>(GetLastError()));
   for (auto& [name, notifier] : notifiers) UnregisterDeviceNotification(notifier->handle);
   notifiers.clear();
   FreeLibrary(module);
+  std::lock_guard<std::mutex> roster(rosterMutex);
   listeners.clear();
 }
 
 int HotplugThread::AddListener(HotplugListener* listener) {
-  ScopedMutex guard(mutex);
-  if (IsRegistered(listener)) return -1;
+  std::lock_guard<std::mutex> roster(rosterMutex);
+  if (std::find(listeners.begin(), listeners.end(), listener) != listeners.end()) return -1;
   listeners.push_back(listener);
   return 0;
 }
 
-int HotplugThread::RemoveListener(HotplugListener* listener) {
-  ScopedMutex guard(mutex);
-  if (!IsRegistered(listener)) return -1;
-  listeners.remove(listener);
+int HotplugThread::RemoveListener(HotplugListener* listener, uint32_t waitMs) {
+  int left;
+  {
+    std::lock_guard<std::mutex> roster(rosterMutex);
+    auto at = std::find(listeners.begin(), listeners.end(), listener);
+    if (at == listeners.end()) return -1;
+    listeners.erase(at);
+    left = static_cast<int>(listeners.size());
+  }
+  // Off the list, the listener gets no new call. Every call runs with the mutex held:
+  // taking it once waits out a call under way (on the hotplug thread itself the mutex is
+  // its own, or free).
+  if (!mutex.Lock(waitMs)) {
+    log(LOG_LEVEL_ERROR,
+        "HotplugThread::RemoveListener: a listener call still runs after %u ms (a drive does not answer); "
+        "the listener gets no further calls once it returns\n",
+        static_cast<unsigned>(waitMs));
+    return kStillInACall;
+  }
+  mutex.Unlock();
+  return left;
+}
+
+int HotplugThread::ListenerCount() const {
+  std::lock_guard<std::mutex> roster(rosterMutex);
   return static_cast<int>(listeners.size());
 }
 
+std::list<HotplugListener*> HotplugThread::Snapshot() const {
+  std::lock_guard<std::mutex> roster(rosterMutex);
+  return listeners;
+}
+
 bool HotplugThread::IsRegistered(HotplugListener* listener) const {
+  std::lock_guard<std::mutex> roster(rosterMutex);
   return std::find(listeners.begin(), listeners.end(), listener) != listeners.end();
 }
 
@@ -168,7 +200,7 @@ void HotplugThread::NotifyRemovals(const HotplugChange& change) {
 void HotplugThread::Main(std::atomic<bool>* stopRequested) {
   try {
     log(LOG_LEVEL_DEBUG, "Running HotplugThread::Main()...%s\n", kBuildTime);
-    HWND w = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, kClassName, nullptr, WS_OVERLAPPEDWINDOW,
+    HWND w = CreateWindowExA(WS_EX_APPWINDOW | WS_EX_CLIENTEDGE, className.c_str(), nullptr, WS_OVERLAPPEDWINDOW,
                              CW_USEDEFAULT, 0, 200, 200, HWND_MESSAGE, nullptr, module, this);
     if (!w) {
       log(LOG_LEVEL_ERROR, "CreateWindowExA returned null. GetLastError:%d", static_cast<int>(GetLastError()));
@@ -299,11 +331,7 @@ void HotplugThread::InitDisks() {
   // Only the listeners registered when the scan starts hear of its drives (one added
   // later learns of them from the application's own scan). The lock is taken per drive,
   // so that adding, removing and stopping need not wait for the whole scan.
-  std::list<HotplugListener*> atStart;
-  {
-    ScopedMutex guard(mutex);
-    atStart = listeners;
-  }
+  const std::list<HotplugListener*> atStart = Snapshot();
   source->ForEachDevice(
       [&](int status, const std::shared_ptr<StorageDevice>& device) {
         if (status != 0) {

@@ -3,6 +3,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "hotplug/HotplugDeviceSource.h"
@@ -26,11 +27,19 @@ class HotplugThread : public Thread {
   explicit HotplugThread(LogCallback log, std::shared_ptr<HotplugDeviceSource> source = FactoryHotplugDeviceSource());
   ~HotplugThread() override;
 
-  // -1 when the listener is registered already, else 0.
+  // How long RemoveListener waits for a listener call under way to end.
+  static constexpr uint32_t kRemoveWaitMs = 2000;
+  // RemoveListener's answer when a call was still under way after the wait.
+  static constexpr int kStillInACall = -2;
+
+  // -1 when the listener is registered already, else 0. Never waits for a listener call.
   int AddListener(HotplugListener* listener);
-  // -1 when it is not registered, else the number of listeners left. Once this returns
-  // the listener gets no further calls.
-  int RemoveListener(HotplugListener* listener);
+  // -1 when it is not registered, else the number of listeners left. From then on the
+  // listener gets no new calls; a call under way on the hotplug thread is waited for up
+  // to waitMs. When that runs out (the thread is stuck in a drive), it says so in the log
+  // and returns kStillInACall: the listener must then outlive that call.
+  int RemoveListener(HotplugListener* listener, uint32_t waitMs = kRemoveWaitMs);
+  int ListenerCount() const;
   // Never waits for the thread's message loop, so it may be called at any moment.
   void Stop() override;
 
@@ -57,7 +66,7 @@ class HotplugThread : public Thread {
 
   // Listener calls, with the mutex held. A listener may add or remove listeners from
   // inside a call; one removed meanwhile is not called again.
-  std::list<HotplugListener*> Snapshot() const { return listeners; }
+  std::list<HotplugListener*> Snapshot() const;
   bool IsRegistered(HotplugListener* listener) const;
   // Registered, and the thread not let go by a stop that ran out of time.
   bool MayCall(HotplugListener* listener) const;
@@ -67,7 +76,13 @@ class HotplugThread : public Thread {
   template <class F>
   void ForEachListener(F call);
 
+  // Guarded by rosterMutex, which is never held during a listener call, so that adding and
+  // removing never wait for a thread stuck in a drive; `mutex` is held during every call.
   std::list<HotplugListener*> listeners;
+  mutable std::mutex rosterMutex;
+  // Each thread object registers a window class of its own: one let go while stuck in a
+  // drive keeps its class until it ends, and must not keep a new thread from starting.
+  std::string className;
   HMODULE module = nullptr;
   std::atomic<HWND> window{nullptr};
   std::shared_ptr<HotplugDeviceSource> source;

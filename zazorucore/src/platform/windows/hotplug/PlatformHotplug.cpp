@@ -44,20 +44,36 @@ int AddHotplugListener(HotplugListener* listener, LogCallback log) {
 }
 
 int RemoveHotplugListener(HotplugListener* listener) {
-  std::shared_ptr<HotplugThread> finished;
+  std::shared_ptr<HotplugThread> thread;
   {
     std::lock_guard<std::mutex> guard(G().lock);
     if (!G().thread) return STATUS_OPERATION_NOT_SUPPORTED;
-    if (G().thread->RemoveListener(listener) != 0) return STATUS_SUCCESS;
+    thread = G().thread;
+  }
+  // Outside the lock: the removal may wait for a call under way, and a thread stuck in a
+  // drive must not keep others from adding listeners or from making a new thread.
+  const int left = thread->RemoveListener(listener);
+  if (left == -1) return STATUS_SUCCESS;
+  const bool stillInACall = left == HotplugThread::kStillInACall;
+  if (thread->ListenerCount() == 0) {
     // The last listener removed itself from inside a call: the thread cannot wait for its
     // own end. It stays, without listeners, for the next AddHotplugListener.
-    if (G().thread->IsCurrentThread()) return STATUS_SUCCESS;
-    finished = std::move(G().thread);
+    if (thread->IsCurrentThread()) return STATUS_SUCCESS;
+    bool ours = false;
+    {
+      std::lock_guard<std::mutex> guard(G().lock);
+      // Unless someone added a listener meanwhile, the thread goes; the next listener gets
+      // a new one, also while this one is stuck.
+      if (G().thread == thread && thread->ListenerCount() == 0) {
+        G().thread.reset();
+        ours = true;
+      }
+    }
+    // Stopped while still shared, so that a stop that runs out of time can let the
+    // thread go instead of waiting for it.
+    if (ours) thread->Stop();
   }
-  // Outside the lock; stopped while still shared, so that a stop that runs out of time can
-  // let the thread go instead of waiting for it.
-  finished->Stop();
-  return STATUS_SUCCESS;
+  return stillInACall ? STATUS_DRIVE_IN_USE : STATUS_SUCCESS;
 }
 
 }  // namespace qel::zazorucore::Platform
