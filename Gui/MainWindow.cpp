@@ -28,6 +28,7 @@
 #include "app/LogStream.h"
 #include "app/LoggingSetup.h"
 #include "device/DeviceImpl.h"
+#include "device/DiskKey.h"
 #include "devices/WebsiteAddress.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveKind.h"
@@ -56,6 +57,8 @@ namespace {
 constexpr int kCardWidth = 1010;
 constexpr int kCardHeight = 200;
 constexpr int kCardPitch = 220;
+// Selector positions made at start, one per disk number 0 to 31.
+constexpr int kSelectorSlots = 32;
 constexpr const char* kBackground = ":/ssdpell_images/FadeBackground.png";
 constexpr const char* kMark = ":/ssdpell_images/icon_48x48.png";
 // The band above the pages (the top margin of the form's page column).
@@ -131,6 +134,10 @@ MainWindow::MainWindow(QWidget* parent)
   m_releaseNotes->setWindowTitle(tr("Release Notes"));
   m_releaseNotes->setStyleSheet(
       QStringLiteral("QTextEdit{ color: rgb(93, 102, 109); padding: 9px; background-color: rgb(255, 255, 255); }"));
+
+  // Position i of the selector stands for disk i: every position starts as a separator and a
+  // drive's entry takes the place of the one at its disk number.
+  for (int position = 0; position < kSelectorSlots; ++position) ui->comboBoxDriveSelect->insertSeparator(position);
 
   connectPages();
 
@@ -228,6 +235,40 @@ int MainWindow::selectorIndexOf(int key) const {
   return ui->comboBoxDriveSelect->findData(key);
 }
 
+int MainWindow::numberedSlots() const {
+  // The disk-number positions come first; entries of drives without a disk number follow them.
+  const QComboBox* selector = ui->comboBoxDriveSelect;
+  for (int position = 0; position < selector->count(); ++position) {
+    const QVariant data = selector->itemData(position);
+    if (data.isValid() && data.toInt() >= DiskKey::kFirstUnnumbered) return position;
+  }
+  return selector->count();
+}
+
+void MainWindow::putSelectorEntry(int key, const QString& text) {
+  QComboBox* selector = ui->comboBoxDriveSelect;
+  if (key >= DiskKey::kFirstUnnumbered) {
+    if (const int existing = selectorIndexOf(key); existing >= 0) selector->removeItem(existing);
+    int position = numberedSlots();
+    while (position < selector->count() && selector->itemData(position).toInt() < key) ++position;
+    selector->insertItem(position, QIcon(), text, key);
+    return;
+  }
+  // A disk number beyond the positions there are gets separators up to its own, so that
+  // every position still equals its disk number.
+  for (int numbered = numberedSlots(); numbered <= key; ++numbered) selector->insertSeparator(numbered);
+  selector->removeItem(key);
+  selector->insertItem(key, QIcon(), text, key);
+}
+
+void MainWindow::clearSelectorEntry(int key) {
+  QComboBox* selector = ui->comboBoxDriveSelect;
+  const int index = selectorIndexOf(key);
+  if (index < 0) return;
+  selector->removeItem(index);
+  if (key < DiskKey::kFirstUnnumbered) selector->insertSeparator(index);
+}
+
 void MainWindow::selectKey(int key) {
   const int index = selectorIndexOf(key);
   if (index >= 0) ui->comboBoxDriveSelect->setCurrentIndex(index);
@@ -321,7 +362,7 @@ void MainWindow::storageDeviceAdded(Device device) {
     }
     if (old->first != key) {
       const QSignalBlocker quiet(ui->comboBoxDriveSelect);
-      if (const int stale = selectorIndexOf(old->first); stale >= 0) ui->comboBoxDriveSelect->removeItem(stale);
+      clearSelectorEntry(old->first);
       if (m_currentDiskNumber == old->first) m_currentDiskNumber = key;
     }
     ui->verticalLayout_11->removeWidget(old->second);
@@ -333,16 +374,14 @@ void MainWindow::storageDeviceAdded(Device device) {
   TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Setting layout for device {0}", serial);
   placeCard(key);
 
-  // The selector holds one entry per drive, in ascending key order, each carrying its key.
+  // The drive's entry takes the selector position of its disk number; each entry carries its
+  // key, so that drives without a disk number are found after the numbered positions.
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Adding device {0} to drop-down", serial);
   QComboBox* selector = ui->comboBoxDriveSelect;
   {
     const QSignalBlocker quiet(selector);
-    if (const int existing = selectorIndexOf(key); existing >= 0) selector->removeItem(existing);
+    putSelectorEntry(key, caption(device));
   }
-  int position = 0;
-  while (position < selector->count() && selector->itemData(position).toInt() < key) ++position;
-  selector->insertItem(position, QIcon(), caption(device), key);
 
   issueSecurityQuery(device, true);
 
@@ -383,7 +422,7 @@ void MainWindow::storageDeviceRemoved(Device device) {
 
   {
     const QSignalBlocker quiet(ui->comboBoxDriveSelect);
-    if (const int index = selectorIndexOf(key); index >= 0) ui->comboBoxDriveSelect->removeItem(index);
+    clearSelectorEntry(key);
   }
 
   if (ui->stackedWidget->currentIndex() != DriveDetailsPage) return;
@@ -444,7 +483,10 @@ void MainWindow::on_comboBoxDriveSelect_activated(int index) {
 
 void MainWindow::on_comboBoxDriveSelect_currentIndexChanged(int index) {
   if (!m_initialScanDone || index < 0) return;
-  const int key = ui->comboBoxDriveSelect->itemData(index).toInt();
+  // A separator stands for no drive.
+  const QVariant data = ui->comboBoxDriveSelect->itemData(index);
+  if (!data.isValid()) return;
+  const int key = data.toInt();
   const auto found = m_drivePanes.find(key);
   if (found == m_drivePanes.end()) return;
   if (key != m_currentDiskNumber)

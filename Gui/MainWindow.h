@@ -227,6 +227,11 @@ class MainWindow : public QMainWindow {
   QPixmap withHeader(const QPixmap& fade) const;
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
+  // Number of selector positions that stand for disk numbers.
+  int numberedSlots() const;
+  // Puts a drive's entry at its key's position, or takes it away leaving a separator.
+  void putSelectorEntry(int key, const QString& text);
+  void clearSelectorEntry(int key);
   void selectKey(int key);
   // Puts the card filed under key into the list at its place.
   void placeCard(int key);

@@ -463,6 +463,14 @@ void DeviceImpl::refreshSmartAttributes(StorageDevice& device) {
     }
     LogStream(1) << "SMART read partly failed (status " << status << "), keeping the records read\n";
   }
+  // What a portable drive's bridge hands back without the drive having SMART is no health
+  // of the drive: nothing is shown for it and the table stays as it was.
+  const DeviceInfo identity = device.GetDeviceInfo();
+  if (identity.isUsbSataBridge && !identity.smartSupported) {
+    QMutexLocker lock(&m_lock);
+    m_health = Health{};
+    return;
+  }
   std::vector<SmartThreshold> thresholds;
   // Only ATA drives keep thresholds beside their attributes.
   if (device.GetProtocol() == 0 && device.GetSmartThresholds(&thresholds, corelibLogCallback) != STATUS_SUCCESS) {

@@ -119,7 +119,7 @@ AtaIdentity::Block AtaIdentity::Build() const {
 
   const bool wwn = drive_.contains("wwn") && FromHex(drive_["wwn"].get<std::string>()).size() == 8;
   const uint16_t securityBit = security.Supported() ? 0x0002 : 0;
-  const uint16_t smartBit = 0x0001;
+  const uint16_t smartBit = smart.Supported() ? 0x0001 : 0;
   Put(b, 82, static_cast<uint16_t>(0x7468 | smartBit | securityBit | 0x0400));  // with host protected area
   Put(b, 83, static_cast<uint16_t>(0x7400 | (microcode.Supported() ? 0x0001 : 0)));
   Put(b, 84, static_cast<uint16_t>(0x4023 | (wwn ? 0x0100 : 0)));  // logs, SMART self-test and error log

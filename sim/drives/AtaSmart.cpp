@@ -63,8 +63,12 @@ void FillThresholds(const Json& attributes, uint8_t* b) {
 
 Json AtaSmart::DefaultAttributes(const Json& drive) { return AtaSmartSets::For(drive); }
 
+bool AtaSmart::Supported() const {
+  return !drive_.contains("smart") || drive_["smart"].value("supported", true);
+}
+
 bool AtaSmart::Enabled() const {
-  return !drive_.contains("smart") || drive_["smart"].value("enabled", true);
+  return Supported() && (!drive_.contains("smart") || drive_["smart"].value("enabled", true));
 }
 
 Json AtaSmart::Attributes() const {
@@ -103,7 +107,7 @@ void AtaSmart::Execute(AtaRequest& r) {
   if (c.lbaMid != 0x4F || c.lbaHigh != 0xC2) return r.Abort();
   const uint8_t sub = c.feature;
   AtaSmart smart(r.Drive());
-  if (!smart.Enabled() && sub != kEnable) return r.Abort();
+  if (!smart.Supported() || (!smart.Enabled() && sub != kEnable)) return r.Abort();
   switch (sub) {
     case kReadData:
     case kReadThresholds:

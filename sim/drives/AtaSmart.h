@@ -12,6 +12,9 @@ namespace sim {
 class AtaSmart {
  public:
   explicit AtaSmart(const Json& drive) : drive_(drive) {}
+  // A drive without the feature set ("smart": {"supported": false}) announces none of it
+  // and aborts every SMART command.
+  bool Supported() const;
   bool Enabled() const;
   bool ThresholdExceeded() const;
 

@@ -65,6 +65,8 @@ std::string CheckSmart(const Json& drive, const std::string& where) {
   const Json& smart = drive["smart"];
   if (!smart.is_object()) return where + ": \"smart\" is not an object";
   if (smart.contains("enabled") && !smart["enabled"].is_boolean()) return where + ": SMART \"enabled\" is not true or false";
+  if (smart.contains("supported") && !smart["supported"].is_boolean())
+    return where + ": SMART \"supported\" is not true or false";
   if (!smart.contains("attributes")) return {};
   if (!smart["attributes"].is_array()) return where + ": SMART \"attributes\" is not a list";
   for (const Json& a : smart["attributes"]) {

@@ -102,6 +102,7 @@ const IdentifyRow kIdentifyRows[] = {
      {{169, 0}, {69, 0}, {59, 0x0110}, {83, 0x7400}, {86, 0xB400}, {119, 0x4000}, {234, 0}, {235, 0}}},
     {"SecondGeneration", R"({"sataGeneration": 2})", {{76, 0x0306}, {77, 0x0004}}},
     {"SmartDisabled", R"({"smart": {"enabled": false}})", {{85, 0x7068}, {82, 0x746B}}},
+    {"SmartNotSupported", R"({"smart": {"supported": false}})", {{85, 0x7068}, {82, 0x746A}}},
     {"MicrocodeLimits", R"({"microcode": {"minBlocks": 128, "maxBlocks": 512}})", {{234, 128}, {235, 512}}},
     {"HostProtectedArea", R"({"maxLba": 999})", {{100, 1000}, {101, 0}, {60, 1000}, {85, 0x7469}}},
 };
@@ -229,6 +230,16 @@ TEST(AtaSmartTest, DisabledSmartRefusesAllButEnable) {
   EXPECT_TRUE(d.NonData(Smart(0xDA)).aborted());
   ASSERT_TRUE(d.NonData(Smart(0xD8)).ok());
   EXPECT_TRUE(d.In(Smart(0xD0, 1), data).ok());
+}
+
+TEST(AtaSmartTest, ADriveWithoutSmartRefusesEveryCommandEvenEnable) {
+  testing_support::TestMachine tm(SsdMachine(sim::Json::parse(R"({"smart": {"supported": false}})")));
+  AtaTestDrive d(tm.machine(), "ssd");
+  std::vector<uint8_t> data(512);
+  EXPECT_TRUE(d.NonData(Smart(0xD8)).aborted());
+  EXPECT_TRUE(d.In(Smart(0xD0, 1), data).aborted());
+  EXPECT_TRUE(d.In(Smart(0xD1, 1), data).aborted());
+  EXPECT_TRUE(d.NonData(Smart(0xDA)).aborted());
 }
 
 // ---- logs

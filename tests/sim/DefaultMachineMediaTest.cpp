@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "AtaCapacity.h"
 #include "AtaTestDrive.h"
 #include "DrivePower.h"
 #include "Machine.h"
@@ -116,3 +118,38 @@ TEST_F(DefaultMachineMedia, NvmeDrivesPowerCycleAndRefuseADelayFault) {
 }
 
 }  // namespace
+
+namespace {
+
+// The capacity a drive reports: its IDENTIFY capacity (ATA) or its total NVM capacity.
+uint64_t ReportedBytes(const sim::Json& drive) {
+  if (drive.value("type", "") == "ata") {
+    const sim::AtaCapacity capacity(drive);
+    return capacity.UserSectors() * capacity.LogicalSectorSize();
+  }
+  return drive.value("capacityBytes", uint64_t{0});
+}
+
+}  // namespace
+
+// A drive whose model names its size ("... 2TB") is about that size, as a real one is.
+TEST(MachineCapacities, ADriveIsTheSizeItsModelNames) {
+  const std::regex size(R"((\d+)\s*(GB|TB)\b)");
+  for (const char* source : {"default", "sata-families"}) {
+    const sim::Json machine =
+        sim::Json::parse(std::string(source) == "default" ? std::string(sim::Machine::DefaultDescription())
+                                                          : testing_support::FixtureText("machines/sata-families.json"));
+    int named = 0;
+    for (const auto& [id, drive] : machine["drives"].items()) {
+      std::smatch found;
+      const std::string model = drive.value("model", "");
+      if (!std::regex_search(model, found, size)) continue;
+      ++named;
+      const double want = std::stod(found[1]) * (found[2] == "TB" ? 1e12 : 1e9);
+      const double have = static_cast<double>(ReportedBytes(drive));
+      EXPECT_GT(have, want * 0.95) << source << " " << id << " " << model;
+      EXPECT_LT(have, want * 1.05) << source << " " << id << " " << model;
+    }
+    EXPECT_GT(named, 5) << source;
+  }
+}

@@ -10,6 +10,7 @@
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "device/DiskKey.h"
+#include "device/SmartAttributes.h"
 
 using namespace qel::trestan;
 
@@ -244,3 +245,48 @@ TEST_F(DeviceMachine, AnUnopenableDriveHasUnknownHealthAndSaysWhy) {
 }
 
 }  // namespace
+
+// The portable SATA drive's bridge on a drive without the SMART feature set: the drive
+// shows no health at all, and its table keeps what it showed.
+TEST_F(DeviceMachine, APortableSataDriveWithoutSmartShowsNoHealthAndKeepsItsTable) {
+  constexpr Drive kPortable{"sata-qj355", "SIMF0107"};
+  const MutableDevice device = open(kPortable);
+  ASSERT_FALSE(device.isNull());
+  ASSERT_TRUE(device->identity().isUsbSataBridge);
+  ASSERT_TRUE(device->identity().smartSupported);
+  ASSERT_GE(device->temperature(), 0);
+  ASSERT_GE(device->unsafePowerLossCount(), 0);
+  SmartAttributes& table = device->smartAttributes();
+  const int rows = table.rowCount();
+  ASSERT_GT(rows, 0);
+  QStringList before;
+  for (int row = 0; row < rows; ++row) before.append(table.index(row, 1).data().toString());
+
+  modifyDrive(kPortable, [](sim::Json& drive) { drive["smart"]["supported"] = false; });
+  clearJournal(kPortable);
+  device->refreshSmart();
+
+  const std::vector<std::pair<const char*, int>> values{
+      {"lifeLeft", device->lifeLeft()},
+      {"temperature", device->temperature()},
+      {"outOfWarranty", device->outOfWarranty()},
+      {"crcErrorCount", device->crcErrorCount()},
+      {"unsafePowerLossCount", device->unsafePowerLossCount()},
+      {"spareBelowThreshold", device->spareBelowThreshold()},
+      {"temperatureCritical", device->temperatureCritical()},
+      {"reliabilityDegraded", device->reliabilityDegraded()},
+      {"readOnly", device->readOnly()}};
+  for (const auto& [name, value] : values) EXPECT_EQ(value, -1) << name;
+  EXPECT_FALSE(device->hasTemperature());
+  ASSERT_EQ(table.rowCount(), rows);
+  for (int row = 0; row < rows; ++row) EXPECT_EQ(table.index(row, 1).data().toString(), before[row]) << row;
+  // The drive was asked who it is (and says: no SMART), and read no SMART data.
+  bool identified = false;
+  for (const sim::Json& entry : journal(kPortable)) {
+    if (entry.value("kind", "") != "ata") continue;
+    const int command = std::stoi(entry["in"].get<std::string>().substr(0, 2), nullptr, 16);
+    EXPECT_NE(command, 0xB0) << entry.dump();
+    identified = identified || command == 0xEC;
+  }
+  EXPECT_TRUE(identified);
+}

@@ -18,6 +18,7 @@
 #include "drive/DriveOverviewPane.h"
 #include "help/HelpPane.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "device/DiskKey.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/PasswordProtectionPane.h"
 #include "widgets/PasswordBox.h"
@@ -67,13 +68,16 @@ class MainWindowDrives : public testing_support::MainWindowTest {
   // Cards and selector entries name the same drives, in the same order.
   void expectInStep(const QStringList& serials) {
     EXPECT_EQ(cardSerials(), serials);
-    ASSERT_EQ(form().comboBoxDriveSelect->count(), serials.size());
-    int i = 0;
+    // A drive's entry stands at the position of its disk number, a separator at every other
+    // of the 32 numbered positions; a drive without a disk number follows them.
+    std::map<int, std::string> expected;
+    int position = 32;
     for (const auto& [key, card] : window_->drivePanes()) {
-      EXPECT_EQ(form().comboBoxDriveSelect->itemData(i).toInt(), key);
-      EXPECT_EQ(form().comboBoxDriveSelect->itemText(i), MainWindow::caption(card->device()));
-      ++i;
+      const std::string text = MainWindow::caption(card->device()).toStdString();
+      expected[key < DiskKey::kFirstUnnumbered ? key : position++] = text;
     }
+    EXPECT_EQ(selectorEntries(), expected);
+    EXPECT_EQ(form().comboBoxDriveSelect->count(), position);
     // The cards' list holds the cards, shown in key order, and one filler below them.
     QLayout* list = form().verticalLayout_11;
     ASSERT_EQ(list->count(), serials.size() + 1);
@@ -104,10 +108,15 @@ TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {
   // A namespace of the drive with three leaves and comes back: the drive stays one card
   // and one entry.
   simctl({"unplug", "nvme-three-ns2"});
-  settle(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(waitUntil([&] {
+    return form().comboBoxDriveSelect->itemText(3) == QStringLiteral("Disk 3,5: VEDRIX-VANDERA HS855");
+  })) << form().comboBoxDriveSelect->itemText(3).toStdString();
   expectInStep(all);
   simctl({"plug", "nvme-three-ns2"});
-  settle(std::chrono::milliseconds(1000));
+  // The entry names the namespace's disk again once the drive has read it.
+  ASSERT_TRUE(waitUntil([&] {
+    return form().comboBoxDriveSelect->itemText(3) == QStringLiteral("Disk 3,4,5: VEDRIX-VANDERA HS855");
+  })) << form().comboBoxDriveSelect->itemText(3).toStdString();
   expectInStep(all);
 
   // A drive that was never shown leaves: nothing shown changes.
@@ -140,8 +149,60 @@ TEST_F(MainWindowDrives, TheDriveShownGoesAndTheLowestRemainingIsShown) {
   ASSERT_TRUE(waitUntil([&] { return window_->drivePanes().size() == 4; }));
   EXPECT_EQ(window_->currentDiskNumber(), 3);
   EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs855));
-  EXPECT_EQ(form().comboBoxDriveSelect->currentIndex(), 0);
+  EXPECT_EQ(form().comboBoxDriveSelect->currentIndex(), 3);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+}
+
+// Position i of the selector is disk i, also past the 32 positions made at start, and stays so
+// as drives leave and come back; a separator shows no drive.
+TEST_F(MainWindowDrives, EachDriveTakesTheSelectorPositionOfItsDiskNumber) {
+  machine_.machine().Modify([](sim::Json& m) {
+    for (sim::Json& node : m["devices"])
+      if (node["id"] == "sata-families-maker") node["diskNumber"] = 40;
+    for (sim::Json& volume : m["volumes"])
+      for (sim::Json& extent : volume["extents"])
+        if (extent["disk"] == 12) extent["disk"] = 40;
+  });
+  MainWindow& w = startWindow();
+  QComboBox* selector = form().comboBoxDriveSelect;
+  const std::map<int, std::string> all{{3, "Disk 3,4,5: VEDRIX-VANDERA HS855"},
+                                       {10, "Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"},
+                                       {18, "Disk 18: BRENMOR-QJ355"},
+                                       {40, "Disk 40: BRENMOR-GH655"},
+                                       {41, "VEDRIX-VANDERA HS755"}};
+  EXPECT_EQ(selectorEntries(), all);
+  EXPECT_EQ(selector->count(), 42);
+  for (int position : {0, 11, 31, 32, 39}) EXPECT_TRUE(isSelectorSeparator(position)) << position;
+
+  selector->setCurrentIndex(40);
+  EXPECT_EQ(w.currentDiskNumber(), 40);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kGh655));
+  // Landing on a separator leaves the drive shown as it is.
+  selector->setCurrentIndex(11);
+  EXPECT_EQ(w.currentDiskNumber(), 40);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kGh655));
+  selector->setCurrentIndex(41);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs755));
+
+  // The portable drive leaves: a separator takes its place and the others keep theirs.
+  simctl({"unplug", "usb-p3-disk"});
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 4; }));
+  std::map<int, std::string> without = all;
+  without.erase(10);
+  EXPECT_EQ(selectorEntries(), without);
+  EXPECT_TRUE(isSelectorSeparator(10));
+  selector->setCurrentIndex(18);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kQj355));
+  selector->setCurrentIndex(40);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kGh655));
+
+  // Back again, it replaces the separator at its disk number and is the drive shown.
+  simctl({"plug", "usb-p3-disk"});
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 5; }));
+  EXPECT_EQ(selectorEntries(), all);
+  EXPECT_EQ(selector->count(), 42);
+  EXPECT_EQ(selector->currentIndex(), 10);
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kPortableNvme));
 }
 
 // Choosing a drive in the selector shows it and asks for its security state once, by the

@@ -110,6 +110,19 @@ class MainWindowTest : public testing::Test {
     return *window_;
   }
   qel::trestan::Ui_MainWindow& form() { return window_->form(); }
+  // The drive selector's entries by position, separators left out.
+  std::map<int, std::string> selectorEntries() {
+    std::map<int, std::string> entries;
+    const QComboBox* selector = form().comboBoxDriveSelect;
+    for (int i = 0; i < selector->count(); ++i)
+      if (!isSelectorSeparator(i)) entries[i] = selector->itemText(i).toStdString();
+    return entries;
+  }
+  bool isSelectorSeparator(int position) {
+    const QComboBox* selector = form().comboBoxDriveSelect;
+    return selector->itemData(position, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator") &&
+           selector->itemText(position).isEmpty();
+  }
   static void setSetting(const char* key, const QVariant& value) {
     QSettings store;
     store.setValue(QLatin1String(key), value);

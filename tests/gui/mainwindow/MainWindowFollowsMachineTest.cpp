@@ -73,13 +73,18 @@ TEST_F(MainWindowFollowsMachine, ADriveUnpluggedLeavesTheSelectorAndEveryPage) {
   const int before = static_cast<int>(w.drivePanes().size());
   const QString gone = MainWindow::caption(form().scrollAreaDriveDetailsWidget->device());
   ASSERT_TRUE(selectorTexts().contains(gone));
+  const int positions = form().comboBoxDriveSelect->count();
+  const int goneAt = form().comboBoxDriveSelect->findText(gone);
 
   simctl({"unplug", "nvme-three"});
   ASSERT_TRUE(waitUntil([&] { return static_cast<int>(w.drivePanes().size()) == before - 1; }))
       << "the drive is still shown";
   EXPECT_FALSE(hasCard(kHs855));
   EXPECT_FALSE(selectorTexts().contains(gone)) << selectorTexts().join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(form().comboBoxDriveSelect->count(), before - 1);
+  // A separator holds its position, so every other entry keeps its own.
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), positions);
+  EXPECT_TRUE(isSelectorSeparator(goneAt));
+  EXPECT_EQ(selectorEntries().size(), before - 1u);
   EXPECT_EQ(form().verticalLayout_11->count(), before);  // the cards and one filler
   // The details page and the pages inside it follow the lowest drive left.
   const Device now = w.drivePanes().begin()->second->device();
@@ -94,7 +99,9 @@ TEST_F(MainWindowFollowsMachine, ADriveUnpluggedLeavesTheSelectorAndEveryPage) {
   simctl({"plug", "nvme-three"});
   ASSERT_TRUE(waitUntil([&] { return static_cast<int>(w.drivePanes().size()) == before; }));
   EXPECT_TRUE(hasCard(kHs855));
-  EXPECT_EQ(form().comboBoxDriveSelect->count(), before);
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), positions);
+  EXPECT_EQ(form().comboBoxDriveSelect->itemText(goneAt), gone);
+  EXPECT_EQ(selectorEntries().size(), static_cast<size_t>(before));
 }
 
 // The only drive leaves: the window shows that there is none, and no entry is left to pick.
@@ -107,7 +114,8 @@ TEST_F(MainWindowFollowsMachine, TheLastDriveUnpluggedLeavesNoDriveToPick) {
 
   simctl({"unplug", "nvme-three"});
   ASSERT_TRUE(waitUntil([&] { return w.drivePanes().empty(); })) << "the drive is still shown";
-  EXPECT_EQ(form().comboBoxDriveSelect->count(), 0);
+  EXPECT_TRUE(selectorEntries().empty());
+  EXPECT_EQ(form().comboBoxDriveSelect->count(), 32);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::NoDrivesPage);
   EXPECT_EQ(form().labelNoDrivesAvailable->text(), QStringLiteral("No supported drives found"));
 }

@@ -107,8 +107,16 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       // Of a row of exclusive buttons (the page buttons) Tab reaches the checked one, and the
       // arrow keys the others.
       auto* grouped = qobject_cast<QAbstractButton*>(w);
+      // Radio buttons that share a parent (Decimal / Hexadecimal) are such a row too: Qt
+      // gives Tab to the checked one only.
+      QList<QAbstractButton*> row;
       if (grouped && grouped->group() && grouped->group()->exclusive()) {
-        const QList<QAbstractButton*> row = grouped->group()->buttons();
+        row = grouped->group()->buttons();
+      } else if (grouped && grouped->autoExclusive() && grouped->isCheckable()) {
+        for (QAbstractButton* sibling : grouped->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+          if (sibling->autoExclusive() && sibling->isCheckable()) row.append(sibling);
+      }
+      if (!row.isEmpty()) {
         EXPECT_TRUE(std::any_of(row.begin(), row.end(), [&seen](QAbstractButton* b) { return seen.count(b) > 0; }))
             << describe(w) << ": no button of its row is reached by Tab";
         EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
@@ -133,6 +141,9 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       if (card->device()->model().contains(modelPart)) {
         form().comboBoxDriveSelect->setCurrentIndex(key);
         ASSERT_TRUE(waitUntil([this] { return form().stackedWidget->currentIndex() == MainWindow::DriveDetailsPage; }));
+        // A user's keys come after the drive's page buttons are shown and laid out.
+        ASSERT_TRUE(waitUntil([this] { return pageButton("pushButtonSummary")->isVisible(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         return;
       }
     FAIL() << "no drive " << modelPart.toStdString();

@@ -146,17 +146,17 @@ TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   // shown. The adapter without a namespace has no disk number: its key lies above them all.
   ASSERT_EQ(w.drivePanes().size(), 5u);
   QComboBox* selector = form().comboBoxDriveSelect;
-  ASSERT_EQ(selector->count(), 5);
-  QStringList captions;
-  for (int i = 0; i < selector->count(); ++i) captions.append(selector->itemText(i));
-  // Every namespace disk of the in-box drive; the drive without a disk is named alone.
-  EXPECT_EQ(captions, (QStringList{QStringLiteral("Disk 3,4,5: VEDRIX-VANDERA HS855"),
-                                   QStringLiteral("Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"),
-                                   QStringLiteral("Disk 12: BRENMOR-GH655"), QStringLiteral("Disk 18: BRENMOR-QJ355"),
-                                   QStringLiteral("VEDRIX-VANDERA HS755")}));
+  // Each entry at its disk number's position, separators at the other 32 numbered positions;
+  // every namespace disk of the in-box drive; the drive without a disk is named alone, after them.
+  EXPECT_EQ(selectorEntries(), (std::map<int, std::string>{{3, "Disk 3,4,5: VEDRIX-VANDERA HS855"},
+                                                           {10, "Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"},
+                                                           {12, "Disk 12: BRENMOR-GH655"},
+                                                           {18, "Disk 18: BRENMOR-QJ355"},
+                                                           {32, "VEDRIX-VANDERA HS755"}}));
+  EXPECT_EQ(selector->count(), 33);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
   EXPECT_EQ(w.currentDiskNumber(), 3);
-  EXPECT_EQ(selector->currentIndex(), 0);
+  EXPECT_EQ(selector->currentIndex(), 3);
   EXPECT_FALSE(selector->isHidden());
   EXPECT_TRUE(form().DriveName->isHidden());
   EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QStringLiteral("HS770000000000000003"));

@@ -47,6 +47,8 @@ bool IsSegmentedDownloadSupported(const uint8_t* id) { return Bit(id, 119, 4); }
 uint16_t GetMinDownloadBlocks(const uint8_t* id) { return Word(id, 234); }
 uint16_t GetMaxDownloadBlocks(const uint8_t* id) { return Word(id, 235); }
 
+bool IsSmartSupported(const uint8_t* id) { return Bit(id, 82, 0); }
+
 bool IsSmartEnabled(const uint8_t* id) {
   if (Bit(id, 85, 0)) return true;
   // Drives of one family report SMART as supported but not as enabled.

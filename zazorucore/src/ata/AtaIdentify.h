@@ -25,6 +25,7 @@ bool IsDownloadMicrocodeSupported(const uint8_t* identify);
 bool IsSegmentedDownloadSupported(const uint8_t* identify);
 uint16_t GetMinDownloadBlocks(const uint8_t* identify);
 uint16_t GetMaxDownloadBlocks(const uint8_t* identify);
+bool IsSmartSupported(const uint8_t* identify);
 bool IsSmartEnabled(const uint8_t* identify);
 uint64_t GetUserCapacity48(const uint8_t* identify);
 uint32_t GetLogicalSectorSize(const uint8_t* identify);

@@ -12,6 +12,7 @@ namespace qel::zazorucore {
 struct DeviceInfo {
   uint8_t isSolidState = 0;
   uint8_t trimSupported = 0;
+  uint8_t smartSupported = 0;            // the drive has the SMART feature set (NVMe: always)
   uint8_t isVendorDrive = 0;             // one of the maker's own drives
   int32_t maxInterfaceGeneration = -1;
   int32_t sataGenerationSupported = -1;

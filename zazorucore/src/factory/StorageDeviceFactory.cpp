@@ -194,6 +194,7 @@ int BuildAta(std::shared_ptr<DevicePath> path, std::shared_ptr<StorageDevice>& o
   }
   info.isSolidState = AtaIdentify::IsNonRotating(identify);
   info.trimSupported = AtaIdentify::IsTrimSupported(identify);
+  info.smartSupported = AtaIdentify::IsSmartSupported(identify);
   info.sanitizeSupported = AtaIdentify::IsSanitizeSupported(identify);
   info.cryptoEraseSupported = AtaIdentify::IsCryptoScrambleSupported(identify);
   info.blockEraseSupported = AtaIdentify::IsBlockEraseSupported(identify);
@@ -305,6 +306,7 @@ DeviceInfo DeviceInfoFromIdentifyController(const uint8_t* identify) {
   DeviceInfo info;
   info.isSolidState = 1;
   info.trimSupported = 1;
+  info.smartSupported = 1;  // the SMART / Health log is mandatory
   info.maxInterfaceGeneration = 3;
   info.cryptoEraseSupported = (identify[524] >> 2) & 1;
   info.namespaceManagementSupported = (identify[256] >> 3) & 1;
