@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -109,6 +110,7 @@ MainWindow::MainWindow(QWidget* parent)
   m_helpWindow->hide();
   ui->setupUi(this);
   setWindowTitle(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  fitToScreen();
   new FocusFrame(this);
   // The pages' scroll areas are no stops of their own: Tab goes to the controls in them,
   // and the area scrolls to show the control that has the focus.
@@ -855,20 +857,62 @@ void MainWindow::createTrayIcon() {
 
 void MainWindow::applyBackground() {
   const QPixmap picture(QString::fromLatin1(kBackground));
-  QPalette shade = palette();
-  shade.setBrush(QPalette::Window, QBrush(withHeader(picture)));
-  setPalette(shade);
+  // A scrolling content carries the background itself, so the header band scrolls with it.
+  QWidget* const target = m_scrolledContent ? m_scrolledContent : static_cast<QWidget*>(this);
+  QPalette shade = target->palette();
+  shade.setBrush(QPalette::Window, QBrush(withHeader(picture, target->size())));
+  target->setPalette(shade);
+}
+
+void MainWindow::fitToScreen() {
+  const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  if (screen) fitInto(screen->availableGeometry().size());
+}
+
+void MainWindow::fitInto(const QSize& room) {
+  if (m_scrolledContent) return;
+  const QSize full = size();
+  if (room.width() >= full.width() && room.height() >= full.height()) return;
+  // The page column moves into a scroll area in its place, straight from one parent to the
+  // other: a column left without a parent for a moment would lose its place in the Tab order.
+  QWidget* content = ui->widgetNewGui;
+  auto* area = new QScrollArea(ui->centralWidget);
+  area->setObjectName(QStringLiteral("windowScrollArea"));
+  area->setFrameShape(QFrame::NoFrame);
+  // No stop of its own: Tab goes to the controls, and the area scrolls to the focused one.
+  area->setFocusPolicy(Qt::NoFocus);
+  ui->horizontalLayout_7->removeWidget(content);
+  content->setFixedSize(full);
+  content->setAutoFillBackground(true);
+  area->setWidget(content);
+  ui->horizontalLayout_7->addWidget(area);
+  ui->centralWidget->setMinimumSize(0, 0);
+  ui->centralWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  m_scrolledContent = content;
+  // Room for the scroll bars the cut needs, where the screen has it.
+  area->verticalScrollBar()->ensurePolished();
+  const int bar = area->verticalScrollBar()->sizeHint().width();
+  bool tall = room.height() < full.height();
+  bool wide = room.width() < full.width();
+  if (tall && !wide) wide = full.width() + bar > room.width();
+  if (wide && !tall) tall = full.height() + bar > room.height();
+  setFixedSize(std::min(room.width(), full.width() + (tall ? bar : 0)),
+               std::min(room.height(), full.height() + (wide ? bar : 0)));
+  TRESTAN_LOG(m_guiLog, spdlog::level::info, "The screen has room for {0}x{1}: the window's content scrolls",
+              room.width(), room.height());
+  applyBackground();
 }
 
 // The window's background: the fade picture with the product's mark and name in the band
 // above the pages, which the form leaves to the background.
-QPixmap MainWindow::withHeader(const QPixmap& fade) const {
+QPixmap MainWindow::withHeader(const QPixmap& fade, const QSize& size) const {
   const qreal ratio = devicePixelRatioF();
-  QPixmap canvas(size() * ratio);
+  QPixmap canvas(size * ratio);
   canvas.setDevicePixelRatio(ratio);
   canvas.fill(Qt::white);
   QPainter painter(&canvas);
-  if (!fade.isNull()) painter.drawTiledPixmap(rect(), fade);
+  const QRect whole(QPoint(0, 0), size);
+  if (!fade.isNull()) painter.drawTiledPixmap(whole, fade);
   const int band = kHeaderBand;
   const int markSize = 48;
   const QRect mark(20, (band - markSize) / 2, markSize, markSize);
@@ -879,11 +923,11 @@ QPixmap MainWindow::withHeader(const QPixmap& fade) const {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(QColor(1, 84, 138));
-  const QRect name(mark.right() + 16, 0, width() - mark.right() - 36, band);
+  const QRect name(mark.right() + 16, 0, size.width() - mark.right() - 36, band);
   painter.drawText(name, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    appPropertyString(AppProperty::FULL_PRODUCT_NAME));
   painter.setPen(QColor(26, 188, 239));
-  painter.drawLine(QPoint(0, band - 1), QPoint(width(), band - 1));
+  painter.drawLine(QPoint(0, band - 1), QPoint(size.width(), band - 1));
   return canvas;
 }
 

@@ -57,6 +57,10 @@ class MainWindow : public QMainWindow {
   // Null where the constructor found no notification area to use.
   SSDSystemTrayIcon* trayIcon() const { return m_trayIcon; }
   PopUpHelpWindow* helpWindow() const { return m_helpWindow; }
+  // Room smaller than the window's fixed size (a small screen at a large scale) gets the
+  // window at the room's size with its content scrolling inside, so no control is out of
+  // reach; the window's screen decides at construction.
+  void fitInto(const QSize& room);
   QTextBrowser* releaseNotesWindow() const { return m_releaseNotes; }
   int progressCount() const { return m_progressCount; }
   int backgroundTaskCount() const { return m_backgroundTasks; }
@@ -224,7 +228,8 @@ class MainWindow : public QMainWindow {
   void createActions();
   void createTrayIcon();
   void applyBackground();
-  QPixmap withHeader(const QPixmap& fade) const;
+  QPixmap withHeader(const QPixmap& fade, const QSize& size) const;
+  void fitToScreen();
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
   // Number of selector positions that stand for disk numbers.
@@ -246,6 +251,8 @@ class MainWindow : public QMainWindow {
   QMenu* m_trayMenu = nullptr;
   QTextBrowser* m_releaseNotes;
   PopUpHelpWindow* m_helpWindow;
+  // The window's content when it scrolls inside a window smaller than itself, else null.
+  QWidget* m_scrolledContent = nullptr;
   TrestanCore* m_core;
   std::unique_ptr<MyPowerEventFilter> m_powerFilter;
   bool m_initialScanDone = false;

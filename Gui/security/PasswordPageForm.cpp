@@ -48,6 +48,12 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   layout->addWidget(header);
   line = hLine(page, "line");
   layout->addWidget(line);
+  // The page's text and controls keep off its edges, as the firmware page's do; the header
+  // and its line run the full width.
+  auto* body = new QVBoxLayout;
+  body->setSpacing(5);
+  body->setContentsMargins(9, 0, 9, 0);
+  layout->addLayout(body);
   auto* top = new QHBoxLayout;
   labelPasswordSplash = new QLabel(page);
   labelPasswordSplash->setObjectName(QStringLiteral("labelPasswordSplash"));
@@ -67,14 +73,14 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   widgetUnlock = picture("widgetUnlock", 100, 100);
   top->addWidget(widgetLock);
   top->addWidget(widgetUnlock);
-  layout->addLayout(top);
+  body->addLayout(top);
   widgetCaution = picture("widgetCaution", 100, 80);
-  layout->addWidget(widgetCaution, 0, Qt::AlignHCenter);
+  body->addWidget(widgetCaution, 0, Qt::AlignHCenter);
   labelWarning = new QLabel(page);
   labelWarning->setObjectName(QStringLiteral("labelWarning"));
   labelWarning->setAlignment(Qt::AlignCenter);
   labelWarning->setWordWrap(true);
-  layout->addWidget(labelWarning);
+  body->addWidget(labelWarning);
   auto* entry = new QHBoxLayout;
   entry->setSpacing(5);
   entry->addStretch(1);
@@ -93,33 +99,33 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   lineEditEnterPassword->setAccessibleName(QCoreApplication::translate("qel::trestan::PasswordPages", "Password"));
   entry->addWidget(lineEditEnterPassword);
   entry->addStretch(1);
-  layout->addLayout(entry);
-  pushButtonCreatePassword = button(page, "pushButtonCreatePassword", layout);
+  body->addLayout(entry);
+  pushButtonCreatePassword = button(page, "pushButtonCreatePassword", body);
   pushButtonCreatePassword->setFocusPolicy(Qt::NoFocus);
   pushButtonCreatePassword->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));  // takes no focus: a shortcut for the keyboard
   if (withChange) {
     lineChange = hLine(page, "lineChange");
-    layout->addWidget(lineChange);
+    body->addWidget(lineChange);
     labelChange = new QLabel(page);
     labelChange->setObjectName(QStringLiteral("labelChange"));
     labelChange->setFixedHeight(40);
     labelChange->setWordWrap(true);
-    layout->addWidget(labelChange);
-    pushButtonChangePwd = button(page, "pushButtonChangePwd", layout);
+    body->addWidget(labelChange);
+    pushButtonChangePwd = button(page, "pushButtonChangePwd", body);
   }
   lineRemove = hLine(page, "lineRemove");
-  layout->addWidget(lineRemove);
+  body->addWidget(lineRemove);
   labelRemove = new QLabel(page);
   labelRemove->setObjectName(QStringLiteral("labelRemove"));
   labelRemove->setMinimumHeight(40);
   labelRemove->setWordWrap(true);
   labelRemove->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  layout->addWidget(labelRemove);
-  pushButtonRemovePwd = button(page, "pushButtonRemovePwd", layout);
+  body->addWidget(labelRemove);
+  pushButtonRemovePwd = button(page, "pushButtonRemovePwd", body);
   labelStatus = new QLabel(page);
   labelStatus->setObjectName(QStringLiteral("labelStatus"));
   labelStatus->setWordWrap(true);
-  layout->addWidget(labelStatus);
+  body->addWidget(labelStatus);
   layout->addStretch(1);
 }
 

@@ -80,6 +80,12 @@ const char* const kStyleSheet =
     "background-color: rgb(26, 188, 239); border-width: 2px; border-radius: 2px; }\n"
     "QComboBox#comboBoxSelectUpdateSource::down-arrow, QComboBox#comboUSBDrives::down-arrow { border: none; "
     "border-left: 1px solid white; image: url(:/ssdpell_images/comboboxDownArrow.png); }\n"
+    // The drop-down part is sized for the whole 16-pixel arrow beside its divider; the
+    // style's own part is narrower and cuts the arrow off.
+    "QComboBox#comboBoxSelectUpdateSource::drop-down, QComboBox#comboUSBDrives::drop-down { "
+    "subcontrol-origin: padding; subcontrol-position: center right; width: 22px; }\n"
+    "QComboBox#comboBoxSelectUpdateSource::down-arrow, QComboBox#comboUSBDrives::down-arrow { "
+    "width: 16px; height: 16px; padding-left: 3px; }\n"
     "QComboBox#comboBoxSelectUpdateSource QAbstractItemView, QComboBox#comboUSBDrives QAbstractItemView { "
     "color: black; background-color: white; }\n"
     "QComboBox#comboBoxSelectUpdateSource:disabled, QComboBox#comboUSBDrives:disabled { "
@@ -130,6 +136,9 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   widgetHeaderUpdate = new HeaderWithHelp(frameGridUpdate);
   widgetHeaderUpdate->setObjectName(QStringLiteral("widgetHeaderUpdate"));
   widgetHeaderUpdate->setFixedHeight(34);
+  // A header is at least 600 wide elsewhere; here it would push the page's right-hand
+  // controls (source selector, importance link, help) beyond its own 478-pixel form.
+  widgetHeaderUpdate->setMinimumWidth(0);
   verticalLayout_5->addWidget(widgetHeaderUpdate);
   auto* line = new QFrame(frameGridUpdate);
   line->setObjectName(QStringLiteral("line"));

@@ -14,6 +14,7 @@
 #include <QTranslator>
 #include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "ScreenRegistry.h"
 #include "TestMachine.h"
@@ -59,10 +60,21 @@ bool renderScreen(const screenshots::Screen& screen, const QDir& out, const QSiz
   return true;
 }
 
+// The screen of --screen, read before the application exists: the offscreen screen is made
+// that size, so the program sees the screen it is shown on.
+QSize screenOption(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--screen") != 0) continue;
+    const QStringList parts = QString::fromLocal8Bit(argv[i + 1]).split(QLatin1Char('x'));
+    if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0) return {parts[0].toInt(), parts[1].toInt()};
+  }
+  return QSize(1920, 1080);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  testing_support::GuiTestApplication guiApplication(argc, argv);
+  testing_support::GuiTestApplication guiApplication(argc, argv, screenOption(argc, argv));
   QApplication& application = guiApplication.application();
 
   QCommandLineParser parser;
