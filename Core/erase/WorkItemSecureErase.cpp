@@ -61,7 +61,7 @@ void WorkItemSecureErase::doWork() {
     // The page checks this too; the erase must not rely on it.
     refusal = checkDriveSafeToErase(drive);
     if (refusal.succeeded())
-      status = drive.isPortableGen2() ? drive.portableSecureErase(&progress) : drive.secureErase(&progress);
+      status = drive.isPortableGen2() ? drive.portableSecureErase(&progress) : recordedSecureErase(drive, &progress);
   }
   if (!refusal.succeeded()) {
     emit taskComplete(refusalMessage(refusal), refusal, QString());

@@ -58,7 +58,7 @@ void WorkItemSuspendResumeErase::doWork() {
     return;
   }
 
-  const int status = drive.secureErase(&progress);
+  const int status = recordedSecureErase(drive, &progress);
   LogStream(2) << "WorkItemSuspendResumeErase::doWork status = " << status << "\n";
   if (status == zazorucore::STATUS_SUCCESS) {
     emit taskComplete(WorkItemSecureErase::outcomeMessage(status), noError(), QString());

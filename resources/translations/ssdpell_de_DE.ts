@@ -1961,6 +1961,18 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
         <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Bitte geben Sie das Master-Passwort ein, um den Passwortschutz vom Gerät zu entfernen. Das Master-Passwort hat %1 Zeichen.
+
+Die ersten %2 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.
+
+Hinweis: Achten Sie bei den letzten 20 Zeichen auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
+        </message>
+        <message>
             <source>Remove Password</source>
             <translation>Passwort entfernen</translation>
         </message>
@@ -2035,6 +2047,10 @@ Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>Eine Passworteinrichtung des Laufwerks mit der Seriennummer %1 wurde nicht abgeschlossen: Das Programm wurde währenddessen beendet. Wenn das Laufwerk jetzt nach einem Passwort fragt, das Sie nicht haben, entfernt dieses Master-Passwort es. Schreiben Sie es auf: Es wird nirgends aufbewahrt, sobald Sie dieses Fenster schließen.</translation>
+        </message>
         <message>
             <source>Create Password</source>
             <translation>Passwort erstellen</translation>
@@ -2520,6 +2536,42 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Sicheres Löschen unterbrochen</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>Das sichere Löschen von %1 (Seriennummer %2) wurde vor seinem Ende unterbrochen, und das Laufwerk hat noch das Passwort, das das Löschen festgelegt hatte.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Das Laufwerk ist gesperrt: Seine Daten können erst nach dem Entsperren gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Das Laufwerk wird beim nächsten Start gesperrt.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Das Löschen jetzt abschließen oder das Laufwerk entsperren und das Passwort entfernen (ein Teil seiner Daten ist möglicherweise schon gelöscht)? „Später“ fragt beim nächsten Start erneut.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Löschen abschließen</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Entsperren</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
         <message>
             <source>Scanning for devices and status...</source>
             <translation>Suche nach Geräten und Status...</translation>
@@ -4206,6 +4258,25 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>Update source</source>
             <translation>Aktualisierungsquelle</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD wird entsperrt</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Das Laufwerk hat das Passwort, das das unterbrochene Löschen festgelegt hatte, nicht angenommen. Führen Sie das sichere Löschen erneut aus, um es abzuschließen</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Laufwerk entsperrt</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive&apos;s data may be erased.</source>
+            <translation>Das Laufwerk ist entsperrt und hat das Passwort, das das Löschen festgelegt hatte, nicht mehr. Das Löschen wurde nicht abgeschlossen: Ein Teil der Daten des Laufwerks ist möglicherweise gelöscht.</translation>
         </message>
     </context>
 </TS>

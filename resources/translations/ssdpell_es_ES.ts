@@ -1961,6 +1961,18 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
         <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Introduzca la contraseña maestra para quitar la protección por contraseña del dispositivo. La contraseña maestra tiene %1 caracteres.
+
+Los %2 primeros caracteres son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.
+
+Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
+        </message>
+        <message>
             <source>Remove Password</source>
             <translation>Quitar contraseña</translation>
         </message>
@@ -2035,6 +2047,10 @@ Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: 
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>La configuración de contraseña de la unidad con número de serie %1 no terminó: el programa se cerró durante ella. Si la unidad pide ahora una contraseña que usted no tiene, esta contraseña maestra la quita. Anótela: no se guarda en ningún sitio una vez cerrada esta ventana.</translation>
+        </message>
         <message>
             <source>Create Password</source>
             <translation>Crear contraseña</translation>
@@ -2520,6 +2536,42 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Borrado seguro interrumpido</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>El borrado seguro de %1 (número de serie %2) se interrumpió antes de terminar, y la unidad aún tiene la contraseña que el borrado había establecido.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>La unidad está bloqueada: sus datos no se pueden leer hasta que se desbloquee.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>La unidad se bloqueará en su próximo arranque.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>¿Terminar ahora el borrado, o desbloquear la unidad y quitar la contraseña (parte de sus datos puede estar ya borrada)? «Más tarde» vuelve a preguntar en el próximo inicio.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Terminar borrado</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Desbloquear</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
+        </message>
         <message>
             <source>Scanning for devices and status...</source>
             <translation>Buscando dispositivos y estado...</translation>
@@ -4206,6 +4258,25 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>Update source</source>
             <translation>Origen de la actualización</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Desbloqueando la SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>La unidad no aceptó la contraseña que había establecido el borrado interrumpido. Vuelva a ejecutar el borrado seguro para terminarlo</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Unidad desbloqueada</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive&apos;s data may be erased.</source>
+            <translation>La unidad está desbloqueada y ya no tiene la contraseña que había establecido el borrado. El borrado no terminó: parte de los datos de la unidad puede estar borrada.</translation>
         </message>
     </context>
 </TS>

@@ -1961,6 +1961,18 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
         <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Veuillez saisir le mot de passe maître pour supprimer la protection par mot de passe de l&apos;appareil. Le mot de passe maître comporte %1 caractères.
+
+Les %2 premiers caractères sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.
+
+Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.</translation>
+        </message>
+        <message>
             <source>Remove Password</source>
             <translation>Supprimer le mot de passe</translation>
         </message>
@@ -2035,6 +2047,10 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>La configuration du mot de passe du disque de numéro de série %1 ne s&apos;est pas terminée : le programme s&apos;est arrêté pendant celle-ci. Si le disque demande maintenant un mot de passe que vous n&apos;avez pas, ce mot de passe maître le supprime. Notez-le : il n&apos;est conservé nulle part une fois cette fenêtre fermée.</translation>
+        </message>
         <message>
             <source>Create Password</source>
             <translation>Créer un mot de passe</translation>
@@ -2520,6 +2536,42 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Effacement sécurisé interrompu</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>L&apos;effacement sécurisé de %1 (numéro de série %2) a été interrompu avant sa fin, et le disque porte encore le mot de passe que l&apos;effacement avait défini.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Le disque est verrouillé : ses données ne peuvent pas être lues tant qu&apos;il n&apos;est pas déverrouillé.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Le disque se verrouillera à son prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Terminer l&apos;effacement maintenant, ou déverrouiller le disque et supprimer le mot de passe (une partie de ses données est peut-être déjà effacée) ? « Plus tard » redemande au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Terminer l&apos;effacement</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Déverrouiller</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
         <message>
             <source>Scanning for devices and status...</source>
             <translation>Recherche des disques et de leur état...</translation>
@@ -4206,6 +4258,25 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>Update source</source>
             <translation>Source de la mise à jour</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Déverrouillage du SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Le disque n&apos;a pas accepté le mot de passe défini par l&apos;effacement interrompu. Relancez l&apos;effacement sécurisé pour le terminer</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Disque déverrouillé</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive&apos;s data may be erased.</source>
+            <translation>Le disque est déverrouillé et ne porte plus le mot de passe défini par l&apos;effacement. L&apos;effacement ne s&apos;est pas terminé : une partie des données du disque est peut-être effacée.</translation>
         </message>
     </context>
 </TS>

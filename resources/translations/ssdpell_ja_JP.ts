@@ -1961,6 +1961,18 @@ If the device has no password set, the user data will remain.</source>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
         <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>デバイスのパスワード保護を解除するにはマスターパスワードを入力してください。マスターパスワードは %1 文字です。
+
+最初の %2 文字はドライブのシリアル番号です。残りの 20 文字は英大文字と英小文字です。
+
+注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
+        </message>
+        <message>
             <source>Remove Password</source>
             <translation>パスワードの解除</translation>
         </message>
@@ -2035,6 +2047,10 @@ Note: For the final 20 characters care is required for any character which is &a
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>シリアル番号 %1 のドライブのパスワード設定は完了しませんでした。設定中にプログラムが終了しました。ドライブが持っていないパスワードを求める場合は、このマスターパスワードで削除できます。書き留めてください。このウィンドウを閉じると、どこにも保存されません。</translation>
+        </message>
         <message>
             <source>Create Password</source>
             <translation>パスワードの作成</translation>
@@ -2520,6 +2536,42 @@ Please reinstall Drive Steward immediately.</source>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>セキュア消去が中断されました</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>%1 (シリアル番号 %2) のセキュア消去は完了前に中断され、ドライブには消去が設定したパスワードが残っています。</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>ドライブはロックされています。ロックを解除するまでデータを読み取ることはできません。</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>ドライブは次回の起動時にロックされます。</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>今すぐ消去を完了しますか、それともドライブのロックを解除してパスワードを削除しますか (データの一部はすでに消去されている可能性があります)?「後で」を選ぶと次回の起動時に再度確認します。</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>消去を完了</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>ロック解除</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
         <message>
             <source>Scanning for devices and status...</source>
             <translation>デバイスと状態をスキャンしています...</translation>
@@ -4206,6 +4258,25 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Update source</source>
             <translation>更新元</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD のロックを解除しています</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>ドライブは中断された消去が設定したパスワードを受け付けませんでした。セキュア消去をもう一度実行して完了してください</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>ドライブのロックを解除しました</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive&apos;s data may be erased.</source>
+            <translation>ドライブのロックが解除され、消去が設定したパスワードはなくなりました。消去は完了していません。ドライブのデータの一部が消去されている可能性があります。</translation>
         </message>
     </context>
 </TS>

@@ -1961,6 +1961,18 @@ If the device has no password set, the user data will remain.</source>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
         <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <translation>Введите мастер-пароль, чтобы снять защиту паролем с устройства. Длина мастер-пароля (символов): %1.
+
+Первые символы (%2) — серийный номер накопителя. Последние 20 символов — заглавные и строчные буквы.
+
+Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
+        </message>
+        <message>
             <source>Remove Password</source>
             <translation>Удалить пароль</translation>
         </message>
@@ -2035,6 +2047,10 @@ Note: For the final 20 characters care is required for any character which is &a
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>Настройка пароля накопителя с серийным номером %1 не завершилась: программа закрылась во время неё. Если накопитель теперь запрашивает пароль, которого у вас нет, этот мастер-пароль его удалит. Запишите его: после закрытия этого окна он нигде не хранится.</translation>
+        </message>
         <message>
             <source>Create Password</source>
             <translation>Создать пароль</translation>
@@ -2520,6 +2536,42 @@ Please reinstall Drive Steward immediately.</source>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Безопасное стирание прервано</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>Безопасное стирание %1 (серийный номер %2) было прервано до завершения, и на накопителе остался пароль, установленный стиранием.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Накопитель заблокирован: его данные нельзя прочитать, пока он не разблокирован.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Накопитель заблокируется при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Завершить стирание сейчас или разблокировать накопитель и удалить пароль (часть его данных, возможно, уже стёрта)? «Позже» спросит снова при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Завершить стирание</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Разблокировать</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
+        </message>
         <message>
             <source>Scanning for devices and status...</source>
             <translation>Поиск устройств и их состояния...</translation>
@@ -4206,6 +4258,25 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Update source</source>
             <translation>Источник обновления</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Разблокировка SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Накопитель не принял пароль, установленный прерванным стиранием. Запустите безопасное стирание снова, чтобы завершить его</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Накопитель разблокирован</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive&apos;s data may be erased.</source>
+            <translation>Накопитель разблокирован, пароля, установленного стиранием, на нём больше нет. Стирание не завершилось: часть данных накопителя может быть стёрта.</translation>
         </message>
     </context>
 </TS>
