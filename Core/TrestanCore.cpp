@@ -56,7 +56,10 @@
 #include "report/WorkItemReportGenerator.h"
 #include "report/WorkItemSaveReport.h"
 #include "report/WorkItemSystemDetails.h"
+#include "erase/EraseRecords.h"
+#include "update/InstallerPackage.h"
 #include "erase/WorkItemFormatNVM.h"
+#include "erase/WorkItemInterruptedErase.h"
 #include "erase/WorkItemOverwrite.h"
 #include "erase/WorkItemSecureErase.h"
 #include "erase/WorkItemSuspendResumeErase.h"
@@ -107,6 +110,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   connect(list, &ActiveDeviceList::storageDeviceAdded, this, &TrestanCore::onStorageDeviceAdded);
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::initialScanFinished);
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::loadAlerts);
+  connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::checkInterruptedErases);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::storageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::onStorageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceUpdated, this, &TrestanCore::storageDeviceUpdated);
@@ -208,6 +212,9 @@ void TrestanCore::startup() {
 
   ++m_runningThreadCount;
   m_workerThread->start();
+  // An install that needed a restart, or that ended the program, left its installer's
+  // folder behind.
+  removeLeftoverInstallerFolders();
 
   if (m_settings.firstRun && GlobalSettings::isInstalledInProgramFiles()) {
     // FirstRun stays set until the registration has succeeded, so a failed one is tried
@@ -487,6 +494,9 @@ void TrestanCore::onStorageDeviceAdded(Device device) {
   bool moved = false;
   m_alertsStore->onStorageDeviceAdded(device, &moved);
   if (moved) emit updateAlerts();
+  // A drive plugged in after the start may be one whose erase was cut short.
+  if (m_eraseCheckDone && !device->isNVMe() && EraseRecords::contains(device->serialNumber()))
+    findInterruptedErases({MutableDevice(device)});
 }
 
 void TrestanCore::onStorageDeviceRemoved(Device device) {
@@ -854,6 +864,39 @@ void TrestanCore::secureErase(Device device, ProgressListener* progressListener)
   // second request for it can be made meanwhile.
   if (progressListener) connectProgressListener(item, progressListener, true);
   else connectToCore(item, true);
+  runWorkItem(item);
+}
+
+void TrestanCore::checkInterruptedErases() {
+  m_eraseCheckDone = true;
+  if (m_shuttingDown || EraseRecords::entries().isEmpty()) return;
+  findInterruptedErases(snapshot());
+}
+
+void TrestanCore::findInterruptedErases(QList<MutableDevice> drives) {
+  if (m_shuttingDown) return;
+  auto* item = new WorkItemFindInterruptedErases(std::move(drives));
+  connect(item, &WorkItemFindInterruptedErases::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
+  enqueue(item);
+}
+
+void TrestanCore::resolveInterruptedErase(Device device, bool finish) {
+  if (m_shuttingDown) return refuse("resolveInterruptedErase", nullptr);
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  WorkItem* item = finish ? static_cast<WorkItem*>(new WorkItemSecureErase(drive))
+                          : static_cast<WorkItem*>(new WorkItemUnlockInterruptedErase(drive));
+  // The user asked for this from a box of its own, so the outcome is told either way, not
+  // only when it failed.
+  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
+  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
+  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
+  connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
+  connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
+  connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
+    emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
+    requestSecurityData(device);
+  });
   runWorkItem(item);
 }
 

@@ -252,6 +252,12 @@ class TrestanCore : public QObject {
   void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
                       qel::trestan::WorkItemControl& workItemControl);
+  // After the initial scan: the drives whose secure erase a crash cut short and that still
+  // hold its password, each told by interruptedEraseFound.
+  void checkInterruptedErases();
+  // The user's answer to interruptedEraseFound: finish the erase, or unlock the drive and
+  // take the erase's password off. The outcome is told by taskComplete.
+  void resolveInterruptedErase(qel::trestan::Device device, bool finish);
   void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
                  bool simpleUser, qel::trestan::ProgressListener* progressListener);
@@ -353,6 +359,9 @@ class TrestanCore : public QObject {
   void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
   void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
+  // A drive whose secure erase was cut short (by a crash) still holds the erase's password.
+  void interruptedEraseFound(qel::trestan::Device device, bool locked);
+
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);
 
@@ -398,6 +407,7 @@ class TrestanCore : public QObject {
 
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
+  void findInterruptedErases(QList<MutableDevice> drives);
   // The relays every TCG and NVMe password item shares.
   void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
   void relayNvme(WorkItemNVMePasswordHelper* item);
@@ -429,6 +439,7 @@ class TrestanCore : public QObject {
   bool m_smartTimerInitialised = false;
   bool m_shuttingDown = false;
   bool m_shutdownComplete = false;
+  bool m_eraseCheckDone = false;  // the start's look at the interrupted erases has been made
   Window m_window = Window::Unknown;
   std::atomic<int> m_runningThreadCount{0};
   std::atomic<int> m_shutdownCallCount{0};

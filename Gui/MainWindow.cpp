@@ -42,6 +42,7 @@
 #include "ui_MainWindow.h"
 #include "update/ShutdownRestartCommon.h"
 #include "widgets/FocusFrame.h"
+#include "security/NVMePasswordProtectionPane.h"
 #include "widgets/QELMessageBox.h"
 #include "widgets/NotesText.h"
 
@@ -334,6 +335,7 @@ void MainWindow::storageDeviceAdded(Device device) {
   const std::string serial = device->serialNumber().toStdString();
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main added device {0}", serial);
   if (m_initialScanDone) setCursor(Qt::WaitCursor);
+  if (m_initialScanDone) offerLeftoverRecoveryFile(device);
 
   const int key = keyOf(device);
   auto* card = new DriveOverviewPane;
@@ -459,6 +461,47 @@ void MainWindow::initialScanFinished() {
     selectKey(key);
   }
   showDetailsPage();
+  // A copy: the pop-up's own event loop may see drives come and go.
+  QList<Device> drives;
+  for (const auto& [key, card] : m_drivePanes) drives.append(card->device());
+  for (const Device& drive : drives) offerLeftoverRecoveryFile(drive);
+}
+
+// A password setup that an earlier run did not see to its end left the drive's master
+// password in a recovery file: the user sees it once, then the file goes.
+void MainWindow::offerLeftoverRecoveryFile(Device device) {
+  if (m_unattended || !device->isValid()) return;  // kept until someone can read it
+  auto* nvme = ui->scrollAreaDriveDetailsWidget->findChild<NVMePasswordProtectionPane*>();
+  // The page's own setup keeps its file until the setup's outcome.
+  if (nvme && nvme->device() == device && nvme->isSetupRunning()) return;
+  NVMePasswordProtectionPane::offerLeftoverRecoveryFile(device->serialNumber(), this);
+}
+
+void MainWindow::interruptedEraseFound(Device device, bool locked) {
+  GUI_TRACE();
+  const QString title = tr("Secure erase interrupted");
+  QString text = tr("The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive "
+                    "still holds the password the erase had set.")
+                     .arg(device->model(), device->serialNumber());
+  text += QLatin1Char(' ') + (locked ? tr("The drive is locked: its data cannot be read until it is unlocked.")
+                                     : tr("The drive will lock at its next start."));
+  text += QStringLiteral("\n\n") +
+          tr("Finish the erase now, or unlock the drive and remove the password (part of its data may already be "
+             "erased)? Later asks again at the next start.");
+  TRESTAN_LOG(m_guiLog, spdlog::level::warn, "Interrupted erase found on s/n {0}", device->serialNumber().toStdString());
+  if (m_unattended) {
+    modalPopup(title, text);
+    return;
+  }
+  QELMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    tr("Finish erase"), tr("Unlock"), tr("Later"), tr("OK"), this);
+  box.setObjectName(QStringLiteral("interruptedEraseBox"));
+  box.setDefaultButton(QMessageBox::Cancel);
+  const int answer = box.exec();
+  if (answer == QMessageBox::Yes) emit resolveInterruptedErase(device, true);
+  else if (answer == QMessageBox::No) emit resolveInterruptedErase(device, false);
+  else TRESTAN_LOG(m_guiLog, spdlog::level::info, "Interrupted erase of s/n {0} left for later",
+                   device->serialNumber().toStdString());
 }
 
 void MainWindow::showDriveDetails(Device device) {

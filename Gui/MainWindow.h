@@ -123,6 +123,9 @@ class MainWindow : public QMainWindow {
   void triggerSecureEraseClicked();
   void enableUpdateLocationOptionSignal(bool enable);
   void toggleEnableUpdateButtonWhenVersionsEqual(bool enable);
+  // The user's answer about a drive whose erase a crash cut short: finish it (true), or
+  // unlock the drive and take the erase's password off (false).
+  void resolveInterruptedErase(qel::trestan::Device device, bool finish);
 
  public slots:
   // Drives (arrival, removal, selection).
@@ -141,6 +144,10 @@ class MainWindow : public QMainWindow {
   void securityError(QString message, int status, qel::trestan::Device device);
   void unlockDrive(qel::trestan::Device device);
   void driveUnlocked();
+  // A drive still holds the password of a secure erase that a crash cut short: the user
+  // chooses to finish the erase, unlock the drive, or decide at a later start.
+  void interruptedEraseFound(qel::trestan::Device device, bool locked);
+  void offerLeftoverRecoveryFile(qel::trestan::Device device);
 
   // The disk rescan: retries runs of diskpart's RESCAN.
   void rescanDrives(int retries);

@@ -337,6 +337,8 @@ void MainWindow::connectCoreToWindow() {
   WIRE(core, TrestanCore, stopProgress, this, MainWindow, stopProgress);
   WIRE(core, TrestanCore, taskComplete, this, MainWindow, taskComplete);
   WIRE(core, TrestanCore, notify, this, MainWindow, notify);
+  WIRE(core, TrestanCore, interruptedEraseFound, this, MainWindow, interruptedEraseFound);
+  WIRE(this, MainWindow, resolveInterruptedErase, core, TrestanCore, resolveInterruptedErase);
 }
 
 // The SMART page of the drive details.

@@ -9,6 +9,8 @@ inline constexpr const char* kRunInBackground = "RunInBackground";
 inline constexpr const char* kLogVerbose = "LogVerbose";
 inline constexpr const char* kLogToConsole = "LogToConsole";
 inline constexpr const char* kLocaleName = "LocaleName";
+// The private folders of downloaded installers that are still to be removed.
+inline constexpr const char* kInstallerFolders = "InstallerFolders";
 
 inline constexpr const char* kSystemEvents = "EnableSystemEventsSettings";
 inline constexpr const char* kAvailableUpdates = "EnableAvailableUpdatesSettings";

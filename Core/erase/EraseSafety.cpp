@@ -6,6 +6,7 @@
 #include "app/LogStream.h"
 #include "common/Status.h"
 #include "device/DeviceImpl.h"
+#include "erase/EraseRecords.h"
 #include "security/SecurityInfo.h"
 
 namespace qel::trestan {
@@ -92,6 +93,39 @@ QString ataStateAfterFailedErase(DeviceImpl& device) {
                                      "The password the erase had set is still on the drive, which will lock at "
                                      "its next start. Run the secure erase again to finish it and remove the "
                                      "password.");
+}
+
+int recordedSecureErase(DeviceImpl& device, zazorucore::QELProgress* progress) {
+  using namespace zazorucore;
+  if (device.isNVMe()) return device.secureErase(progress);  // a format: no password involved
+  const QString serial = device.serialNumber();
+  // Before the drive is touched: a kill at any later point must find the entry. (Only the
+  // maker's drives, which the program erases, have their serial number read.)
+  if (serial.isEmpty()) return device.secureErase(progress);
+  EraseRecords::add(serial, device.model());
+  const int status = device.secureErase(progress);
+  bool untouched = false;
+  switch (status) {
+    case STATUS_SUCCESS:  // a finished erase takes its password with it
+    case STATUS_UNMOUNT_LOCK_FAILED:
+    case STATUS_UNMOUNT_DISMOUNT_FAILED:
+    case STATUS_UNMOUNT_OFFLINE_FAILED:
+    case STATUS_DRIVE_FROZEN:
+    case STATUS_NO_SECURITY_FEATURE:
+    case STATUS_RAID_MEMBER:
+    case STATUS_PASSWORD_RETRIES_EXCEEDED: untouched = true; break;
+    default: break;
+  }
+  if (!untouched) {
+    // Cut short after it started: the entry stays while the drive holds a password (or
+    // cannot be asked).
+    const int word = device.readSecurityWord();
+    SecurityInfo info;
+    if (word >= 0) info.setFromWord(static_cast<ushort>(word));
+    untouched = word >= 0 && !info.isEnabled();
+  }
+  if (untouched) EraseRecords::remove(serial);
+  return status;
 }
 
 }  // namespace qel::trestan

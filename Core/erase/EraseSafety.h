@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/ErrorCondition.h"
+#include "device/QELProgress.h"
 
 namespace qel::trestan {
 
@@ -26,5 +27,10 @@ bool namespaceHasNoDisk(const DeviceImpl& device, uint32_t nsid);
 // in the drive object and returns a sentence (with a leading blank) saying what state the
 // drive was left in when its password protection is still on; empty otherwise.
 QString ataStateAfterFailedErase(DeviceImpl& device);
+
+// The drive's own secure erase (DeviceImpl::secureErase) with its entry in EraseRecords for
+// an ATA drive: made before the erase may set its password, removed once the drive is known
+// not to hold it (the erase finished, or failed before or after the password).
+int recordedSecureErase(DeviceImpl& device, zazorucore::QELProgress* progress);
 
 }  // namespace qel::trestan

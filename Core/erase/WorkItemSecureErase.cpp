@@ -69,7 +69,7 @@ void WorkItemSecureErase::doWork() {
     refusal = checkDriveSafeToErase(drive);
     if (refusal.succeeded()) {
       AtaFailureText::takeReason();  // only what the erase's own commands answer counts
-      status = drive.isPortableGen2() ? drive.portableSecureErase(&progress) : drive.secureErase(&progress);
+      status = drive.isPortableGen2() ? drive.portableSecureErase(&progress) : recordedSecureErase(drive, &progress);
       if (status == zazorucore::STATUS_ATA_ERROR) reason = AtaFailureText::takeReason();
     }
   }

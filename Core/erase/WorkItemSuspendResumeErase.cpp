@@ -60,7 +60,7 @@ void WorkItemSuspendResumeErase::doWork() {
   }
 
   AtaFailureText::takeReason();  // only what the erase's own commands answer counts
-  const int status = drive.secureErase(&progress);
+  const int status = recordedSecureErase(drive, &progress);
   const QString reason = status == zazorucore::STATUS_ATA_ERROR ? AtaFailureText::takeReason() : QString();
   LogStream(2) << "WorkItemSuspendResumeErase::doWork status = " << status << "\n";
   if (status == zazorucore::STATUS_SUCCESS) {

@@ -1,8 +1,10 @@
 #pragma once
 // Where a downloaded installer is kept until it runs: a folder of its own, made for this
 // one package inside the user's temporary folder and open to the user alone, so no other
-// program can replace the file between its writing and its start. The file is left there
-// after the install, as the installers expect.
+// program can replace the file between its writing and its start. The folder is removed
+// once the install has ended; one whose install asks for a restart (which may still need
+// the file), or that a program end during the install left behind, is removed at the next
+// start. The settings keep the folders still to be removed, so a start removes only its own.
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -17,5 +19,11 @@ namespace qel::trestan {
 // `temporaryFolder` replaces the user's temporary folder (tests).
 ErrorCondition saveInstallerPackage(const std::vector<uint8_t>& package, const QString& fileName, QString& path,
                                     const QString& temporaryFolder = QString());
+
+// Removes the private folder of a package that saveInstallerPackage saved (its path) and
+// forgets it. Any other path is left alone. False when the folder stays.
+bool removeInstallerFolder(const QString& packagePath);
+// Removes every folder still to be removed from an earlier run; the number removed.
+int removeLeftoverInstallerFolders();
 
 }  // namespace qel::trestan

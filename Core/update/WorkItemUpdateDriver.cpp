@@ -56,6 +56,9 @@ ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image,
     *resetKind = waitForRemoval(progress) ? 0 : 1;
   }
   if (result.succeeded() && *resetKind != 0) driver.setResetRequired();
+  // The file has done its work unless the install goes on after a restart: then the next
+  // start removes it.
+  if (!(installer.started() && installer.exitCode() == kRestartRequired)) removeInstallerFolder(path);
   if (software) software->setInstallResetKind(result.succeeded() ? *resetKind : 0);
   return result;
 }

@@ -65,6 +65,9 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   installer.setStopRequest([&control] { return control.isAbortRequested(); });
   const ErrorCondition result = installer.execute();
   progress.update(100);
+  // The file has done its work unless the install goes on after a restart: then the next
+  // start removes it.
+  if (!(installer.started() && installer.exitCode() == kRestartRequired)) removeInstallerFolder(path);
   if (!installer.started()) {
     LogStream(0) << "The installer " << path << " could not be started\n";
     return ErrorCondition(kToolsUpdateFailed, TrestanCategory());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "security/SecurityStyle.h"
 #include "widgets/QELMessageBox.h"
@@ -76,7 +77,26 @@ MasterRemovePasswordPopUp::MasterRemovePasswordPopUp(QWidget* parent) : QDialog(
 }
 
 bool MasterRemovePasswordPopUp::acceptable(const QString& text) const {
-  return text.size() == kCodeLength && isLettersAndDigits(text);
+  return text.size() == codeLength() && allowedCharacters(text);
+}
+
+// Letters and digits; a master password also the other characters of the drive's serial.
+bool MasterRemovePasswordPopUp::allowedCharacters(const QString& text) const {
+  if (isLettersAndDigits(text)) return true;
+  if (revertMode || serialNumber.isEmpty()) return false;
+  for (const QChar c : text)
+    if (!isLettersAndDigits(QString(c)) && !serialNumber.contains(c)) return false;
+  return true;
+}
+
+int MasterRemovePasswordPopUp::codeLength() const {
+  if (revertMode || serialNumber.isEmpty()) return kCodeLength;
+  return static_cast<int>(serialNumber.size()) + kMasterLetters;
+}
+
+void MasterRemovePasswordPopUp::setSerialNumber(const QString& serial) {
+  serialNumber = serial;
+  LineEditMaster->setMaxLength(std::max(64, codeLength()));
 }
 
 void MasterRemovePasswordPopUp::setRevertMode() {
@@ -97,11 +117,20 @@ void MasterRemovePasswordPopUp::setPsidTexts() {
         tr("<b>NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.</b></html>"));
     pushButtonRemove->setText(tr("Revert Device"));
   } else {
-    labelImportExportPassword->setText(
-        tr("Please enter the master password to remove password protection from the device.The master password is "
-           "32 characters.\n\nThe first 12 characters are the drive serial number. The final 20 characters are "
-           "uppercase / lowercase letters.\n\nNote: For the final 20 characters care is required for any character "
-           "which is 'I/l', this could be either uppercase 'i' or lowercase 'L'."));
+    if (codeLength() == kCodeLength)
+      labelImportExportPassword->setText(
+          tr("Please enter the master password to remove password protection from the device.The master password is "
+             "32 characters.\n\nThe first 12 characters are the drive serial number. The final 20 characters are "
+             "uppercase / lowercase letters.\n\nNote: For the final 20 characters care is required for any "
+             "character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'."));
+    else
+      labelImportExportPassword->setText(
+          tr("Please enter the master password to remove password protection from the device. The master password "
+             "is %1 characters.\n\nThe first %2 characters are the drive serial number. The final 20 characters "
+             "are uppercase / lowercase letters.\n\nNote: For the final 20 characters care is required for any "
+             "character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.")
+              .arg(codeLength())
+              .arg(serialNumber.size()));
     pushButtonRemove->setText(tr("Remove Password"));
   }
   labelFailedPassword->setText(tr("Master password is incorrect"));
@@ -136,15 +165,15 @@ void MasterRemovePasswordPopUp::keyPressed(QKeyEvent* event) {
   }
   if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
     labelFailedPassword->hide();
-    if (text.size() != kCodeLength) pushButtonRemove->setEnabled(false);
+    if (text.size() != codeLength()) pushButtonRemove->setEnabled(false);
     return;
   }
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && acceptable(text) && !requestPending) {
     onPushButtonRemoveClicked();
     return;
   }
-  if (isLettersAndDigits(text)) {
-    if (requestPending || text.size() != kCodeLength) {
+  if (allowedCharacters(text)) {
+    if (requestPending || text.size() != codeLength()) {
       pushButtonRemove->setEnabled(false);
     } else {
       labelFailedPassword->hide();
@@ -161,7 +190,7 @@ void MasterRemovePasswordPopUp::onPushButtonRemoveClicked() {
   pushButtonCancel->setEnabled(false);
   if (revertFailed) return;
   const QString text = LineEditMaster->text();
-  if (!isLettersAndDigits(text)) {
+  if (!allowedCharacters(text)) {
     setCursor(Qt::ArrowCursor);
     pushButtonCancel->setEnabled(true);
     illegalCharacter();

@@ -1,7 +1,8 @@
 #pragma once
-// The dialog in which the user types the 32-character code that removes a drive's password
-// protection: the master password of an NVMe-kind drive, or (revert mode) the PSID printed
-// on the drive. The code is masked while typed, like every password of the program.
+// The dialog in which the user types the code that removes a drive's password protection:
+// the master password of an NVMe-kind drive (its serial number and 20 letters, so as long as
+// the serial makes it), or (revert mode) the 32-character PSID printed on the drive. The
+// code is masked while typed, like every password of the program.
 #include <QDialog>
 #include <QLineEdit>
 
@@ -29,12 +30,17 @@ class MasterRemovePasswordPopUp : public QDialog {
   Q_OBJECT
 
  public:
-  static constexpr int kCodeLength = 32;
+  static constexpr int kCodeLength = 32;        // a PSID, and the master password of a 12-character serial
+  static constexpr int kMasterLetters = 20;     // the letters after the serial in a master password
 
   explicit MasterRemovePasswordPopUp(QWidget* parent = nullptr);
 
   void setRevertMode();
   void setPsidTexts();
+  // The drive's serial number, which begins its master password: it sets the length the
+  // master password must have and the characters besides letters and digits it may hold.
+  void setSerialNumber(const QString& serial);
+  int codeLength() const;
   void showRemoved();
   void showFailure();
   void showRetriesExceeded();
@@ -64,11 +70,13 @@ class MasterRemovePasswordPopUp : public QDialog {
 
  private:
   bool acceptable(const QString& text) const;
+  bool allowedCharacters(const QString& text) const;
   void illegalCharacter();
 
   bool revertMode = false;
   bool requestPending = false;
   bool revertFailed = false;
+  QString serialNumber;
 };
 
 }  // namespace qel::trestan

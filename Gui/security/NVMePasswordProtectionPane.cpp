@@ -112,6 +112,38 @@ QString NVMePasswordProtectionPane::recoveryFileFor(const QString& serial) {
          QStringLiteral("-recovery.txt");
 }
 
+bool NVMePasswordProtectionPane::offerLeftoverRecoveryFile(const QString& serial, QWidget* parent) {
+  const QString path = recoveryFileFor(serial);
+  QFile file(path);
+  if (!file.exists()) return false;
+  if (!file.open(QIODevice::ReadOnly)) {
+    LogStream(0) << "The recovery file " << path << " cannot be read: " << file.errorString() << "\n";
+    return false;
+  }
+  // The two lines of text, an empty line, then the master password.
+  const QByteArray content = file.readAll();
+  file.close();
+  const qsizetype start = content.indexOf("\n\n");
+  QString master = start < 0 ? QString() : QString::fromUtf8(content.mid(start + 2));
+  if (!master.startsWith(serial) || master.size() != serial.size() + 20) {
+    LogStream(0) << "The recovery file " << path << " holds no master password of " << serial << "; left as it is\n";
+    master.fill(QLatin1Char(' '));
+    return false;
+  }
+  LogStream(1) << "A recovery file of " << serial << " was left by a password setup that did not finish\n";
+  MasterPasswordPopUp popUp(parent);
+  popUp.setMasterPassword(master);
+  popUp.setRecoveryNote(tr("A password setup of the drive with serial number %1 did not finish: the program ended "
+                           "during it. If the drive now asks for a password that you do not have, this master "
+                           "password removes it. Write it down: it is not kept anywhere once you close this "
+                           "window.")
+                            .arg(serial));
+  popUp.exec();
+  master.fill(QLatin1Char(' '));
+  if (!QFile::remove(path)) LogStream(0) << "Failed to delete recovery file " << path << "\n";
+  return true;
+}
+
 void NVMePasswordProtectionPane::hideAll() {
   for (QWidget* w : std::initializer_list<QWidget*>{form.pushButtonCreatePassword, form.labelPasswordSplash,
                                                     form.lablePassword, form.lineEditEnterPassword, form.labelStatus,
@@ -532,6 +564,7 @@ void NVMePasswordProtectionPane::on_RemovePwdButtonClicked() {
     return;
   }
   TRESTAN_PAGE_INFO("Remove Password requested for device {0}", serial());
+  masterRemovePopUp.setSerialNumber(serial());
   masterRemovePopUp.setPsidTexts();
   masterRemovePopUp.exec();
   refresh();

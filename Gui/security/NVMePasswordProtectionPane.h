@@ -41,6 +41,8 @@ class NVMePasswordProtectionPane : public QWidget {
   void refresh();
   int pageState() const { return state; }
   Device device() const { return m_device; }
+  // A setup of this page waits for its outcome (and keeps its recovery file meanwhile).
+  bool isSetupRunning() const { return !recoveryFilePath.isEmpty(); }
   int unlockFailureCount() const { return failures::count(unlockFailures, serial()); }
 
   // 20 letters drawn from A-Z and a-z with the system's secure random source.
@@ -48,6 +50,11 @@ class NVMePasswordProtectionPane : public QWidget {
   // serial number + "-recovery.txt" in the per-user application-data folder; a serial with
   // anything but letters, digits, "-" and "_" has those replaced and a digest added.
   static QString recoveryFileFor(const QString& serial);
+  // The recovery file of the drive that an earlier run left behind (it ended during a
+  // password setup): its master password is shown once, in a master password pop-up of
+  // its own, and the file is removed. False when the drive has none, or when the file
+  // holds no master password of this drive (it is then left alone).
+  static bool offerLeftoverRecoveryFile(const QString& serial, QWidget* parent);
 
   PasswordPageForm form;
   PasswordPopUp passwordPopUp;

@@ -759,7 +759,7 @@ Sperre wird aktiviert.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
-            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
             <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Das Benutzerpasswort hat 8 bis 32 Zeichen: a bis z, A bis Z und 0 bis 9, ohne Leerzeichen. Beim Festlegen erzeugt das Programm ein Master-Passwort mit 32 Zeichen: die Seriennummer des Laufwerks, gefolgt von 20 Buchstaben. Das Master-Passwort wird nur einmal angezeigt und ist die einzige Möglichkeit, das Benutzerpasswort zu entfernen: Bewahren Sie es sicher auf.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Benutzerpasswort vergessen haben:&lt;/b&gt; Entfernen Sie den Passwortschutz mit dem Master-Passwort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“. Auf einem anderen Computer benötigt das gesperrte Laufwerk dieses Programm zum Entsperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Den Passwortschutz Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das Master-Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
@@ -803,7 +803,7 @@ Sperre wird aktiviert.</translation>
             <translation>&lt;h2&gt;Sicheres Löschen  &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
         </message>
         <message>
@@ -1254,7 +1254,7 @@ Sperre wird aktiviert.</translation>
             <translation>Zustand</translation>
         </message>
         <message>
-            <source>SSD&apos;s Sensor Temperature</source>
+            <source>SSD's Sensor Temperature</source>
             <translation>Temperatur des SSD-Sensors</translation>
         </message>
         <message>
@@ -1993,7 +1993,7 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
             <translation>Sie steht auf dem Geräteetikett als Opal PSID oder kann aus dem 2D-Code (Data Matrix) gelesen werden (angezeigt als Seriennummer,PSID)&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
-            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <source>Care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.&lt;p&gt;&lt;p&gt;</source>
             <translation>Achten Sie besonders auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
@@ -2005,7 +2005,7 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
 
 The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
 
-Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Bitte geben Sie das Master-Passwort ein, um den Passwortschutz vom Gerät zu entfernen. Das Master-Passwort hat 32 Zeichen.
 
 Die ersten 12 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.
@@ -2040,6 +2040,18 @@ Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/
  Maximale Anzahl an Passwortversuchen überschritten.
  Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
         </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Bitte geben Sie das Master-Passwort ein, um den Passwortschutz vom Gerät zu entfernen. Das Master-Passwort hat %1 Zeichen.
+
+Die ersten %2 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.
+
+Hinweis: Achten Sie bei den letzten 20 Zeichen auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
@@ -2060,7 +2072,7 @@ Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/
             <translation>Passwortschutz</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
         </message>
         <message>
@@ -2133,6 +2145,10 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <source>Password Rejected</source>
             <translation>Passwort abgelehnt</translation>
         </message>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>Eine Passworteinrichtung des Laufwerks mit der Seriennummer %1 wurde nicht abgeschlossen: Das Programm wurde währenddessen beendet. Wenn das Laufwerk jetzt nach einem Passwort fragt, das Sie nicht haben, entfernt dieses Master-Passwort es. Schreiben Sie es auf: Es wird nirgends aufbewahrt, sobald Sie dieses Fenster schließen.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PasswordPages</name>
@@ -2168,7 +2184,7 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>Passwortschutz</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
         </message>
         <message>
@@ -2208,7 +2224,7 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>Passwort ändern</translation>
         </message>
         <message>
-            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <source>The drive's security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
             <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren: Bis das Laufwerk vom USB-Anschluss getrennt und wieder angeschlossen wird, kann kein Passwort festgelegt, geändert, entfernt oder geprüft werden.</translation>
         </message>
         <message>
@@ -2351,7 +2367,7 @@ Das Fenster wird geschlossen, wenn das Passwort entfernt wurde</translation>
             <translation>Das Master-Passwort hat 32 Zeichen. Die ersten 12 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.</translation>
         </message>
         <message>
-            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <source>Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Hinweis: Achten Sie bei den letzten 20 Zeichen besonders auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
         </message>
         <message>
@@ -2434,7 +2450,7 @@ Klicken Sie erneut auf „Schließen“, sobald Sie es sicher gespeichert haben.
             <translation>Wenn Sie Ihr Benutzerpasswort vergessen haben, können Sie das Gerät auf der Seite „Sicheres Löschen“ zurücksetzen, &lt;b&gt;dabei werden jedoch alle Ihre Daten gelöscht.&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Auf Ihrer Portable SSD ist kein Passwort festgelegt, und das Gerät ist derzeit entsperrt.  Wenn Sie ein Passwort festlegen möchten, klicken Sie auf „Passwort festlegen“, um die Sperre einzurichten.</translation>
         </message>
         <message>
@@ -2611,6 +2627,42 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         <message>
             <source>Drive</source>
             <translation>Laufwerk</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Sicheres Löschen unterbrochen</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>Das sichere Löschen von %1 (Seriennummer %2) wurde vor seinem Ende unterbrochen, und das Laufwerk hat noch das Passwort, das das Löschen festgelegt hatte.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Das Laufwerk ist gesperrt: Seine Daten können erst nach dem Entsperren gelesen werden.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Das Laufwerk wird beim nächsten Start gesperrt.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Das Löschen jetzt abschließen oder das Laufwerk entsperren und das Passwort entfernen (ein Teil seiner Daten ist möglicherweise schon gelöscht)? „Später“ fragt beim nächsten Start erneut.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Löschen abschließen</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Entsperren</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Später</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3325,7 +3377,7 @@ Um das Update später abzuschließen, ist ein Neustart erforderlich.</translatio
             <translation>Wichtiges</translation>
         </message>
         <message>
-            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <source>WARNING: Clicking the 'Install' button will close this instance of %1 during the install process</source>
             <translation>WARNUNG: Durch Klicken auf die Schaltfläche „Installieren“ wird diese Instanz von %1 während der Installation geschlossen</translation>
         </message>
         <message>
@@ -3928,8 +3980,104 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
             <translation>&lt;h2&gt;Firmware-Update&lt;/h2&gt;&lt;p&gt;Zeigt die auf dem Laufwerk installierte Firmware-Version und ob der Update-Server eine neuere anbietet. Ein roter Punkt bedeutet, dass ein Update verfügbar ist, ein grüner, dass das Laufwerk aktuell ist, und ein gelber, dass die Antwort noch aussteht oder ein Update auf einen Neustart, ein Herunterfahren oder ein Aus- und Einschalten wartet.&lt;/p&gt;&lt;p&gt;Wählen Sie die Quelle des Updates: &lt;b&gt;Update aus dem Internet&lt;/b&gt; (der Update-Server) oder &lt;b&gt;Update aus Datei&lt;/b&gt; (eine vom VEDRIX-Kundendienst bereitgestellte Firmware-Datei oder ein Paket). Klicken Sie auf &lt;b&gt;Aktualisieren&lt;/b&gt; und bestätigen Sie; schalten Sie den Computer nicht aus und entfernen Sie das Laufwerk nicht, bevor das Update abgeschlossen ist.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive's data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Einstufung der Updates&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: Das Update bringt Verbesserungen, die die meisten Benutzer nicht benötigen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Empfohlen&lt;/b&gt;: Das Update wird allen Benutzern des Laufwerks empfohlen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Wichtig&lt;/b&gt;: Das Update behebt einen Fehler, der die Daten oder den Betrieb des Laufwerks beeinträchtigen kann; installieren Sie es so bald wie möglich.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Das Benutzerpasswort hat 8 bis 32 Zeichen: a bis z, A bis Z und 0 bis 9, ohne Leerzeichen. Beim Festlegen erzeugt das Programm ein Master-Passwort mit 32 Zeichen: die Seriennummer des Laufwerks, gefolgt von 20 Buchstaben. Das Master-Passwort wird nur einmal angezeigt und ist die einzige Möglichkeit, das Benutzerpasswort zu entfernen: Bewahren Sie es sicher auf.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Benutzerpasswort vergessen haben:&lt;/b&gt; Entfernen Sie den Passwortschutz mit dem Master-Passwort.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“. Auf einem anderen Computer benötigt das gesperrte Laufwerk dieses Programm zum Entsperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Den Passwortschutz Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das Master-Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Wählen Sie ein Passwort aus 4 bis 32 Buchstaben (a bis z, A bis Z) und Ziffern (0 bis 9) ohne Leerzeichen sowie einen Hinweis mit mindestens 4 Zeichen, der Pflicht ist. Nach dem Aus- und Wiedereinschalten ist das Laufwerk gesperrt, bis das Passwort eingegeben wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Passwort verloren haben:&lt;/b&gt; Das Passwort lässt sich nicht wiederherstellen. Das Laufwerk kann nur durch sicheres Löschen wieder nutzbar gemacht werden, wobei alle Daten darauf gelöscht werden.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“. Auf einem anderen Computer benötigt das gesperrte Laufwerk dieses Programm zum Entsperren.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ein vorhandenes Passwort ändern:&lt;/b&gt; Klicken Sie bei entsperrtem Laufwerk auf „Passwort ändern“ und geben Sie das neue Passwort und den Hinweis ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Die Passwortsperre Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das aktuelle Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Passwortschutz&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Passwort festlegen:&lt;/b&gt; Wählen Sie ein Passwort mit 8 bis 32 Zeichen: a bis z, A bis Z und 0 bis 9, ohne Leerzeichen. Nach dem Aus- und Wiedereinschalten ist das Laufwerk gesperrt, bis das Passwort eingegeben wird.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Wenn Sie Ihr Passwort verloren haben:&lt;/b&gt; Das Passwort lässt sich nicht wiederherstellen. Das Laufwerk kann nur auf der Seite „Sicheres Löschen“ mit seiner PSID zurückgesetzt werden; sie ist als 32 alphanumerische Zeichen auf das Laufwerk gedruckt oder aus seinem 2D-Code lesbar. Beim Zurücksetzen werden alle Daten auf dem Laufwerk gelöscht.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ihre Portable SSD entsperren:&lt;/b&gt; Geben Sie das Passwort in das Passwortfeld ein und klicken Sie auf „Gerät entsperren“.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Ein vorhandenes Passwort ändern:&lt;/b&gt; Klicken Sie auf „Passwort ändern“ und geben Sie das aktuelle und das neue Passwort ein.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Die Passwortsperre Ihrer Portable SSD entfernen:&lt;/b&gt; Klicken Sie auf „Passwort entfernen“ und geben Sie das aktuelle Passwort ein.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Zeigt die Attribute der Selbstüberwachung (SMART, Self-Monitoring, Analysis and Reporting Technology). Sie helfen Ihnen zu beurteilen, ob eine SSD ein Problem hat. &lt;p&gt;Die SMART-Attribute gliedern sich in:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Lebensdauer – Werte, die die Lebensdauer der SSD anzeigen oder beeinflussen &lt;/li&gt;&lt;li&gt;Funktion – der allgemeine Betrieb der SSD während ihrer Nutzung &lt;/li&gt;&lt;li&gt;Information – die Umgebung, in der die SSD genutzt wird&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Wählen Sie: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Dezimal – Kennungen und alle Werte werden dezimal angezeigt&lt;/li&gt;&lt;li&gt;Hexadezimal – Kennungen und alle Werte werden hexadezimal angezeigt&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Um den aktuellen Wert oder Zustand eines Attributs zu sehen, bewegen Sie die Maus über seine Zeile. Um die Beschreibung eines Attributs anzuzeigen, klicken Sie in seine Zeile. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Over-Provisioning &lt;/h2&gt;&lt;p&gt;Um die Lebensdauer und Leistung Ihrer SSD zu verbessern, können Sie in der größten Partition Ihrer SSD zusätzlichen Speicherplatz reservieren, bis zu der Menge, die Ihr Betriebssystem zulässt. &lt;p&gt;Diese Funktion wird nur unter Windows für Partitionen mit dem Dateisystem NTFS unterstützt. &lt;p&gt;Die größte Partition wird automatisch ausgewählt. Angezeigt werden der belegte und der freie Speicherplatz sowie der bereits für Over-Provisioning reservierte Bereich. &lt;p&gt;Stellen Sie mit dem Schieberegler ein, wie viel Speicherplatz Sie für zusätzliches Over-Provisioning reservieren möchten, oder geben Sie die Menge in GiB ein, und klicken Sie dann auf &lt;b&gt;Übernehmen&lt;/b&gt;. Der Vorgang kann einige Minuten dauern; eine Meldung wird angezeigt, wenn er abgeschlossen ist. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definition der Kapazität: VEDRIX definiert ein Megabyte (MB) als 1.000.000 Byte, &lt;br&gt;ein Gigabyte (GB) als 1.000.000.000 Byte und &lt;br&gt;ein Terabyte (TB) als 1.000.000.000.000 Byte.  &lt;p&gt;Ein Computerbetriebssystem gibt die Speicherkapazität jedoch in Zweierpotenzen an, mit 1 GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1.073.741.824 Byte, und zeigt daher weniger Speicherkapazität an. &lt;br&gt;Ein Kibibyte (KiB) bedeutet 2&lt;sup&gt;10&lt;/sup&gt; oder 1.024 Byte, &lt;br&gt;ein Mebibyte (MiB) 2&lt;sup&gt;20&lt;/sup&gt; oder 1.048.576 Byte, &lt;br&gt;ein Gibibyte (GiB) 2&lt;sup&gt;30&lt;/sup&gt; oder 1.073.741.824 Byte und &lt;br&gt;ein Tebibyte (TiB) 2&lt;sup&gt;40&lt;/sup&gt; oder 1.099.511.627.776 Byte.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Das Low-Level-Format eines NVMe-Laufwerks kann geändert werden, auch zusammen mit einem sicheren Löschen.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: Hat das Laufwerk mehrere Namespaces, kann jeder ein eigenes Format haben.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: die Größe eines logischen Blocks (LBA-Datengröße, zum Beispiel 512 oder 4096 Byte) und die zugehörigen Metadaten.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Einstellung für sicheres Löschen&lt;/b&gt;: Kein sicheres Löschen macht die Daten nur für das Betriebssystem unzugänglich; Benutzerdaten löschen löscht die Benutzerdaten; Kryptografisches Löschen löscht den Verschlüsselungsschlüssel.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Schutzinformationen&lt;/b&gt;: der in den Metadaten gespeicherte Schutz.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Formatieren, um die Auswahl anzuwenden.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definition der Kapazität: Der Hersteller rechnet 1 Megabyte (MB) = 10^6 Byte, 1 Gigabyte (GB) = 10^9 Byte und 1 Terabyte (TB) = 10^12 Byte. Das Betriebssystem gibt die Kapazität in Zweierpotenzen an: 1 KiB = 1024 Byte, 1 MiB = 1024^2 Byte, 1 GiB = 1024^3 Byte und 1 TiB = 1024^4 Byte, und zeigt daher eine kleinere Zahl.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Sicheres Löschen oder Gerät zurücksetzen &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Sicheres Löschen&lt;/b&gt; löscht alle Daten auf dem Laufwerk und behält ein vorhandenes Kennwort. Das Laufwerk muss entsperrt oder ungeschützt sein.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Gerät zurücksetzen&lt;/b&gt; löscht alle Daten und entfernt das Kennwort; das Laufwerk kehrt in den Werkszustand zurück. Dafür wird die auf dem Etikett aufgedruckte PSID benötigt; es funktioniert bei gesperrten, entsperrten und ungeschützten Laufwerken.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Sicheres Löschen  &lt;/h2&gt;&lt;p&gt;Sicheres Löschen macht alle Daten auf dem Laufwerk unwiederbringlich und versetzt das Laufwerk in einen nicht initialisierten Zustand.&lt;/p&gt;&lt;p&gt;Klicken Sie auf Löschen, bestätigen Sie mit OK und warten Sie auf die Erfolgsmeldung. Schlägt das Löschen fehl, weil das Laufwerk gesperrt ist, schließen Sie die Anwendungen, die darauf Dateien geöffnet haben, und versuchen Sie es erneut.&lt;/p&gt;&lt;p&gt;Manche Laufwerksfamilien lassen sich im laufenden System nicht löschen. Verwenden Sie für sie ein bootfähiges Medium: Wählen Sie einen USB-Stick, klicken Sie auf Erstellen (Aktualisieren, wenn der Stick nicht aufgeführt ist), ändern Sie die Startreihenfolge des Computers, starten Sie vom Stick, um das Laufwerk zu löschen, und stellen Sie die Startreihenfolge danach wieder her.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Benchmark&lt;/h2&gt;Führt eine grundlegende Reihe von Benchmarks aus, um die Leistung des Laufwerks in Ihrem System zu bewerten. Sie liefern „praxisnahe“ Werte einschließlich des Aufwands von Dateisystem, Gerätetreiber und Betriebssystem und geben nicht die reine Geschwindigkeit des Laufwerks selbst wieder. &lt;p&gt;Für verlässliche Ergebnisse stellen Sie bitte sicher, dass während des Benchmarks keine anderen Anwendungen auf Ihrem System aktiv sind. Das Laufwerk muss ein Dateisystem haben, damit der Benchmark laufen kann.&lt;p&gt;Klicken Sie auf &lt;b&gt;Starten&lt;/b&gt;, um den Benchmark auszuführen. Während er läuft, können Sie ihn mit &lt;b&gt;Stoppen&lt;/b&gt; abbrechen.&lt;p&gt; Zu Beginn werden die zuletzt gemessenen Werte angezeigt; sie sind auch in jedem Supportpaket enthalten, das Sie speichern.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Schnittstelle&lt;/b&gt;&lt;p&gt;Wie das Laufwerk angeschlossen ist und wie schnell die Verbindung läuft.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Die Verbindung läuft mit der besten Geschwindigkeit des Laufwerks.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Die Verbindung läuft langsamer: Prüfen Sie bei SATA, ob der Controller im AHCI-Modus ist (im BIOS und für den Treiber storahci in der Registrierung) und der Anschluss 6 Gb/s unterstützt; verwenden Sie bei USB einen USB-3-Anschluss; verwenden Sie bei PCIe einen Steckplatz mit genügend Lanes der Generation des Laufwerks.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Kapazität&lt;/b&gt;&lt;p&gt;Die Übersicht zeigt den Speicherplatz jedes Volumes auf dem Laufwerk, den von keinem Volume genutzten Platz (nicht zugeordnet), Systempartitionen ohne Laufwerksbuchstaben und Partitionen, die nicht gelesen werden können.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Kapazitäten werden in Zehnerpotenzen gezählt (1 MB = 1.000.000 Byte, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows zählt in Zweierpotenzen (KiB, MiB, GiB: 1 GiB = 1024 MiB) und zeigt denselben Platz daher als kleinere Zahl.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Laufwerkszustand&lt;/b&gt;&lt;p&gt;Der Anteil der Nennlebensdauer des Laufwerks, der noch verbleibt.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Gut. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Planen Sie den Austausch des Laufwerks. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sichern Sie Ihre Daten und tauschen Sie das Laufwerk aus.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatur des SSD-Sensors&lt;/b&gt;&lt;p&gt;Die Temperatur, die der eigene Sensor des Laufwerks meldet.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sicher. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Nahe am Höchstwert des Laufwerks: Verbessern Sie die Belüftung. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Zu heiß: Handeln Sie sofort, das Laufwerk kann sich zum Schutz verlangsamen.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Manche NVMe-Laufwerke nutzen einen Teil des Arbeitsspeichers des Computers als Cache. HMPRE ist die vom Laufwerk bevorzugte Größe, HMMIN die kleinste nutzbare.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Mit der bevorzugten Größe aktiviert. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Kleiner aktiviert. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Deaktiviert.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SSD-Details &lt;/h2&gt;&lt;p&gt;Zeigt Details zu Ihrer SSD, die Sie möglicherweise benötigen, wenn Sie sich an den VEDRIX-Kundensupport wenden. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Kontakt&lt;/h2&gt;&lt;p&gt;Wenn Sie die benötigten Informationen weder in der Hilfe noch in der Installationsanleitung finden, können Sie sich an den VEDRIX-Kundensupport wenden.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Supportpaket speichern &lt;/h2&gt;&lt;p&gt;Wenn Sie sich wegen eines möglichen Fehlers Ihrer SSD an den VEDRIX-Kundensupport wenden, bittet Sie das Supportteam möglicherweise, eine ZIP-Datei mit Details zu Ihrem Computer und Ihrer SSD zu speichern und uns zu senden. Die ZIP-Datei enthält außerdem die Betriebsprotokolle aller SSDs, die solche bereitstellen. &lt;p&gt;Hinweis: Die Vorschau des Berichts im Supportpaket wird in der gewählten Sprache der Benutzeroberfläche angezeigt, der Bericht im Supportpaket selbst ist jedoch immer auf Englisch. Er enthält in beiden Fällen dieselben Informationen.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Überwachung &lt;/h2&gt;&lt;p&gt;Die Überwachung teilt Ihnen mit, wenn Firmware-Updates verfügbar sind. Sie ist nur möglich, solange Drive Steward läuft. Damit Ihr Laufwerk ständig überwacht wird, können Sie Drive Steward im Hintergrund weiterlaufen lassen. &lt;p&gt;Für eine ständige Überwachung aktivieren Sie &lt;b&gt;Drive Steward nach dem Schließen der Oberfläche im Hintergrund ausführen&lt;/b&gt;. &lt;p&gt;(Nur unter Windows, wenn Drive Steward aus dem Ordner „Programme“ ausgeführt wird) Damit Drive Steward bei der Anmeldung an Ihrem Computer automatisch startet, aktivieren Sie &lt;b&gt;Bei der Anmeldung automatisch starten&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Protokollierung &lt;/h2&gt;&lt;p&gt;Wenn Sie sich wegen eines Fehlers von Drive Steward an den VEDRIX-Kundensupport wenden, bittet Sie das Supportteam möglicherweise, uns eine Protokolldatei Ihrer Installation zu senden.&lt;p&gt;Der Dateiname hat das Format **Benutzer**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;TTMMJJJJ&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Diese Protokolldatei enthält Informationen zur Diagnose von Problemen mit Drive Steward, aber keine personenbezogenen Daten.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Sprache&lt;/h2&gt;Beim ersten Start wählt Drive Steward anhand des Gebietsschemas Ihres Systems automatisch die passendste Sprache der Benutzeroberfläche. Wenn Sie eine andere Sprache verwenden möchten, wählen Sie sie in der Liste der verfügbaren Sprachen aus. Die Software startet dann automatisch neu und verwendet die neue Sprache.</translation>
         </message>
     </context>
     <context>
@@ -4288,6 +4436,25 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>ATA error %1 on command %2: %3</source>
             <translation>ATA-Fehler %1 bei Befehl %2: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD wird entsperrt</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Das Laufwerk hat das Passwort, das das unterbrochene Löschen festgelegt hatte, nicht angenommen. Führen Sie das sichere Löschen erneut aus, um es abzuschließen</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Laufwerk entsperrt</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
+            <translation>Das Laufwerk ist entsperrt und hat das Passwort, das das Löschen festgelegt hatte, nicht mehr. Das Löschen wurde nicht abgeschlossen: Ein Teil der Daten des Laufwerks ist möglicherweise gelöscht.</translation>
         </message>
     </context>
 </TS>

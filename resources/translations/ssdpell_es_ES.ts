@@ -759,7 +759,7 @@ Activando el bloqueo.</translation>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
-            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
             <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; la contraseña de usuario tiene de 8 a 32 caracteres: a-z, A-Z y 0-9, sin espacios. Al establecerla, el programa genera una contraseña maestra de 32 caracteres: el número de serie de la unidad seguido de 20 letras. La contraseña maestra solo se muestra una vez y es la única forma de quitar la contraseña de usuario: guárdela en un lugar seguro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde su contraseña de usuario:&lt;/b&gt; quite la protección por contraseña con la contraseña maestra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en el botón «Desbloquear dispositivo». En otro equipo, la unidad bloqueada necesita este programa para desbloquearse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar la protección por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña maestra.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
@@ -803,7 +803,7 @@ Activando el bloqueo.</translation>
             <translation>&lt;h2&gt;Borrado seguro  &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
         </message>
         <message>
@@ -1254,7 +1254,7 @@ Activando el bloqueo.</translation>
             <translation>Estado</translation>
         </message>
         <message>
-            <source>SSD&apos;s Sensor Temperature</source>
+            <source>SSD's Sensor Temperature</source>
             <translation>Temperatura del sensor del SSD</translation>
         </message>
         <message>
@@ -1993,7 +1993,7 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
             <translation>Aparece en la etiqueta del dispositivo como Opal PSID o puede leerse en el código 2D (Data Matrix) (se muestra como Número de serie,PSID)&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
-            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <source>Care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.&lt;p&gt;&lt;p&gt;</source>
             <translation>Preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
@@ -2005,7 +2005,7 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
 
 The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
 
-Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Introduzca la contraseña maestra para quitar la protección por contraseña del dispositivo. La contraseña maestra tiene 32 caracteres.
 
 Los 12 primeros caracteres son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.
@@ -2040,6 +2040,18 @@ Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: 
  Se ha superado el número máximo de intentos de contraseña.
  Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
         </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Introduzca la contraseña maestra para quitar la protección por contraseña del dispositivo. La contraseña maestra tiene %1 caracteres.
+
+Los %2 primeros caracteres son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.
+
+Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
@@ -2060,7 +2072,7 @@ Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: 
             <translation>Protección por contraseña</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
         </message>
         <message>
@@ -2133,6 +2145,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <source>Password Rejected</source>
             <translation>Contraseña rechazada</translation>
         </message>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>La configuración de contraseña de la unidad con número de serie %1 no terminó: el programa se cerró durante ella. Si la unidad pide ahora una contraseña que usted no tiene, esta contraseña maestra la quita. Anótela: no se guarda en ningún sitio una vez cerrada esta ventana.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PasswordPages</name>
@@ -2168,7 +2184,7 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>Protección por contraseña</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
         </message>
         <message>
@@ -2208,7 +2224,7 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>Cambiar contraseña</translation>
         </message>
         <message>
-            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <source>The drive's security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
             <translation>La seguridad de la unidad está bloqueada: no se puede establecer, cambiar, quitar ni comprobar ninguna contraseña hasta que la unidad se desconecte del puerto USB y se vuelva a conectar.</translation>
         </message>
         <message>
@@ -2351,7 +2367,7 @@ La ventana se cerrará si se ha quitado la contraseña</translation>
             <translation>La contraseña maestra tiene 32 caracteres. Los 12 primeros son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.</translation>
         </message>
         <message>
-            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <source>Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
         </message>
         <message>
@@ -2434,7 +2450,7 @@ Haga clic de nuevo en Cerrar cuando se haya asegurado de guardarla.</translation
             <translation>Si ha olvidado su contraseña de usuario, puede restablecer el dispositivo con la reversión de la página Borrado seguro, &lt;b&gt;pero se borrarán todos sus datos.&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>No se ha establecido ninguna contraseña en su Portable SSD y el dispositivo está desbloqueado.  Si desea establecer una contraseña, haga clic en el botón «Establecer contraseña» para iniciar el proceso de bloqueo.</translation>
         </message>
         <message>
@@ -2611,6 +2627,42 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
         <message>
             <source>Drive</source>
             <translation>Unidad</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Borrado seguro interrumpido</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>El borrado seguro de %1 (número de serie %2) se interrumpió antes de terminar, y la unidad aún tiene la contraseña que el borrado había establecido.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>La unidad está bloqueada: sus datos no se pueden leer hasta que se desbloquee.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>La unidad se bloqueará en su próximo arranque.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>¿Terminar ahora el borrado, o desbloquear la unidad y quitar la contraseña (parte de sus datos puede estar ya borrada)? «Más tarde» vuelve a preguntar en el próximo inicio.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Terminar borrado</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Desbloquear</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Más tarde</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>Aceptar</translation>
         </message>
     </context>
     <context>
@@ -3325,7 +3377,7 @@ Para completar la actualización más tarde, es necesario reiniciar.</translatio
             <translation>Importante:</translation>
         </message>
         <message>
-            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <source>WARNING: Clicking the 'Install' button will close this instance of %1 during the install process</source>
             <translation>ADVERTENCIA: al hacer clic en el botón «Instalar» se cerrará esta instancia de %1 durante la instalación</translation>
         </message>
         <message>
@@ -3928,8 +3980,104 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <translation>&lt;h2&gt;Actualización de firmware&lt;/h2&gt;&lt;p&gt;Muestra la versión de firmware instalada en la unidad y si el servidor de actualizaciones ofrece una más reciente. Un punto rojo indica que hay una actualización disponible, uno verde que la unidad está actualizada y uno ámbar que aún no se conoce la respuesta o que una actualización espera un reinicio, un apagado o un ciclo de encendido.&lt;/p&gt;&lt;p&gt;Elija el origen de la actualización: &lt;b&gt;Actualizar desde la web&lt;/b&gt; (el servidor de actualizaciones) o &lt;b&gt;Actualizar desde archivo&lt;/b&gt; (un archivo de firmware o un paquete proporcionado por el servicio de atención al cliente de VEDRIX). Haga clic en &lt;b&gt;Actualizar&lt;/b&gt; y confirme; no apague el equipo ni retire la unidad hasta que termine la actualización.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive's data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Clasificación de las actualizaciones&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Opcional&lt;/b&gt;: la actualización aporta mejoras que la mayoría de los usuarios no necesita.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recomendada&lt;/b&gt;: la actualización se aconseja a todos los usuarios de la unidad.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt;: la actualización corrige un fallo que puede afectar a los datos o al funcionamiento de la unidad; instálela lo antes posible.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; la contraseña de usuario tiene de 8 a 32 caracteres: a-z, A-Z y 0-9, sin espacios. Al establecerla, el programa genera una contraseña maestra de 32 caracteres: el número de serie de la unidad seguido de 20 letras. La contraseña maestra solo se muestra una vez y es la única forma de quitar la contraseña de usuario: guárdela en un lugar seguro.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde su contraseña de usuario:&lt;/b&gt; quite la protección por contraseña con la contraseña maestra.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en el botón «Desbloquear dispositivo». En otro equipo, la unidad bloqueada necesita este programa para desbloquearse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar la protección por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña maestra.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; elija una contraseña de 4 a 32 letras (a-z, A-Z) y dígitos (0-9), sin espacios, y una pista obligatoria de al menos 4 caracteres. Tras desconectar y volver a conectar la unidad, queda bloqueada hasta que se introduce la contraseña.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde la contraseña:&lt;/b&gt; la contraseña no se puede recuperar. La unidad solo puede volver a utilizarse mediante un borrado seguro, que elimina todos sus datos.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en «Desbloquear dispositivo». En otro equipo, la unidad bloqueada necesita este programa para desbloquearse.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cambiar una contraseña existente:&lt;/b&gt; con la unidad desbloqueada, haga clic en «Cambiar contraseña» e introduzca la nueva contraseña y la pista.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar el bloqueo por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña actual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protección por contraseña&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Establecer contraseña:&lt;/b&gt; elija una contraseña de 8 a 32 caracteres: a-z, A-Z y 0-9, sin espacios. Tras desconectar y volver a conectar la unidad, queda bloqueada hasta que se introduce la contraseña.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Si pierde la contraseña:&lt;/b&gt; la contraseña no se puede recuperar. La unidad solo puede restablecerse revirtiéndola desde la página Borrado seguro con su PSID, impreso en la unidad como 32 caracteres alfanuméricos o legible en su código 2D. La reversión borra todos los datos de la unidad.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Desbloquear su Portable SSD:&lt;/b&gt; escriba la contraseña en el campo de contraseña y haga clic en el botón «Desbloquear dispositivo».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Cambiar una contraseña existente:&lt;/b&gt; haga clic en «Cambiar contraseña» e introduzca la contraseña actual y la nueva.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Quitar el bloqueo por contraseña de su Portable SSD:&lt;/b&gt; haga clic en «Quitar contraseña» e introduzca la contraseña actual.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Muestra los atributos de autosupervisión, análisis e informe (SMART, Self-Monitoring, Analysis and Reporting Technology). Le ayudan a decidir si una SSD tiene algún problema. &lt;p&gt;Los tipos de atributos SMART son:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;resistencia: elementos que indican o afectan a la vida útil de la SSD &lt;/li&gt;&lt;li&gt;funcionamiento: el funcionamiento general de la SSD mientras se usa &lt;/li&gt;&lt;li&gt;información: el entorno en el que se usa la SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Seleccione una opción: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal: los identificadores y todos los valores se muestran en forma decimal&lt;/li&gt;&lt;li&gt;Hexadecimal: los identificadores y todos los valores se muestran en forma hexadecimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Para ver el valor o el estado actual de un atributo, pase el ratón por su fila. Para ver la descripción de un atributo, haga clic en su fila. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Sobreaprovisionamiento &lt;/h2&gt;&lt;p&gt;Para mejorar la vida útil y el rendimiento de su SSD, puede reservar espacio adicional en la partición más grande de su SSD, hasta la cantidad que permita su sistema operativo. &lt;p&gt;Esta función solo se admite en Windows para particiones con el sistema de archivos NTFS. &lt;p&gt;La partición más grande se selecciona automáticamente. Se muestra el espacio usado y libre, junto con el espacio ya asignado al sobreaprovisionamiento. &lt;p&gt;Use el control deslizante para fijar la cantidad de espacio que desea reservar para sobreaprovisionamiento adicional, o introduzca la cantidad en GiB, y haga clic en &lt;b&gt;Aplicar&lt;/b&gt;. El proceso puede tardar varios minutos; se mostrará un mensaje cuando termine. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definición de capacidad: VEDRIX define un megabyte (MB) como 1.000.000 bytes, &lt;br&gt;un gigabyte (GB) como 1.000.000.000 bytes y &lt;br&gt;un terabyte (TB) como 1.000.000.000.000 bytes.  &lt;p&gt;Sin embargo, el sistema operativo de un ordenador indica la capacidad de almacenamiento en potencias de 2, con 1 GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1.073.741.824 bytes, y por ello muestra menos capacidad. &lt;br&gt;Un kibibyte (KiB) equivale a 2&lt;sup&gt;10&lt;/sup&gt;, o 1.024 bytes, &lt;br&gt;un mebibyte (MiB) a 2&lt;sup&gt;20&lt;/sup&gt;, o 1.048.576 bytes, &lt;br&gt;un gibibyte (GiB) a 2&lt;sup&gt;30&lt;/sup&gt;, o 1.073.741.824 bytes y &lt;br&gt;un tebibyte (TiB) a 2&lt;sup&gt;40&lt;/sup&gt;, o 1.099.511.627.776 bytes.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Se puede cambiar el formato de bajo nivel de una unidad NVMe y realizar con él un borrado seguro.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Espacio de nombres&lt;/b&gt;: si la unidad tiene varios, cada uno puede tener su propio formato.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Formato&lt;/b&gt;: el tamaño de un bloque lógico (tamaño de datos LBA, por ejemplo 512 o 4096 bytes) y sus metadatos.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Ajuste de borrado seguro&lt;/b&gt;: Sin borrado seguro solo hace los datos inaccesibles para el sistema operativo; Borrado de datos de usuario borra los datos de usuario; Borrado criptográfico elimina la clave de cifrado.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Información de protección&lt;/b&gt;: la protección guardada en los metadatos.&lt;/p&gt;&lt;p&gt;Pulse Formatear para aplicar la selección.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Definición de capacidad: el fabricante cuenta 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes y 1 terabyte (TB) = 10^12 bytes. El sistema operativo indica la capacidad en potencias de dos: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes y 1 TiB = 1024^4 bytes, por lo que muestra una cifra menor.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Borrado seguro o restablecer dispositivo &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Borrado seguro&lt;/b&gt; borra todos los datos de la unidad y conserva la contraseña que tenga. La unidad debe estar desbloqueada o sin protección.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Restablecer dispositivo&lt;/b&gt; borra todos los datos y quita la contraseña, devolviendo la unidad a su estado de fábrica. Necesita el PSID impreso en la etiqueta y funciona con unidades bloqueadas, desbloqueadas o sin protección.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Borrado seguro  &lt;/h2&gt;&lt;p&gt;El borrado seguro hace irrecuperables todos los datos de la unidad y la devuelve a un estado sin inicializar.&lt;/p&gt;&lt;p&gt;Pulse Borrar, confirme con Aceptar y espere al mensaje de éxito. Si el borrado falla porque la unidad está bloqueada, cierre las aplicaciones que tengan archivos abiertos en ella y vuelva a intentarlo.&lt;/p&gt;&lt;p&gt;Algunas familias de unidades no se pueden borrar desde el sistema en ejecución. Para ellas, use un medio de arranque: elija una memoria USB, pulse Crear (Actualizar si no aparece), cambie el orden de arranque del equipo, arranque desde la memoria para borrar la unidad y restaure después el orden de arranque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Prueba de rendimiento&lt;/h2&gt;Permite ejecutar un conjunto básico de pruebas para evaluar el rendimiento de la unidad en su sistema. Ofrecen cifras «reales» que incluyen la sobrecarga del sistema de archivos, del controlador del dispositivo y del sistema operativo, y no representan la velocidad bruta de la propia unidad. &lt;p&gt;Para obtener resultados fiables, asegúrese de que no haya otras aplicaciones activas en su sistema mientras se ejecuta la prueba. La unidad debe tener un sistema de archivos para ejecutar la prueba.&lt;p&gt;Haga clic en &lt;b&gt;Iniciar&lt;/b&gt; para ejecutar la prueba. Mientras se ejecuta, puede hacer clic en &lt;b&gt;Detener&lt;/b&gt; para cancelarla.&lt;p&gt; Al principio se muestran las últimas cifras registradas, que también se incluyen en cualquier paquete de soporte que guarde.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interfaz&lt;/b&gt;&lt;p&gt;Cómo está conectada la unidad y a qué velocidad funciona el enlace.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; El enlace funciona a la mejor velocidad de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; El enlace funciona por debajo: en SATA, compruebe que la controladora está en modo AHCI (en la BIOS y, para el controlador storahci, en el registro) y que el puerto admite 6 Gb/s; en USB, use un puerto USB 3; en PCIe, use una ranura con suficientes carriles de la generación de la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacidad&lt;/b&gt;&lt;p&gt;El resumen muestra el espacio de cada volumen de la unidad, el espacio que no usa ningún volumen (sin asignar), las particiones del sistema sin letra de unidad y las particiones que no se pueden leer.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Las capacidades se cuentan en potencias de diez (1 MB = 1.000.000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows cuenta en potencias de dos (KiB, MiB, GiB: 1 GiB = 1024 MiB), por lo que muestra el mismo espacio con un número menor.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Estado de la unidad&lt;/b&gt;&lt;p&gt;El porcentaje de la vida útil nominal de la unidad que queda.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bueno. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prevea sustituir la unidad. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Haga una copia de seguridad de sus datos y sustituya la unidad.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Temperatura del sensor del SSD&lt;/b&gt;&lt;p&gt;La temperatura que indica el propio sensor de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Segura. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Cerca del máximo de la unidad: mejore la ventilación. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Demasiado caliente: actúe ya, la unidad puede ralentizarse para protegerse.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Algunas unidades NVMe usan parte de la memoria del equipo como caché. HMPRE es el tamaño que prefiere la unidad y HMMIN el mínimo que puede usar.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activado con el tamaño preferido. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activado por debajo. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Desactivado.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Detalles del SSD &lt;/h2&gt;&lt;p&gt;Muestra detalles de su SSD que pueden ser necesarios al solicitar ayuda a la atención al cliente de VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Contacto&lt;/h2&gt;&lt;p&gt;Si no encuentra la información que necesita en la Ayuda ni en la Guía de instalación, puede ponerse en contacto con la atención al cliente de VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Guardar paquete de soporte &lt;/h2&gt;&lt;p&gt;Si se pone en contacto con la atención al cliente de VEDRIX para solicitar ayuda con un posible fallo de su SSD, el equipo de atención al cliente puede pedirle que guarde y nos envíe un archivo zip con detalles de su equipo y de su SSD. El archivo zip también contiene los registros de funcionamiento de los SSD que los proporcionan. &lt;p&gt;Nota: la vista previa del informe del paquete de soporte se muestra en el idioma de la interfaz seleccionado, pero el informe incluido en el propio paquete siempre está en inglés. En ambos casos contiene la misma información.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Supervisión &lt;/h2&gt;&lt;p&gt;La supervisión le avisa cuando hay actualizaciones de firmware disponibles. Solo es posible mientras Drive Steward está en ejecución. Para supervisar su unidad en todo momento, puede dejar Drive Steward ejecutándose en segundo plano. &lt;p&gt;Para activar la supervisión continua, marque &lt;b&gt;Ejecutar Drive Steward en segundo plano al cerrar la interfaz&lt;/b&gt;. &lt;p&gt;(Solo en Windows, cuando Drive Steward se ejecuta desde la carpeta Archivos de programa) Para que Drive Steward se inicie automáticamente al iniciar sesión en el equipo, marque &lt;b&gt;Ejecutar automáticamente al iniciar sesión&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Registro &lt;/h2&gt;&lt;p&gt;Si se pone en contacto con la atención al cliente de VEDRIX para solicitar ayuda con un fallo de Drive Steward, el equipo de atención al cliente puede pedirle que nos envíe un archivo de registro de su instalación.&lt;p&gt;El nombre del archivo tiene el formato **usuario**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmaaaa&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Este archivo de registro contiene información para diagnosticar problemas de funcionamiento de Drive Steward, pero no contiene ningún dato personal.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Idioma&lt;/h2&gt;La primera vez que se ejecuta, Drive Steward selecciona automáticamente el idioma de interfaz más adecuado según la configuración regional del sistema. Si desea usar otro idioma, selecciónelo en la lista desplegable de idiomas disponibles. El programa se reiniciará automáticamente para empezar a usar el nuevo idioma.</translation>
         </message>
     </context>
     <context>
@@ -4288,6 +4436,25 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>ATA error %1 on command %2: %3</source>
             <translation>Error ATA %1 en el comando %2: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Desbloqueando la SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>La unidad no aceptó la contraseña que había establecido el borrado interrumpido. Vuelva a ejecutar el borrado seguro para terminarlo</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Unidad desbloqueada</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
+            <translation>La unidad está desbloqueada y ya no tiene la contraseña que había establecido el borrado. El borrado no terminó: parte de los datos de la unidad puede estar borrada.</translation>
         </message>
     </context>
 </TS>

@@ -75,7 +75,7 @@
         </message>
         <message>
             <source>Shows the help text of this section</source>
-            <translation>Affiche le texte d&apos;aide de cette section</translation>
+            <translation>Affiche le texte d'aide de cette section</translation>
         </message>
     </context>
     <context>
@@ -753,22 +753,22 @@ Activation du verrouillage.</translation>
         </message>
         <message>
             <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>Ce lecteur n&apos;indique pas sa durée de vie restante ; ses attributs SMART ne sont donc pas affichés.</translation>
+            <translation>Ce lecteur n'indique pas sa durée de vie restante ; ses attributs SMART ne sont donc pas affichés.</translation>
         </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
-            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; le mot de passe utilisateur comporte 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Lors de sa définition, le programme génère un mot de passe maître de 32 caractères : le numéro de série du disque suivi de 20 lettres. Le mot de passe maître n&apos;est affiché qu&apos;une seule fois et constitue le seul moyen de supprimer le mot de passe utilisateur : conservez-le en lieu sûr.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe utilisateur :&lt;/b&gt; supprimez la protection par mot de passe avec le mot de passe maître.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l&apos;appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer la protection par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe maître.&lt;/li&gt;&lt;/ul&gt;</translation>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; le mot de passe utilisateur comporte 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Lors de sa définition, le programme génère un mot de passe maître de 32 caractères : le numéro de série du disque suivi de 20 lettres. Le mot de passe maître n'est affiché qu'une seule fois et constitue le seul moyen de supprimer le mot de passe utilisateur : conservez-le en lieu sûr.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe utilisateur :&lt;/b&gt; supprimez la protection par mot de passe avec le mot de passe maître.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l'appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer la protection par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe maître.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 4 à 32 lettres (a à z, A à Z) et chiffres (0 à 9), sans espace, ainsi qu&apos;un indice obligatoire d&apos;au moins 4 caractères. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu&apos;à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut redevenir utilisable que par un effacement sécurisé, qui supprime toutes ses données.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur « Déverrouiller l&apos;appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; disque déverrouillé, cliquez sur « Modifier le mot de passe » et saisissez le nouveau mot de passe et l&apos;indice.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 4 à 32 lettres (a à z, A à Z) et chiffres (0 à 9), sans espace, ainsi qu'un indice obligatoire d'au moins 4 caractères. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu'à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut redevenir utilisable que par un effacement sécurisé, qui supprime toutes ses données.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur « Déverrouiller l'appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; disque déverrouillé, cliquez sur « Modifier le mot de passe » et saisissez le nouveau mot de passe et l'indice.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
-            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu&apos;à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut être réinitialisé que depuis la page Effacement sécurisé avec son PSID, imprimé sur le disque sous forme de 32 caractères alphanumériques ou lisible dans son code 2D. La réinitialisation efface toutes les données du disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l&apos;appareil ».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; cliquez sur « Modifier le mot de passe » et saisissez le mot de passe actuel et le nouveau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu'à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut être réinitialisé que depuis la page Effacement sécurisé avec son PSID, imprimé sur le disque sous forme de 32 caractères alphanumériques ou lisible dans son code 2D. La réinitialisation efface toutes les données du disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l'appareil ».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; cliquez sur « Modifier le mot de passe » et saisissez le mot de passe actuel et le nouveau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
@@ -803,7 +803,7 @@ Activation du verrouillage.</translation>
             <translation>&lt;h2&gt;Effacement sécurisé  &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
         </message>
         <message>
@@ -1254,7 +1254,7 @@ Activation du verrouillage.</translation>
             <translation>État</translation>
         </message>
         <message>
-            <source>SSD&apos;s Sensor Temperature</source>
+            <source>SSD's Sensor Temperature</source>
             <translation>Température du capteur du SSD</translation>
         </message>
         <message>
@@ -1982,7 +1982,7 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         </message>
         <message>
             <source>Revert Device</source>
-            <translation>Réinitialiser l&apos;appareil</translation>
+            <translation>Réinitialiser l'appareil</translation>
         </message>
         <message>
             <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
@@ -1990,27 +1990,27 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         </message>
         <message>
             <source>It is shown on the device label as Opal PSID or can be read from the 2D code (Data Matrix) (shown as Serial Number,PSID)&lt;p&gt;&lt;p&gt;</source>
-            <translation>Il figure sur l&apos;étiquette de l&apos;appareil sous la mention Opal PSID ou peut être lu dans le code 2D (Data Matrix) (affiché sous la forme Numéro de série,PSID)&lt;p&gt;&lt;p&gt;</translation>
+            <translation>Il figure sur l'étiquette de l'appareil sous la mention Opal PSID ou peut être lu dans le code 2D (Data Matrix) (affiché sous la forme Numéro de série,PSID)&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
-            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.&lt;p&gt;&lt;p&gt;</translation>
+            <source>Care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.&lt;p&gt;&lt;p&gt;</source>
+            <translation>Soyez attentif à tout caractère « I/l » : il peut s'agir d'un « i » majuscule ou d'un « L » minuscule.&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
             <source>&lt;b&gt;NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.&lt;/b&gt;&lt;/html&gt;</source>
-            <translation>&lt;b&gt;REMARQUE : SI L&apos;APPAREIL EST PROTÉGÉ PAR MOT DE PASSE, TOUTES SES DONNÉES SERONT EFFACÉES.&lt;/b&gt;&lt;/html&gt;</translation>
+            <translation>&lt;b&gt;REMARQUE : SI L'APPAREIL EST PROTÉGÉ PAR MOT DE PASSE, TOUTES SES DONNÉES SERONT EFFACÉES.&lt;/b&gt;&lt;/html&gt;</translation>
         </message>
         <message>
             <source>Please enter the master password to remove password protection from the device.The master password is 32 characters.
 
 The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
 
-Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
-            <translation>Veuillez saisir le mot de passe maître pour supprimer la protection par mot de passe de l&apos;appareil. Le mot de passe maître comporte 32 caractères.
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Veuillez saisir le mot de passe maître pour supprimer la protection par mot de passe de l'appareil. Le mot de passe maître comporte 32 caractères.
 
 Les 12 premiers caractères sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.
 
-Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.</translation>
+Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s'agir d'un « i » majuscule ou d'un « L » minuscule.</translation>
         </message>
         <message>
             <source>Illegal character</source>
@@ -2030,7 +2030,7 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
         </message>
         <message>
             <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>La réinitialisation de l&apos;appareil n&apos;a pas abouti. Veuillez vérifier le PSID et réessayer.</translation>
+            <translation>La réinitialisation de l'appareil n'a pas abouti. Veuillez vérifier le PSID et réessayer.</translation>
         </message>
         <message>
             <source>WARNING!
@@ -2038,7 +2038,19 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
  Power cycle device to reset the retry count.</source>
             <translation>AVERTISSEMENT !
  Nombre maximal de tentatives de mot de passe dépassé.
- Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+ Débranchez puis rebranchez l'appareil pour réinitialiser le compteur.</translation>
+        </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Veuillez saisir le mot de passe maître pour supprimer la protection par mot de passe de l'appareil. Le mot de passe maître comporte %1 caractères.
+
+Les %2 premiers caractères sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.
+
+Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s'agir d'un « i » majuscule ou d'un « L » minuscule.</translation>
         </message>
     </context>
     <context>
@@ -2060,12 +2072,12 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
             <translation>Protection par mot de passe</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
-            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n'est défini sur votre Portable SSD et l'appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
         </message>
         <message>
             <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.</source>
-            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.</translation>
+            <translation>ATTENTION : une fois l'appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.</translation>
         </message>
         <message>
             <source>Set Password</source>
@@ -2077,7 +2089,7 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
         </message>
         <message>
             <source>Unlock device</source>
-            <translation>Déverrouiller l&apos;appareil</translation>
+            <translation>Déverrouiller l'appareil</translation>
         </message>
         <message>
             <source>Your Portable SSD is password protected.</source>
@@ -2097,7 +2109,7 @@ Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère �
         </message>
         <message>
             <source>Your Portable SSD is not password protected. If you would like to reconfigure your password, please click the button below.</source>
-            <translation>Votre Portable SSD n&apos;est pas protégé par mot de passe. Pour reconfigurer votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
+            <translation>Votre Portable SSD n'est pas protégé par mot de passe. Pour reconfigurer votre mot de passe, cliquez sur le bouton ci-dessous.</translation>
         </message>
         <message>
             <source>Maximum retries exceeded, power cycle drive by removing from USB port and reinserting, to try again. The user password can also be removed by providing the master password.</source>
@@ -2115,7 +2127,7 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Until the setup has finished, the master password is kept in %1, which only you can read. The file is deleted when the setup ends.</source>
-            <translation>Jusqu&apos;à la fin de la configuration, le mot de passe maître est conservé dans %1, que vous seul pouvez lire. Le fichier est supprimé à la fin de la configuration.</translation>
+            <translation>Jusqu'à la fin de la configuration, le mot de passe maître est conservé dans %1, que vous seul pouvez lire. Le fichier est supprimé à la fin de la configuration.</translation>
         </message>
         <message>
             <source>New Password Set</source>
@@ -2132,6 +2144,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         <message>
             <source>Password Rejected</source>
             <translation>Mot de passe refusé</translation>
+        </message>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>La configuration du mot de passe du disque de numéro de série %1 ne s'est pas terminée : le programme s'est arrêté pendant celle-ci. Si le disque demande maintenant un mot de passe que vous n'avez pas, ce mot de passe maître le supprime. Notez-le : il n'est conservé nulle part une fois cette fenêtre fermée.</translation>
         </message>
     </context>
     <context>
@@ -2168,12 +2184,12 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>Protection par mot de passe</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
-            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n'est défini sur votre Portable SSD et l'appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
         </message>
         <message>
             <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it.  Please be sure to not lose your password.  Resetting your password will result in data loss, as your portable SSD will need to be reformatted and a Secure Erase performed.</source>
-            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.  Veillez à ne pas perdre votre mot de passe.  Réinitialiser le mot de passe entraîne une perte de données, car le Portable SSD devra être reformaté et faire l&apos;objet d&apos;un effacement sécurisé.</translation>
+            <translation>ATTENTION : une fois l'appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci.  Veillez à ne pas perdre votre mot de passe.  Réinitialiser le mot de passe entraîne une perte de données, car le Portable SSD devra être reformaté et faire l'objet d'un effacement sécurisé.</translation>
         </message>
         <message>
             <source>Set Password</source>
@@ -2185,11 +2201,11 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Incorrect password entered 5 times. If you are unable to remember the password secure erase can be used to clear the password. Drive will need to be power cycled by removing from USB port and reinserting, before it can be erased.</source>
-            <translation>Mot de passe incorrect saisi 5 fois. Si vous ne vous souvenez plus du mot de passe, un effacement sécurisé permet de le supprimer. Le disque doit d&apos;abord être débranché du port USB puis rebranché avant de pouvoir être effacé.</translation>
+            <translation>Mot de passe incorrect saisi 5 fois. Si vous ne vous souvenez plus du mot de passe, un effacement sécurisé permet de le supprimer. Le disque doit d'abord être débranché du port USB puis rebranché avant de pouvoir être effacé.</translation>
         </message>
         <message>
             <source>WARNING: THIS WILL RESULT IN TOTAL DATA LOSS FROM THE DEVICE</source>
-            <translation>AVERTISSEMENT : CELA ENTRAÎNERA LA PERTE TOTALE DES DONNÉES DE L&apos;APPAREIL</translation>
+            <translation>AVERTISSEMENT : CELA ENTRAÎNERA LA PERTE TOTALE DES DONNÉES DE L'APPAREIL</translation>
         </message>
         <message>
             <source>Please enter your password</source>
@@ -2197,7 +2213,7 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Unlock device</source>
-            <translation>Déverrouiller l&apos;appareil</translation>
+            <translation>Déverrouiller l'appareil</translation>
         </message>
         <message>
             <source>Your Portable SSD is password protected. If you would like to change your password, please click the button below.</source>
@@ -2208,8 +2224,8 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>Modifier le mot de passe</translation>
         </message>
         <message>
-            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
-            <translation>La sécurité du disque est gelée : aucun mot de passe ne peut être défini, modifié, supprimé ou vérifié tant que le disque n&apos;a pas été débranché du port USB puis rebranché.</translation>
+            <source>The drive's security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <translation>La sécurité du disque est gelée : aucun mot de passe ne peut être défini, modifié, supprimé ou vérifié tant que le disque n'a pas été débranché du port USB puis rebranché.</translation>
         </message>
         <message>
             <source>Password Rejected</source>
@@ -2244,7 +2260,7 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Drive Steward will now configure Password Protection on this device. The process may take up to 1 minute.</source>
-            <translation>Drive Steward va maintenant configurer la protection par mot de passe sur cet appareil. L&apos;opération peut durer jusqu&apos;à 1 minute.</translation>
+            <translation>Drive Steward va maintenant configurer la protection par mot de passe sur cet appareil. L'opération peut durer jusqu'à 1 minute.</translation>
         </message>
         <message>
             <source>Drive Steward will now attempt to remove password from your device.</source>
@@ -2260,21 +2276,21 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Device Password Protection setup successfully.</source>
-            <translation>La protection par mot de passe de l&apos;appareil a été configurée.</translation>
+            <translation>La protection par mot de passe de l'appareil a été configurée.</translation>
         </message>
         <message>
             <source>Failed to remove password. Checking status of drive....
 Window will close if password has been removed</source>
-            <translation>Échec de la suppression du mot de passe. Vérification de l&apos;état du disque....
+            <translation>Échec de la suppression du mot de passe. Vérification de l'état du disque....
 La fenêtre se fermera si le mot de passe a été supprimé</translation>
         </message>
         <message>
             <source>Password Protection removed from device.</source>
-            <translation>La protection par mot de passe a été supprimée de l&apos;appareil.</translation>
+            <translation>La protection par mot de passe a été supprimée de l'appareil.</translation>
         </message>
         <message>
             <source>Device unlock failed.</source>
-            <translation>Échec du déverrouillage de l&apos;appareil.</translation>
+            <translation>Échec du déverrouillage de l'appareil.</translation>
         </message>
         <message>
             <source>Device unlocked.</source>
@@ -2309,7 +2325,7 @@ La fenêtre se fermera si le mot de passe a été supprimé</translation>
         </message>
         <message>
             <source>Maximum retries reached. Power cycle the device by removing it from the USB port and reinserting it to try again.</source>
-            <translation>Nombre maximal de tentatives atteint. Débranchez l&apos;appareil du port USB puis rebranchez-le pour réessayer.</translation>
+            <translation>Nombre maximal de tentatives atteint. Débranchez l'appareil du port USB puis rebranchez-le pour réessayer.</translation>
         </message>
         <message>
             <source>Secure Erase</source>
@@ -2317,7 +2333,7 @@ La fenêtre se fermera si le mot de passe a été supprimé</translation>
         </message>
         <message>
             <source>Maximum retries reached. In order to remove the password secure erase could be performed but this will delete all user data. Alternatively power cycle the device to reset password attempts.</source>
-            <translation>Nombre maximal de tentatives atteint. Pour supprimer le mot de passe, un effacement sécurisé peut être effectué, mais il supprimera toutes les données utilisateur. Vous pouvez aussi débrancher puis rebrancher l&apos;appareil pour réinitialiser les tentatives.</translation>
+            <translation>Nombre maximal de tentatives atteint. Pour supprimer le mot de passe, un effacement sécurisé peut être effectué, mais il supprimera toutes les données utilisateur. Vous pouvez aussi débrancher puis rebrancher l'appareil pour réinitialiser les tentatives.</translation>
         </message>
         <message>
             <source>CAUTION!
@@ -2325,7 +2341,7 @@ La fenêtre se fermera si le mot de passe a été supprimé</translation>
  Power cycle device to reset the retry count.</source>
             <translation>ATTENTION !
  Nombre maximal de tentatives de mot de passe dépassé.
- Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+ Débranchez puis rebranchez l'appareil pour réinitialiser le compteur.</translation>
         </message>
     </context>
     <context>
@@ -2351,8 +2367,8 @@ La fenêtre se fermera si le mot de passe a été supprimé</translation>
             <translation>Le mot de passe maître comporte 32 caractères. Les 12 premiers sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.</translation>
         </message>
         <message>
-            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
-            <translation>Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s&apos;agir d&apos;un « i » majuscule ou d&apos;un « L » minuscule.</translation>
+            <source>Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s'agir d'un « i » majuscule ou d'un « L » minuscule.</translation>
         </message>
         <message>
             <source>WARNING! 
@@ -2360,7 +2376,7 @@ The master password will not be displayed again.
 Click close button again after made sure you have saved it.</source>
             <translation>AVERTISSEMENT ! 
 Le mot de passe maître ne sera plus affiché. 
-Cliquez à nouveau sur Fermer après vous être assuré de l&apos;avoir enregistré.</translation>
+Cliquez à nouveau sur Fermer après vous être assuré de l'avoir enregistré.</translation>
         </message>
         <message>
             <source>Close</source>
@@ -2391,11 +2407,11 @@ Cliquez à nouveau sur Fermer après vous être assuré de l&apos;avoir enregist
         </message>
         <message>
             <source>Please enter your password.&lt;br&gt;&lt;br&gt;If you have forgotten your password, you can reset the device using revert from the Secure Erase tab, &lt;b&gt; but this will erase all your data.&lt;/b&gt;</source>
-            <translation>Veuillez saisir votre mot de passe.&lt;br&gt;&lt;br&gt;Si vous avez oublié votre mot de passe, vous pouvez réinitialiser l&apos;appareil depuis l&apos;onglet Effacement sécurisé, &lt;b&gt; mais toutes vos données seront effacées.&lt;/b&gt;</translation>
+            <translation>Veuillez saisir votre mot de passe.&lt;br&gt;&lt;br&gt;Si vous avez oublié votre mot de passe, vous pouvez réinitialiser l'appareil depuis l'onglet Effacement sécurisé, &lt;b&gt; mais toutes vos données seront effacées.&lt;/b&gt;</translation>
         </message>
         <message>
             <source>Unlock device</source>
-            <translation>Déverrouiller l&apos;appareil</translation>
+            <translation>Déverrouiller l'appareil</translation>
         </message>
         <message>
             <source>Your Portable SSD is password protected.</source>
@@ -2419,7 +2435,7 @@ Cliquez à nouveau sur Fermer après vous être assuré de l&apos;avoir enregist
         </message>
         <message>
             <source>&lt;p&gt;&lt;b&gt;NOTE: If you want to preserve any data on the device you should copy it off the device before calling Revert Device.&lt;/b&gt;</source>
-            <translation>&lt;p&gt;&lt;b&gt;REMARQUE : pour conserver les données de l&apos;appareil, copiez-les ailleurs avant de le réinitialiser.&lt;/b&gt;</translation>
+            <translation>&lt;p&gt;&lt;b&gt;REMARQUE : pour conserver les données de l'appareil, copiez-les ailleurs avant de le réinitialiser.&lt;/b&gt;</translation>
         </message>
         <message>
             <source>&lt;b&gt;Failed to Set Password. Please reconnect your device and use Revert Device to clear any failed passwords before trying to Set Password again.&lt;/b&gt;</source>
@@ -2427,19 +2443,19 @@ Cliquez à nouveau sur Fermer après vous être assuré de l&apos;avoir enregist
         </message>
         <message>
             <source>&lt;b&gt;An owner password is set on your Portable SSD, but locking is not enabled. Use Revert Device on the Secure Erase page to clear it before you set a password.&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Un mot de passe propriétaire est défini sur votre Portable SSD, mais le verrouillage n&apos;est pas activé. Réinitialisez l&apos;appareil depuis la page Effacement sécurisé pour l&apos;effacer avant de définir un mot de passe.&lt;/b&gt;</translation>
+            <translation>&lt;b&gt;Un mot de passe propriétaire est défini sur votre Portable SSD, mais le verrouillage n'est pas activé. Réinitialisez l'appareil depuis la page Effacement sécurisé pour l'effacer avant de définir un mot de passe.&lt;/b&gt;</translation>
         </message>
         <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
-            <translation>Si vous avez oublié votre mot de passe utilisateur, vous pouvez réinitialiser l&apos;appareil depuis la page Effacement sécurisé, &lt;b&gt;mais toutes vos données seront effacées.&lt;/b&gt;</translation>
+            <translation>Si vous avez oublié votre mot de passe utilisateur, vous pouvez réinitialiser l'appareil depuis la page Effacement sécurisé, &lt;b&gt;mais toutes vos données seront effacées.&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
-            <translation>Aucun mot de passe n&apos;est défini sur votre Portable SSD et l&apos;appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
+            <translation>Aucun mot de passe n'est défini sur votre Portable SSD et l'appareil est actuellement déverrouillé.  Pour définir un mot de passe, cliquez sur le bouton « Définir le mot de passe » afin de lancer le verrouillage.</translation>
         </message>
         <message>
             <source>CAUTION: Once your device has been locked with a password, you will not be able to access your Portable SSD without it. &lt;br&gt;&lt;br&gt;If you forget your password, you will not be able to recover your data. You will be able to reset the device using revert from the Secure Erase page, but this will erase all your data.</source>
-            <translation>ATTENTION : une fois l&apos;appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci. &lt;br&gt;&lt;br&gt;Si vous oubliez votre mot de passe, vous ne pourrez pas récupérer vos données. Vous pourrez réinitialiser l&apos;appareil depuis la page Effacement sécurisé, mais toutes vos données seront effacées.</translation>
+            <translation>ATTENTION : une fois l'appareil verrouillé par un mot de passe, vous ne pourrez plus accéder à votre Portable SSD sans celui-ci. &lt;br&gt;&lt;br&gt;Si vous oubliez votre mot de passe, vous ne pourrez pas récupérer vos données. Vous pourrez réinitialiser l'appareil depuis la page Effacement sécurisé, mais toutes vos données seront effacées.</translation>
         </message>
         <message>
             <source>Set Password</source>
@@ -2471,19 +2487,19 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>CAUTION: Maximum retries exceeded. Password not changed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
-            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non modifié. Débrancher puis rebrancher l&apos;appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non modifié. Débrancher puis rebrancher l'appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
         </message>
         <message>
             <source>CAUTION: Password changed, but may require a Revert if you wish to remove it.</source>
-            <translation>ATTENTION : mot de passe modifié, mais une réinitialisation de l&apos;appareil pourra être nécessaire pour le supprimer.</translation>
+            <translation>ATTENTION : mot de passe modifié, mais une réinitialisation de l'appareil pourra être nécessaire pour le supprimer.</translation>
         </message>
         <message>
             <source>CAUTION: Maximum retries exceeded. Password changed, but may require a Revert if you wish to remove it.</source>
-            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe modifié, mais une réinitialisation de l&apos;appareil pourra être nécessaire pour le supprimer.</translation>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe modifié, mais une réinitialisation de l'appareil pourra être nécessaire pour le supprimer.</translation>
         </message>
         <message>
             <source>CAUTION: This will remove password protection from the device.&lt;p&gt;&lt;p&gt;Are you sure you want to continue?</source>
-            <translation>ATTENTION : la protection par mot de passe sera supprimée de l&apos;appareil.&lt;p&gt;&lt;p&gt;Voulez-vous vraiment continuer ?</translation>
+            <translation>ATTENTION : la protection par mot de passe sera supprimée de l'appareil.&lt;p&gt;&lt;p&gt;Voulez-vous vraiment continuer ?</translation>
         </message>
         <message>
             <source>Password removed.</source>
@@ -2495,11 +2511,11 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>CAUTION: Password not removed completely. Device is unlocked and will require a Revert to fully remove the password. REMEMBER TO COPY ANY DATA YOU WISH TO RETAIN BEFORE REVERTING.</source>
-            <translation>ATTENTION : mot de passe incomplètement supprimé. L&apos;appareil est déverrouillé et devra être réinitialisé pour supprimer complètement le mot de passe. PENSEZ À COPIER LES DONNÉES À CONSERVER AVANT LA RÉINITIALISATION.</translation>
+            <translation>ATTENTION : mot de passe incomplètement supprimé. L'appareil est déverrouillé et devra être réinitialisé pour supprimer complètement le mot de passe. PENSEZ À COPIER LES DONNÉES À CONSERVER AVANT LA RÉINITIALISATION.</translation>
         </message>
         <message>
             <source>CAUTION: Maximum retries exceeded. Password not removed. Power cycling the device will refresh retry count and re-lock it. If you have forgotten your password, copy any data you want to keep to another device before removing this device.</source>
-            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non supprimé. Débrancher puis rebrancher l&apos;appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
+            <translation>ATTENTION : nombre maximal de tentatives dépassé. Mot de passe non supprimé. Débrancher puis rebrancher l'appareil réinitialisera le compteur et le verrouillera de nouveau. Si vous avez oublié votre mot de passe, copiez les données à conserver sur un autre appareil avant de retirer celui-ci.</translation>
         </message>
         <message>
             <source>New Password Set</source>
@@ -2523,7 +2539,7 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
  Power cycle device to reset the retry count.</source>
             <translation>ATTENTION !
  Nombre maximal de tentatives de mot de passe dépassé.
- Débranchez puis rebranchez l&apos;appareil pour réinitialiser le compteur.</translation>
+ Débranchez puis rebranchez l'appareil pour réinitialiser le compteur.</translation>
         </message>
     </context>
     <context>
@@ -2611,6 +2627,42 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         <message>
             <source>Drive</source>
             <translation>Disque</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Effacement sécurisé interrompu</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>L'effacement sécurisé de %1 (numéro de série %2) a été interrompu avant sa fin, et le disque porte encore le mot de passe que l'effacement avait défini.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Le disque est verrouillé : ses données ne peuvent pas être lues tant qu'il n'est pas déverrouillé.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Le disque se verrouillera à son prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Terminer l'effacement maintenant, ou déverrouiller le disque et supprimer le mot de passe (une partie de ses données est peut-être déjà effacée) ? « Plus tard » redemande au prochain démarrage.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Terminer l'effacement</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Déverrouiller</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Plus tard</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3263,7 +3315,7 @@ Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
         </message>
         <message>
             <source>The current user has insufficient privileges to perform the operation</source>
-            <translation>L&apos;utilisateur actuel ne dispose pas des privilèges suffisants pour effectuer l&apos;opération</translation>
+            <translation>L'utilisateur actuel ne dispose pas des privilèges suffisants pour effectuer l'opération</translation>
         </message>
         <message>
             <source>
@@ -3279,7 +3331,7 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
         </message>
         <message>
             <source>Shut down request failed</source>
-            <translation>Échec de la demande d&apos;arrêt</translation>
+            <translation>Échec de la demande d'arrêt</translation>
         </message>
         <message>
             <source>Restart request failed</source>
@@ -3325,8 +3377,8 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <translation>Importante :</translation>
         </message>
         <message>
-            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
-            <translation>AVERTISSEMENT : cliquer sur le bouton « Installer » fermera cette instance de %1 pendant l&apos;installation</translation>
+            <source>WARNING: Clicking the 'Install' button will close this instance of %1 during the install process</source>
+            <translation>AVERTISSEMENT : cliquer sur le bouton « Installer » fermera cette instance de %1 pendant l'installation</translation>
         </message>
         <message>
             <source>%1 update to %2 available</source>
@@ -3401,7 +3453,7 @@ Pour terminer la mise à jour plus tard, un redémarrage est nécessaire.</trans
             <source>
 Another update is available after you shut down your system.</source>
             <translation>
-Une autre mise à jour sera disponible après l&apos;arrêt de votre système.</translation>
+Une autre mise à jour sera disponible après l'arrêt de votre système.</translation>
         </message>
         <message>
             <source>Update requires reboot in order to complete</source>
@@ -3833,7 +3885,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>    Alert Detail   </source>
-            <translation>    Détail de l&apos;alerte   </translation>
+            <translation>    Détail de l'alerte   </translation>
         </message>
         <message>
             <source>    Action  </source>
@@ -3841,7 +3893,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>There are no alerts</source>
-            <translation>Il n&apos;y a aucune alerte</translation>
+            <translation>Il n'y a aucune alerte</translation>
         </message>
         <message>
             <source>Contact VEDRIX Customer Support</source>
@@ -3857,7 +3909,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>Device has no password protection</source>
-            <translation>Le périphérique n&apos;est pas protégé par mot de passe</translation>
+            <translation>Le périphérique n'est pas protégé par mot de passe</translation>
         </message>
         <message>
             <source>Device is password protected</source>
@@ -3921,15 +3973,111 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <name>qel::trestan::HelpContent</name>
         <message>
             <source>&lt;h2&gt;Alerts&lt;/h2&gt;&lt;p&gt;The SMART values of every drive are checked every minute while the window is shown, and every five minutes while the program runs in the notification area. A value that crosses its limit raises an alert against the drive.&lt;/p&gt;&lt;p&gt;Active alerts are listed newest first. Press Dismiss to move an alert to the history; temperature alerts end by themselves when the drive cools.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Alertes&lt;/h2&gt;&lt;p&gt;Les valeurs SMART de chaque lecteur sont vérifiées toutes les minutes lorsque la fenêtre est affichée, et toutes les cinq minutes lorsque le programme s&apos;exécute dans la zone de notification. Une valeur qui dépasse sa limite déclenche une alerte pour le lecteur.&lt;/p&gt;&lt;p&gt;Les alertes actives sont listées de la plus récente à la plus ancienne. Cliquez sur Ignorer pour déplacer une alerte dans l&apos;historique ; les alertes de température prennent fin d&apos;elles-mêmes lorsque le lecteur refroidit.&lt;/p&gt;</translation>
+            <translation>&lt;h2&gt;Alertes&lt;/h2&gt;&lt;p&gt;Les valeurs SMART de chaque lecteur sont vérifiées toutes les minutes lorsque la fenêtre est affichée, et toutes les cinq minutes lorsque le programme s'exécute dans la zone de notification. Une valeur qui dépasse sa limite déclenche une alerte pour le lecteur.&lt;/p&gt;&lt;p&gt;Les alertes actives sont listées de la plus récente à la plus ancienne. Cliquez sur Ignorer pour déplacer une alerte dans l'historique ; les alertes de température prennent fin d'elles-mêmes lorsque le lecteur refroidit.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;Firmware Update&lt;/h2&gt;&lt;p&gt;Shows the firmware version installed on the drive and whether the update server offers a newer one. A red dot means an update is available, a green dot that the drive is up to date, and an amber dot that the answer is not known yet or that an update waits for a restart, a shut down or a power cycle.&lt;/p&gt;&lt;p&gt;Choose where the update comes from: &lt;b&gt;Update from Web&lt;/b&gt; (the update server) or &lt;b&gt;Update from File&lt;/b&gt; (a firmware file or package supplied by VEDRIX Customer Support). Click &lt;b&gt;Update&lt;/b&gt; and confirm; do not power off the computer or remove the drive until the update is complete.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Mise à jour du firmware&lt;/h2&gt;&lt;p&gt;Affiche la version du firmware installée sur le lecteur et indique si le serveur de mises à jour en propose une plus récente. Un point rouge signifie qu&apos;une mise à jour est disponible, un point vert que le lecteur est à jour et un point orange que la réponse n&apos;est pas encore connue ou qu&apos;une mise à jour attend un redémarrage, un arrêt ou une mise hors tension.&lt;/p&gt;&lt;p&gt;Choisissez la source de la mise à jour : &lt;b&gt;Mise à jour depuis le Web&lt;/b&gt; (le serveur de mises à jour) ou &lt;b&gt;Mise à jour depuis un fichier&lt;/b&gt; (un fichier de firmware ou un paquet fourni par le service client VEDRIX). Cliquez sur &lt;b&gt;Mettre à jour&lt;/b&gt; et confirmez ; n&apos;éteignez pas l&apos;ordinateur et ne retirez pas le lecteur avant la fin de la mise à jour.&lt;/p&gt;</translation>
+            <translation>&lt;h2&gt;Mise à jour du firmware&lt;/h2&gt;&lt;p&gt;Affiche la version du firmware installée sur le lecteur et indique si le serveur de mises à jour en propose une plus récente. Un point rouge signifie qu'une mise à jour est disponible, un point vert que le lecteur est à jour et un point orange que la réponse n'est pas encore connue ou qu'une mise à jour attend un redémarrage, un arrêt ou une mise hors tension.&lt;/p&gt;&lt;p&gt;Choisissez la source de la mise à jour : &lt;b&gt;Mise à jour depuis le Web&lt;/b&gt; (le serveur de mises à jour) ou &lt;b&gt;Mise à jour depuis un fichier&lt;/b&gt; (un fichier de firmware ou un paquet fourni par le service client VEDRIX). Cliquez sur &lt;b&gt;Mettre à jour&lt;/b&gt; et confirmez ; n'éteignez pas l'ordinateur et ne retirez pas le lecteur avant la fin de la mise à jour.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n&apos;ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive's data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Classement des mises à jour&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Facultative&lt;/b&gt; : la mise à jour apporte des améliorations dont la plupart des utilisateurs n'ont pas besoin.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommandée&lt;/b&gt; : la mise à jour est conseillée à tous les utilisateurs du lecteur.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Importante&lt;/b&gt; : la mise à jour corrige un défaut qui peut affecter les données ou le fonctionnement du lecteur ; installez-la dès que possible.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; le mot de passe utilisateur comporte 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Lors de sa définition, le programme génère un mot de passe maître de 32 caractères : le numéro de série du disque suivi de 20 lettres. Le mot de passe maître n'est affiché qu'une seule fois et constitue le seul moyen de supprimer le mot de passe utilisateur : conservez-le en lieu sûr.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe utilisateur :&lt;/b&gt; supprimez la protection par mot de passe avec le mot de passe maître.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l'appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer la protection par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe maître.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 4 à 32 lettres (a à z, A à Z) et chiffres (0 à 9), sans espace, ainsi qu'un indice obligatoire d'au moins 4 caractères. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu'à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut redevenir utilisable que par un effacement sécurisé, qui supprime toutes ses données.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur « Déverrouiller l'appareil ». Sur un autre ordinateur, ce programme est nécessaire pour déverrouiller le disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; disque déverrouillé, cliquez sur « Modifier le mot de passe » et saisissez le nouveau mot de passe et l'indice.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Protection par mot de passe&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Définir le mot de passe :&lt;/b&gt; choisissez un mot de passe de 8 à 32 caractères : a à z, A à Z et 0 à 9, sans espace. Une fois le disque débranché puis rebranché, il reste verrouillé jusqu'à la saisie du mot de passe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;En cas de perte du mot de passe :&lt;/b&gt; le mot de passe ne peut pas être récupéré. Le disque ne peut être réinitialisé que depuis la page Effacement sécurisé avec son PSID, imprimé sur le disque sous forme de 32 caractères alphanumériques ou lisible dans son code 2D. La réinitialisation efface toutes les données du disque.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Déverrouiller votre Portable SSD :&lt;/b&gt; saisissez le mot de passe dans le champ prévu et cliquez sur le bouton « Déverrouiller l'appareil ».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Modifier un mot de passe existant :&lt;/b&gt; cliquez sur « Modifier le mot de passe » et saisissez le mot de passe actuel et le nouveau.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Supprimer le verrouillage par mot de passe de votre Portable SSD :&lt;/b&gt; cliquez sur « Supprimer le mot de passe » et saisissez le mot de passe actuel.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Affiche les attributs d'autosurveillance, d'analyse et de rapport (SMART, Self-Monitoring, Analysis and Reporting Technology). Ils vous aident à savoir si un SSD présente un problème. &lt;p&gt;Les types d'attributs SMART sont :&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance : éléments qui indiquent ou influencent la durée de vie du SSD &lt;/li&gt;&lt;li&gt;fonctionnement : le fonctionnement général du SSD pendant son utilisation &lt;/li&gt;&lt;li&gt;information : l'environnement dans lequel le SSD est utilisé&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Choisissez : &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Décimal : les identifiants et toutes les valeurs sont affichés en décimal&lt;/li&gt;&lt;li&gt;Hexadécimal : les identifiants et toutes les valeurs sont affichés en hexadécimal&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Pour voir la valeur ou l'état actuel d'un attribut, placez la souris sur sa ligne. Pour afficher la description d'un attribut, cliquez dans sa ligne. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Surprovisionnement &lt;/h2&gt;&lt;p&gt;Pour améliorer la durée de vie et les performances de votre SSD, vous pouvez réserver de l'espace supplémentaire dans la plus grande partition de votre SSD, dans la limite autorisée par votre système d'exploitation. &lt;p&gt;Cette fonction n'est prise en charge que sous Windows, pour une partition utilisant le système de fichiers NTFS. &lt;p&gt;La plus grande partition est sélectionnée automatiquement. L'espace utilisé et l'espace libre sont affichés, ainsi que l'espace déjà alloué au surprovisionnement. &lt;p&gt;Utilisez le curseur pour définir la quantité d'espace à réserver pour un surprovisionnement supplémentaire, ou saisissez-la en Gio, puis cliquez sur &lt;b&gt;Appliquer&lt;/b&gt;. L'opération peut prendre plusieurs minutes ; un message s'affiche lorsqu'elle est terminée. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Définition de la capacité : VEDRIX définit un mégaoctet (Mo) comme 1 000 000 octets, &lt;br&gt;un gigaoctet (Go) comme 1 000 000 000 octets et &lt;br&gt;un téraoctet (To) comme 1 000 000 000 000 octets.  &lt;p&gt;Le système d'exploitation d'un ordinateur indique cependant la capacité de stockage en puissances de 2, avec 1 Go = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 octets, et affiche donc une capacité inférieure. &lt;br&gt;Un kibioctet (Kio) correspond à 2&lt;sup&gt;10&lt;/sup&gt;, soit 1 024 octets, &lt;br&gt;un mébioctet (Mio) à 2&lt;sup&gt;20&lt;/sup&gt;, soit 1 048 576 octets, &lt;br&gt;un gibioctet (Gio) à 2&lt;sup&gt;30&lt;/sup&gt;, soit 1 073 741 824 octets et &lt;br&gt;un tébioctet (Tio) à 2&lt;sup&gt;40&lt;/sup&gt;, soit 1 099 511 627 776 octets.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Le format de bas niveau d'un disque NVMe peut être modifié, avec un effacement sécurisé si souhaité.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Espace de noms&lt;/b&gt; : si le disque en a plusieurs, chacun peut avoir son propre format.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt; : la taille d'un bloc logique (taille de données LBA, par exemple 512 ou 4096 octets) et ses métadonnées.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Paramètre d'effacement sécurisé&lt;/b&gt; : Pas d'effacement sécurisé rend seulement les données inaccessibles au système d'exploitation ; Effacement des données utilisateur efface les données ; Effacement cryptographique supprime la clé de chiffrement.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Informations de protection&lt;/b&gt; : la protection conservée dans les métadonnées.&lt;/p&gt;&lt;p&gt;Cliquez sur Formater pour appliquer vos choix.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Définition de la capacité : le fabricant compte 1 mégaoctet (Mo) = 10^6 octets, 1 gigaoctet (Go) = 10^9 octets et 1 téraoctet (To) = 10^12 octets. Le système d'exploitation indique la capacité en puissances de deux : 1 Kio = 1024 octets, 1 Mio = 1024^2 octets, 1 Gio = 1024^3 octets et 1 Tio = 1024^4 octets ; il affiche donc un nombre plus petit.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Effacement sécurisé ou réinitialisation &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Effacement sécurisé&lt;/b&gt; efface toutes les données du disque et conserve le mot de passe éventuel. Le disque doit être déverrouillé ou non protégé.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Réinitialiser le périphérique&lt;/b&gt; efface toutes les données et supprime le mot de passe, ramenant le disque à son état d'usine. Il faut le PSID imprimé sur l'étiquette ; cela fonctionne sur un disque verrouillé, déverrouillé ou non protégé.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Effacement sécurisé  &lt;/h2&gt;&lt;p&gt;L'effacement sécurisé rend toutes les données du disque irrécupérables et le remet dans un état non initialisé.&lt;/p&gt;&lt;p&gt;Cliquez sur Effacer, confirmez avec OK et attendez le message de réussite. Si l'effacement échoue parce que le disque est verrouillé, fermez les applications qui y ont des fichiers ouverts et réessayez.&lt;/p&gt;&lt;p&gt;Certaines familles de disques ne peuvent pas être effacées depuis le système en cours d'exécution. Utilisez alors un support amorçable : choisissez une clé USB, cliquez sur Créer (Actualiser si la clé n'apparaît pas), modifiez l'ordre d'amorçage de l'ordinateur, démarrez sur la clé pour effacer le disque, puis rétablissez l'ordre d'amorçage.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Test de performances&lt;/h2&gt;Permet d'exécuter un ensemble de tests de base pour évaluer les performances du disque dans votre système. Ils fournissent des valeurs « réelles » qui incluent la charge du système de fichiers, du pilote de périphérique et du système d'exploitation, et ne représentent pas la vitesse brute du disque lui-même. &lt;p&gt;Pour des résultats fiables, assurez-vous qu'aucune autre application n'est active sur votre système pendant le test. Le disque doit avoir un système de fichiers pour exécuter le test.&lt;p&gt;Cliquez sur &lt;b&gt;Démarrer&lt;/b&gt; pour lancer le test. Pendant son exécution, vous pouvez cliquer sur &lt;b&gt;Arrêter&lt;/b&gt; pour l'interrompre.&lt;p&gt; Les dernières valeurs enregistrées sont affichées au départ et incluses dans tout paquet d'assistance que vous enregistrez.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;Comment le disque est connecté et à quelle vitesse fonctionne la liaison.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; La liaison fonctionne à la meilleure vitesse du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; La liaison fonctionne en dessous : en SATA, vérifiez que le contrôleur est en mode AHCI (dans le BIOS et, pour le pilote storahci, dans le registre) et que le port prend en charge 6 Gb/s ; en USB, utilisez un port USB 3 ; en PCIe, utilisez un emplacement offrant assez de voies de la génération du disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Capacité&lt;/b&gt;&lt;p&gt;Le résumé indique l'espace de chaque volume du disque, l'espace qu'aucun volume n'utilise (non alloué), les partitions système sans lettre de lecteur et les partitions illisibles.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Les capacités sont comptées en puissances de dix (1 Mo = 1 000 000 octets, 1 Go = 1000 Mo, 1 To = 1000 Go) ; Windows compte en puissances de deux (Kio, Mio, Gio : 1 Gio = 1024 Mio) et affiche donc le même espace avec un nombre plus petit.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Santé du disque&lt;/b&gt;&lt;p&gt;Le pourcentage de la durée de vie nominale du disque qui reste.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Bon. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Prévoyez de remplacer le disque. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Sauvegardez vos données et remplacez le disque.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Température du capteur du SSD&lt;/b&gt;&lt;p&gt;La température indiquée par le capteur du disque.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Sûre. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Proche du maximum du disque : améliorez la ventilation. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Trop chaud : agissez maintenant, le disque peut ralentir pour se protéger.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Certains disques NVMe utilisent une partie de la mémoire de l'ordinateur comme cache. HMPRE est la taille préférée du disque, HMMIN la plus petite qu'il puisse utiliser.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Activé à la taille préférée. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Activé en dessous. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Désactivé.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Détails du SSD &lt;/h2&gt;&lt;p&gt;Affiche les détails de votre SSD, qui peuvent vous être demandés lorsque vous sollicitez l'aide du support client VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Nous contacter&lt;/h2&gt;&lt;p&gt;Si vous ne trouvez pas les informations nécessaires dans l'aide ou dans le guide d'installation, vous pouvez contacter le support client VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Enregistrer le package d'assistance &lt;/h2&gt;&lt;p&gt;Si vous contactez le support client VEDRIX au sujet d'une éventuelle panne de votre SSD, l'équipe du support peut vous demander d'enregistrer et de nous envoyer un fichier zip contenant des détails sur votre ordinateur et votre SSD. Le fichier zip contient aussi les journaux de fonctionnement des SSD qui en fournissent. &lt;p&gt;Remarque : l'aperçu du rapport du package d'assistance s'affiche dans la langue d'interface choisie, mais le rapport contenu dans le package lui-même est toujours en anglais. Les informations sont cependant les mêmes dans les deux cas.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Surveillance &lt;/h2&gt;&lt;p&gt;La surveillance vous signale les mises à jour de micrologiciel disponibles. Elle n'est possible que lorsque Drive Steward est en cours d'exécution. Pour surveiller votre disque en permanence, vous pouvez laisser Drive Steward s'exécuter en arrière-plan. &lt;p&gt;Pour activer la surveillance continue, cochez &lt;b&gt;Exécuter Drive Steward en arrière-plan après la fermeture de l'interface&lt;/b&gt;. &lt;p&gt;(Windows uniquement, lorsque Drive Steward s'exécute depuis le dossier Program Files) Pour démarrer Drive Steward automatiquement lorsque vous ouvrez une session sur votre ordinateur, cochez &lt;b&gt;Démarrer automatiquement à l'ouverture de session&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Journalisation &lt;/h2&gt;&lt;p&gt;Si vous contactez le support client VEDRIX au sujet d'une panne de Drive Steward, l'équipe du support peut vous demander de nous envoyer un fichier journal de votre installation.&lt;p&gt;Le nom du fichier a le format **utilisateur**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;jjmmaaaa&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Ce fichier journal contient des informations utiles au diagnostic des problèmes de fonctionnement de Drive Steward, mais aucune donnée personnelle.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Langue&lt;/h2&gt;Lors de sa première exécution, Drive Steward choisit automatiquement la langue d'interface la plus appropriée d'après les paramètres régionaux de votre système. Pour utiliser une autre langue, choisissez-la dans la liste déroulante des langues disponibles. Le logiciel redémarre alors automatiquement dans la nouvelle langue.</translation>
         </message>
     </context>
     <context>
@@ -3995,15 +4143,15 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <name>qel::trestan::WorkItemGetUpdateFromLocation</name>
         <message>
             <source>Download from location</source>
-            <translation>Téléchargement depuis l&apos;emplacement</translation>
+            <translation>Téléchargement depuis l'emplacement</translation>
         </message>
         <message>
             <source>Retrieved update image from location</source>
-            <translation>Image de mise à jour récupérée depuis l&apos;emplacement</translation>
+            <translation>Image de mise à jour récupérée depuis l'emplacement</translation>
         </message>
         <message>
             <source>Failed to retrieved update image from location</source>
-            <translation>Impossible de récupérer l&apos;image de mise à jour depuis l&apos;emplacement</translation>
+            <translation>Impossible de récupérer l'image de mise à jour depuis l'emplacement</translation>
         </message>
     </context>
     <context>
@@ -4041,7 +4189,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>This is a system drive that cannot be updated from within the operating system</source>
-            <translation>Il s&apos;agit d&apos;un lecteur système qui ne peut pas être mis à jour depuis le système d&apos;exploitation</translation>
+            <translation>Il s'agit d'un lecteur système qui ne peut pas être mis à jour depuis le système d'exploitation</translation>
         </message>
         <message>
             <source>You can create a bootable USB drive which will perform the update on boot</source>
@@ -4061,7 +4209,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>No update information is available for this drive</source>
-            <translation>Aucune information de mise à jour n&apos;est disponible pour ce lecteur</translation>
+            <translation>Aucune information de mise à jour n'est disponible pour ce lecteur</translation>
         </message>
         <message>
             <source>Querying...</source>
@@ -4129,7 +4277,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>Enter location specified by VEDRIX Customer Support</source>
-            <translation>Saisissez l&apos;emplacement indiqué par le service client VEDRIX</translation>
+            <translation>Saisissez l'emplacement indiqué par le service client VEDRIX</translation>
         </message>
         <message>
             <source>Confirm</source>
@@ -4137,7 +4285,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>CAUTION: Firmware updates may result in loss of ALL data and we recommend you back up important and necessary data before updating the Firmware. Do not power off your system until the operation is complete. Are you sure you want to continue?  Press OK to start update.</source>
-            <translation>ATTENTION : Les mises à jour du firmware peuvent entraîner la perte de TOUTES les données ; nous vous recommandons de sauvegarder les données importantes et nécessaires avant de mettre à jour le firmware. N&apos;éteignez pas votre système avant la fin de l&apos;opération. Voulez-vous vraiment continuer ?  Cliquez sur OK pour lancer la mise à jour.</translation>
+            <translation>ATTENTION : Les mises à jour du firmware peuvent entraîner la perte de TOUTES les données ; nous vous recommandons de sauvegarder les données importantes et nécessaires avant de mettre à jour le firmware. N'éteignez pas votre système avant la fin de l'opération. Voulez-vous vraiment continuer ?  Cliquez sur OK pour lancer la mise à jour.</translation>
         </message>
         <message>
             <source>Destructive Update</source>
@@ -4165,7 +4313,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
-            <translation>Attention : Une mise à jour réussie du firmware peut entraîner la mise hors tension puis sous tension du périphérique. &lt;br&gt;&lt;br&gt;Si votre périphérique est protégé par mot de passe, le lecteur risque d&apos;être verrouillé et un mot de passe sera alors nécessaire pour le déverrouiller après la mise à jour.</translation>
+            <translation>Attention : Une mise à jour réussie du firmware peut entraîner la mise hors tension puis sous tension du périphérique. &lt;br&gt;&lt;br&gt;Si votre périphérique est protégé par mot de passe, le lecteur risque d'être verrouillé et un mot de passe sera alors nécessaire pour le déverrouiller après la mise à jour.</translation>
         </message>
         <message>
             <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
@@ -4205,7 +4353,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>The attempt to get update from location failed</source>
-            <translation>La récupération de la mise à jour depuis l&apos;emplacement a échoué</translation>
+            <translation>La récupération de la mise à jour depuis l'emplacement a échoué</translation>
         </message>
         <message>
             <source>Refresh the list of USB drives</source>
@@ -4288,6 +4436,25 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>ATA error %1 on command %2: %3</source>
             <translation>Erreur ATA %1 sur la commande %2 : %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Déverrouillage du SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Le disque n'a pas accepté le mot de passe défini par l'effacement interrompu. Relancez l'effacement sécurisé pour le terminer</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Disque déverrouillé</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
+            <translation>Le disque est déverrouillé et ne porte plus le mot de passe défini par l'effacement. L'effacement ne s'est pas terminé : une partie des données du disque est peut-être effacée.</translation>
         </message>
     </context>
 </TS>

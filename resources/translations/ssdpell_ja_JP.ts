@@ -759,7 +759,7 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
-            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
             <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; ユーザーパスワードは a～z、A～Z、0～9 の 8～32 文字で、スペースは使用できません。設定すると、ドライブのシリアル番号に 20 文字の英字を続けた 32 文字のマスターパスワードが生成されます。マスターパスワードは一度だけ表示され、ユーザーパスワードを解除する唯一の手段です。安全な場所に保管してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ユーザーパスワードを忘れた場合:&lt;/b&gt; マスターパスワードでパスワード保護を解除してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] ボタンをクリックします。別のコンピューターでロックを解除するには、そのコンピューターにもこのプログラムが必要です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワード保護の解除:&lt;/b&gt; [パスワードの解除] をクリックし、マスターパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
@@ -803,7 +803,7 @@ Activating locking.</source>
             <translation>&lt;h2&gt;セキュア消去  &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
         </message>
         <message>
@@ -1254,7 +1254,7 @@ Activating locking.</source>
             <translation>健康状態</translation>
         </message>
         <message>
-            <source>SSD&apos;s Sensor Temperature</source>
+            <source>SSD's Sensor Temperature</source>
             <translation>SSD のセンサー温度</translation>
         </message>
         <message>
@@ -1993,7 +1993,7 @@ If the device has no password set, the user data will remain.</source>
             <translation>デバイスのラベルに Opal PSID として記載されているほか、2D コード (Data Matrix) からも読み取れます (シリアル番号,PSID の形式で表示)&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
-            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <source>Care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.&lt;p&gt;&lt;p&gt;</source>
             <translation>「I/l」の文字には注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
@@ -2005,7 +2005,7 @@ If the device has no password set, the user data will remain.</source>
 
 The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
 
-Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>デバイスのパスワード保護を解除するにはマスターパスワードを入力してください。マスターパスワードは 32 文字です。
 
 最初の 12 文字はドライブのシリアル番号です。残りの 20 文字は英大文字と英小文字です。
@@ -2040,6 +2040,18 @@ Note: For the final 20 characters care is required for any character which is &a
  パスワードの試行回数が上限を超えました。
  試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
         </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>デバイスのパスワード保護を解除するにはマスターパスワードを入力してください。マスターパスワードは %1 文字です。
+
+最初の %2 文字はドライブのシリアル番号です。残りの 20 文字は英大文字と英小文字です。
+
+注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
@@ -2060,7 +2072,7 @@ Note: For the final 20 characters care is required for any character which is &a
             <translation>パスワード保護</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
         </message>
         <message>
@@ -2133,6 +2145,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Password Rejected</source>
             <translation>パスワードが拒否されました</translation>
         </message>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>シリアル番号 %1 のドライブのパスワード設定は完了しませんでした。設定中にプログラムが終了しました。ドライブが持っていないパスワードを求める場合は、このマスターパスワードで削除できます。書き留めてください。このウィンドウを閉じると、どこにも保存されません。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PasswordPages</name>
@@ -2168,7 +2184,7 @@ Please reinstall Drive Steward immediately.</source>
             <translation>パスワード保護</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
         </message>
         <message>
@@ -2208,7 +2224,7 @@ Please reinstall Drive Steward immediately.</source>
             <translation>パスワードの変更</translation>
         </message>
         <message>
-            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <source>The drive's security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
             <translation>ドライブのセキュリティがフリーズしています。ドライブを USB ポートから取り外して再度接続するまで、パスワードの設定、変更、解除、確認はできません。</translation>
         </message>
         <message>
@@ -2351,7 +2367,7 @@ Window will close if password has been removed</source>
             <translation>マスターパスワードは 32 文字です。最初の 12 文字はドライブのシリアル番号、残りの 20 文字は英大文字と英小文字です。</translation>
         </message>
         <message>
-            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <source>Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
         </message>
         <message>
@@ -2434,7 +2450,7 @@ Click close button again after made sure you have saved it.</source>
             <translation>ユーザーパスワードを忘れた場合は、[セキュア消去] ページのリバートでデバイスをリセットできます。&lt;b&gt;ただし、データはすべて消去されます。&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>ポータブル SSD にはパスワードが設定されておらず、デバイスは現在ロック解除されています。パスワードを設定するには、[パスワードの設定] ボタンをクリックしてロック処理を開始してください。</translation>
         </message>
         <message>
@@ -2611,6 +2627,42 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Drive</source>
             <translation>ドライブ</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>セキュア消去が中断されました</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>%1 (シリアル番号 %2) のセキュア消去は完了前に中断され、ドライブには消去が設定したパスワードが残っています。</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>ドライブはロックされています。ロックを解除するまでデータを読み取ることはできません。</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>ドライブは次回の起動時にロックされます。</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>今すぐ消去を完了しますか、それともドライブのロックを解除してパスワードを削除しますか (データの一部はすでに消去されている可能性があります)?「後で」を選ぶと次回の起動時に再度確認します。</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>消去を完了</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>ロック解除</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>後で</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
         </message>
     </context>
     <context>
@@ -3325,7 +3377,7 @@ To complete the update later, a restart is required.</source>
             <translation>重要な</translation>
         </message>
         <message>
-            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <source>WARNING: Clicking the 'Install' button will close this instance of %1 during the install process</source>
             <translation>警告: [インストール] ボタンをクリックすると、インストール中にこの %1 が終了します</translation>
         </message>
         <message>
@@ -3928,8 +3980,104 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>&lt;h2&gt;ファームウェアの更新&lt;/h2&gt;&lt;p&gt;ドライブにインストールされているファームウェアのバージョンと、更新サーバーがより新しいバージョンを提供しているかどうかを表示します。赤い点は更新を利用できること、緑の点はドライブが最新であること、黄色の点は応答がまだないか、更新が再起動、シャットダウン、または電源の入れ直しを待っていることを示します。&lt;/p&gt;&lt;p&gt;更新の入手元を選択します: &lt;b&gt;Web から更新&lt;/b&gt; (更新サーバー) または &lt;b&gt;ファイルから更新&lt;/b&gt; (VEDRIX カスタマー サポートから提供されたファームウェア ファイルまたはパッケージ)。&lt;b&gt;更新&lt;/b&gt; をクリックして確認します。更新が完了するまで、コンピューターの電源を切ったり、ドライブを取り外したりしないでください。&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive's data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;更新の分類&lt;/h2&gt;&lt;p&gt;&lt;b&gt;任意&lt;/b&gt;: ほとんどのユーザーには必要のない改善を含む更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;推奨&lt;/b&gt;: ドライブのすべてのユーザーにお勧めする更新です。&lt;/p&gt;&lt;p&gt;&lt;b&gt;重要&lt;/b&gt;: ドライブのデータや動作に影響する可能性のある不具合を修正する更新です。できるだけ早くインストールしてください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; ユーザーパスワードは a～z、A～Z、0～9 の 8～32 文字で、スペースは使用できません。設定すると、ドライブのシリアル番号に 20 文字の英字を続けた 32 文字のマスターパスワードが生成されます。マスターパスワードは一度だけ表示され、ユーザーパスワードを解除する唯一の手段です。安全な場所に保管してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ユーザーパスワードを忘れた場合:&lt;/b&gt; マスターパスワードでパスワード保護を解除してください。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] ボタンをクリックします。別のコンピューターでロックを解除するには、そのコンピューターにもこのプログラムが必要です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワード保護の解除:&lt;/b&gt; [パスワードの解除] をクリックし、マスターパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; 英字 (a～z、A～Z) と数字 (0～9) からなる 4～32 文字のパスワードをスペースなしで設定し、4 文字以上のヒントも必ず入力してください。ドライブの電源を入れ直すと、パスワードを入力するまでロックされます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;パスワードを忘れた場合:&lt;/b&gt; パスワードは復元できません。ドライブを再び使えるようにするにはセキュア消去が必要で、ドライブ上のデータはすべて削除されます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] をクリックします。別のコンピューターでロックを解除するには、そのコンピューターにもこのプログラムが必要です。&lt;/li&gt;&lt;li&gt;&lt;b&gt;既存のパスワードの変更:&lt;/b&gt; ドライブのロックが解除されている状態で [パスワードの変更] をクリックし、新しいパスワードとヒントを入力します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワードロックの解除:&lt;/b&gt; [パスワードの解除] をクリックし、現在のパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;パスワード保護&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;パスワードの設定:&lt;/b&gt; a～z、A～Z、0～9 の 8～32 文字のパスワードをスペースなしで設定します。ドライブの電源を入れ直すと、パスワードを入力するまでロックされます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;パスワードを忘れた場合:&lt;/b&gt; パスワードは復元できません。ドライブをリセットするには、[セキュア消去] ページで PSID を使ってリバートするしかありません。PSID はドライブに 32 文字の英数字で印刷されているほか、2D コードからも読み取れます。リバートするとドライブ上のデータはすべて消去されます。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のロック解除:&lt;/b&gt; パスワード欄にパスワードを入力し、[デバイスのロック解除] ボタンをクリックします。&lt;/li&gt;&lt;li&gt;&lt;b&gt;既存のパスワードの変更:&lt;/b&gt; [パスワードの変更] をクリックし、現在のパスワードと新しいパスワードを入力します。&lt;/li&gt;&lt;li&gt;&lt;b&gt;ポータブル SSD のパスワードロックの解除:&lt;/b&gt; [パスワードの解除] をクリックし、現在のパスワードを入力します。&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;SMART (Self-Monitoring, Analysis and Reporting Technology) の属性を表示します。SSD に問題があるかどうかを判断する手がかりになります。 &lt;p&gt;SMART 属性の種類:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;耐久性 - SSD の寿命を示す、または寿命に影響する項目 &lt;/li&gt;&lt;li&gt;機能 - 使用中の SSD の全般的な動作 &lt;/li&gt;&lt;li&gt;情報 - SSD が使用されている環境&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;表示方法を選択します: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;10 進数 - 識別子とすべての値を 10 進数で表示します&lt;/li&gt;&lt;li&gt;16 進数 - 識別子とすべての値を 16 進数で表示します&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;属性の現在の値や状態を見るには、その行にマウスを合わせます。属性の説明を表示するには、その行をクリックします。 &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;オーバープロビジョニング &lt;/h2&gt;&lt;p&gt;SSD の寿命と性能を向上させるため、SSD 上の最大のパーティションに、オペレーティング システムが許可する範囲で追加の領域を確保できます。&lt;p&gt;この機能は Windows で、NTFS ファイル システムを使用するパーティションでのみサポートされます。&lt;p&gt;最大のパーティションが自動的に選択されます。使用済み領域と空き領域、およびオーバープロビジョニング用に既に割り当てられている領域が表示されます。&lt;p&gt;スライダーで追加のオーバープロビジョニング用に確保する領域の量を設定するか、量を GiB 単位で入力し、&lt;b&gt;適用&lt;/b&gt; をクリックします。処理には数分かかる場合があります。完了するとメッセージが表示されます。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;容量の定義: VEDRIX では、1 メガバイト (MB) を 1,000,000 バイト、&lt;br&gt;1 ギガバイト (GB) を 1,000,000,000 バイト、&lt;br&gt;1 テラバイト (TB) を 1,000,000,000,000 バイトと定義しています。&lt;p&gt;一方、コンピューターのオペレーティング システムは 2 のべき乗で記憶容量を表し、1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 バイトとするため、表示される容量は少なくなります。&lt;br&gt;1 キビバイト (KiB) は 2&lt;sup&gt;10&lt;/sup&gt;、つまり 1,024 バイト、&lt;br&gt;1 メビバイト (MiB) は 2&lt;sup&gt;20&lt;/sup&gt;、つまり 1,048,576 バイト、&lt;br&gt;1 ギビバイト (GiB) は 2&lt;sup&gt;30&lt;/sup&gt;、つまり 1,073,741,824 バイト、&lt;br&gt;1 テビバイト (TiB) は 2&lt;sup&gt;40&lt;/sup&gt;、つまり 1,099,511,627,776 バイトです。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;NVMe ドライブのローレベルフォーマットを変更でき、同時にセキュア消去も行えます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;ネームスペース&lt;/b&gt;: ドライブに複数のネームスペースがある場合、それぞれに異なるフォーマットを設定できます。&lt;/p&gt;&lt;p&gt;&lt;b&gt;フォーマット&lt;/b&gt;: 論理ブロックのサイズ (LBA データサイズ、例: 512 または 4096 バイト) とメタデータ。&lt;/p&gt;&lt;p&gt;&lt;b&gt;セキュア消去の設定&lt;/b&gt;: 「セキュア消去なし」はデータをオペレーティングシステムから見えなくするだけです。「ユーザーデータ消去」はユーザーデータを消去し、「暗号消去」は暗号化キーを削除します。&lt;/p&gt;&lt;p&gt;&lt;b&gt;保護情報&lt;/b&gt;: メタデータに保存される保護。&lt;/p&gt;&lt;p&gt;「フォーマット」をクリックすると選択内容が適用されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;容量の定義: メーカーは 1 メガバイト (MB) = 10^6 バイト、1 ギガバイト (GB) = 10^9 バイト、1 テラバイト (TB) = 10^12 バイトとして数えます。オペレーティングシステムは 2 のべき乗で容量を表示します (1 KiB = 1024 バイト、1 MiB = 1024^2 バイト、1 GiB = 1024^3 バイト、1 TiB = 1024^4 バイト)。そのため、表示される数値は小さくなります。</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;セキュア消去またはデバイスのリバート &lt;/h2&gt;&lt;p&gt;&lt;b&gt;セキュア消去&lt;/b&gt;はドライブ上のすべてのデータを消去し、パスワードはそのまま残します。ドライブはロック解除されているか、保護されていない必要があります。&lt;/p&gt;&lt;p&gt;&lt;b&gt;デバイスのリバート&lt;/b&gt;はすべてのデータを消去してパスワードを削除し、ドライブを工場出荷時の状態に戻します。ドライブのラベルに印字された PSID が必要で、ロック中、ロック解除済み、保護なしのいずれのドライブでも実行できます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;セキュア消去  &lt;/h2&gt;&lt;p&gt;セキュア消去を行うと、ドライブ上のすべてのデータが復元できなくなり、ドライブは未初期化の状態に戻ります。&lt;/p&gt;&lt;p&gt;「消去」をクリックし、OK で確定して、成功メッセージが表示されるまでお待ちください。ドライブがロックされていて消去に失敗した場合は、ドライブ上のファイルを開いているアプリケーションを閉じてから再試行してください。&lt;/p&gt;&lt;p&gt;一部のドライブファミリーは、実行中のシステムからは消去できません。その場合はブートメディアを使用します。USB メモリーを選択して「作成」をクリックし (表示されない場合は「更新」)、コンピューターの起動順序を変更し、USB メモリーから起動してドライブを消去したあと、起動順序を元に戻してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;ベンチマーク&lt;/h2&gt;基本的なベンチマークを実行して、システム内のドライブの性能を評価します。結果はファイル システム、デバイス ドライバー、オペレーティング システムのオーバーヘッドを含む「実環境」の値であり、ドライブ自体の純粋な速度を表すものではありません。&lt;p&gt;信頼できる結果を得るため、ベンチマークの実行中はシステム上で他のアプリケーションを動作させないでください。ベンチマークを実行するには、ドライブにファイル システムが必要です。&lt;p&gt;&lt;b&gt;開始&lt;/b&gt;をクリックするとベンチマークが実行されます。実行中に&lt;b&gt;停止&lt;/b&gt;をクリックすると中止できます。&lt;p&gt; 最初は最後に記録されたベンチマークの値が表示されます。この値は保存するサポート パッケージにも含まれます。</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;インターフェイス&lt;/b&gt;&lt;p&gt;ドライブの接続方法とリンクの速度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; リンクはドライブの最高速度で動作しています。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; リンクはそれより遅く動作しています。SATA では、コントローラーが AHCI モード (BIOS と、storahci ドライバーのレジストリ) になっていること、ポートが 6 Gb/s に対応していることを確認してください。USB では USB 3 ポートを、PCIe ではドライブの世代のレーン数が十分なスロットを使用してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;容量&lt;/b&gt;&lt;p&gt;概要には、ドライブ上の各ボリュームの容量、どのボリュームも使用していない領域 (未割り当て)、ドライブ文字のないシステム パーティション、読み取れないパーティションが表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;容量は 10 のべき乗で数えます (1 MB = 1,000,000 バイト、1 GB = 1000 MB、1 TB = 1000 GB)。Windows は 2 のべき乗 (KiB、MiB、GiB: 1 GiB = 1024 MiB) で数えるため、同じ容量がより小さな数値で表示されます。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ドライブの状態&lt;/b&gt;&lt;p&gt;ドライブの定格寿命のうち残っている割合です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 良好。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの交換を計画してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; データをバックアップし、ドライブを交換してください。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;SSD センサーの温度&lt;/b&gt;&lt;p&gt;ドライブ自身のセンサーが報告する温度です。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; 安全。 &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; ドライブの上限に近い: 通気を改善してください。 &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; 高温: すぐに対処してください。ドライブは自身を保護するため速度を落とすことがあります。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;ホスト メモリ バッファー&lt;/b&gt;&lt;p&gt;一部の NVMe ドライブは、コンピューターのメモリの一部をキャッシュとして使用します。HMPRE はドライブが希望するサイズ、HMMIN は使用できる最小サイズです。&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; 希望サイズで有効。 &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; それより小さいサイズで有効。 &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; 無効。&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SSD の詳細 &lt;/h2&gt;&lt;p&gt;お使いの SSD の詳細を表示します。VEDRIX カスタマーサポートにお問い合わせの際に必要になることがあります。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;お問い合わせ&lt;/h2&gt;&lt;p&gt;必要な情報がヘルプやインストールガイドに見つからない場合は、VEDRIX カスタマーサポートにお問い合わせください。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;サポートパッケージの保存 &lt;/h2&gt;&lt;p&gt;SSD の不具合について VEDRIX カスタマーサポートにお問い合わせいただいた場合、コンピューターと SSD の詳細を含む zip ファイルを保存して送付するようお願いすることがあります。zip ファイルには、動作ログを提供する SSD のログも含まれます。&lt;p&gt;注: サポートパッケージのレポートのプレビューは選択したユーザーインターフェイスの言語で表示されますが、パッケージに含まれるレポートは常に英語です。どちらにも同じ情報が含まれています。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;監視 &lt;/h2&gt;&lt;p&gt;監視機能は、ファームウェアの更新が利用可能になったときにお知らせします。監視は Drive Steward の実行中にのみ行われます。ドライブを常に監視するには、Drive Steward をバックグラウンドで実行したままにしてください。&lt;p&gt;継続的な監視を有効にするには、&lt;b&gt;画面を閉じた後も Drive Steward をバックグラウンドで実行する&lt;/b&gt; をオンにします。&lt;p&gt;(Windows のみ。Drive Steward を Program Files フォルダーから実行している場合) コンピューターへのログオン時に Drive Steward を自動的に起動するには、&lt;b&gt;ログオン時に自動的に起動する&lt;/b&gt; をオンにします。&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;ログ &lt;/h2&gt;&lt;p&gt;Drive Steward の不具合について VEDRIX カスタマーサポートにお問い合わせいただいた場合、お使いの環境のログファイルを送付するようお願いすることがあります。&lt;p&gt;ファイル名の形式は **ユーザー**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt; です。&lt;p&gt;このログファイルには Drive Steward の動作に関する問題を診断するための情報が含まれますが、個人情報は含まれません。</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;言語&lt;/h2&gt;Drive Steward は初回起動時に、システムのロケールに基づいて最適なユーザーインターフェイスの言語を自動的に選択します。別の言語を使用する場合は、ドロップダウンリストから選択してください。ソフトウェアが自動的に再起動し、新しい言語で表示されます。</translation>
         </message>
     </context>
     <context>
@@ -4288,6 +4436,25 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>ATA error %1 on command %2: %3</source>
             <translation>コマンド %2 で ATA エラー %1: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD のロックを解除しています</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>ドライブは中断された消去が設定したパスワードを受け付けませんでした。セキュア消去をもう一度実行して完了してください</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>ドライブのロックを解除しました</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
+            <translation>ドライブのロックが解除され、消去が設定したパスワードはなくなりました。消去は完了していません。ドライブのデータの一部が消去されている可能性があります。</translation>
         </message>
     </context>
 </TS>

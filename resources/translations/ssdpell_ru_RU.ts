@@ -759,7 +759,7 @@ Activating locking.</source>
     <context>
         <name>qel::trestan::HelpContent</name>
         <message>
-            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive&apos;s serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
             <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; пароль пользователя содержит от 8 до 32 символов: a–z, A–Z и 0–9, без пробелов. При установке программа создаёт мастер-пароль из 32 символов: серийный номер накопителя и 20 букв. Мастер-пароль показывается только один раз и является единственным способом удалить пароль пользователя: храните его в надёжном месте.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы забыли пароль пользователя:&lt;/b&gt; снимите защиту с помощью мастер-пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите кнопку «Разблокировать». На другом компьютере для разблокировки накопителя нужна эта программа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие защиты паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите мастер-пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
         </message>
         <message>
@@ -803,7 +803,7 @@ Activating locking.</source>
             <translation>&lt;h2&gt;Безопасное стирание  &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide &quot;real world&quot; figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
             <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
         </message>
         <message>
@@ -1254,7 +1254,7 @@ Activating locking.</source>
             <translation>Состояние</translation>
         </message>
         <message>
-            <source>SSD&apos;s Sensor Temperature</source>
+            <source>SSD's Sensor Temperature</source>
             <translation>Температура датчика SSD</translation>
         </message>
         <message>
@@ -1993,7 +1993,7 @@ If the device has no password set, the user data will remain.</source>
             <translation>Он указан на этикетке устройства как Opal PSID или считывается из 2D-кода (Data Matrix) (в виде «Серийный номер,PSID»)&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
-            <source>Care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.&lt;p&gt;&lt;p&gt;</source>
+            <source>Care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.&lt;p&gt;&lt;p&gt;</source>
             <translation>Будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
@@ -2005,7 +2005,7 @@ If the device has no password set, the user data will remain.</source>
 
 The first 12 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
 
-Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Введите мастер-пароль, чтобы снять защиту паролем с устройства. Мастер-пароль состоит из 32 символов.
 
 Первые 12 символов — серийный номер накопителя. Последние 20 символов — заглавные и строчные буквы.
@@ -2040,6 +2040,18 @@ Note: For the final 20 characters care is required for any character which is &a
  Превышено максимальное число попыток ввода пароля.
  Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
         </message>
+        <message>
+            <source>Please enter the master password to remove password protection from the device. The master password is %1 characters.
+
+The first %2 characters are the drive serial number. The final 20 characters are uppercase / lowercase letters.
+
+Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
+            <translation>Введите мастер-пароль, чтобы снять защиту паролем с устройства. Длина мастер-пароля (символов): %1.
+
+Первые символы (%2) — серийный номер накопителя. Последние 20 символов — заглавные и строчные буквы.
+
+Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::NVMePasswordProtectionPane</name>
@@ -2060,7 +2072,7 @@ Note: For the final 20 characters care is required for any character which is &a
             <translation>Защита паролем</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
         </message>
         <message>
@@ -2133,6 +2145,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Password Rejected</source>
             <translation>Пароль отклонён</translation>
         </message>
+        <message>
+            <source>A password setup of the drive with serial number %1 did not finish: the program ended during it. If the drive now asks for a password that you do not have, this master password removes it. Write it down: it is not kept anywhere once you close this window.</source>
+            <translation>Настройка пароля накопителя с серийным номером %1 не завершилась: программа закрылась во время неё. Если накопитель теперь запрашивает пароль, которого у вас нет, этот мастер-пароль его удалит. Запишите его: после закрытия этого окна он нигде не хранится.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PasswordPages</name>
@@ -2168,7 +2184,7 @@ Please reinstall Drive Steward immediately.</source>
             <translation>Защита паролем</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
         </message>
         <message>
@@ -2208,7 +2224,7 @@ Please reinstall Drive Steward immediately.</source>
             <translation>Изменить пароль</translation>
         </message>
         <message>
-            <source>The drive&apos;s security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
+            <source>The drive's security is frozen: no password can be set, changed, removed or checked until the drive is power cycled by removing it from the USB port and reinserting it.</source>
             <translation>Защита накопителя заморожена: пароль нельзя установить, изменить, удалить или проверить, пока накопитель не будет отключён от USB-порта и подключён снова.</translation>
         </message>
         <message>
@@ -2351,7 +2367,7 @@ Window will close if password has been removed</source>
             <translation>Мастер-пароль состоит из 32 символов. Первые 12 — серийный номер накопителя, последние 20 — заглавные и строчные буквы.</translation>
         </message>
         <message>
-            <source>Note: For the final 20 characters care is required for any character which is &apos;I/l&apos;, this could be either uppercase &apos;i&apos; or lowercase &apos;L&apos;.</source>
+            <source>Note: For the final 20 characters care is required for any character which is 'I/l', this could be either uppercase 'i' or lowercase 'L'.</source>
             <translation>Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
         </message>
         <message>
@@ -2434,7 +2450,7 @@ Click close button again after made sure you have saved it.</source>
             <translation>Если вы забыли пароль пользователя, устройство можно сбросить на странице «Безопасное стирание», &lt;b&gt;но все данные будут стёрты.&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the &quot;Set Password&quot; button to begin the security lock process.</source>
+            <source>A Password has not been set on your Portable SSD, and the device is currently unlocked.  If you would like to set a password, please click the "Set Password" button to begin the security lock process.</source>
             <translation>Пароль на вашем Portable SSD не установлен, устройство сейчас разблокировано.  Чтобы установить пароль, нажмите кнопку «Установить пароль» — начнётся процесс блокировки.</translation>
         </message>
         <message>
@@ -2611,6 +2627,42 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Drive</source>
             <translation>Накопитель</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted</source>
+            <translation>Безопасное стирание прервано</translation>
+        </message>
+        <message>
+            <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
+            <translation>Безопасное стирание %1 (серийный номер %2) было прервано до завершения, и на накопителе остался пароль, установленный стиранием.</translation>
+        </message>
+        <message>
+            <source>The drive is locked: its data cannot be read until it is unlocked.</source>
+            <translation>Накопитель заблокирован: его данные нельзя прочитать, пока он не разблокирован.</translation>
+        </message>
+        <message>
+            <source>The drive will lock at its next start.</source>
+            <translation>Накопитель заблокируется при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>Finish the erase now, or unlock the drive and remove the password (part of its data may already be erased)? Later asks again at the next start.</source>
+            <translation>Завершить стирание сейчас или разблокировать накопитель и удалить пароль (часть его данных, возможно, уже стёрта)? «Позже» спросит снова при следующем запуске.</translation>
+        </message>
+        <message>
+            <source>Finish erase</source>
+            <translation>Завершить стирание</translation>
+        </message>
+        <message>
+            <source>Unlock</source>
+            <translation>Разблокировать</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Позже</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>ОК</translation>
         </message>
     </context>
     <context>
@@ -3325,7 +3377,7 @@ To complete the update later, a restart is required.</source>
             <translation>Важное</translation>
         </message>
         <message>
-            <source>WARNING: Clicking the &apos;Install&apos; button will close this instance of %1 during the install process</source>
+            <source>WARNING: Clicking the 'Install' button will close this instance of %1 during the install process</source>
             <translation>ВНИМАНИЕ: нажатие кнопки «Установить» закроет этот экземпляр %1 на время установки</translation>
         </message>
         <message>
@@ -3928,8 +3980,104 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>&lt;h2&gt;Обновление микропрограммы&lt;/h2&gt;&lt;p&gt;Показывает версию микропрограммы, установленную на диске, и предлагает ли сервер обновлений более новую. Красная точка означает, что обновление доступно, зелёная — что обновлений нет, жёлтая — что ответ ещё не получен или обновление ожидает перезагрузки, выключения или выключения и включения питания.&lt;/p&gt;&lt;p&gt;Выберите источник обновления: &lt;b&gt;Обновить из Интернета&lt;/b&gt; (сервер обновлений) или &lt;b&gt;Обновить из файла&lt;/b&gt; (файл микропрограммы или пакет от службы поддержки VEDRIX). Нажмите &lt;b&gt;Обновить&lt;/b&gt; и подтвердите; не выключайте компьютер и не отсоединяйте диск до завершения обновления.&lt;/p&gt;</translation>
         </message>
         <message>
-            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive&apos;s data or operation; install it as soon as possible.&lt;/p&gt;</source>
+            <source>&lt;h2&gt;Update Classification&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Optional&lt;/b&gt;: the update brings improvements that most users do not need.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Recommended&lt;/b&gt;: the update is advised for every user of the drive.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Important&lt;/b&gt;: the update mends a fault that may affect the drive's data or operation; install it as soon as possible.&lt;/p&gt;</source>
             <translation>&lt;h2&gt;Классификация обновлений&lt;/h2&gt;&lt;p&gt;&lt;b&gt;Необязательное&lt;/b&gt;: обновление содержит улучшения, которые большинству пользователей не нужны.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Рекомендуемое&lt;/b&gt;: обновление советуется всем пользователям диска.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Важное&lt;/b&gt;: обновление устраняет ошибку, которая может повлиять на данные или работу диска; установите его как можно скорее.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set password:&lt;/b&gt; the user password has 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Setting it makes the program generate a master password of 32 characters, the drive's serial number followed by 20 letters. The master password is shown only once and is the only way to remove the user password: keep it safe.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your user password:&lt;/b&gt; remove the password protection with the master password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Protection feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the master password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; пароль пользователя содержит от 8 до 32 символов: a–z, A–Z и 0–9, без пробелов. При установке программа создаёт мастер-пароль из 32 символов: серийный номер накопителя и 20 букв. Мастер-пароль показывается только один раз и является единственным способом удалить пароль пользователя: храните его в надёжном месте.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы забыли пароль пользователя:&lt;/b&gt; снимите защиту с помощью мастер-пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите кнопку «Разблокировать». На другом компьютере для разблокировки накопителя нужна эта программа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие защиты паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите мастер-пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 4 to 32 letters (a to z, A to Z) and digits (0 to 9), without blanks, and a hint of at least 4 characters, which is mandatory. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be made usable again by a secure erase, which deletes all data on it.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click Unlock device. On another computer the locked drive needs this program to be unlocked.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; while the drive is unlocked, click Change Password and enter the new password and hint.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; выберите пароль из 4–32 букв (a–z, A–Z) и цифр (0–9) без пробелов и обязательную подсказку длиной не менее 4 символов. После отключения и повторного подключения накопитель заблокирован до ввода пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы потеряли пароль:&lt;/b&gt; восстановить пароль нельзя. Снова пользоваться накопителем можно только после безопасного стирания, которое удаляет все данные.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите «Разблокировать». На другом компьютере для разблокировки накопителя нужна эта программа.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Изменение пароля:&lt;/b&gt; на разблокированном накопителе нажмите «Изменить пароль» и введите новый пароль и подсказку.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие блокировки паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите текущий пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Password Protection&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Set Password:&lt;/b&gt; choose a password of 8 to 32 characters: a to z, A to Z and 0 to 9, no space. Once the drive is power cycled it is locked until the password is entered.&lt;/li&gt;&lt;li&gt;&lt;b&gt;What to do when you lose your password:&lt;/b&gt; the password cannot be recovered. The drive can only be reset by reverting it from the Secure Erase page with its PSID, which is printed on the drive as 32 alphanumeric characters or can be read from its 2D code. A revert erases all data on the drive.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Unlocking your Portable SSD:&lt;/b&gt; type the password into the password field and click the Unlock device button.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Changing an existing password:&lt;/b&gt; click Change Password and enter the current and the new password.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Removing the Password Lock feature from your Portable SSD:&lt;/b&gt; click Remove Password and enter the current password.&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation>&lt;h2&gt;Защита паролем&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;Установка пароля:&lt;/b&gt; выберите пароль из 8–32 символов: a–z, A–Z и 0–9, без пробелов. После отключения и повторного подключения накопитель заблокирован до ввода пароля.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Если вы потеряли пароль:&lt;/b&gt; восстановить пароль нельзя. Накопитель можно только сбросить на странице «Безопасное стирание» с помощью PSID, который напечатан на накопителе в виде 32 буквенно-цифровых символов или считывается из его 2D-кода. Сброс стирает все данные на накопителе.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Разблокировка Portable SSD:&lt;/b&gt; введите пароль в поле пароля и нажмите кнопку «Разблокировать».&lt;/li&gt;&lt;li&gt;&lt;b&gt;Изменение пароля:&lt;/b&gt; нажмите «Изменить пароль» и введите текущий и новый пароль.&lt;/li&gt;&lt;li&gt;&lt;b&gt;Снятие блокировки паролем с Portable SSD:&lt;/b&gt; нажмите «Удалить пароль» и введите текущий пароль.&lt;/li&gt;&lt;/ul&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Shows Self-Monitoring, Analysis and Reporting Technology (SMART) attributes. These can help you decide whether there is a problem with an SSD. &lt;p&gt;The SMART attribute types include:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;endurance - items that indicate or affect the lifetime of the SSD &lt;/li&gt;&lt;li&gt;functionality - general SSD operation while the SSD is being used &lt;/li&gt;&lt;li&gt;information - the environment that the SSD is being used in&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Select one of: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Decimal - identifiers and all values are given in decimal form&lt;/li&gt;&lt;li&gt;Hexadecimal - identifiers and all values are given in hexadecimal form&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;To view the current value or state for an attribute, move your mouse over the relevant row. To show a description of an attribute, click in the row of the attribute. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;SMART  &lt;/h2&gt;&lt;p&gt;Показывает атрибуты технологии самоконтроля, анализа и отчётности (SMART, Self-Monitoring, Analysis and Reporting Technology). Они помогают понять, есть ли у SSD неполадки. &lt;p&gt;Типы атрибутов SMART:&lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;износ — показатели, которые отражают срок службы SSD или влияют на него &lt;/li&gt;&lt;li&gt;работа — общая работа SSD во время использования &lt;/li&gt;&lt;li&gt;сведения — условия, в которых используется SSD&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Выберите: &lt;p&gt;&lt;ul&gt;&lt;li&gt;&lt;li&gt;Десятичный — идентификаторы и все значения показываются в десятичном виде&lt;/li&gt;&lt;li&gt;Шестнадцатеричный — идентификаторы и все значения показываются в шестнадцатеричном виде&lt;/li&gt;&lt;/ul&gt;&lt;/li&gt;Чтобы увидеть текущее значение или состояние атрибута, наведите указатель мыши на его строку. Чтобы показать описание атрибута, щёлкните его строку. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Over provisioning &lt;/h2&gt;&lt;p&gt;To improve the lifetime and performance of your SSD you can reserve additional space in the largest partition on your SSD, up to the amount your operating system permits. &lt;p&gt;This feature is only supported in Windows for a partition using the NTFS file system. &lt;p&gt;The largest partition is automatically selected. The amount of used and free space is shown, along with any space already allocated for over provisioning. &lt;p&gt;Use the slider bar to set the amount of space you want to reserve for additional over provisioning, or enter the amount in GiB, then click &lt;b&gt;Apply&lt;/b&gt;. The process can take several minutes; a message is shown when it is complete. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Избыточное выделение &lt;/h2&gt;&lt;p&gt;Чтобы продлить срок службы и повысить производительность SSD, можно зарезервировать дополнительное пространство в самом большом разделе SSD в пределах, допускаемых операционной системой. &lt;p&gt;Эта функция поддерживается только в Windows для разделов с файловой системой NTFS. &lt;p&gt;Самый большой раздел выбирается автоматически. Отображается занятое и свободное пространство, а также пространство, уже выделенное под резерв. &lt;p&gt;С помощью ползунка задайте объём пространства для дополнительного резерва или введите его в ГиБ, затем нажмите &lt;b&gt;Применить&lt;/b&gt;. Процесс может занять несколько минут; по завершении появится сообщение. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: VEDRIX defines a megabyte (MB) as 1,000,000 bytes, &lt;br&gt;a gigabyte (GB) as 1,000,000,000 bytes and &lt;br&gt;a terabyte (TB) as 1,000,000,000,000 bytes.  &lt;p&gt;A computer operating system, however, reports storage capacity using powers of 2 for the definition of 1GB = 2&lt;sup&gt;30&lt;/sup&gt; = 1,073,741,824 bytes and therefore shows less storage capacity. &lt;br&gt;A kibibyte (KiB) means 2&lt;sup&gt;10&lt;/sup&gt;, or 1,024 bytes, &lt;br&gt;a mebibyte (MiB) means 2&lt;sup&gt;20&lt;/sup&gt;, or 1,048,576 bytes, &lt;br&gt;a gibibyte (GiB) means 2&lt;sup&gt;30&lt;/sup&gt;, or 1,073,741,824 bytes and &lt;br&gt;a tebibyte (TiB) is 2&lt;sup&gt;40&lt;/sup&gt; or 1,099,511,627,776 bytes.&lt;p&gt;</source>
+            <translation>&lt;p&gt;&lt;p&gt;Определение ёмкости: VEDRIX считает мегабайт (МБ) равным 1 000 000 байт, &lt;br&gt;гигабайт (ГБ) — 1 000 000 000 байт и &lt;br&gt;терабайт (ТБ) — 1 000 000 000 000 байт.  &lt;p&gt;Операционная система компьютера, однако, указывает ёмкость в степенях двойки, считая 1 ГБ = 2&lt;sup&gt;30&lt;/sup&gt; = 1 073 741 824 байт, и поэтому показывает меньшую ёмкость. &lt;br&gt;Кибибайт (КиБ) — это 2&lt;sup&gt;10&lt;/sup&gt;, или 1 024 байт, &lt;br&gt;мебибайт (МиБ) — 2&lt;sup&gt;20&lt;/sup&gt;, или 1 048 576 байт, &lt;br&gt;гибибайт (ГиБ) — 2&lt;sup&gt;30&lt;/sup&gt;, или 1 073 741 824 байт и &lt;br&gt;тебибайт (ТиБ) — 2&lt;sup&gt;40&lt;/sup&gt;, или 1 099 511 627 776 байт.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;The low-level format of an NVMe drive can be changed, and a secure erase can be made with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Namespace&lt;/b&gt;: where the drive has several namespaces, each can have a format of its own.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Format&lt;/b&gt;: the size of a logical block (LBA data size, for example 512 or 4096 bytes) and the metadata kept with it.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Secure Erase Setting&lt;/b&gt;: No secure erase only makes the data inaccessible to the operating system; User data erase erases the user data; Crypto erase deletes the encryption key.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Protection Information&lt;/b&gt;: the protection kept in the metadata.&lt;/p&gt;&lt;p&gt;Click Format to apply the choices.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Низкоуровневый формат накопителя NVMe можно изменить, в том числе с безопасным стиранием.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Пространство имён&lt;/b&gt;: если их на накопителе несколько, у каждого может быть свой формат.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Формат&lt;/b&gt;: размер логического блока (размер данных LBA, например 512 или 4096 байт) и метаданные.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Режим безопасного стирания&lt;/b&gt;: «Без безопасного стирания» лишь делает данные недоступными для операционной системы; «Стирание данных пользователя» стирает данные; «Криптографическое стирание» удаляет ключ шифрования.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Информация о защите&lt;/b&gt;: защита, хранимая в метаданных.&lt;/p&gt;&lt;p&gt;Нажмите «Форматировать», чтобы применить выбор.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;&lt;p&gt;Definition of capacity: the maker counts 1 megabyte (MB) = 10^6 bytes, 1 gigabyte (GB) = 10^9 bytes and 1 terabyte (TB) = 10^12 bytes. The operating system reports capacity in powers of two: 1 KiB = 1024 bytes, 1 MiB = 1024^2 bytes, 1 GiB = 1024^3 bytes and 1 TiB = 1024^4 bytes, so it shows a smaller number.</source>
+            <translation>&lt;p&gt;&lt;p&gt;Определение ёмкости: производитель считает 1 мегабайт (МБ) = 10^6 байт, 1 гигабайт (ГБ) = 10^9 байт и 1 терабайт (ТБ) = 10^12 байт. Операционная система указывает ёмкость в степенях двойки: 1 КиБ = 1024 байта, 1 МиБ = 1024^2 байт, 1 ГиБ = 1024^3 байт и 1 ТиБ = 1024^4 байт, поэтому показывает меньшее число.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Безопасное стирание или сброс устройства &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Безопасное стирание&lt;/b&gt; удаляет все данные на накопителе и сохраняет пароль, если он задан. Накопитель должен быть разблокирован или не защищён.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Сброс устройства&lt;/b&gt; удаляет все данные и пароль, возвращая накопитель к заводскому состоянию. Для него нужен PSID с этикетки накопителя; он работает с заблокированными, разблокированными и незащищёнными накопителями.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Secure erase  &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
+            <translation>&lt;h2&gt;Безопасное стирание  &lt;/h2&gt;&lt;p&gt;Безопасное стирание делает все данные на накопителе невосстановимыми и возвращает накопитель в неинициализированное состояние.&lt;/p&gt;&lt;p&gt;Нажмите «Стереть», подтвердите кнопкой ОК и дождитесь сообщения об успехе. Если стирание не удалось, потому что накопитель заблокирован, закройте приложения, открывшие на нём файлы, и повторите попытку.&lt;/p&gt;&lt;p&gt;Некоторые семейства накопителей нельзя стереть из работающей системы. Для них используйте загрузочный носитель: выберите USB-накопитель, нажмите «Создать» («Обновить», если его нет в списке), измените порядок загрузки компьютера, загрузитесь с USB-накопителя, чтобы стереть накопитель, а затем восстановите порядок загрузки.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Benchmark&lt;/h2&gt;Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your system. These provide "real world" figures including the file system, device driver and operating system overhead, and are not representative of the raw speed of the drive itself. &lt;p&gt;For reliable results, please ensure no other applications on your system are active when running the benchmark. You must have a file system on the drive to run the benchmark.&lt;p&gt;Click &lt;b&gt;Start&lt;/b&gt; to run the benchmark. You may click &lt;b&gt;Stop&lt;/b&gt; while this is running to abort the operation.&lt;p&gt; The last benchmark figures recorded will be shown initially, and included in any Support Package that you save.</source>
+            <translation>&lt;h2&gt;Тест производительности&lt;/h2&gt;Запускает базовый набор тестов для оценки производительности диска в вашей системе. Они дают «реальные» значения с учётом накладных расходов файловой системы, драйвера устройства и операционной системы и не отражают чистую скорость самого диска. &lt;p&gt;Для надёжных результатов убедитесь, что во время теста в системе не работают другие приложения. Для запуска теста на диске должна быть файловая система.&lt;p&gt;Нажмите &lt;b&gt;Запустить&lt;/b&gt;, чтобы начать тест. Во время его выполнения можно нажать &lt;b&gt;Остановить&lt;/b&gt;, чтобы прервать операцию.&lt;p&gt; Вначале показываются последние записанные результаты; они также включаются в каждый сохраняемый пакет поддержки.</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Interface&lt;/b&gt;&lt;p&gt;How the drive is connected and how fast the link runs.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; The link runs at the drive's best speed.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; The link runs below it: for SATA, check that the controller is in AHCI mode (in the BIOS, and for the storahci driver in the registry) and that the port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the drive's generation.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Интерфейс&lt;/b&gt;&lt;p&gt;Как подключён накопитель и с какой скоростью работает канал.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Канал работает на наибольшей скорости накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Канал работает медленнее: для SATA убедитесь, что контроллер работает в режиме AHCI (в BIOS и, для драйвера storahci, в реестре) и порт поддерживает 6 Гбит/с; для USB используйте порт USB 3; для PCIe используйте слот с достаточным числом линий поколения накопителя.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Capacity&lt;/b&gt;&lt;p&gt;The summary shows the space of every volume on the drive, the space that no volume uses (unallocated), system partitions without a drive letter, and partitions that cannot be read.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Ёмкость&lt;/b&gt;&lt;p&gt;Сводка показывает объём каждого тома на накопителе, пространство, не занятое томами (нераспределённое), системные разделы без буквы диска и разделы, которые не удаётся прочитать.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;p&gt;Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, 1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it shows the same space as a smaller number.&lt;/p&gt;</source>
+            <translation>&lt;p&gt;Ёмкость считается в степенях десяти (1 МБ = 1 000 000 байт, 1 ГБ = 1000 МБ, 1 ТБ = 1000 ГБ); Windows считает в степенях двойки (КиБ, МиБ, ГиБ: 1 ГиБ = 1024 МиБ), поэтому показывает тот же объём меньшим числом.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Drive Health&lt;/b&gt;&lt;p&gt;The percentage of the drive's rated life that is left.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Good. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Plan to replace the drive. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Back up your data and replace the drive.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Состояние накопителя&lt;/b&gt;&lt;p&gt;Доля номинального ресурса накопителя, которая ещё осталась.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Хорошее. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Запланируйте замену накопителя. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Сохраните резервную копию данных и замените накопитель.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Температура датчика SSD&lt;/b&gt;&lt;p&gt;Температура, которую сообщает собственный датчик накопителя.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Безопасная. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Близка к максимуму накопителя: улучшите охлаждение. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Слишком высокая: примите меры сейчас, накопитель может замедлиться для самозащиты.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
+            <translation>&lt;b&gt;Буфер памяти хоста&lt;/b&gt;&lt;p&gt;Некоторые накопители NVMe используют часть памяти компьютера как кэш. HMPRE — предпочтительный для накопителя размер, HMMIN — наименьший допустимый.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Включён с предпочтительным размером. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Включён с меньшим размером. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Отключён.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Сведения об SSD &lt;/h2&gt;&lt;p&gt;Сведения о вашем SSD, которые могут понадобиться при обращении в службу поддержки VEDRIX. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Связаться с нами&lt;/h2&gt;&lt;p&gt;Если нужных сведений нет ни в справке, ни в руководстве по установке, обратитесь в службу поддержки VEDRIX.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Save support package &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with a possible fault on your SSD, the VEDRIX Customer Support team may ask you to save and send to us a zip file containing details about your computer and your SSD. The zip file also contains SSD operational logs for any SSDs that provide them. &lt;p&gt;Note: the preview of the support package report will be displayed in your selected user interface language, but the report contained in the support package itself will always be in English. The same information is however available in both cases.&lt;p&gt;</source>
+            <translation>&lt;h2&gt;Сохранение пакета поддержки &lt;/h2&gt;&lt;p&gt;Если вы обратитесь в службу поддержки VEDRIX за помощью в связи с возможной неисправностью SSD, специалисты могут попросить вас сохранить и отправить нам zip-файл со сведениями о компьютере и SSD. В zip-файл также входят журналы работы тех SSD, которые их ведут. &lt;p&gt;Примечание: предварительный просмотр отчёта пакета поддержки отображается на выбранном языке интерфейса, но сам отчёт в пакете всегда составлен на английском. Сведения в обоих случаях одинаковы.&lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Monitoring &lt;/h2&gt;&lt;p&gt;Monitoring tells you when firmware updates are available. Monitoring can only happen while Drive Steward is running. To always monitor your drive, you can keep Drive Steward running in the background. &lt;p&gt;To enable continuous monitoring, check &lt;b&gt;Run Drive Steward in background when GUI closed&lt;/b&gt;. &lt;p&gt;(Windows only, when Drive Steward is running from the Program Files folder) To automatically start Drive Steward when you log in to your computer, check &lt;b&gt;Run automatically at login&lt;/b&gt;. &lt;p&gt;</source>
+            <translation>&lt;h2&gt;Мониторинг &lt;/h2&gt;&lt;p&gt;Мониторинг сообщает о доступных обновлениях микропрограммы. Он работает, только пока запущен Drive Steward. Чтобы диск отслеживался постоянно, оставьте Drive Steward работать в фоновом режиме. &lt;p&gt;Для непрерывного мониторинга установите флажок &lt;b&gt;Оставлять Drive Steward работать в фоне после закрытия окна&lt;/b&gt;. &lt;p&gt;(Только в Windows, если Drive Steward запущен из папки Program Files) Чтобы Drive Steward запускался автоматически при входе в систему, установите флажок &lt;b&gt;Запускать автоматически при входе в систему&lt;/b&gt;. &lt;p&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Logging &lt;/h2&gt;&lt;p&gt;If you contact VEDRIX Customer Support to request help with an Drive Steward fault, the VEDRIX Customer Support team may ask you to provide and send to us a log file for your installation.&lt;p&gt;The file name is in the format **user**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ddmmyyyy&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;This log file contains information to help diagnose issues with Drive Steward operation, but does not contain any personal information.</source>
+            <translation>&lt;h2&gt;Журнал &lt;/h2&gt;&lt;p&gt;Если вы обратитесь в службу поддержки VEDRIX в связи с неполадкой Drive Steward, специалисты могут попросить вас прислать файл журнала вашей установки.&lt;p&gt;Имя файла имеет вид **пользователь**\AppData\Roaming\VEDRIX Corporation\Drive Steward\&lt;b&gt;DriveSteward&lt;/b&gt;ддммгггг&lt;b&gt;.log&lt;/b&gt;. &lt;p&gt;Этот файл журнала содержит сведения для диагностики неполадок в работе Drive Steward, но не содержит никаких личных данных.</translation>
+        </message>
+        <message>
+            <source>&lt;h2&gt;Language&lt;/h2&gt;When it first runs, Drive Steward automatically selects the most appropriate user interface language based on your system’s locale. If you wish to use a different language, select it from the drop down list of available languages. The software will automatically restart to begin using this new language.</source>
+            <translation>&lt;h2&gt;Язык&lt;/h2&gt;При первом запуске Drive Steward автоматически выбирает наиболее подходящий язык интерфейса по региональным параметрам системы. Чтобы использовать другой язык, выберите его в раскрывающемся списке доступных языков. Программа автоматически перезапустится и начнёт работать на новом языке.</translation>
         </message>
     </context>
     <context>
@@ -4288,6 +4436,25 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>ATA error %1 on command %2: %3</source>
             <translation>Ошибка ATA %1 при команде %2: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemUnlockInterruptedErase</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Разблокировка SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password the interrupted erase had set. Run the secure erase again to finish it</source>
+            <translation>Накопитель не принял пароль, установленный прерванным стиранием. Запустите безопасное стирание снова, чтобы завершить его</translation>
+        </message>
+        <message>
+            <source>Drive unlocked</source>
+            <translation>Накопитель разблокирован</translation>
+        </message>
+        <message>
+            <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
+            <translation>Накопитель разблокирован, пароля, установленного стиранием, на нём больше нет. Стирание не завершилось: часть данных накопителя может быть стёрта.</translation>
         </message>
     </context>
 </TS>

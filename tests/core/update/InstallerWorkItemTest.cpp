@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 #include <memory>
@@ -21,6 +22,7 @@
 #include "app/ErrorCategories.h"
 #include "app/MyWorkItemControl.h"
 #include "app/ProgressListener.h"
+#include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
 #include "os/CommandExecutor.h"
@@ -98,6 +100,7 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
       {0xC0000005, kToolsFailed, false},
   };
   size_t expectedRuns = 0;
+  QString kept;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.exitCode);
     InstallerServer::arm(machine(), c.exitCode);
@@ -118,9 +121,15 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
     ASSERT_EQ(runs.size(), ++expectedRuns);
     const sim::Json& last = runs.back();
     EXPECT_TRUE(last["arguments"].empty());
-    // The package under its signed name, alone in a folder only the user may enter.
+    // The package under its signed name, alone in a folder only the user may enter; the
+    // folder goes with the install's end, unless the install goes on after a restart.
     const QFileInfo program(QString::fromStdString(last["program"].get<std::string>()));
     EXPECT_EQ(program.fileName(), InstallerServer::kPackageName);
+    EXPECT_TRUE(program.absolutePath().contains("/DriveSteward-install-")) << program.absolutePath().toStdString();
+    if (!c.restart) {
+      EXPECT_FALSE(QFileInfo::exists(program.absolutePath())) << program.absolutePath().toStdString();
+      continue;
+    }
     EXPECT_TRUE(program.isExecutable());
     struct stat folder {};
     ASSERT_EQ(::stat(program.absolutePath().toUtf8().constData(), &folder), 0);
@@ -128,7 +137,14 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
     QFile saved(program.absoluteFilePath());
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), InstallerServer::bytes(server->payload));
+    kept = program.absolutePath();
   }
+  // The next start removes the folder the restart kept.
+  ASSERT_FALSE(kept.isEmpty());
+  core.reset();
+  TrestanCore next;
+  next.startup();
+  EXPECT_FALSE(QFileInfo::exists(kept)) << kept.toStdString();
 }
 
 TEST_F(Installers, NothingStartsForATamperedPackageOrAStopBeforeTheInstall) {
@@ -210,6 +226,28 @@ TEST(InstallerPackage, OnlyAPlainNameInAWritableFolderIsSaved) {
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   EXPECT_EQ(saveInstallerPackage(bytes, "setup.exe", path, plain.fileName()), ErrorCondition(18, TrestanCategory()));
+}
+
+// A start removes what earlier runs' installs left behind, and only folders of the name the
+// program gives its own: a store that names another folder does not get it removed.
+TEST(InstallerPackage, AStartRemovesTheFoldersOfEarlierPackagesAndNothingElse) {
+  QTemporaryDir folder;
+  const std::vector<uint8_t> bytes{'M', 'Z', 1, 2};
+  QString path;
+  ASSERT_TRUE(saveInstallerPackage(bytes, "setup.exe", path, folder.path()).succeeded());
+  const QString saved = QFileInfo(path).absolutePath();
+  const QString other = folder.filePath("Documents");
+  ASSERT_TRUE(QDir().mkpath(other));
+  {
+    QSettings store;
+    QStringList folders = store.value(SettingsKeys::kInstallerFolders).toStringList();
+    EXPECT_TRUE(folders.contains(saved));
+    store.setValue(SettingsKeys::kInstallerFolders, folders << other);
+  }
+  removeLeftoverInstallerFolders();
+  EXPECT_FALSE(QFileInfo::exists(saved));
+  EXPECT_TRUE(QFileInfo::exists(other));
+  EXPECT_TRUE(QSettings().value(SettingsKeys::kInstallerFolders).toStringList().isEmpty());
 }
 
 class DriverInstallers : public Installers {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QSignalSpy>
 #include <QTimer>
 #include <deque>
 #include <fstream>
@@ -950,6 +951,102 @@ TEST_F(NvmePage, MasterPasswordsAreTheSerialAndTwentyOfFiftyOneLetters) {
   EXPECT_EQ(seen.size(), 51) << "every letter but lower-case z";
 }
 
+
+// The master password is the drive's serial number and 20 letters, whatever the serial's
+// length and characters: the pop-up takes exactly that many characters (no fewer), allows
+// the serial's own characters, tells the length, and sends the text as typed.
+TEST(MasterRemovePopUp, TakesTheSerialAndTwentyLettersWhateverTheSerial) {
+  for (const char* serial : {"FB8000000004", "FB80000000000000004", "SN-7_x.Q", "S3"}) {
+    SCOPED_TRACE(serial);
+    MasterRemovePasswordPopUp popUp;
+    popUp.setSerialNumber(serial);
+    popUp.setPsidTexts();
+    popUp.show();
+    QSignalSpy sent(&popUp, &MasterRemovePasswordPopUp::RemoveMasterPassword);
+    const QString master = QString(serial) + "AbcdefghijKLMNOPqrsT";
+    EXPECT_TRUE(popUp.labelImportExportPassword->text().contains(QString::number(master.size()) + " characters"))
+        << popUp.labelImportExportPassword->text().toStdString();
+    type(popUp.LineEditMaster, master.left(master.size() - 1));
+    EXPECT_FALSE(popUp.pushButtonRemove->isEnabled());
+    QTest::keyClick(popUp.LineEditMaster, Qt::Key_Return);
+    EXPECT_EQ(sent.count(), 0) << "a short master password is not sent";
+    type(popUp.LineEditMaster, master.right(1));
+    EXPECT_TRUE(popUp.pushButtonRemove->isEnabled());
+    QTest::keyClick(popUp.LineEditMaster, Qt::Key_Return);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.at(0).at(0).toString(), master);
+  }
+}
+
+// The drives of this kind on the default machine have 19-character serials: the master
+// password the setup showed removes the password again.
+class NvmeLongSerialPage : public PasswordPages {
+ protected:
+  static constexpr const char* kLongSerial = "FB80000000000000004";
+  void SetUp() override {
+    PasswordPages::SetUp();
+    sim::Machine::Current().Modify([](sim::Json& m) { m["drives"][kNvmeId]["serial"] = kLongSerial; });
+    drive = open(kLongSerial);
+    nvme.storageDeviceAdded(drive);
+    nvme.deviceSelected(drive, QString());
+    nvme.show();
+    ASSERT_TRUE(core.idle());
+  }
+  Device drive;
+};
+
+TEST_F(NvmeLongSerialPage, TheMasterPasswordOfALongSerialRemovesThePassword) {
+  QString shownMaster;
+  {
+    Modals modals;
+    modals.then(newPassword(kUser));
+    modals.then([](QWidget*) {});  // progress
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      shownMaster = popUp->textBrowser->toPlainText();
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+    });
+    modals.press("OK");
+    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  ASSERT_EQ(shownMaster.size(), 39);
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
+  QString removedText;
+  {
+    Modals modals;
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterRemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      type(popUp->LineEditMaster, shownMaster);
+      ASSERT_TRUE(popUp->pushButtonRemove->isEnabled()) << "the whole master password was refused";
+      QTest::mouseClick(popUp->pushButtonRemove, Qt::LeftButton);
+    });
+    modals.press("OK");            // caution
+    modals.then([](QWidget*) {});  // progress
+    modals.then([&](QWidget* box) {  // the revert erases the drive: the user agrees
+      Modals::click(box, "Yes");
+      auto* timer = new QTimer(&nvme);
+      QObject::connect(timer, &QTimer::timeout, timer, [this, timer, &removedText] {
+        MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
+        if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
+        timer->stop();
+        removedText = popUp.labelImportExportPassword->text();
+        QTest::mouseClick(popUp.pushButtonCancel, Qt::LeftButton);
+      });
+      timer->start(20);
+    });
+    QTest::mouseClick(nvme.form.pushButtonRemovePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  EXPECT_EQ(removedText, "Both user and master passwords removed.");
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+}
 
 // The recovery file's name comes from the drive's serial: whatever the drive reports, the
 // file stays in the application-data folder, and two serials never share a file.

@@ -1,0 +1,83 @@
+#include "erase/WorkItemInterruptedErase.h"
+
+#include "app/ErrorCategories.h"
+#include "app/LogStream.h"
+#include "common/Status.h"
+#include "device/DeviceImpl.h"
+#include "erase/EraseRecords.h"
+#include "security/SecurityInfo.h"
+
+namespace qel::trestan {
+
+namespace {
+
+// The drive's security word as SecurityInfo reads it, kept in the drive object; false when
+// the drive gives none.
+bool readSecurity(DeviceImpl& drive, SecurityInfo& info) {
+  const int word = drive.readSecurityWord();
+  if (word < 0) {
+    LogStream(1) << "Security state of " << drive.serialNumber() << " unknown: " << word << "\n";
+    return false;
+  }
+  drive.setAtaSecurityStatus(static_cast<uint16_t>(word));
+  info.setFromWord(static_cast<ushort>(word));
+  return true;
+}
+
+}  // namespace
+
+void WorkItemFindInterruptedErases::doWork() {
+  QString error;
+  const QList<EraseRecords::Entry> entries = EraseRecords::entries(&error);
+  if (!error.isEmpty()) LogStream(0) << "The erase record " << EraseRecords::filePath() << " is unreadable: " << error << "\n";
+  for (const EraseRecords::Entry& entry : entries) {
+    for (const MutableDevice& drive : m_drives) {
+      if (!drive || drive->isNVMe() || drive->serialNumber() != entry.serial) continue;
+      SecurityInfo info;
+      if (!readSecurity(*drive, info)) break;  // asked again at the next start
+      if (!info.isSupported() || !info.isEnabled()) {
+        LogStream(2) << "The erase of " << entry.serial << " started " << entry.started.toString(Qt::ISODate)
+                     << " left no password on the drive\n";
+        EraseRecords::remove(entry.serial);
+        break;
+      }
+      LogStream(0) << "The erase of " << entry.serial << " started " << entry.started.toString(Qt::ISODate)
+                   << " was interrupted; the drive holds its password" << (info.isLocked() ? " and is locked" : "")
+                   << "\n";
+      emit interruptedEraseFound(Device(drive), info.isLocked());
+      break;
+    }
+  }
+}
+
+void WorkItemUnlockInterruptedErase::doWork() {
+  DeviceImpl& drive = *mutableDevice();
+  const QString serial = drive.serialNumber();
+  int status = zazorucore::STATUS_SUCCESS;
+  SecurityInfo info;
+  bool known = false;
+  {
+    WorkItemProgress progress(this, tr("Unlocking SSD"));
+    known = readSecurity(drive, info);
+    // The erase's password is the empty one.
+    if (known && info.isEnabled() && info.isLocked()) status = drive.unlockAtaPassword(QString());
+    if (known && info.isEnabled() && status == zazorucore::STATUS_SUCCESS) status = drive.removeAtaPassword(QString());
+    if (status == zazorucore::STATUS_SUCCESS) known = readSecurity(drive, info);
+  }
+  if (status != zazorucore::STATUS_SUCCESS || !known || info.isEnabled()) {
+    LogStream(0) << "Unlocking " << serial << " after the interrupted erase failed with status " << status << "\n";
+    const ErrorCondition error =
+        ErrorCondition(status != zazorucore::STATUS_SUCCESS ? status : zazorucore::STATUS_DRIVE_LOCKED, CorelibCategory());
+    emit taskComplete(tr("The drive did not accept the password the interrupted erase had set. Run the secure erase "
+                         "again to finish it"),
+                      error, QString());
+    return;
+  }
+  EraseRecords::remove(serial);
+  LogStream(2) << "The password of the interrupted erase is off " << serial << "\n";
+  emit taskComplete(tr("Drive unlocked"), noError(),
+                    tr("The drive is unlocked and no longer holds the password the erase had set. The erase did not "
+                       "finish: part of the drive's data may be erased."));
+}
+
+}  // namespace qel::trestan

@@ -1,0 +1,45 @@
+#pragma once
+// What a start does about the secure erases a crash or kill cut short (EraseRecords): the
+// check of the recorded drives among those found, and the unlock that takes the erase's
+// own password off a drive again. Finishing such an erase is a plain secure erase.
+#include <QList>
+
+#include "app/MutableDeviceWorkItem.h"
+#include "app/WorkItem.h"
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+
+namespace qel::trestan {
+
+// Asks each given drive that has an entry whether it still holds a password: then
+// interruptedEraseFound; otherwise the erase has ended for the drive and the entry goes.
+// Entries of drives not given stay for a later check.
+class WorkItemFindInterruptedErases : public WorkItem {
+  Q_OBJECT
+
+ public:
+  explicit WorkItemFindInterruptedErases(QList<MutableDevice> drives) : m_drives(std::move(drives)) {}
+
+ signals:
+  void interruptedEraseFound(qel::trestan::Device device, bool locked);
+
+ protected:
+  void doWork() override;
+
+ private:
+  QList<MutableDevice> m_drives;
+};
+
+// Unlocks the drive with the erase's password when it is locked, then removes that
+// password, so the drive keeps what is left of its data and no longer locks at power-on.
+class WorkItemUnlockInterruptedErase : public MutableDeviceWorkItem {
+  Q_OBJECT
+
+ public:
+  explicit WorkItemUnlockInterruptedErase(MutableDevice device) : MutableDeviceWorkItem(std::move(device)) {}
+
+ protected:
+  void doWork() override;
+};
+
+}  // namespace qel::trestan
