@@ -83,7 +83,7 @@ class Said : public QObject {
   }
   void watch(TrestanCore& core) {
     connect(&core, &TrestanCore::initialScanFinished, this, [this] { add("scanned"); });
-    connect(&core, &TrestanCore::queryMaxResponse, this, [this](QString r) { add("max " + r); });
+    connect(&core, &TrestanCore::queryMaxResponse, this, [this](Device, QString, QString r) { add("max " + r); });
     connect(&core, &TrestanCore::volumesCapacitiesUpdated, this,
             [this](Device d, bool clicked) { add("capacities " + d->serialNumber() + (clicked ? " clicked" : "")); });
     connect(&core, &TrestanCore::taskComplete, this,
