@@ -234,10 +234,12 @@ int DeviceImpl::readProperties(StorageDevice& device, bool supported, Properties
     out.driverVersion = QString::fromUtf8(text).remove(QLatin1Char('v'), Qt::CaseSensitive);
   }
 
-  if (!out.supported) return STATUS_SUCCESS;
+  // Every drive keeps its own serial: the host report tells other makers' drives of one
+  // model apart by it.
   status = GetSerialNumber(map, &text);
+  if (status == STATUS_SUCCESS) out.serialNumber = QString::fromUtf8(text);
+  if (!out.supported) return STATUS_SUCCESS;
   if (status != STATUS_SUCCESS) return status;
-  out.serialNumber = QString::fromUtf8(text);
   if (GetWwn(map, &text) == STATUS_SUCCESS) out.wwn = QString::fromUtf8(text);
   // Without these the drive cannot be matched with the update server's files, but it is
   // still a drive to show and look after.

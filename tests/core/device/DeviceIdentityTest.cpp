@@ -41,8 +41,8 @@ TEST_P(DeviceIdentity, ReadsWhatThePagesShow) {
   if (row.model) EXPECT_EQ(device->model(), QString::fromUtf8(row.model));
   EXPECT_EQ(device->isSupported(), row.supported);
   EXPECT_EQ(device->firmwareRevision().toStdString(), state.value("firmware", std::string()));
-  // Serial numbers and the update-server texts are read for supported drives only.
-  EXPECT_EQ(device->serialNumber(), row.supported ? QString::fromUtf8(row.drive.serial) : QString());
+  // Every drive has its serial; the update-server texts are read for supported drives only.
+  EXPECT_EQ(device->serialNumber(), QString::fromUtf8(row.drive.serial));
   EXPECT_EQ(device->interfaceName(), QString::fromUtf8(row.interfaceName));
   EXPECT_EQ(device->linkSpeedText(), QString::fromUtf8(row.linkSpeedText));
   EXPECT_EQ(device->maxLinkSpeedText(), QString::fromUtf8(row.maxLinkSpeedText));

@@ -124,6 +124,27 @@ TEST_F(ReportBuild, AnotherMakersDriveGetsTheShortEntry) {
   EXPECT_EQ(Attributes(entry).value("Interface Type").toString(), sas->interfaceName());
 }
 
+// Two other makers' drives of one model (the QN7 on the maker's driver and on stornvme) are
+// told apart by their serials: neither entry replaces the other.
+TEST_F(ReportBuild, OtherMakersDrivesOfOneModelKeepAnEntryEach) {
+  MutableDevice first = open(kMakerNvme);
+  MutableDevice second = open(kStorQn7);
+  ASSERT_FALSE(first.isNull());
+  ASSERT_FALSE(second.isNull());
+  ASSERT_FALSE(first->isSupported());
+  ASSERT_FALSE(second->isSupported());
+  ASSERT_EQ(first->model(), second->model());
+  Report report;
+  report.addThirdPartyDevice(Device(first));
+  report.addThirdPartyDevice(Device(second));
+  QStringList keys;
+  for (const QVariant& entry : report.thirdPartyDevices()) keys << entry.toMap().value("SSD key").toString();
+  keys.sort();
+  QStringList expected{first->diskNumbers(), second->diskNumbers()};
+  expected.sort();
+  EXPECT_EQ(keys, expected);
+}
+
 // A host memory buffer whose sizes could not be read (-1, -1, 0) on a drive that has one:
 // all three sizes read 0MiB.
 TEST_F(ReportBuild, AnUnreadableHostMemoryBufferShowsZeroMiB) {

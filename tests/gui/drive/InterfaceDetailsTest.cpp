@@ -117,6 +117,17 @@ TEST_F(InterfaceDetailsTest, NvmeDrivesCompareTheirLinkWithTheFastestTheySupport
   }
 }
 
+TEST_F(InterfaceDetailsTest, AnNvmeDriveOnTheInboxDriverReadsItsControllersLink) {
+  // The HS855 on stornvme: its controller reports a Gen3 x4 link of a Gen4 x4 slot.
+  const MutableDevice device = select("SHS85500000000000000");
+  ASSERT_TRUE(device);
+  // The link comes from the controller's PCI properties, not from the drive.
+  EXPECT_EQ(text("ifType"), QStringLiteral("PCIe\u00ae 3.0 (4x8 GT/s)"));
+  EXPECT_EQ(device->maxLinkSpeedText(), QStringLiteral("PCIe\u00ae 4.0 (4x16 GT/s)"));
+  EXPECT_EQ(bullet("dot"), QString::fromLatin1(kGreen));
+  EXPECT_EQ(text("detail"), QStringLiteral("Your SSD is connected to a PCIe\u00ae 3.0 (4x8 GT/s) port"));
+}
+
 TEST_F(InterfaceDetailsTest, UsbDrivesGetTheirGenerationAndStoreItInTheDrive) {
   // The portable NVMe drive on the hub's Gen2, USB 3 and USB 2 ports: the port decides
   // the connection, and on a USB 3 port the bridge reports no more than Gen1.
