@@ -365,7 +365,6 @@ void MainWindow::connectToolsUpdatePane() {
   wire(m_core, &TrestanCore::checkForToolsUpdate, "checkForToolsUpdate", tools, &UpdatePellPane::checkForToolsUpdate,
        "checkForToolsUpdate");
   WIRE(tools, UpdatePellPane, requestLatestToolsUpdate, m_core, TrestanCore, requestLatestToolsUpdate);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: tools update pane created");
 }
 
 // Health values and capacities to the drive details page: each poll's new temperature and
