@@ -129,7 +129,9 @@ TEST_F(ActiveDeviceListTest, OtherMakersDrivesAreShownWhenSwitchedOnButNotPolled
   list->listener().InitialScanDone();
   const MutableDevice foreign = list->devices().value(0);
   ASSERT_FALSE(foreign.isNull());
-  EXPECT_EQ(seen(), (QStringList{"added " + foreign->model(), "progress 15", "added " + kSataSerial, "progress 30",
+  // Another maker's drive has its serial read as well, so two of one model stay apart.
+  EXPECT_FALSE(foreign->serialNumber().isEmpty());
+  EXPECT_EQ(seen(), (QStringList{"added " + foreign->serialNumber(), "progress 15", "added " + kSataSerial, "progress 30",
                                  "stop", "InitialScanFinished"}));
 
   EXPECT_EQ(poll({}), QStringList());

@@ -42,7 +42,7 @@ std::string threeDriveMachine() {
 }
 
 QString Recorder::name(const Device& device) {
-  // Drives of other makers have no serial number read: their model names them.
+  // A drive whose serial number could not be read is named by its model.
   const QString serial = device->serialNumber();
   return serial.isEmpty() ? device->model() : serial;
 }

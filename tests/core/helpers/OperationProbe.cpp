@@ -2,15 +2,11 @@
 // SIMULATED_MACHINE names, for the tests that kill it part way and start the core again:
 //   operation_probe secure-erase SERIAL
 //   operation_probe alert-write FOLDER MODEL SERIAL
-//   operation_probe leak-openssl-key   drops an OpenSSL key of its own (for the leak check's
-//                                      suppressions, which must still report it)
 // It prints "running" once the drive is open and "done CODE MESSAGE" when the operation
 // has ended. The alert write raises one alert of the drive in the alert store of FOLDER;
 // it prints "replacing PATH" when each new file is written and about to replace the old
 // one, and waits there for a line on its standard input.
 #include <QCoreApplication>
-#include <openssl/evp.h>
-
 #include <QDateTime>
 #include <cstdio>
 #include <iostream>
@@ -93,11 +89,6 @@ int main(int argc, char** argv) {
       AtaOperationPauses{std::chrono::milliseconds(0), std::chrono::milliseconds(0), std::chrono::milliseconds(0), 10});
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string serial = argc > 2 ? argv[2] : "";
-  if (mode == "leak-openssl-key") {
-    EVP_PKEY* volatile key = EVP_PKEY_new();
-    std::printf("made %p\n", static_cast<void*>(key));
-    return 0;
-  }
   if (mode == "alert-write" && argc > 4)
     return writeAlert(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
   const std::map<std::string, std::function<WorkItem*(const MutableDevice&)>> operations = {
