@@ -153,6 +153,7 @@ TrestanCore::~TrestanCore() {
   // Items on threads of their own go on talking to drives: the core does not go before
   // they have ended, or whoever ends next (the process, or a test replacing the machine)
   // frees what they use. A shutdown that already gave up on them does not wait again.
+  m_itemsStop->store(true);
   const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
   const int ownThreads = waitForItemThreads(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
   delete m_activeDeviceList;
@@ -759,6 +760,7 @@ void TrestanCore::generateReport(ReportReceiver& receiver, ProgressListener* pro
   else connectToCore(item, false);
   connect(item, &WorkItemReportGenerator::reportReady, &receiver, &ReportReceiver::ready);
   connect(item, &WorkItemReportGenerator::failed, &receiver, &ReportReceiver::fail);
+  item->stopWhen(m_itemsStop);
   runWorkItem(item);
 }
 

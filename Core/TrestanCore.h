@@ -449,6 +449,8 @@ class TrestanCore : public QObject {
   // The threads of the items started with runWorkItem; an entry turns null when its thread
   // has been deleted. GUI thread only.
   std::vector<QPointer<QThread>> m_itemThreads;
+  // Raised when the program ends, for the items on threads of their own that can stop early.
+  std::shared_ptr<std::atomic<bool>> m_itemsStop = std::make_shared<std::atomic<bool>>(false);
 
   std::unique_ptr<CoreClock> m_clock;
   std::unique_ptr<CoreTimer> m_volumePollTimer;

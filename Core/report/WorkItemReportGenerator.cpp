@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <exception>
+#include <stdexcept>
 
 #include "alerts/AlertsStore.h"
 #include "app/ErrorCategories.h"
@@ -80,6 +81,7 @@ Report WorkItemReportGenerator::build(Progress& progress, zazorucore::QELProgres
   int k = 0;
 
   for (const MutableDevice& device : devices) {
+    if (stop && stop->load()) throw std::runtime_error("the program is ending");
     DeviceImpl& drive = *device;
     if (drive.isSupported()) {
       std::vector<uint8_t> identify;

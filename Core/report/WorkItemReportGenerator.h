@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 #include "app/ErrorCondition.h"
@@ -25,6 +26,10 @@ class WorkItemReportGenerator : public WorkItem {
   WorkItemReportGenerator(QList<MutableDevice> devices, std::shared_ptr<HostProperties> hostProperties,
                           std::shared_ptr<PersistentStore> persistentStore, std::shared_ptr<AlertsStore> alertsStore);
 
+  // A flag its owner raises when the program ends: the report then stops before the next
+  // drive (as a failure) instead of reading every drive after its owner has gone.
+  void stopWhen(std::shared_ptr<const std::atomic<bool>> flag) { stop = std::move(flag); }
+
  signals:
   void reportReady(qel::trestan::Report report);
   // The report could not be built (an error raised while collecting host facts).
@@ -40,6 +45,7 @@ class WorkItemReportGenerator : public WorkItem {
   std::shared_ptr<HostProperties> hostProperties;
   std::shared_ptr<PersistentStore> persistentStore;
   std::shared_ptr<AlertsStore> alertsStore;
+  std::shared_ptr<const std::atomic<bool>> stop;
 };
 
 }  // namespace qel::trestan

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
+#include <atomic>
 #include <memory>
 #include <QVariantList>
 
@@ -218,6 +219,29 @@ TEST_F(ReportBuild, TheGeneratorsProgressCountsThreeStepsADrive) {
   EXPECT_TRUE(report.applicationLog().endsWith("DriveSteward-trace.log"));
   EXPECT_TRUE(report.map().contains("Active ALerts"));
   EXPECT_TRUE(report.map().contains("Alerts History"));
+}
+
+// The program ending while the report reads its drives: the generator stops before the next
+// drive, with a failure and no report, rather than reading every drive after its owner went.
+TEST_F(ReportBuild, AStopRaisedWhileItRunsEndsItBeforeTheNextDrive) {
+  MutableDevice first = open(kSata);
+  MutableDevice second = open(kSas);
+  auto stop = std::make_shared<std::atomic<bool>>(false);
+  WorkItemReportGenerator item({first, second}, nullptr, nullptr, nullptr);
+  item.stopWhen(stop);
+  GeneratorRun run;
+  QObject::connect(&item, &WorkItem::updateProgress, [&](int p) {
+    run.progress << p;
+    if (p > 0) *stop = true;  // raised once the first drive's first step is done
+  });
+  QObject::connect(&item, &WorkItemReportGenerator::reportReady, [&](Report r) { run.reports << r; });
+  QObject::connect(&item, &WorkItemReportGenerator::failed, [&] { ++run.failures; });
+  item.run();
+  EXPECT_TRUE(run.reports.isEmpty());
+  EXPECT_EQ(run.failures, 1);
+  // The first drive's two steps, then the end (the item's and its progress's): the second
+  // drive's step (49) never comes.
+  EXPECT_EQ(run.progress, (QList<int>{0, 16, 33, 100, 100}));
 }
 
 TEST_F(ReportBuild, WithoutDrivesTheReportStillComes) {
