@@ -91,6 +91,16 @@ void EraseFixture::arm(const char* serial, const sim::Json& fault) {
   sim::Machine::Current().Modify([&](sim::Json& m) { m["drives"][id]["faults"].push_back(fault); });
 }
 
+void EraseFixture::makeMakersDrive(const char* serial) {
+  const std::string id = driveId(serial);
+  sim::Machine::Current().Modify([&](sim::Json& m) {
+    sim::Json& d = m["drives"][id];
+    d["model"] = "VEDRIX-VANDERA ZQ755 SSD";
+    d["firmware"] = "UCSQ2003";
+    d["wwn"] = "50ae0c50000002aa";
+  });
+}
+
 std::vector<sim::Json> EraseFixture::journal(const char* serial) {
   return sim::Journal::Read(sim::Machine::Current(), driveId(serial));
 }

@@ -44,6 +44,9 @@ class EraseFixture : public ProfileSandbox {
   static std::string driveId(const char* serial);
   static sim::Json driveState(const char* serial);
   static void arm(const char* serial, const sim::Json& fault);
+  // Makes the drive one of the maker's models (a ZQ755): the program erases, and keeps the
+  // serial number of, only those.
+  static void makeMakersDrive(const char* serial);
   static std::vector<sim::Json> journal(const char* serial);
   static void clearJournal(const char* serial);
 

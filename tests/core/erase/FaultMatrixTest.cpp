@@ -38,13 +38,7 @@ class FaultMatrix : public EraseFixture {
  protected:
   void SetUp() override {
     EraseFixture::SetUp();
-    const std::string id = driveId(kData);
-    sim::Machine::Current().Modify([&](sim::Json& m) {
-      sim::Json& d = m["drives"][id];
-      d["model"] = "VEDRIX-VANDERA ZQ755 SSD";
-      d["firmware"] = "UCSQ2003";
-      d["wwn"] = "50ae0c50000002aa";
-    });
+    makeMakersDrive(kData);
   }
   void TearDown() override {
     core.reset();

@@ -413,6 +413,19 @@ class PasswordPages : public testing::Test {
     return d;
   }
   void powerCycle(const char* id) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), id)); }
+  // Once the master-remove pop-up shows its result (its master field hidden), keeps the
+  // result's text in `text` and closes the pop-up.
+  void readMasterRemoveResultThenCancel(QString& text) {
+    auto* timer = new QTimer(&nvme);
+    QObject::connect(timer, &QTimer::timeout, timer, [this, timer, &text] {
+      MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
+      if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
+      timer->stop();
+      text = popUp.labelImportExportPassword->text();
+      QTest::mouseClick(popUp.pushButtonCancel, Qt::LeftButton);
+    });
+    timer->start(20);
+  }
 
   testing_support::TestMachine machine{machineDescription()};
   LogText logs;
@@ -868,15 +881,7 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
     modals.then([&](QWidget* box) {  // the revert erases the drive: the user agrees
       EXPECT_TRUE(qobject_cast<QMessageBox*>(box)->text().contains("erases all data"));
       Modals::click(box, "Yes");
-      auto* timer = new QTimer(&nvme);
-      QObject::connect(timer, &QTimer::timeout, timer, [this, timer] {
-        MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
-        if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
-        timer->stop();
-        removedText = popUp.labelImportExportPassword->text();
-        QTest::mouseClick(popUp.pushButtonCancel, Qt::LeftButton);
-      });
-      timer->start(20);
+      readMasterRemoveResultThenCancel(removedText);
     });
     QTest::mouseClick(nvme.form.pushButtonRemovePwd, Qt::LeftButton);
     ASSERT_TRUE(core.idle());
@@ -1029,15 +1034,7 @@ TEST_F(NvmeLongSerialPage, TheMasterPasswordOfALongSerialRemovesThePassword) {
     modals.then([](QWidget*) {});  // progress
     modals.then([&](QWidget* box) {  // the revert erases the drive: the user agrees
       Modals::click(box, "Yes");
-      auto* timer = new QTimer(&nvme);
-      QObject::connect(timer, &QTimer::timeout, timer, [this, timer, &removedText] {
-        MasterRemovePasswordPopUp& popUp = nvme.masterRemovePopUp;
-        if (!popUp.isVisible() || popUp.LineEditMaster->isVisible()) return;
-        timer->stop();
-        removedText = popUp.labelImportExportPassword->text();
-        QTest::mouseClick(popUp.pushButtonCancel, Qt::LeftButton);
-      });
-      timer->start(20);
+      readMasterRemoveResultThenCancel(removedText);
     });
     QTest::mouseClick(nvme.form.pushButtonRemovePwd, Qt::LeftButton);
     ASSERT_TRUE(core.idle());
