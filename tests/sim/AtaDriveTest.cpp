@@ -348,7 +348,7 @@ TEST(AtaTrimTest, RangesAreRecordedAndReadZerosAfterwards) {
     const bool trimmed = (s >= 8 && s < 16) || (s >= 32 && s < 48);
     EXPECT_EQ(data[s * 512], trimmed ? 0 : 0x77) << "sector " << s;
   }
-  entry(3, 2097150, 8);  // past the end
+  entry(3, 1953790, 8);  // runs past the end
   EXPECT_TRUE(d.Out(dsm, ranges, true).aborted());
   EXPECT_EQ(d.Drive()["trimmed"].size(), 2u) << "a refused list trims nothing";
   EXPECT_TRUE(d.Out(dsm, ranges, false).aborted()) << "DATA SET MANAGEMENT is a DMA command";
@@ -462,7 +462,7 @@ TEST(AtaMaxAddressTest, SetMaxFollowsReadNativeMaxAndVolatileSizesEndAtPowerCycl
   const sim::AtaCommand& r = native.registers;
   EXPECT_EQ(uint64_t(r.outLbaHighExp) << 40 | uint64_t(r.outLbaMidExp) << 32 | uint64_t(r.outLbaLowExp) << 24 |
                 r.outLbaHigh << 16 | r.outLbaMid << 8 | r.outLbaLow,
-            2097151u);
+            1953791u);  // "QEL SATA SSD 1GB": 1953792 sectors
   auto setMax = [&](uint64_t max, bool keep) {
     sim::AtaCommand c = AtaTestDrive::Command(0x37, 0, keep ? 1 : 0, max, true);
     c.device = 0x40;
@@ -473,13 +473,13 @@ TEST(AtaMaxAddressTest, SetMaxFollowsReadNativeMaxAndVolatileSizesEndAtPowerCycl
   EXPECT_TRUE(d.ReadSectors(1000000, 1).empty()) << "beyond the protected area";
   EXPECT_TRUE(setMax(888888, true).aborted()) << "not straight after READ NATIVE MAX ADDRESS";
   d.PowerCycle();
-  EXPECT_EQ(d.IdentifyWord(100) | d.IdentifyWord(101) << 16, 2097152) << "a volatile size is forgotten";
+  EXPECT_EQ(d.IdentifyWord(100) | d.IdentifyWord(101) << 16, 1953792) << "a volatile size is forgotten";
   d.NonData(AtaTestDrive::Command(0x27, 0, 0, 0, true));
   ASSERT_TRUE(setMax(888887, true).ok());
   d.PowerCycle();
   EXPECT_EQ(d.IdentifyWord(100) | d.IdentifyWord(101) << 16, 888888);
   d.NonData(AtaTestDrive::Command(0x27, 0, 0, 0, true));
-  EXPECT_TRUE(setMax(2097152, true).aborted()) << "beyond the native size";
+  EXPECT_TRUE(setMax(1953792, true).aborted()) << "beyond the native size";
 }
 
 TEST(AtaPowerTest, StandbyShowsInCheckPowerModeAndMediaAccessWakes) {

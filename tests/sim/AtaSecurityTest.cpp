@@ -214,7 +214,7 @@ TEST(AtaSecurityTest, APowerLossDuringTheEraseLeavesItHalfDoneAndLocked) {
   AtaTestDrive d(tm.machine(), "ssd");
   const std::vector<uint8_t> data(512, 0x5A);
   ASSERT_TRUE(d.WriteSectors(0, data).ok());
-  ASSERT_TRUE(d.WriteSectors(2000000, data).ok());
+  ASSERT_TRUE(d.WriteSectors(1900000, data).ok());
   ASSERT_TRUE(d.SetPassword(kUser).ok());
   d.ArmFault({{"on", "ata:0xF4"}, {"action", "power-loss"}});
   const AtaAnswer erase = d.Erase(kUser);
@@ -222,7 +222,7 @@ TEST(AtaSecurityTest, APowerLossDuringTheEraseLeavesItHalfDoneAndLocked) {
   EXPECT_TRUE(d.IdentifyWord(128) & 0x0004) << "locked after the power cycle";
   ASSERT_TRUE(d.Unlock(kUser).ok());
   EXPECT_EQ(d.ReadSectors(0, 1), std::vector<uint8_t>(512, 0));
-  EXPECT_EQ(d.ReadSectors(2000000, 1), data) << "the second half was not reached";
+  EXPECT_EQ(d.ReadSectors(1900000, 1), data) << "the second half was not reached";
 }
 
 }  // namespace

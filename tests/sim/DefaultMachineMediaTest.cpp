@@ -3,16 +3,22 @@
 // drive type, and what a power cycle does to a command the drive is still working on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "AtaCapacity.h"
 #include "AtaTestDrive.h"
 #include "DrivePower.h"
 #include "Machine.h"
+#include "MachineSchema.h"
 #include "NvmeControllerEntry.h"
 #include "TestMachine.h"
 #include "winerror.h"
@@ -127,7 +133,49 @@ uint64_t ReportedBytes(const sim::Json& drive) {
     const sim::AtaCapacity capacity(drive);
     return capacity.UserSectors() * capacity.LogicalSectorSize();
   }
-  return drive.value("capacityBytes", uint64_t{0});
+  return sim::DriveCapacityBytes(drive);
+}
+
+// Every machine a test or a user starts on: the default one and each fixture.
+std::vector<std::pair<std::string, sim::Json>> AllMachines() {
+  std::vector<std::pair<std::string, sim::Json>> out{
+      {"default", sim::Json::parse(std::string(sim::Machine::DefaultDescription()))}};
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(TRESTAN_FIXTURES) / "machines"))
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  for (const auto& file : files)
+    out.emplace_back(file.stem().string(),
+                     sim::Json::parse(testing_support::FixtureText("machines/" + file.filename().string())));
+  return out;
+}
+
+// Bytes a namespace takes of its drive: its extents, or its blocks at its LBA format.
+uint64_t NamespaceBytes(const sim::Json& drive, const sim::Json& ns) {
+  uint64_t bytes = 0;
+  for (const sim::Json& e : ns.value("extents", sim::Json::array())) bytes += e[1].get<uint64_t>();
+  if (bytes) return bytes;
+  const sim::Json formats = drive.value("lbaFormats", sim::Json::array({{{"dataSize", 512}}}));
+  const sim::Json& format = formats.at(ns.value("format", size_t{0}));
+  return ns.value("blocks", uint64_t{0}) *
+         (format.value("dataSize", uint64_t{512}) + format.value("metadataSize", uint64_t{0}));
+}
+
+// The size of a disk node: its own, its namespace's data or its drive's capacity.
+uint64_t DiskBytes(const sim::Json& machine, const sim::Json& node) {
+  if (node.contains("sizeBytes")) return node["sizeBytes"].get<uint64_t>();
+  const std::string driveId = node.value("drive", "");
+  if (!machine.contains("drives") || !machine["drives"].contains(driveId)) return 0;
+  const sim::Json& drive = machine["drives"][driveId];
+  const uint64_t capacity = ReportedBytes(drive);
+  if (drive.value("type", "") != "nvme" || !node.contains("nsid") || !drive.contains("namespaces")) return capacity;
+  for (const sim::Json& ns : drive["namespaces"])
+    if (ns.value("nsid", 0u) == node["nsid"].get<uint32_t>()) {
+      const sim::Json formats = drive.value("lbaFormats", sim::Json::array({{{"dataSize", 512}}}));
+      const sim::Json& format = formats.at(ns.value("format", size_t{0}));
+      return ns.value("blocks", uint64_t{0}) * format.value("dataSize", uint64_t{512});
+    }
+  return 0;
 }
 
 }  // namespace
@@ -135,12 +183,10 @@ uint64_t ReportedBytes(const sim::Json& drive) {
 // A drive whose model names its size ("... 2TB") is about that size, as a real one is.
 TEST(MachineCapacities, ADriveIsTheSizeItsModelNames) {
   const std::regex size(R"((\d+)\s*(GB|TB)\b)");
-  for (const char* source : {"default", "sata-families"}) {
-    const sim::Json machine =
-        sim::Json::parse(std::string(source) == "default" ? std::string(sim::Machine::DefaultDescription())
-                                                          : testing_support::FixtureText("machines/sata-families.json"));
+  for (const auto& [source, machine] : AllMachines()) {
     int named = 0;
-    for (const auto& [id, drive] : machine["drives"].items()) {
+    const sim::Json drives = machine.value("drives", sim::Json::object());
+    for (const auto& [id, drive] : drives.items()) {
       std::smatch found;
       const std::string model = drive.value("model", "");
       if (!std::regex_search(model, found, size)) continue;
@@ -150,6 +196,51 @@ TEST(MachineCapacities, ADriveIsTheSizeItsModelNames) {
       EXPECT_GT(have, want * 0.95) << source << " " << id << " " << model;
       EXPECT_LT(have, want * 1.05) << source << " " << id << " " << model;
     }
-    EXPECT_GT(named, 5) << source;
+    if (source == "default" || source == "sata-families") {
+      EXPECT_GT(named, 5) << source;
+    }
+  }
+}
+
+// What lies on a drive fits it: its namespaces its capacity, a partition its disk, a
+// volume the partitions it names.
+TEST(MachineCapacities, NamespacesPartitionsAndVolumesFitWhatHoldsThem) {
+  for (const auto& [source, machine] : AllMachines()) {
+    const sim::Json drives = machine.value("drives", sim::Json::object());
+    for (const auto& [id, drive] : drives.items()) {
+      uint64_t allocated = 0;
+      for (const sim::Json& ns : drive.value("namespaces", sim::Json::array())) allocated += NamespaceBytes(drive, ns);
+      EXPECT_LE(allocated, ReportedBytes(drive)) << source << " " << id;
+    }
+    std::map<int64_t, std::vector<std::pair<uint64_t, uint64_t>>> partitions;  // disk: start, length
+    for (const sim::Json& node : machine.value("devices", sim::Json::array())) {
+      if (!node.contains("diskNumber") || !node.contains("layout")) continue;
+      const uint64_t disk = DiskBytes(machine, node);
+      for (const sim::Json& p : node["layout"].value("partitions", sim::Json::array())) {
+        const uint64_t start = p.value("start", uint64_t{0}), length = p.value("length", uint64_t{0});
+        EXPECT_LE(start + length, disk) << source << " " << node.value("id", "") << " partition at " << start;
+        partitions[node["diskNumber"].get<int64_t>()].emplace_back(start, length);
+      }
+    }
+    for (const sim::Json& volume : machine.value("volumes", sim::Json::array())) {
+      uint64_t room = 0;
+      bool onPartitions = true;
+      for (const sim::Json& e : volume.value("extents", sim::Json::array())) {
+        if (e.contains("length")) {
+          room += e["length"].get<uint64_t>();
+        } else if (e.contains("partition")) {
+          const auto& onDisk = partitions[e.value("disk", int64_t{-1})];
+          const size_t number = e["partition"].get<size_t>();
+          if (number == 0 || number > onDisk.size()) {
+            onPartitions = false;  // a partition the disk's layout does not list
+            continue;
+          }
+          room += onDisk[number - 1].second;
+        }
+      }
+      if (onPartitions && volume.contains("totalBytes")) {
+        EXPECT_LE(volume["totalBytes"].get<uint64_t>(), room) << source << " " << volume.value("label", "");
+      }
+    }
   }
 }

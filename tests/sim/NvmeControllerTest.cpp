@@ -16,6 +16,9 @@ using sim::Json;
 
 namespace {
 
+// The total NVM capacity of the fixture's "QEL QN7 512GB".
+constexpr uint64_t kNvme0Bytes = 512110190592;
+
 constexpr uint16_t kInvalidField = 0x002, kInvalidNamespace = 0x00B, kSequenceError = 0x00C, kInvalidOpcode = 0x001;
 
 class NvmeControllerTest : public ::testing::Test {
@@ -61,7 +64,7 @@ TEST_F(NvmeControllerTest, IdentifyControllerReadsAsTheStandardLaysItOut) {
   EXPECT_EQ(c.fna, 4);
   EXPECT_EQ(c.hmpre, 8192u);
   EXPECT_EQ(c.hmmin, 2048u);
-  EXPECT_EQ(Le(d, offsetof(nvme_id_ctrl, tnvmcap), 8), 67108864u);
+  EXPECT_EQ(Le(d, offsetof(nvme_id_ctrl, tnvmcap), 8), kNvme0Bytes);
   EXPECT_EQ(Le(d, offsetof(nvme_id_ctrl, unvmcap), 8), 0u);  // the one namespace takes everything
   EXPECT_EQ(c.nn, 8u);
   EXPECT_EQ(c.npss, 4);
@@ -73,7 +76,7 @@ TEST_F(NvmeControllerTest, IdentifyNamespaceAndTheLists) {
   std::vector<uint8_t> d = Identify("nvme0", 0, 1);
   nvme_id_ns ns;
   std::memcpy(&ns, d.data(), sizeof ns);
-  EXPECT_EQ(ns.nsze, 67108864u / 512);
+  EXPECT_EQ(ns.nsze, kNvme0Bytes / 512);
   EXPECT_EQ(ns.ncap, ns.nsze);
   EXPECT_EQ(ns.nlbaf, 1);
   EXPECT_EQ(ns.flbas, 0);
@@ -213,7 +216,7 @@ TEST_F(NvmeFormatTest, FormatClearsTheDataAndSizesTheNamespaceForTheNewFormat) {
   nvme_id_ns ns;
   std::vector<uint8_t> d = Identify("nvme0", 0, 1);
   std::memcpy(&ns, d.data(), sizeof ns);
-  EXPECT_EQ(ns.nsze, 67108864u / 4096);
+  EXPECT_EQ(ns.nsze, kNvme0Bytes / 4096);
   EXPECT_EQ(ns.flbas & 0x0F, 1);
   EXPECT_EQ(ns.nuse, 0u);
 }
@@ -247,9 +250,9 @@ TEST_F(NvmeFormatTest, DatasetManagementDeallocatesTheRanges) {
   EXPECT_EQ(Send("nvme0", Cmd(0x09, 1, {{10, 0}, {11, 4}}), ranges, sim::NvmeQueue::Io).completion.Status(), 0);
   EXPECT_EQ(ReadBlockByte(4), 0);
   EXPECT_EQ(ReadBlockByte(5), 0x22);
-  ranges[8] = 0xFF;
-  ranges[9] = 0xFF;
-  ranges[10] = 0xFF;
+  const uint64_t lastBlock = kNvme0Bytes / 512 - 1;  // the range runs one block past it
+  for (int i = 0; i < 8; ++i) ranges[8 + i] = static_cast<uint8_t>(lastBlock >> (8 * i));
+  ranges[4] = 2;
   EXPECT_EQ(Send("nvme0", Cmd(0x09, 1, {{10, 0}, {11, 4}}), ranges, sim::NvmeQueue::Io).completion.Status(), 0x080);
 }
 
@@ -280,13 +283,13 @@ class NvmeNamespaceTest : public NvmeControllerTest {
 
 TEST_F(NvmeNamespaceTest, CreateAttachDetachDeleteWithCapacityAndDisks) {
   ASSERT_EQ(Status("nvme0", Cmd(0x0D, 1, {{10, 1}})), 0);  // delete the namespace over the whole drive
-  EXPECT_EQ(Unallocated(), 67108864u);
+  EXPECT_EQ(Unallocated(), kNvme0Bytes);
   EXPECT_FALSE(DiskPresent(1));
   std::vector<uint8_t> create = CreateBlock(8192);  // 4 MiB of 512-byte blocks
   auto o = Send("nvme0", Cmd(0x0D, 0, {{10, 0}}), create);
   ASSERT_EQ(o.completion.Status(), 0);
   EXPECT_EQ(o.completion.Result(), 1u);
-  EXPECT_EQ(Unallocated(), 67108864u - 8192 * 512);
+  EXPECT_EQ(Unallocated(), kNvme0Bytes - 8192 * 512);
   EXPECT_EQ(Identify("nvme0", 0, 1), std::vector<uint8_t>(4096, 0));  // allocated, not attached
   std::vector<uint8_t> list = ControllerList({1});
   ASSERT_EQ(Send("nvme0", Cmd(0x15, 1, {{10, 0}}), list).completion.Status(), 0);
@@ -297,7 +300,7 @@ TEST_F(NvmeNamespaceTest, CreateAttachDetachDeleteWithCapacityAndDisks) {
   o = Send("nvme0", Cmd(0x0D, 0, {{10, 0}}), second);
   ASSERT_EQ(o.completion.Status(), 0);
   EXPECT_EQ(o.completion.Result(), 2u);
-  EXPECT_EQ(Unallocated(), 67108864u - 8192 * 512 - 4096 * 4096);
+  EXPECT_EQ(Unallocated(), kNvme0Bytes - 8192 * 512 - 4096 * 4096);
   ASSERT_EQ(Send("nvme0", Cmd(0x15, 2, {{10, 0}}), list).completion.Status(), 0);
   EXPECT_TRUE(DiskPresent(2));
   EXPECT_EQ(Le(Identify("nvme0", 0x02), 4, 4), 2u);
@@ -321,7 +324,7 @@ TEST_F(NvmeNamespaceTest, CreateAndAttachRefusals) {
     std::vector<uint8_t> block;
     uint16_t status;
   } creates[] = {
-      {"more than the capacity", CreateBlock(67108864 / 512 + 1), 0x115},
+      {"more than the capacity", CreateBlock(kNvme0Bytes / 512 + 1), 0x115},
       {"format the drive lacks", CreateBlock(16, 7), 0x10A},
       {"size zero", CreateBlock(0), kInvalidField},
       {"first", CreateBlock(16), 0},

@@ -175,13 +175,13 @@ TEST(SatTranslatorTest, CkCondReturnsFortyEightBitRegistersInTheDescriptor) {
   sim::SatTranslator satl(tm.machine(), "ssd", Options(true, true, true, sim::SenseFormat::Descriptor));
   std::vector<uint8_t> none;
   auto x = Exchange({0x85, 0x07, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x27, 0}, ScsiDirection::None, none);
-  satl.Execute(x);  // READ NATIVE MAX ADDRESS EXT: 2097151 = 0x1FFFFF
+  satl.Execute(x);  // READ NATIVE MAX ADDRESS EXT: 1953791 = 0x1DCFFF
   ASSERT_EQ(x.status, 2);
   ASSERT_GE(x.sense.size(), 22u);
   EXPECT_EQ(x.sense[10], 0x01) << "EXTEND";
   EXPECT_EQ(x.sense[15], 0xFF);  // LBA 7:0
-  EXPECT_EQ(x.sense[17], 0xFF);  // LBA 15:8
-  EXPECT_EQ(x.sense[19], 0x1F);  // LBA 23:16
+  EXPECT_EQ(x.sense[17], 0xCF);  // LBA 15:8
+  EXPECT_EQ(x.sense[19], 0x1D);  // LBA 23:16
   EXPECT_EQ(x.sense[21], 0x50);  // STATUS
 }
 
@@ -260,7 +260,7 @@ TEST(SatTranslatorTest, ReadCapacityAndDataRoundTrip) {
   std::vector<uint8_t> cap(32);
   auto rc16 = Exchange({0x9E, 0x10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 32, 0, 0}, ScsiDirection::In, cap);
   satl.Execute(rc16);
-  EXPECT_EQ(sim::ToHex(cap.data(), 12), "00000000001fffff00000200");
+  EXPECT_EQ(sim::ToHex(cap.data(), 12), "00000000001dcfff00000200");  // 1953792 blocks
   std::vector<uint8_t> block(512, 0x3C);
   auto write = Exchange({0x2A, 0, 0, 0, 0, 7, 0, 0, 1, 0}, ScsiDirection::Out, block);
   satl.Execute(write);
@@ -269,7 +269,7 @@ TEST(SatTranslatorTest, ReadCapacityAndDataRoundTrip) {
   auto read = Exchange({0x28, 0, 0, 0, 0, 7, 0, 0, 1, 0}, ScsiDirection::In, back);
   satl.Execute(read);
   EXPECT_EQ(back, block);
-  auto beyond = Exchange({0x28, 0, 0, 0x20, 0, 0, 0, 0, 1, 0}, ScsiDirection::In, back);
+  auto beyond = Exchange({0x28, 0, 0, 0x1D, 0xD0, 0, 0, 0, 1, 0}, ScsiDirection::In, back);  // the first LBA past the end
   satl.Execute(beyond);
   EXPECT_EQ(SenseHex(beyond), "700005000000000a00000000210000000000") << "LBA out of range";
 }

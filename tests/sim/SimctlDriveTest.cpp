@@ -25,7 +25,7 @@ TEST(SimctlDriveTest, ShowsIdentifyFieldsAndArmsFaults) {
   auto [status, text] = Simctl(tm, "identify ssd");
   ASSERT_EQ(status, 0) << text;
   for (const char* line : {"Model:              QEL SATA SSD 1GB\n", "Serial:             SIM0000TEST\n",
-                           "Firmware:           QS1R0100\n", "User sectors:       2097152\n",
+                           "Firmware:           QS1R0100\n", "User sectors:       1953792\n",
                            "WWN:                50ae0c5000000abc\n",
                            "Security:           supported=yes enabled=no locked=no frozen=no expired=no level=high\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line << text;

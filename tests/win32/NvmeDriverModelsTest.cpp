@@ -94,7 +94,9 @@ TEST_F(NvmeDriverModelsTest, ProtocolQueriesCarryIdentifyLogsAndFeatures) {
   ASSERT_EQ(Query(adapter, StorageAdapterProtocolSpecificProperty, NVMeDataTypeIdentify, 1, 0, 4096, &data), 0u);
   EXPECT_EQ(std::string(data.begin() + 24, data.begin() + 37), "QEL HS755 1TB");
   ASSERT_EQ(Query(Open(kDisk), StorageDeviceProtocolSpecificProperty, NVMeDataTypeIdentify, 0, 0, 4096, &data), 0u);
-  EXPECT_EQ(data[0] | (data[1] << 8) | (data[2] << 16), 33554432 / 512);
+  uint64_t nsze = 0;  // the namespace over the whole 1 TB drive
+  for (int i = 7; i >= 0; --i) nsze = (nsze << 8) | data[i];
+  EXPECT_EQ(nsze, 1000204886016u / 512);
   ASSERT_EQ(Query(adapter, StorageAdapterProtocolSpecificProperty, NVMeDataTypeLogPage, 2, 0, 512, &data), 0u);
   EXPECT_EQ(data[3], 100);
   tm.machine().Modify([](Json& m) { m["drives"]["nvme1"]["features"] = {{"powerState", 2}}; });
@@ -200,7 +202,7 @@ TEST_F(NvmeDriverModelsTest, DescriptorsGeometryAndBlocksOfTheNamespaceDisk) {
   DISK_GEOMETRY_EX g{};
   ASSERT_TRUE(DeviceIoControl(disk, IOCTL_DISK_GET_DRIVE_GEOMETRY_EX, nullptr, 0, &g, sizeof g, &returned, nullptr));
   EXPECT_EQ(g.Geometry.BytesPerSector, 512u);
-  EXPECT_EQ(g.DiskSize.QuadPart, 33554432);
+  EXPECT_EQ(g.DiskSize.QuadPart, 1000204886016);
   std::vector<uint8_t> block(512, 0x7E), back(512);
   LARGE_INTEGER at;
   at.QuadPart = 512 * 9;

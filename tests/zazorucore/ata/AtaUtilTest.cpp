@@ -131,7 +131,7 @@ TEST(AtaUtilTest, NativeMaxAddressComesBackWhereTheTransportReturnsRegisters) {
     Transport transport;
     int disk;
     uint64_t expected;
-  } rows[] = {{Transport::AtaPassThrough, 0, 2097151}, {Transport::Sat16, 1, 2097151},
+  } rows[] = {{Transport::AtaPassThrough, 0, 1953791}, {Transport::Sat16, 1, 1953791},
               // ATA PASS-THROUGH(12) is sent without CK_COND: no registers return.
               {Transport::Sat12, 2, 0}};
   for (auto r : rows) {

@@ -198,8 +198,8 @@ TEST_F(AtaSpaces, ReportTheSectorsAndWorldWideNameTheDriveHolds) {
     int wwnStatus;
     uint64_t wwn;
   } cases[] = {
-      {kSata512, 0, 2097152, 512, 0, 0x50AE0C5000000100u},
-      {kSata4k, 1, 262144, 4096, STATUS_NOT_AVAILABLE, 0},
+      {kSata512, 0, 1953792, 512, 0, 0x50AE0C5000000100u},
+      {kSata4k, 1, 244224, 4096, STATUS_NOT_AVAILABLE, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.interfacePath);
@@ -236,7 +236,7 @@ TEST_F(AtaSpaces, RaidMemberTakesItsSizeFromIdentify) {
   AtaAddressableSpaceImpl space(&drive, record);
   uint64_t blocks = 0;
   ASSERT_EQ(space.GetBlockCount(&blocks, SilentLog), 0);
-  EXPECT_EQ(blocks, 1048576u);
+  EXPECT_EQ(blocks, 1955840u);
 }
 
 TEST_F(AtaSpaces, EraseAndSmartAreTheDrives) {

@@ -184,8 +184,9 @@ TEST_F(OtherDrive, NamespaceLifecycleChangesTheController) {
   uint64_t total = 0, unallocated = 0;
   ASSERT_EQ(drive->GetTotalCapacity(&total, SilentLog), 0);
   ASSERT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), 0);
-  EXPECT_EQ(total, 33554432u);
-  EXPECT_EQ(unallocated, 16777216u);
+  const uint64_t capacity = 256060514304u;  // "Other Maker NVMe 256GB"
+  EXPECT_EQ(total, capacity);
+  EXPECT_EQ(unallocated, capacity - 16777216u);
 
   // Create: the data block carries size, capacity, format, protection and sharing.
   ClearCommands("other");
@@ -209,7 +210,7 @@ TEST_F(OtherDrive, NamespaceLifecycleChangesTheController) {
   EXPECT_EQ(Namespaces().size(), 2u);
   EXPECT_EQ(Namespaces()[1]["blocks"], 16384);
   ASSERT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), 0);
-  EXPECT_EQ(unallocated, 16777216u - 16384u * 512u);
+  EXPECT_EQ(unallocated, capacity - 16777216u - 16384u * 512u);
 
   // Not attached yet: the space exists but has no data.
   AddressableSpace* space = drive->GetAddressableSpaceById(2, SilentLog);
@@ -253,7 +254,7 @@ TEST_F(OtherDrive, NamespaceLifecycleChangesTheController) {
   ASSERT_EQ(drive->DeleteNamespace(2, SilentLog), 0);
   EXPECT_EQ(Namespaces().size(), 1u);
   ASSERT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), 0);
-  EXPECT_EQ(unallocated, 16777216u);
+  EXPECT_EQ(unallocated, capacity - 16777216u);
   EXPECT_EQ(drive->DeleteNamespace(2, LogCapture::Log), STATUS_COMMAND_REJECTED);
   EXPECT_TRUE(log.Contains("0:NSDelete returned NVMe status 0xb\n"));
   nsid = 77;
@@ -361,7 +362,7 @@ TEST_F(OtherDrive, CapacityWithAndWithoutNamespaceManagement) {
   SetDrive("other", "tnvmcapHigh", 1);
   uint64_t bytes = 0;
   EXPECT_EQ(drive->GetTotalCapacity(&bytes, SilentLog), STATUS_TOO_MUCH_DATA);
-  EXPECT_EQ(bytes, 33554432u);  // the low part stays
+  EXPECT_EQ(bytes, 256060514304u);  // the low part stays
 
   SetDrive("other", "oacs", 0x06);
   SetDrive("other", "maxNamespaces", 2);

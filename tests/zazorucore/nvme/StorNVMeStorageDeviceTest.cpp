@@ -111,14 +111,14 @@ TEST_F(StorNVMeDevice, TheDriveShowsOneNamespaceSizedByItsDisk) {
   ASSERT_EQ(ns->GetBlockCount(&blocks, SilentLog), STATUS_SUCCESS);
   ASSERT_EQ(ns->GetBlockSize(&blockSize, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(blockSize, 512u);
-  EXPECT_EQ(blocks * blockSize, 33554432u);
+  EXPECT_EQ(blocks * blockSize, 1000204886016u);  // "QEL HS755 1TB"
   EXPECT_EQ(ns->SecureErase(nullptr, nullptr, SilentLog), STATUS_UNSUPPORTED_DRIVER);
   std::vector<SmartAttributeRecord> health;
   EXPECT_EQ(ns->GetSmartAttributes(&health, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(health.size(), 19u);
   uint64_t total = 0;
   EXPECT_EQ(drive->GetTotalCapacity(&total, SilentLog), STATUS_SUCCESS);
-  EXPECT_EQ(total, 33554432u);
+  EXPECT_EQ(total, 1000204886016u);
 }
 
 TEST_F(StorNVMeDevice, ADriveWithoutNamespacesCountsNone) {
@@ -187,7 +187,7 @@ TEST_F(StorNVMeDevice, WithoutNamespaceManagementTheNamespaceIsTheCapacity) {
   auto drive = Drive();
   uint64_t total = 0, unallocated = 7;
   ASSERT_EQ(drive->GetTotalCapacity(&total, SilentLog), STATUS_SUCCESS);
-  EXPECT_EQ(total, 33554432u);
+  EXPECT_EQ(total, 1000204886016u);
   EXPECT_EQ(drive->GetUnallocatedCapacity(&unallocated, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(unallocated, 0u);
   // A drive that shows no namespace has none to add up.
