@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,21 +61,39 @@ bool DriveImage::Erase(uint64_t offset, uint64_t length) const {
   if (path_.empty() || length == 0) return true;
   Fd fd(path_, O_WRONLY);
   if (fd.get() < 0) return false;
-  if (::fallocate(fd.get(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
+  return Clear(fd.get(), offset, length);
+}
+
+bool DriveImage::Clear(int fd, uint64_t offset, uint64_t length) {
+  if (length == 0) return true;
+  if (::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset),
                   static_cast<off_t>(length)) == 0)
     return true;
-  // A file system without hole punching: write zeros over the range that exists.
-  off_t end = ::lseek(fd.get(), 0, SEEK_END);
+  return ZeroData(fd, offset, length);
+}
+
+bool DriveImage::ZeroData(int fd, uint64_t offset, uint64_t length) {
+  const off_t end = ::lseek(fd, 0, SEEK_END);
   if (end < 0) return false;
-  if (offset >= static_cast<uint64_t>(end)) return true;
-  uint64_t stop = std::min<uint64_t>(offset + length, static_cast<uint64_t>(end));
-  std::vector<uint8_t> zeros(1 << 20);
+  const uint64_t stop = std::min<uint64_t>(offset + length, static_cast<uint64_t>(end));
+  std::vector<uint8_t> zeros;
   for (uint64_t at = offset; at < stop;) {
-    uint64_t n = std::min<uint64_t>(zeros.size(), stop - at);
-    ssize_t w = ::pwrite(fd.get(), zeros.data(), n, static_cast<off_t>(at));
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) return false;
-    at += static_cast<uint64_t>(w);
+    // The next data in the range; a file system that cannot tell holes calls it all data.
+    off_t data = ::lseek(fd, static_cast<off_t>(at), SEEK_DATA);
+    if (data < 0 && errno == ENXIO) return true;  // only holes from here on
+    if (data < 0) data = static_cast<off_t>(at);
+    if (static_cast<uint64_t>(data) >= stop) return true;
+    off_t hole = ::lseek(fd, data, SEEK_HOLE);
+    const uint64_t dataEnd = hole < 0 ? stop : std::min<uint64_t>(static_cast<uint64_t>(hole), stop);
+    if (zeros.empty()) zeros.assign(1 << 20, 0);
+    for (uint64_t w = static_cast<uint64_t>(data); w < dataEnd;) {
+      const uint64_t n = std::min<uint64_t>(zeros.size(), dataEnd - w);
+      const ssize_t done = ::pwrite(fd, zeros.data(), n, static_cast<off_t>(w));
+      if (done < 0 && errno == EINTR) continue;
+      if (done <= 0) return false;
+      w += static_cast<uint64_t>(done);
+    }
+    at = dataEnd;
   }
   return true;
 }

@@ -16,6 +16,14 @@ class DriveImage {
   bool Erase(uint64_t offset, uint64_t length) const;
   const std::filesystem::path& Path() const { return path_; }
 
+  // Makes [offset, offset + length) of an open image read as zeros: punched out of the
+  // file, or, where the file system cannot punch holes, zeros written over the parts that
+  // hold data only, so that clearing a large drive costs what was written to it and the
+  // file stays sparse.
+  static bool Clear(int fd, uint64_t offset, uint64_t length);
+  // The fallback alone: zeros over the data of the range, holes left as they are.
+  static bool ZeroData(int fd, uint64_t offset, uint64_t length);
+
  private:
   std::filesystem::path path_;
 };

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "DriveImage.h"
 #include "NvmeState.h"
 
 namespace sim::nvme {
@@ -111,16 +112,8 @@ bool NvmeMedia::Write(Machine& machine, const Json& drive, const Json& ns, uint6
 void NvmeMedia::Clear(Machine& machine, const Json& drive, const Json& ns, uint64_t offset, uint64_t length) {
   ImageFile image(machine, drive, O_WRONLY);
   if (image.fd() < 0) return;
-  ForEachPiece(ns, offset, length, [&](uint64_t at, uint64_t, uint64_t n) {
-    if (::fallocate(image.fd(), FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, static_cast<off_t>(at),
-                    static_cast<off_t>(n)) != 0) {
-      std::vector<uint8_t> zeros(std::min<uint64_t>(n, 1 << 20), 0);
-      for (uint64_t done = 0; done < n; done += zeros.size())
-        if (::pwrite(image.fd(), zeros.data(), std::min<uint64_t>(zeros.size(), n - done), static_cast<off_t>(at + done)) < 0)
-          return false;
-    }
-    return true;
-  });
+  ForEachPiece(ns, offset, length,
+               [&](uint64_t at, uint64_t, uint64_t n) { return DriveImage::Clear(image.fd(), at, n); });
 }
 
 void NvmeMedia::ClearAll(Machine& machine, const Json& drive, const Json& ns) {
