@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
+#include <optional>
+#include <string>
 
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
@@ -12,6 +14,7 @@
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
 #include "firmware/FirmwareVersion.h"
+#include "firmware/ImageVersionForm.h"
 #include "update/NetQt.h"
 #include "update/SignatureChecks.h"
 
@@ -66,6 +69,19 @@ VersionState versionStateOf(const QString& current, const QString& proposed, con
   return d.state;
 }
 
+VersionState imageVersionStateOf(const QString& current, const QString& imageVersion, const char** word) {
+  // "unknown" and "Unavailable" are no versions: their rules stay as they are.
+  if (imageVersion == QLatin1String("unknown") || current == QLatin1String("Unavailable"))
+    return versionStateOf(current, imageVersion, word);
+  const std::optional<std::string> inDriveForm =
+      zazorucore::ImageVersionForm::AsRevision(imageVersion.toStdString(), current.toStdString());
+  if (!inDriveForm) {
+    if (word) *word = "not known";
+    return NotKnown;
+  }
+  return versionStateOf(current, QString::fromStdString(*inDriveForm), word);
+}
+
 VersionState AbstractUpdate::getVersionState() const {
   LogStream(3) << "AbstractUpdate::getVersionState called\n";
   const QString current = currentVersion();
@@ -73,7 +89,7 @@ VersionState AbstractUpdate::getVersionState() const {
   LogStream(3) << "Firmware update for device " << m_device->serialNumber() << ", current version = " << current
                << ", proposed version = " << proposed << "\n";
   const char* word = nullptr;
-  const VersionState state = versionStateOf(current, proposed, &word);
+  const VersionState state = stateOf(current, proposed, &word);
   LogStream(3) << "The status of this operation is " << word << "\n";
   return state;
 }

@@ -33,6 +33,12 @@ bool serverFilePath(const QString& path, QString& encoded);
 // The status word of the rule that decided goes to *word when given.
 VersionState versionStateOf(const QString& current, const QString& proposed, const char** word = nullptr);
 
+// The same rule for the version a drive's parser read from a firmware image: the version is
+// first written in the form of the drive's revision (several families' images carry it in
+// another form, which would compare as older than every revision); one whose form cannot be
+// ordered against the revision is NotKnown ("not known").
+VersionState imageVersionStateOf(const QString& current, const QString& imageVersion, const char** word = nullptr);
+
 class BinaryUpdate {
  public:
   virtual ~BinaryUpdate() = default;
@@ -73,6 +79,10 @@ class AbstractUpdate : public BinaryUpdate {
  protected:
   // The version text the comparison uses; newVersion() unless a variant shows another.
   virtual QString comparedVersion() const { return newVersion(); }
+  // The rule that decides on the two texts: versionStateOf unless a variant needs another.
+  virtual VersionState stateOf(const QString& current, const QString& proposed, const char** word) const {
+    return versionStateOf(current, proposed, word);
+  }
 
   Device m_device;
   std::vector<uint8_t> m_image;
@@ -140,6 +150,9 @@ class LocalFirmwareUpdate : public AbstractUpdate {
   QString newVersion() const override { return m_imageVersion; }
 
  protected:
+  VersionState stateOf(const QString& current, const QString& proposed, const char** word) const override {
+    return imageVersionStateOf(current, proposed, word);
+  }
   virtual Progress& verifyProgress();
   bool m_destructive = false;
   QString m_imageVersion;

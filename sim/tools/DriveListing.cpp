@@ -119,10 +119,19 @@ void PrintSpaces(StorageDevice& device) {
     AddressableSpace* space = *it;
     uint64_t blocks = 0;
     uint32_t size = 0;
-    const bool known = space->GetBlockCount(&blocks, SilentLog) == 0 && space->GetBlockSize(&size, SilentLog) == 0;
+    int status = space->GetBlockCount(&blocks, SilentLog);
+    // A namespace id the controller counts but has no namespace attached at (never created,
+    // or detached) is no disk: it is named as the program's namespace list names it.
+    if (status == STATUS_NAMESPACE_DETACHED) {
+      std::fprintf(g_out, "     namespace %u: not attached\n", space->GetId());
+      continue;
+    }
+    if (status == STATUS_SUCCESS) status = space->GetBlockSize(&size, SilentLog);
+    const std::string sizeText = status == STATUS_SUCCESS
+                                     ? std::to_string(blocks) + " blocks of " + std::to_string(size) + " bytes"
+                                     : "size unknown (" + std::to_string(status) + " " + StatusToString(status) + ")";
     std::fprintf(g_out, "     namespace %u: %s, %s\n", space->GetId(), space->GetOSDeviceName().c_str(),
-                known ? (std::to_string(blocks) + " blocks of " + std::to_string(size) + " bytes").c_str()
-                      : "size unknown");
+                 sizeText.c_str());
   }
 }
 

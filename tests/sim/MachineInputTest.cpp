@@ -77,6 +77,8 @@ TEST(MachineInputTest, EveryDescriptionIsCreatedListedAndScanned) {
                                 testing_support::BuiltProgram("drivescan").string());
     EXPECT_EQ(scanned.status, 0) << description << "\n" << scanned.err;
     EXPECT_NE(scanned.out.find("Drives:"), std::string::npos) << description;
+    // Every namespace disk a description holds answers for its size.
+    EXPECT_EQ(scanned.out.find("size unknown"), std::string::npos) << description << "\n" << scanned.out;
     fs::remove_all(folder.parent_path());
   }
 }

@@ -208,7 +208,8 @@ TEST_P(FirmwareUpdateRoads, ChangeTheDrivesRevisionAndReportTheResetItAsks) {
   QSharedPointer<BinaryUpdate> update;
   if (source == "server") {
     write(QStringLiteral("firmware/%1_new/image.bin").arg(t.name), Q(t.image));
-    update.reset(new FirmwareUpdate(Device(drive), offer(drive, t.parsedVersion, (std::string(t.name) + "_new").c_str(),
+    // The server names its versions as the drives report their revisions.
+    update.reset(new FirmwareUpdate(Device(drive), offer(drive, t.revision, (std::string(t.name) + "_new").c_str(),
                                                          "image.bin")));
   } else if (source == "raw") {
     update.reset(new RawFirmwareUpdate(Device(drive), localFile("image.bin", Q(t.image))));
@@ -222,9 +223,9 @@ TEST_P(FirmwareUpdateRoads, ChangeTheDrivesRevisionAndReportTheResetItAsks) {
     ASSERT_TRUE(verified.succeeded()) << verified.code << " " << verified.message().toStdString();
     EXPECT_EQ(update->newVersion().toStdString(), t.parsedVersion);
   }
-  // (The in-box and RST families' parsers read versions of another form than the drives'
-  // revisions; only where the two agree is the comparison a statement about the image.)
-  if (std::string(t.parsedVersion) == t.revision) EXPECT_EQ(update->getVersionState(), Upgrade);
+  // A newer image on every road, also where the family's parser reads its version in another
+  // form than the drive's revision.
+  EXPECT_EQ(update->getVersionState(), Upgrade);
   const Heard h = runUpdate(new WorkItemUpdateFirmware(drive, update));
   EXPECT_EQ(h.message, "Update programmed successfully") << h.status.message().toStdString();
   EXPECT_TRUE(h.status.succeeded());

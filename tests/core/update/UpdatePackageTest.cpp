@@ -51,6 +51,41 @@ TEST(VersionState, TheFirstRuleThatHoldsDecides) {
   }
 }
 
+// A firmware image's version against the drive's revision: newer, older and the same on
+// every form a family's parser reads; a form that cannot be ordered is not known.
+TEST(VersionState, AnImagesVersionIsComparedInTheFormOfTheDrivesRevision) {
+  const struct {
+    const char* current;
+    const char* image;
+    VersionState state;
+    const char* word;
+  } cases[] = {
+      {"TSAE8612", "TSFA8700", Upgrade, "upgrade"},
+      {"TSAE8612", "TSFA8612", NoChange, "no change"},
+      {"TSAE8612", "TSFA8600", Downgrade, "downgrade"},
+      {"TOAE8512", "TOFA8600", Upgrade, "upgrade"},
+      {"TZAEGH01", "TZFAGH00", Downgrade, "downgrade"},
+      {"JYAE8705", "JYF870.6", Upgrade, "upgrade"},
+      {"JYAE8705", "JYF870.5", NoChange, "no change"},
+      {"JYAE8705", "JYF870.4", Downgrade, "downgrade"},
+      {"8SME1234", "8SME1300", Upgrade, "upgrade"},
+      {"8SME1234", "8SME1200", Downgrade, "downgrade"},
+      {"ENHE1001", "V.12", NotKnown, "not known"},
+      {"TOAE8512", "TSFA8612", NotKnown, "not known"},
+      // The two rules that compare nothing keep their place.
+      {"TSAE8612", "unknown", Upgrade, "unknown device"},
+      {"Unavailable", "TSFA8612", NoChange, "unavailable"},
+  };
+  for (const auto& c : cases) {
+    const char* word = nullptr;
+    EXPECT_EQ(imageVersionStateOf(c.current, c.image, &word), c.state) << c.current << " <- " << c.image;
+    EXPECT_STREQ(word, c.word) << c.current << " <- " << c.image;
+    // A server's offer is compared as it is written (its versions are in the drive's form).
+    if (QString(c.image).contains(QLatin1String("FA")) && QString(c.current) != QLatin1String("Unavailable"))
+      EXPECT_EQ(versionStateOf(c.current, c.image), Downgrade) << c.current << " <- " << c.image;
+  }
+}
+
 TEST(Specifiers, TextsAreCutAtTheLimitOnACharacterBoundary) {
   // 254 ASCII bytes and a two-byte character: the character does not fit whole into 255.
   const std::string text = std::string(254, 'a') + "\xC3\xA9" + "tail";

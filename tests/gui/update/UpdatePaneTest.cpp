@@ -19,6 +19,7 @@
 #include <QtTest/QTest>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <memory>
 
 #include "Journal.h"
@@ -389,9 +390,6 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
     chooseSource(UpdatePane::FromFile);
     ASSERT_TRUE(waitForStatus(QString::fromLatin1(c.parsed) + " available"));
     child("status")->clear();
-    // (This family's parser reads its versions in another form than the drive's revision,
-    // which compares as older: the page asks about a downgrade first.)
-    boxes.then(BoxScript::press("OK"));
     boxes.then(BoxScript::press("OK"));
     clickUpdate();
     ASSERT_TRUE(finished()) << boxes.titles.join(",").toStdString() << " / " << text("labelStatusText").toStdString()
@@ -402,8 +400,78 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
     EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.parsed) + " Restart required");
     page.storageDeviceRemoved(device);  // forgets the pending reset, as a replug does
     EXPECT_EQ(page.pendingResetOf(kInbox), 0);
-    EXPECT_EQ(boxes.titles, (QStringList{"Please select a package supplied by VEDRIX Customer Support",
-                                         "Confirm downgrade", "Confirm"}));
+    // Newer than the drive's TSAE8700, though the parser writes it in another form: no
+    // downgrade to confirm.
+    EXPECT_EQ(boxes.titles, (QStringList{"Please select a package supplied by VEDRIX Customer Support", "Confirm"}));
+  }
+}
+
+// The page compares a file's version, as the drive's parser reads it, with the drive's own
+// revision on every road a drive is reached by: a newer image is an update, an older one a
+// downgrade the user is asked about first, the installed one leaves the drive up to date.
+TEST_F(UpdatePaneTest, AFilesVersionIsComparedWithTheDrivesRevisionOnEveryRoad) {
+  // Header-built versions ("TSFA8700" for TSAE8700) where the family's parser reads them so.
+  const auto header = [](const std::string& parsed) { return Q(nvmeImage(parsed, "TSAE0000")); };
+  const auto exact = [](const std::string& parsed) { return Q(qn7Image(parsed.c_str())); };
+  const auto gh655 = [](const std::string& parsed) {  // "JYF870.5": bytes 21-22, 4-6 and 28
+    std::vector<uint8_t> image(65536, 0x5A);
+    const auto put = [&](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), image.begin() + at); };
+    put(21, parsed.substr(0, 2));
+    put(4, parsed.substr(3, 3));
+    put(28, parsed.substr(7, 1));
+    return Q(image);
+  };
+  const struct {
+    const char* name;
+    const char* serial;
+    const char* id;
+    std::function<QByteArray(const std::string&)> image;
+    const char* older;
+    const char* installed;
+    const char* newer;
+    bool portable;  // asks its own caution first
+    bool rst;       // refuses the write: only the comparison is shown
+  } roads[] = {
+      {"InboxDriver", kInbox, "nvme3", header, "TSFA8600", "TSFA8700", "TSFA8800", false, false},
+      {"MakersDriver", kMaker, "nvme-qel", exact, "8SME1200", "8SME1234", "8SME1300", false, false},
+      {"MakersDriverHeaderFamily", "HS755000000000000000", "m-hs755", header, "TSFA8600", "TSFA8612", "TSFA8700",
+       false, false},
+      {"UsbBridge", "FB80000000000000004", "nvme-usb", header, "TSFA8300", "TSFA8400", "TSFA8500", false, false},
+      {"BehindRst", kRst, "nvme-rst", header, "TOFA8500", "TOFA8512", "TOFA8600", false, true},
+      {"Sata", "SIMF0106", "sata-gh655", gh655, "JYF870.4", "JYF870.5", "JYF870.6", false, false},
+      {"PortableSata", kPortableSata, "sata-scbdrj", header, "JYFA2000", "JYFA2001", "JYFA2002", true, false},
+  };
+  for (const auto& road : roads) {
+    for (const auto& [version, state] : {std::pair{road.older, Downgrade}, std::pair{road.installed, NoChange},
+                                         std::pair{road.newer, Upgrade}}) {
+      SCOPED_TRACE(std::string(road.name) + " " + version);
+      select(road.serial);
+      sim::Journal::Clear(sim::Machine::Current(), road.id);
+      BoxScript boxes;
+      boxes.then(BoxScript::chooseFile(localFile(QStringLiteral("%1-%2.bin").arg(road.name, version),
+                                                 road.image(version))));
+      chooseSource(UpdatePane::FromFile);
+      const QString shown = state == NoChange ? QStringLiteral("Up to date") : QString::fromLatin1(version) + " available";
+      ASSERT_TRUE(waitForStatus(shown));
+      ASSERT_TRUE(page.update());
+      EXPECT_EQ(page.update()->newVersion(), version);
+      EXPECT_EQ(page.update()->getVersionState(), state);
+      EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->isEnabled(), state != NoChange);
+      if (state == NoChange || road.rst) continue;
+      // What Update asks first; cancelled there, nothing reaches the drive.
+      QStringList asked;
+      if (road.portable) {
+        boxes.then(BoxScript::press("OK"));
+        asked << "Confirm Firmware Update";
+      }
+      boxes.then(BoxScript::press("Cancel"));
+      asked << (state == Downgrade ? "Confirm downgrade" : "Confirm");
+      clickUpdate();
+      ASSERT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+      EXPECT_EQ(boxes.titles.mid(1), asked);
+      EXPECT_EQ(updateRequests, 0);
+      EXPECT_EQ(downloadCommands(road.id), 0u);
+    }
   }
 }
 

@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "MachinePaths.h"
+#include "NvmeState.h"
 #include "discovery/PlatformDiscovery.h"
 #include "common/Status.h"
 #include "TestMachine.h"
@@ -167,6 +170,67 @@ TEST(DrivescanTest, PrintsEveryDrivesPlatformPathAndTransport) {
                            "transport: NVMe, behind Intel RST", "platform path: ATA12_SCSI|",
                            "platform path: MSNVMe|26|", "USB: high speed (the device can do SuperSpeed)"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
+}
+
+}  // namespace
+
+namespace {
+
+std::string DrivescanText() {
+  const std::string program = testing_support::BuiltProgram("drivescan").string();
+  FILE* out = ::popen(program.c_str(), "r");
+  std::string text;
+  if (out == nullptr) return text;
+  char buffer[4096];
+  while (size_t n = std::fread(buffer, 1, sizeof buffer, out)) text.append(buffer, n);
+  EXPECT_EQ(::pclose(out), 0);
+  return text;
+}
+
+// The lines drivescan gives the namespaces of the drive whose serial number it names.
+std::vector<std::string> NamespaceLines(const std::string& text, const std::string& serial) {
+  std::vector<std::string> lines;
+  const size_t named = text.find("SERIAL_NUMBER: " + serial);
+  if (named == std::string::npos) return lines;
+  const size_t end = text.find("\n\n", named);  // a blank line before the next drive
+  for (size_t at = text.find("     namespace ", named); at < end; at = text.find("     namespace ", at + 1))
+    lines.push_back(text.substr(at, text.find('\n', at) - at));
+  return lines;
+}
+
+// The maker's driver and RST count every namespace id up to the controller's number of
+// namespaces; an id without an attached namespace (never created, or created and not
+// attached) is listed as such, not as a disk whose size is unknown.
+TEST(DrivescanTest, NamespaceIdsWithoutAnAttachedNamespaceAreNotDisks) {
+  testing_support::TestMachine tm("transports");
+  tm.machine().Modify([](sim::Json& m) {
+    m["drives"]["nvme-qel"]["maxNamespaces"] = 4;
+    m["drives"]["nvme-rst"]["maxNamespaces"] = 3;
+    // On the QN7 a second namespace is made and left unattached.
+    sim::nvme::NvmeState::Namespaces(m["drives"]["nvme-qel"])
+        .push_back({{"nsid", 2}, {"format", 0}, {"blocks", 4096}, {"capacity", 4096}, {"controllers", sim::Json::array()}});
+  });
+  const std::string text = DrivescanText();
+  EXPECT_EQ(text.find("size unknown"), std::string::npos);
+  const auto isDisk = [](const std::string& line, uint32_t id) {
+    const std::string start = "     namespace " + std::to_string(id) + ": \\\\.\\PhysicalDrive";
+    return line.rfind(start, 0) == 0 && line.find(" blocks of 512 bytes") != std::string::npos;
+  };
+  const std::vector<std::string> qn7 = NamespaceLines(text, "QN7A0000000000000001");
+  ASSERT_EQ(qn7.size(), 4u) << text;
+  EXPECT_TRUE(isDisk(qn7[0], 1)) << qn7[0];
+  EXPECT_EQ(qn7[1], "     namespace 2: not attached");
+  EXPECT_EQ(qn7[2], "     namespace 3: not attached");
+  EXPECT_EQ(qn7[3], "     namespace 4: not attached");
+  const std::vector<std::string> rst = NamespaceLines(text, "KB20000000000000003");
+  ASSERT_EQ(rst.size(), 3u) << text;
+  EXPECT_TRUE(isDisk(rst[0], 1)) << rst[0];
+  EXPECT_EQ(rst[1], "     namespace 2: not attached");
+  EXPECT_EQ(rst[2], "     namespace 3: not attached");
+  // The in-box driver lists the namespaces that have disks, each with its size.
+  const std::vector<std::string> inbox = NamespaceLines(text, "HS770000000000000003");
+  ASSERT_EQ(inbox.size(), 3u) << text;
+  for (uint32_t id = 1; id <= 3; ++id) EXPECT_TRUE(isDisk(inbox[id - 1], id)) << inbox[id - 1];
 }
 
 }  // namespace
