@@ -1605,6 +1605,10 @@ Neustart erforderlich</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird. Bitte verwenden Sie ein bootfähiges USB-Medium, um die Formatierung durchzuführen.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Eine Formatierung kann nicht angehalten werden, sobald sie begonnen hat: Das Laufwerk führt sie als einen einzigen Befehl aus. Lassen Sie den Computer eingeschaltet, bis sie beendet ist.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>

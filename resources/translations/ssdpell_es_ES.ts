@@ -1605,6 +1605,10 @@ Se requiere reiniciar</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso. Utilice un medio USB de arranque para realizar el formateo.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un formateo no se puede detener una vez iniciado: la unidad lo ejecuta como un único comando. Mantenga el equipo encendido hasta que termine.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>

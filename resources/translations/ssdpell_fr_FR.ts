@@ -1605,6 +1605,10 @@ Redémarrage requis</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée. Veuillez utiliser un support USB amorçable pour effectuer le formatage.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un formatage ne peut pas être arrêté une fois commencé : le disque l'exécute en une seule commande. Laissez l'ordinateur allumé jusqu'à la fin.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>

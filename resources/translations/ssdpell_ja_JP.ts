@@ -1605,6 +1605,10 @@ Restart required</source>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットを行うには USB ブートメディアを使用してください。</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>フォーマットは一度始まると停止できません。ドライブが 1 つのコマンドとして実行するためです。終了するまでコンピューターの電源を入れたままにしてください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>

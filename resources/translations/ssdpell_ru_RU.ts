@@ -1605,6 +1605,10 @@ Restart required</source>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно. Для форматирования используйте загрузочный USB-носитель.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Форматирование нельзя остановить после начала: накопитель выполняет его как одну команду. Не выключайте компьютер до его окончания.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
