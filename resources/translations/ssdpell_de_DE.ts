@@ -1820,6 +1820,10 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
             <source>CAUTION: Revert failed.</source>
             <translation>ACHTUNG: Zurücksetzen fehlgeschlagen.</translation>
         </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Ein Löschvorgang kann nicht angehalten werden, sobald er begonnen hat: Das Laufwerk führt ihn als einen einzigen Befehl aus. Lassen Sie den Computer eingeschaltet, bis er beendet ist.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>

@@ -1820,6 +1820,10 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
             <source>CAUTION: Revert failed.</source>
             <translation>PRECAUCIÓN: error al restablecer.</translation>
         </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un borrado no se puede detener una vez iniciado: la unidad lo ejecuta como un único comando. Mantenga el equipo encendido hasta que termine.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>

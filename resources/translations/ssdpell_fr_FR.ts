@@ -1820,6 +1820,10 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
             <source>CAUTION: Revert failed.</source>
             <translation>ATTENTION : échec de la réinitialisation.</translation>
         </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un effacement ne peut pas être arrêté une fois commencé : le disque l'exécute en une seule commande. Laissez l'ordinateur allumé jusqu'à la fin.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>

@@ -1820,6 +1820,10 @@ If the device has no password set, the user data will remain.</source>
             <source>CAUTION: Revert failed.</source>
             <translation>注意: リバートに失敗しました。</translation>
         </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>消去は一度始まると停止できません。ドライブが 1 つのコマンドとして実行するためです。終了するまでコンピューターの電源を入れたままにしてください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>

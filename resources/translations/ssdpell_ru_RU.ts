@@ -1820,6 +1820,10 @@ If the device has no password set, the user data will remain.</source>
             <source>CAUTION: Revert failed.</source>
             <translation>ВНИМАНИЕ: сброс не выполнен.</translation>
         </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Стирание нельзя остановить после начала: накопитель выполняет его как одну команду. Не выключайте компьютер до его окончания.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>

@@ -321,8 +321,14 @@ TEST_F(ErasePages, SecureEraseErasesTheDriveTheConfirmationNames) {
   select(data);
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
+  // While the erase runs the page says why it cannot be stopped.
+  QStringList whileRunning;
+  QObject::connect(&page, &SecureEraseOrFormatPane::requestSecureErase, [&](Device, ProgressListener* l) {
+    QObject::connect(l, &ProgressListener::startProgress, &page, [&] { whileRunning << erase.status->text(); });
+  });
   QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
+  EXPECT_EQ(whileRunning, QStringList{SecureErasePane::cannotStopText()});
   EXPECT_EQ(core.requests, QStringList{"secure erase ERASEDATA01"});
   ASSERT_EQ(boxes.titles, QStringList{"Confirm Secure Erase"});
   EXPECT_TRUE(boxes.texts[0].contains("VEDRIX-VANDERA SATA SSD")) << boxes.texts[0].toStdString();
