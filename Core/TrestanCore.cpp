@@ -333,21 +333,24 @@ void TrestanCore::createMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QS
   runWorkItem(item);
 }
 
-void TrestanCore::createMediaSecureErase(QString serial, QString destination, ProgressListener* progressListener) {
+void TrestanCore::createMediaSecureErase(QString serial, QString destination, ProgressListener* progressListener,
+                                         WorkItemControl& workItemControl) {
   if (m_shuttingDown) return refuse("createMediaSecureErase", progressListener);
-  auto* item = new WorkItemCreateMedia(std::move(serial), std::move(destination));
-  if (progressListener) connectProgressListener(item, progressListener, true);
-  else connectToCore(item, true);
+  auto* item = new WorkItemCreateMedia(std::move(serial), std::move(destination), &workItemControl);
+  // Not a background task: the disabled window would leave the page's Cancel out of reach.
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
   runWorkItem(item);
 }
 
 void TrestanCore::createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
-                                        bool simpleUser, QString destination, ProgressListener* progressListener) {
+                                        bool simpleUser, QString destination, ProgressListener* progressListener,
+                                        WorkItemControl& workItemControl) {
   if (m_shuttingDown) return refuse("createMediaFormatNVMe", progressListener);
   auto* item = new WorkItemCreateMedia(std::move(serial), nsid, lbaf, ms, pi, pil, ses, simpleUser,
-                                       std::move(destination));
-  if (progressListener) connectProgressListener(item, progressListener, true);
-  else connectToCore(item, true);
+                                       std::move(destination), &workItemControl);
+  if (progressListener) connectProgressListener(item, progressListener, false);
+  else connectToCore(item, false);
   runWorkItem(item);
 }
 

@@ -217,12 +217,16 @@ class TrestanCore : public QObject {
   void generateReport(qel::trestan::ReportReceiver& receiver, qel::trestan::ProgressListener* progressListener);
   void saveReport(qel::trestan::Report report, QString filePath, qel::trestan::ProgressListener* progressListener);
   void getSystemDetails(qel::trestan::ProgressListener* progressListener);
-  // Boot media, each on a thread of its own.
+  // Boot media, each on a thread of its own. The erase and format media stop at the next
+  // safe point when the page's control asks; the window stays usable meanwhile, so that
+  // the page's Cancel can be pressed.
   void createMedia(QList<QSharedPointer<qel::trestan::BinaryUpdate>> updateList, QString destination,
                    qel::trestan::ProgressListener* progressListener);
-  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener,
+                              qel::trestan::WorkItemControl& workItemControl);
   void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
-                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
   void createBootableSSDPell(QString imageFilePath, QString destinationUSB, bool saveFile,
                              qel::trestan::ProgressListener* progressListener,
                              qel::trestan::WorkItemControl& workItemControl);

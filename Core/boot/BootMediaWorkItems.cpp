@@ -6,6 +6,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <memory>
+
+#include "LibNet.h"
 
 #include "app/ApplicationProperties.h"
 #include "app/CompoundProgress.h"
@@ -23,15 +26,21 @@
 
 namespace qel::trestan {
 
+namespace {
+// BootTools' answer when the user's stop ended the creation ("Process aborted by user").
+constexpr int kOperationStopped = 41;
+}  // namespace
+
 // ---- WorkItemCreateMedia
 
-WorkItemCreateMedia::WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> list, QString dest)
-    : updateList(std::move(list)), destination(std::move(dest)) {}
+WorkItemCreateMedia::WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> list, QString dest, WorkItemControl* c)
+    : updateList(std::move(list)), destination(std::move(dest)), control(c) {}
 
-WorkItemCreateMedia::WorkItemCreateMedia(QString s, QString dest) : destination(std::move(dest)), serial(std::move(s)) {}
+WorkItemCreateMedia::WorkItemCreateMedia(QString s, QString dest, WorkItemControl* c)
+    : destination(std::move(dest)), serial(std::move(s)), control(c) {}
 
 WorkItemCreateMedia::WorkItemCreateMedia(QString s, uint32_t n, int l, bool m, int p, bool pl, int se, bool su,
-                                         QString dest)
+                                         QString dest, WorkItemControl* c)
     : destination(std::move(dest)),
       serial(std::move(s)),
       formatNVMe(true),
@@ -41,7 +50,24 @@ WorkItemCreateMedia::WorkItemCreateMedia(QString s, uint32_t n, int l, bool m, i
       pi(p),
       pil(pl),
       ses(se),
-      simpleUser(su) {}
+      simpleUser(su),
+      control(c) {}
+
+QString WorkItemCreateMedia::stoppedMessage(int stickState) {
+  switch (static_cast<BootTools::StickState>(stickState)) {
+    case BootTools::StickState::Untouched:
+      return tr("Bootable media creation stopped. The USB drive was not changed.");
+    case BootTools::StickState::PartlyWritten:
+      return tr("Bootable media creation stopped while the USB drive was being written: what it held is partly "
+                "overwritten and it cannot start the computer. Create the media again before using it.");
+    case BootTools::StickState::ImageOnly:
+      return tr("Bootable media creation stopped after the boot image was written: the USB drive starts the "
+                "computer but changes no drive.");
+    case BootTools::StickState::Complete: break;
+  }
+  return tr("The bootable media were complete before the stop could take effect: starting the computer from the "
+            "USB drive carries them out.");
+}
 
 void WorkItemCreateMedia::doWork() {
   for (const auto& update : updateList)
@@ -49,20 +75,25 @@ void WorkItemCreateMedia::doWork() {
              update->device()->uniqueId().toUtf8().constData(), destination.toUtf8().constData());
   int result = 0;
   {
-    WorkItemProgress progress(this, tr("Creating bootable media"));
-    DummyWorkItemControl control;
-    if (serial.isEmpty()) {
-      BootTools tools(updateList);
-      result = tools.writeMedia(destination, progress, control, false);
-    } else if (formatNVMe) {
-      BootTools tools(serial, nsid, lbaf, ms, pi, pil, ses, simpleUser);
-      result = tools.writeMedia(destination, progress, control, true);
-    } else {
-      BootTools tools(serial);
-      result = tools.writeMedia(destination, progress, control, true);
-    }
-    if (result != 0)
+    DummyWorkItemControl runToTheEnd;
+    WorkItemControl& stop = control ? *control : runToTheEnd;
+    WorkItemProgress progress(this, tr("Creating bootable media"), &stop);
+    std::unique_ptr<BootTools> tools;
+    if (serial.isEmpty()) tools = std::make_unique<BootTools>(updateList);
+    else if (formatNVMe) tools = std::make_unique<BootTools>(serial, nsid, lbaf, ms, pi, pil, ses, simpleUser);
+    else tools = std::make_unique<BootTools>(serial);
+    result = tools->writeMedia(destination, progress, stop, !serial.isEmpty());
+    const int state = static_cast<int>(tools->stickState());
+    if (result == kOperationStopped)
+      emit taskComplete(stoppedMessage(state), ErrorCondition(result, TrestanCategory()), QString());
+    else if (result != 0 && tools->downloadStatus() == LIBNET_TIMED_OUT)
+      // The server stopped answering; the download gave up after its time limit.
+      emit taskComplete(tr("Failed to create bootable media: the update server stopped answering"),
+                        ErrorCondition(result, TrestanCategory()), QString());
+    else if (result != 0)
       emit taskComplete(tr("Failed to create bootable media"), ErrorCondition(result, TrestanCategory()), QString());
+    else if (stop.isAbortRequested())
+      emit taskComplete(stoppedMessage(state), noError(), QString());
     else
       emit taskComplete(tr("Bootable media created successfully"), noError(), QString());
     logDebug("WorkItemCreateMedia::doWork:: taskComplete bootToolsStatus = %d\n", result);

@@ -2,6 +2,8 @@
 // The two boot-media work items, each run on a thread of its own.
 //
 // WorkItemCreateMedia builds firmware-update, secure-erase or NVMe-format media (BootTools).
+// Given the page's control it stops at the next safe point the user asks for, and its
+// message then says what the stick holds; without one it runs to its end.
 //
 // WorkItemCreateBootableSSDPell puts the bootable image of the application on a stick: the
 // image comes in nine signed parts from the update server. A kept image file holds those
@@ -28,10 +30,15 @@ class WorkItemCreateMedia : public WorkItem {
   Q_OBJECT
 
  public:
-  WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QString destination);
-  WorkItemCreateMedia(QString serial, QString destination);
+  WorkItemCreateMedia(QList<QSharedPointer<BinaryUpdate>> updateList, QString destination,
+                      WorkItemControl* control = nullptr);
+  WorkItemCreateMedia(QString serial, QString destination, WorkItemControl* control = nullptr);
   WorkItemCreateMedia(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser,
-                      QString destination);
+                      QString destination, WorkItemControl* control = nullptr);
+
+  // The completion message of a creation that stopped at the user's request, by what it
+  // left on the stick (a BootTools::StickState).
+  static QString stoppedMessage(int stickState);
 
  protected:
   void doWork() override;
@@ -48,6 +55,7 @@ class WorkItemCreateMedia : public WorkItem {
   bool pil = false;
   int ses = 0;
   bool simpleUser = false;
+  WorkItemControl* control = nullptr;  // the page's; it outlives the item
 };
 
 // The kept bootable image: "QELBIMG1", the number of parts (u32 LE), then each signed part

@@ -53,6 +53,11 @@ QString Quoted(const QString& value) {
 
 QString NativePath(QString path) { return path.replace(QLatin1Char('/'), QLatin1Char('\\')); }
 
+// The application's "Process aborted by user": the creation stopped at the user's request.
+constexpr int kStopped = 41;
+// The raw writer's answer when it stopped between blocks.
+constexpr int kWriteStopped = 35;
+
 }  // namespace
 
 BootTools::BootTools(QList<QSharedPointer<BinaryUpdate>> updateList) : updateList_(std::move(updateList)) {}
@@ -139,7 +144,26 @@ int BootTools::downloadVerifiedFile(const QString& serverPath, Progress& progres
 }
 
 bool BootTools::fetchLinuxImage(Progress& progress) {
-  return downloadVerifiedFile(QString::fromLatin1(kLinuxImagePath), progress, linuxImage_) != 0;
+  downloadStatus_ = downloadVerifiedFile(QString::fromLatin1(kLinuxImagePath), progress, linuxImage_);
+  return downloadStatus_ != 0;
+}
+
+int BootTools::writeImage(const QString& destination, Progress& progress, WorkItemControl& control) {
+  // The last point at which the stick is still as the user left it.
+  if (control.isAbortRequested()) return kStopped;
+  MemoryImageSource image;
+  image.append(reinterpret_cast<const uint8_t*>(linuxImage_.constData()), static_cast<size_t>(linuxImage_.size()));
+  const int code = createBootableUSB(image, progress, destination, control);
+  if (code == kWriteStopped) {
+    // Stopped between two blocks: what was there is partly overwritten, the image incomplete.
+    stickState_ = StickState::PartlyWritten;
+    return kStopped;
+  }
+  if (code != 0) return code;
+  stickState_ = StickState::ImageOnly;
+  // run.sh is written last, so a stop from here on leaves a stick that starts the computer
+  // and changes no drive.
+  return control.isAbortRequested() ? kStopped : 0;
 }
 
 QString BootTools::waitForStickFolder(const QString& destination, bool retry) {
@@ -197,20 +221,21 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
     }
     lines << line;
   }
-  if (fetchLinuxImage(progress)) return 1;
+  stickState_ = StickState::Untouched;
+  if (control.isAbortRequested()) return kStopped;
+  if (fetchLinuxImage(progress)) return control.isAbortRequested() ? kStopped : 1;
   QList<QByteArray> packages;
   for (const auto& update : updateList_) {
+    if (control.isAbortRequested()) return kStopped;
     if (!update->fetch(progress).succeeded()) {
       LogStream(3) << "BootTools::createBootMedia: Failed to get update image\n";
-      return 3;
+      return control.isAbortRequested() ? kStopped : 3;
     }
     const std::vector<uint8_t>& data = update->data();
     packages << QByteArray(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
   }
   LogStream(3) << "BootTools::createBootMedia: linuxImage_ = " << linuxImage_.size() << " verified bytes\n";
-  MemoryImageSource image;
-  image.append(reinterpret_cast<const uint8_t*>(linuxImage_.constData()), static_cast<size_t>(linuxImage_.size()));
-  if (const int code = createBootableUSB(image, progress, destination, control)) return code;
+  if (const int code = writeImage(destination, progress, control)) return code;
   const QString folder = waitForStickFolder(destination, false);
 
   // One package per firmware file name: the same name twice must carry the same bytes.
@@ -226,6 +251,7 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
       LogStream(3) << "BootTools::createBootMedia: file aready copied\n";
       continue;
     }
+    if (control.isAbortRequested()) return kStopped;
     LogStream(3) << "BootTools::createBootMedia: copy to " << folder << "/" << name << "\n";
     if (!writeStickFile(folder + QLatin1Char('/') + name, packages[i])) {
       LogStream(3) << "BootTools::createBootMedia: copy failed\n";
@@ -238,10 +264,12 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
     LogStream(3) << "BootTools::createBootMedia: cmdlineDrelk = " << line << "\n";
     script += line.toUtf8() + '\n';
   }
+  if (control.isAbortRequested()) return kStopped;
   if (!writeStickFile(folder + QStringLiteral("/run.sh"), script)) {
     LogStream(3) << "BootTools::createBootMedia: failed to open = " << folder << "/run.sh\n";
     return 16;
   }
+  stickState_ = StickState::Complete;
   return 0;
 }
 
@@ -253,17 +281,21 @@ int BootTools::createBootMediaErase(const QString& destination, Progress& progre
     LogStream(3) << "BootTools::createBootMediaErase: the serial number is not plain: " << serial_ << "\n";
     return 42;
   }
-  if (fetchLinuxImage(progress)) return 1;
+  stickState_ = StickState::Untouched;
+  if (control.isAbortRequested()) return kStopped;
+  // A stop during the download ends the transfer, which asks for it also while no data comes.
+  if (fetchLinuxImage(progress)) return control.isAbortRequested() ? kStopped : 1;
   LogStream(3) << "BootTools::createBootMediaErase: linuxImage_ = " << linuxImage_.size() << " verified bytes\n";
-  MemoryImageSource image;
-  image.append(reinterpret_cast<const uint8_t*>(linuxImage_.constData()), static_cast<size_t>(linuxImage_.size()));
-  if (const int code = createBootableUSB(image, progress, destination, control)) return code;
+  if (const int code = writeImage(destination, progress, control)) return code;
   const QString folder = waitForStickFolder(destination, true);
+  if (control.isAbortRequested()) return kStopped;
   LogStream(3) << "BootTools::createBootMedia: cmdlineDrelk = " << line << "\n";
+  // One small file: written whole, never cut short.
   if (!writeStickFile(folder + QStringLiteral("/run.sh"), line.toUtf8() + '\n')) {
     LogStream(3) << "BootTools::createBootMedia: failed to open = " << folder << "/run.sh\n";
     return 16;
   }
+  stickState_ = StickState::Complete;
   return 0;
 }
 

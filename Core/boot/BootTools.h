@@ -35,12 +35,26 @@ class BootTools {
   // NVMe-format media.
   BootTools(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser);
 
+  // What a creation left on the stick; read after writeMedia, above all after a stop.
+  enum class StickState {
+    Untouched,       // nothing was written to it
+    PartlyWritten,   // the image's write was cut short: the stick holds neither its old data nor media
+    ImageOnly,       // the image is on it but no run.sh: it starts the computer and changes no drive
+    Complete,        // finished media
+  };
+  StickState stickState() const { return stickState_; }
+  // The update server's status of the last failed download (0 when none failed).
+  int downloadStatus() const { return downloadStatus_; }
+
   // Where the signed Linux image lies on the update server.
   static constexpr const char* kLinuxImagePath = "bootmedia/021/bootable_drelk.dd.signed";
   static constexpr const char* kStickFolder = "/_support_packages_";
 
   // The entry of the media work item: 4 when no removable drive exists (nothing is
-  // downloaded), else the erase or firmware media.
+  // downloaded), else the erase or firmware media. The control stops a creation at its
+  // next safe point, answering 41: before or during the download, between two blocks of the
+  // raw write, or after the image and before the stick's files; stickState() then says what
+  // the stick holds.
   int writeMedia(const QString& destination, Progress& progress, WorkItemControl& control, bool erase);
   int createBootMedia(const QString& destination, Progress& progress, WorkItemControl& control);
   int createBootMediaErase(const QString& destination, Progress& progress, WorkItemControl& control);
@@ -83,11 +97,16 @@ class BootTools {
   // Writes one file into the stick folder from memory; false on any failure (the partial
   // file is removed).
   static bool writeStickFile(const QString& path, const QByteArray& bytes);
+  // Writes the verified image over the stick, with the safe points before and after the
+  // write; 41 when it stopped there.
+  int writeImage(const QString& destination, Progress& progress, WorkItemControl& control);
   // Waits for the stick's new file system and its folder; the folder's path.
   static QString waitForStickFolder(const QString& destination, bool retry);
 
   QList<QSharedPointer<BinaryUpdate>> updateList_;
   QByteArray linuxImage_;  // the verified payload of the Linux image
+  StickState stickState_ = StickState::Untouched;
+  int downloadStatus_ = 0;
   QString serial_;
   bool formatNVMe_ = false;
   uint32_t nsid_ = 0;

@@ -172,21 +172,38 @@ void BootmediaErasePane::clearProgressBarAndTexts() {
   progressBar->setValue(0);
 }
 
+void BootmediaErasePane::setStartControlsEnabled(bool enabled) {
+  comboUSBDrives->setEnabled(enabled);
+  pushButtonRefreshUSB->setEnabled(enabled);
+  pushButtonCreate->setEnabled(enabled && comboUSBDrives->count() > 0 &&
+                               !comboUSBDrives->currentData().toString().isEmpty());
+}
+
 void BootmediaErasePane::startBackgroundTask(QString operation) {
   running = true;
   currentTask->setText(operation);
-  status->setText(tr("Bootable media creation in progress"));
-  setEnabled(false);
+  if (!control.isAbortRequested()) status->setText(tr("Bootable media creation in progress"));
+  setStartControlsEnabled(false);
 }
 
 void BootmediaErasePane::stopBackgroundTask() {
   running = false;
   currentTask->clear();
   progressBar->setValue(0);
-  setEnabled(true);
+  setStartControlsEnabled(true);
+  pushButtonCancel->setEnabled(true);
+}
+
+QString BootmediaErasePane::stoppingText() {
+  return tr("Stopping at the next safe point: a download stops at once, while a write to the USB drive first "
+            "finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.");
 }
 
 void BootmediaErasePane::bootMediaComplete(QString message, ErrorCondition error) {
+  // Also a request the core refused at once: no progress precedes its answer.
+  running = false;
+  setStartControlsEnabled(true);
+  pushButtonCancel->setEnabled(true);
   if (error.succeeded()) {
     status->setText(message);
     return;
@@ -200,7 +217,17 @@ void BootmediaErasePane::on_comboUSBDrives_activated(QString) {}
 
 void BootmediaErasePane::on_pushButtonRefreshUSB_clicked() { refreshStickList(); }
 
-void BootmediaErasePane::on_pushButtonCancel_clicked() { emit cancelBootmedia(); }
+void BootmediaErasePane::on_pushButtonCancel_clicked() {
+  if (!running) {
+    emit cancelBootmedia();
+    return;
+  }
+  // The creation stops by itself at its next safe point and reports what it left behind.
+  LogStream(2) << "Boot media: stop requested\n";
+  control.requestAbort();
+  pushButtonCancel->setEnabled(false);
+  status->setText(stoppingText());
+}
 
 QString BootmediaErasePane::driveText(const Device& d) {
   return d->model().isEmpty() ? d->serialNumber()
@@ -222,10 +249,15 @@ void BootmediaErasePane::create() {
                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
     return;
   const QString serial = device->serialNumber();
+  control.abortRequested.store(false, std::memory_order_relaxed);
+  // Running from now on: no second creation before this one has ended.
+  running = true;
+  setStartControlsEnabled(false);
   if (formatNVMe)
-    emit createMediaFormatNVMe(serial, nsid, lbaf, ms, pi, pil, ses, simpleUser, destination, progressListener);
+    emit createMediaFormatNVMe(serial, nsid, lbaf, ms, pi, pil, ses, simpleUser, destination, progressListener,
+                               control);
   else
-    emit createMediaSecureErase(serial, destination, progressListener);
+    emit createMediaSecureErase(serial, destination, progressListener, control);
 }
 
 }  // namespace qel::trestan

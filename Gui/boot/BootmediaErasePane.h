@@ -3,12 +3,14 @@
 // system runs, it writes a bootable USB stick that does it at the next start from the
 // stick. The user picks the stick and confirms that it will be overwritten; the request goes
 // out as a signal (the erase page relays it to the core) and its progress comes back to
-// the page's own listener.
+// the page's own listener. While it runs, Cancel asks the creation to stop at its next safe
+// point; the result then says what the stick holds.
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 
 #include "app/ErrorCondition.h"
+#include "app/MyWorkItemControl.h"
 #include "app/ProgressListener.h"
 #include "device/Device.h"
 
@@ -32,6 +34,10 @@ class BootmediaErasePane : public QWidget {
   void setFormatNVMeParams(uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool simpleUser);
   void setSecureEraseMode();
   bool isFormatMode() const { return formatNVMe; }
+  // A creation was sent and has not ended yet.
+  bool isRunning() const { return running; }
+  // What the page says while a stop it asked for takes effect.
+  static QString stoppingText();
   // The confirmation's text: the stick as listed, the drive that is erased at the start.
   static QString confirmationText(const QString& stick, const QString& drive);
   // The drive as the confirmation names it: model and serial number.
@@ -53,9 +59,11 @@ class BootmediaErasePane : public QWidget {
 
  signals:
   void modalPopup(QString title, QString message);
-  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener,
+                              qel::trestan::WorkItemControl& workItemControl);
   void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
-                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
   void displayHelp(QString text);
   void cancelBootmedia();
 
@@ -76,6 +84,8 @@ class BootmediaErasePane : public QWidget {
   void resetPage();
   void refreshStickList();
   void create();
+  // The controls that start a creation, off while one runs; Cancel stays usable.
+  void setStartControlsEnabled(bool enabled);
 
   Device device;
   QString description;
@@ -89,6 +99,7 @@ class BootmediaErasePane : public QWidget {
   int ses = 0;
   bool simpleUser = false;
   bool running = false;
+  MyWorkItemControl control;
 };
 
 }  // namespace qel::trestan

@@ -437,9 +437,16 @@ bool FormatNVMPane::eraseConfirmDialog(const Device& target, uint32_t nsid) {
   return safe() && confirmation(target);
 }
 
+QString FormatNVMPane::cannotStopText() {
+  return tr("A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the "
+            "computer running until it has ended.");
+}
+
 void FormatNVMPane::startBackgroundTask(QString operation) {
   currentTask->setText(operation);
   progressBar->setValue(20);
+  // The page offers no stop, and says why; the result replaces this text.
+  status->setText(cannotStopText());
   setEnabled(false);
 }
 

@@ -35,6 +35,8 @@ class FormatNVMPane : public QWidget {
   void setPortableLocked(bool locked);
   // The same flow as a click on the Format button.
   void triggerFormatClicked();
+  // What the page says while a format runs: why it cannot be stopped.
+  static QString cannotStopText();
 
  signals:
   void requestFormatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,

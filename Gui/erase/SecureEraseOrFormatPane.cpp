@@ -125,6 +125,12 @@ SecureEraseOrFormatPane::~SecureEraseOrFormatPane() = default;
 void SecureEraseOrFormatPane::deviceSelected(Device selected, QString text) {
   device = selected;
   description = text;
+  // Media being created stay in view until they have ended: their Cancel and their result
+  // are shown there. The page's Cancel afterwards shows the drive selected now.
+  if (bootmediaErase->isRunning()) {
+    bootmediaErase->deviceSelected(device, description);
+    return;
+  }
   if (device->isNVMe()) {
     header->setTitle(tr("NVMe\u2122 Format"));
     if (device->isEnterprise()) header->setTranslatedHelpText(kFormatNvmEnterpriseHelp, kCapacityNote);

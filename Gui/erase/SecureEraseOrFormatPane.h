@@ -55,8 +55,10 @@ class SecureEraseOrFormatPane : public QWidget {
   void requestNVMeSecurityData(qel::trestan::Device device);
   void requestTCGSecurityData(qel::trestan::Device device);
   void createMediaFormatNVMe(QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
-                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener);
-  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener);
+                             bool simpleUser, QString destination, qel::trestan::ProgressListener* progressListener,
+                             qel::trestan::WorkItemControl& workItemControl);
+  void createMediaSecureErase(QString serial, QString destination, qel::trestan::ProgressListener* progressListener,
+                              qel::trestan::WorkItemControl& workItemControl);
   void receiveNVMeSecurityData(ushort data);
   void cancelRevert(qel::trestan::Device device);
   void PSIDRevert(qel::trestan::Device device, QString password);

@@ -425,7 +425,15 @@ bool SecureErasePane::showConfirmDialog(const Device& target, bool suspendResume
                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-void SecureErasePane::startBackgroundTask(QString operation) { currentTask->setText(operation); }
+QString SecureErasePane::cannotStopText() {
+  return tr("An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the "
+            "computer running until it has ended.");
+}
+
+void SecureErasePane::startBackgroundTask(QString operation) {
+  currentTask->setText(operation);
+  if (!overwriteRunning) status->setText(cannotStopText());
+}
 
 void SecureErasePane::stopBackgroundTask() {
   currentTask->clear();

@@ -34,6 +34,10 @@ class SecureErasePane : public QWidget {
   explicit SecureErasePane(QWidget* parent = nullptr);
   ~SecureErasePane() override;
 
+  // What the page says while an erase the drive carries out as one command runs: why it
+  // cannot be stopped (the overwrite, written block by block, has its Abort instead).
+  static QString cannotStopText();
+
   // The PSID pop-up, for the tests and the screenshots.
   PsidRevertPopUp* psidPopUpWidget() const { return psidPopUp; }
 

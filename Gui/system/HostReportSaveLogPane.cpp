@@ -10,6 +10,7 @@
 #include <QStorageInfo>
 #include <QTemporaryFile>
 #include <QTextStream>
+#include <QTimer>
 #include <string>
 
 #include "HostLib.h"
@@ -39,8 +40,18 @@ HostReportSaveLogPane::HostReportSaveLogPane(QWidget* parent)
     : QWidget(parent),
       ui(new Ui_HostReportSaveLogPane),
       m_listener(new ProgressListener(this)),
-      m_receiver(new ReportReceiver(this)) {
+      m_receiver(new ReportReceiver(this)),
+      m_requestLimit(new QTimer(this)) {
   ui->setupUi(this);
+  m_requestLimit->setSingleShot(true);
+  m_requestLimit->setInterval(kDefaultRequestTimeLimitMs);
+  // A core that never answers (its item lost, the core busy elsewhere) must not leave the
+  // page waiting silently for good: the user is told, and the next showing asks again.
+  connect(m_requestLimit, &QTimer::timeout, this, [this] {
+    if (!m_requestPending) return;
+    logError("The host report did not arrive within %d ms\n", m_requestLimit->interval());
+    ui->status->setText(lateReportText());
+  });
   connect(m_receiver, &ReportReceiver::ready, this, &HostReportSaveLogPane::receiveReport);
   connect(m_receiver, &ReportReceiver::fail, this, &HostReportSaveLogPane::reportFailed);
   connect(m_listener, &ProgressListener::startProgress, this, &HostReportSaveLogPane::startBackgroundTask);
@@ -59,13 +70,22 @@ HostReportSaveLogPane::HostReportSaveLogPane(QWidget* parent)
 
 HostReportSaveLogPane::~HostReportSaveLogPane() { delete ui; }
 
+void HostReportSaveLogPane::setRequestTimeLimit(int milliseconds) { m_requestLimit->setInterval(milliseconds); }
+
+QString HostReportSaveLogPane::lateReportText() {
+  return tr("The host report has not arrived in time. Open this page again to ask for it once more.");
+}
+
 void HostReportSaveLogPane::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   QMutexLocker lock(&m_mutex);
-  if (m_requestPending) return;
+  // Within its limit a request is still awaited; past it, this showing asks again.
+  if (m_requestPending && m_requestLimit->isActive()) return;
   ui->labelReport->setText(QString());
   ui->save->setEnabled(false);
+  if (m_requestPending) ui->status->clear();
   m_requestPending = true;
+  m_requestLimit->start();
   emit generateReport(*m_receiver, m_listener);
 }
 
@@ -81,12 +101,14 @@ void HostReportSaveLogPane::receiveReport(Report report) {
   ui->status->clear();
   ui->save->setEnabled(true);
   m_requestPending = false;
+  m_requestLimit->stop();
 }
 
 void HostReportSaveLogPane::reportFailed(ErrorCondition error, QString msg) {
   m_report = Report();
   // A later showing asks again.
   m_requestPending = false;
+  m_requestLimit->stop();
   logError("Failed [%s] in %s: %s\n", utf8(msg).constData(), "reportFailed", utf8(error.message()).constData());
 }
 

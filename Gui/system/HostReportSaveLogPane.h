@@ -14,6 +14,7 @@
 #include "report/ReportReceiver.h"
 
 class QShowEvent;
+class QTimer;
 
 namespace qel::trestan {
 
@@ -30,11 +31,17 @@ class HostReportSaveLogPane : public QWidget {
   // Bytes free in the folder, or -1 when unknown.
   using FreeSpace = std::function<qint64(const QString& folder)>;
 
+  // How long the report may take before the user is told; a showing after that asks again.
+  static constexpr int kDefaultRequestTimeLimitMs = 30000;
+
   explicit HostReportSaveLogPane(QWidget* parent = nullptr);
   ~HostReportSaveLogPane() override;
 
   void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
   void setFreeSpace(FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
+  void setRequestTimeLimit(int milliseconds);
+  // What the page says when the report has not come within the limit.
+  static QString lateReportText();
 
   // The name proposed in the save dialog: the desktop, "SupportPackage_", the host name
   // and the local time.
@@ -72,6 +79,8 @@ class HostReportSaveLogPane : public QWidget {
   QString m_reportHtml;
   QByteArray m_reportBytes;
   bool m_requestPending = false;
+  // Runs while a request waits for its report; its end tells the user.
+  QTimer* m_requestLimit;
   QMutex m_mutex;
   FileChooser m_chooseFile;
   FreeSpace m_freeSpace;

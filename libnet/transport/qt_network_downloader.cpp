@@ -26,6 +26,7 @@ qt_network_downloader::qt_network_downloader(LibNetLogCallback log, LibNetProgre
 
 bool qt_network_downloader::report(float percent) {
   if (progress_ == nullptr || collector_.cancelled()) return collector_.cancelled();
+  lastPercent_ = percent;
   if (progress_(context_, percent) == 0) return false;
   log_(1, "download cancelled\n");
   collector_.SetCancelled();
@@ -100,7 +101,15 @@ void qt_network_downloader::run(const QUrl& url, const QByteArray& userAgent) {
     collector_.SetTimedOut();
     reply->abort();
   });
+  // A server that has gone quiet sends nothing to report with: the stop is asked for
+  // meanwhile as well, so that it does not wait for the idle time-out.
+  QTimer stopPoll;
+  stopPoll.setInterval(kStopPollMs);
+  connect(&stopPoll, &QTimer::timeout, &loop, [this, reply] {
+    if (!reply->isFinished() && report(lastPercent_)) reply->abort();
+  });
   idle.start();
+  stopPoll.start();
   // A caller that stops at once is never connected.
   if (report(0.0f)) {
     reply->abort();

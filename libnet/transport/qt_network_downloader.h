@@ -1,6 +1,7 @@
 #pragma once
 // One HTTPS GET on the calling thread: a private event loop runs until the reply has
-// finished, ended by an error, or gone quiet for longer than the idle time-out.
+// finished, ended by an error, or gone quiet for longer than the idle time-out. A caller's
+// stop is heard with every piece of data and, while none comes, every kStopPollMs.
 #include <QNetworkReply>
 #include <QObject>
 #include <QUrl>
@@ -14,6 +15,8 @@ class qt_network_downloader : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr int kStopPollMs = 200;
+
   qt_network_downloader(LibNetLogCallback log, LibNetProgressCallback progress, void* context);
 
   void setProxy(const qel::libnet::ProxySetting& proxy) { proxy_ = proxy; }
@@ -38,5 +41,7 @@ class qt_network_downloader : public QObject {
   void* context_;
   qel::libnet::ProxySetting proxy_;
   int idleTimeoutMs_ = 15000;
+  // The last percentage reported, asked again while no data comes so that a stop is heard.
+  float lastPercent_ = 0.0f;
   qel::libnet::ReplyCollector collector_;
 };

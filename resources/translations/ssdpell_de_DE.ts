@@ -1605,6 +1605,10 @@ Neustart erforderlich</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows zeigt für diesen Namespace keinen Datenträger an, daher kann nicht geprüft werden, ob er verwendet wird. Bitte verwenden Sie ein bootfähiges USB-Medium, um die Formatierung durchzuführen.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Eine Formatierung kann nicht angehalten werden, sobald sie begonnen hat: Das Laufwerk führt sie als einen einzigen Befehl aus. Lassen Sie den Computer eingeschaltet, bis sie beendet ist.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
@@ -1815,6 +1819,10 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ACHTUNG: Zurücksetzen fehlgeschlagen.</translation>
+        </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Ein Löschvorgang kann nicht angehalten werden, sobald er begonnen hat: Das Laufwerk führt ihn als einen einzigen Befehl aus. Lassen Sie den Computer eingeschaltet, bis er beendet ist.</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3145,10 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <source>Error: </source>
             <translation>Fehler: </translation>
         </message>
+        <message>
+            <source>The host report has not arrived in time. Open this page again to ask for it once more.</source>
+            <translation>Der Systembericht ist nicht rechtzeitig eingetroffen. Öffnen Sie diese Seite erneut, um ihn noch einmal anzufordern.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BootmediaErasePane</name>
@@ -3183,6 +3195,10 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         <message>
             <source>Confirm bootable media creation</source>
             <translation>Erstellung des bootfähigen Mediums bestätigen</translation>
+        </message>
+        <message>
+            <source>Stopping at the next safe point: a download stops at once, while a write to the USB drive first finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.</source>
+            <translation>Wird am nächsten sicheren Punkt angehalten: Ein Download endet sofort, ein Schreibvorgang auf das USB-Laufwerk schließt zuerst den Block ab, den er gerade schreibt. Was das USB-Laufwerk enthält, wird angezeigt, sobald die Erstellung angehalten ist.</translation>
         </message>
     </context>
     <context>
@@ -3258,6 +3274,26 @@ Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
         <message>
             <source>Bootable media created successfully</source>
             <translation>Bootfähiges Medium wurde erfolgreich erstellt</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped. The USB drive was not changed.</source>
+            <translation>Die Erstellung des bootfähigen Mediums wurde angehalten. Das USB-Laufwerk wurde nicht verändert.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten and it cannot start the computer. Create the media again before using it.</source>
+            <translation>Die Erstellung des bootfähigen Mediums wurde während des Schreibens auf das USB-Laufwerk angehalten: Sein bisheriger Inhalt ist teilweise überschrieben, und es kann den Computer nicht starten. Erstellen Sie das Medium erneut, bevor Sie es verwenden.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped after the boot image was written: the USB drive starts the computer but changes no drive.</source>
+            <translation>Die Erstellung des bootfähigen Mediums wurde nach dem Schreiben des Boot-Abbilds angehalten: Das USB-Laufwerk startet den Computer, verändert aber kein Laufwerk.</translation>
+        </message>
+        <message>
+            <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
+            <translation>Das bootfähige Medium war fertig, bevor das Anhalten wirksam werden konnte: Wird der Computer vom USB-Laufwerk gestartet, wird es ausgeführt.</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the update server stopped answering</source>
+            <translation>Bootfähiges Medium konnte nicht erstellt werden: Der Update-Server antwortet nicht mehr</translation>
         </message>
     </context>
     <context>

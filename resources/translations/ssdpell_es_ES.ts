@@ -1605,6 +1605,10 @@ Se requiere reiniciar</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows no muestra ningún disco para este espacio de nombres, por lo que no se puede comprobar si está en uso. Utilice un medio USB de arranque para realizar el formateo.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un formateo no se puede detener una vez iniciado: la unidad lo ejecuta como un único comando. Mantenga el equipo encendido hasta que termine.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
@@ -1815,6 +1819,10 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>PRECAUCIÓN: error al restablecer.</translation>
+        </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un borrado no se puede detener una vez iniciado: la unidad lo ejecuta como un único comando. Mantenga el equipo encendido hasta que termine.</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3145,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <source>Error: </source>
             <translation>Error: </translation>
         </message>
+        <message>
+            <source>The host report has not arrived in time. Open this page again to ask for it once more.</source>
+            <translation>El informe del sistema no llegó a tiempo. Vuelva a abrir esta página para solicitarlo de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BootmediaErasePane</name>
@@ -3183,6 +3195,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
         <message>
             <source>Confirm bootable media creation</source>
             <translation>Confirmar la creación del medio de arranque</translation>
+        </message>
+        <message>
+            <source>Stopping at the next safe point: a download stops at once, while a write to the USB drive first finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.</source>
+            <translation>Deteniendo en el siguiente punto seguro: una descarga se detiene de inmediato, mientras que una escritura en la unidad USB termina primero el bloque que está escribiendo. Lo que contiene la unidad USB se mostrará cuando la creación se haya detenido.</translation>
         </message>
     </context>
     <context>
@@ -3258,6 +3274,26 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Bootable media created successfully</source>
             <translation>El medio de arranque se creó correctamente</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped. The USB drive was not changed.</source>
+            <translation>Se detuvo la creación del medio de arranque. La unidad USB no se modificó.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten and it cannot start the computer. Create the media again before using it.</source>
+            <translation>Se detuvo la creación del medio de arranque mientras se escribía la unidad USB: lo que contenía está sobrescrito en parte y no puede iniciar el equipo. Vuelva a crear el medio antes de usarlo.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped after the boot image was written: the USB drive starts the computer but changes no drive.</source>
+            <translation>Se detuvo la creación del medio de arranque después de escribir la imagen de arranque: la unidad USB inicia el equipo, pero no modifica ninguna unidad.</translation>
+        </message>
+        <message>
+            <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
+            <translation>El medio de arranque estaba completo antes de que la detención surtiera efecto: al iniciar el equipo desde la unidad USB se ejecutará.</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the update server stopped answering</source>
+            <translation>No se pudo crear el medio de arranque: el servidor de actualizaciones dejó de responder</translation>
         </message>
     </context>
     <context>

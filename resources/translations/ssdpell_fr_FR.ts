@@ -1605,6 +1605,10 @@ Redémarrage requis</translation>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows n'affiche aucun disque pour cet espace de noms ; son utilisation ne peut donc pas être vérifiée. Veuillez utiliser un support USB amorçable pour effectuer le formatage.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un formatage ne peut pas être arrêté une fois commencé : le disque l'exécute en une seule commande. Laissez l'ordinateur allumé jusqu'à la fin.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
@@ -1815,6 +1819,10 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ATTENTION : échec de la réinitialisation.</translation>
+        </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Un effacement ne peut pas être arrêté une fois commencé : le disque l'exécute en une seule commande. Laissez l'ordinateur allumé jusqu'à la fin.</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3145,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <source>Error: </source>
             <translation>Erreur : </translation>
         </message>
+        <message>
+            <source>The host report has not arrived in time. Open this page again to ask for it once more.</source>
+            <translation>Le rapport système n'est pas arrivé à temps. Rouvrez cette page pour le demander à nouveau.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BootmediaErasePane</name>
@@ -3183,6 +3195,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         <message>
             <source>Confirm bootable media creation</source>
             <translation>Confirmer la création du support amorçable</translation>
+        </message>
+        <message>
+            <source>Stopping at the next safe point: a download stops at once, while a write to the USB drive first finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.</source>
+            <translation>Arrêt au prochain point sûr : un téléchargement s'arrête aussitôt, tandis qu'une écriture sur le lecteur USB termine d'abord le bloc en cours. Le contenu du lecteur USB s'affiche une fois la création arrêtée.</translation>
         </message>
     </context>
     <context>
@@ -3258,6 +3274,26 @@ Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
         <message>
             <source>Bootable media created successfully</source>
             <translation>Le support amorçable a été créé</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped. The USB drive was not changed.</source>
+            <translation>La création du support de démarrage a été arrêtée. Le lecteur USB n'a pas été modifié.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten and it cannot start the computer. Create the media again before using it.</source>
+            <translation>La création du support de démarrage a été arrêtée pendant l'écriture du lecteur USB : son contenu est en partie écrasé et il ne peut pas démarrer l'ordinateur. Créez à nouveau le support avant de l'utiliser.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped after the boot image was written: the USB drive starts the computer but changes no drive.</source>
+            <translation>La création du support de démarrage a été arrêtée après l'écriture de l'image de démarrage : le lecteur USB démarre l'ordinateur mais ne modifie aucun disque.</translation>
+        </message>
+        <message>
+            <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
+            <translation>Le support de démarrage était terminé avant que l'arrêt ne prenne effet : démarrer l'ordinateur depuis le lecteur USB l'exécute.</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the update server stopped answering</source>
+            <translation>Impossible de créer le support de démarrage : le serveur de mises à jour a cessé de répondre</translation>
         </message>
     </context>
     <context>

@@ -1605,6 +1605,10 @@ Restart required</source>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows はこの名前空間のディスクを表示していないため、使用中かどうかを確認できません。フォーマットを行うには USB ブートメディアを使用してください。</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>フォーマットは一度始まると停止できません。ドライブが 1 つのコマンドとして実行するためです。終了するまでコンピューターの電源を入れたままにしてください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
@@ -1815,6 +1819,10 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>注意: リバートに失敗しました。</translation>
+        </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>消去は一度始まると停止できません。ドライブが 1 つのコマンドとして実行するためです。終了するまでコンピューターの電源を入れたままにしてください。</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3145,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Error: </source>
             <translation>エラー: </translation>
         </message>
+        <message>
+            <source>The host report has not arrived in time. Open this page again to ask for it once more.</source>
+            <translation>システムレポートが時間内に届きませんでした。もう一度要求するには、このページを開き直してください。</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BootmediaErasePane</name>
@@ -3183,6 +3195,10 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Confirm bootable media creation</source>
             <translation>起動可能メディアの作成の確認</translation>
+        </message>
+        <message>
+            <source>Stopping at the next safe point: a download stops at once, while a write to the USB drive first finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.</source>
+            <translation>次の安全な時点で停止します。ダウンロードはすぐに停止しますが、USB ドライブへの書き込みは書き込み中のブロックを終えてから停止します。作成が停止すると、USB ドライブの内容が表示されます。</translation>
         </message>
     </context>
     <context>
@@ -3258,6 +3274,26 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Bootable media created successfully</source>
             <translation>起動可能メディアが正常に作成されました</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped. The USB drive was not changed.</source>
+            <translation>ブータブルメディアの作成を停止しました。USB ドライブは変更されていません。</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten and it cannot start the computer. Create the media again before using it.</source>
+            <translation>USB ドライブへの書き込み中にブータブルメディアの作成を停止しました。以前の内容は一部上書きされ、このドライブからコンピューターを起動することはできません。使用する前にメディアを作成し直してください。</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped after the boot image was written: the USB drive starts the computer but changes no drive.</source>
+            <translation>ブートイメージの書き込み後にブータブルメディアの作成を停止しました。USB ドライブからコンピューターは起動しますが、どのドライブも変更されません。</translation>
+        </message>
+        <message>
+            <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
+            <translation>停止が有効になる前にブータブルメディアは完成していました。USB ドライブからコンピューターを起動すると実行されます。</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the update server stopped answering</source>
+            <translation>ブータブルメディアを作成できませんでした: 更新サーバーが応答しなくなりました</translation>
         </message>
     </context>
     <context>

@@ -1605,6 +1605,10 @@ Restart required</source>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
             <translation>Windows не показывает диск для этого пространства имён, поэтому нельзя проверить, используется ли оно. Для форматирования используйте загрузочный USB-носитель.</translation>
         </message>
+        <message>
+            <source>A format cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Форматирование нельзя остановить после начала: накопитель выполняет его как одну команду. Не выключайте компьютер до его окончания.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PsidRevertPopUp</name>
@@ -1815,6 +1819,10 @@ If the device has no password set, the user data will remain.</source>
         <message>
             <source>CAUTION: Revert failed.</source>
             <translation>ВНИМАНИЕ: сброс не выполнен.</translation>
+        </message>
+        <message>
+            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
+            <translation>Стирание нельзя остановить после начала: накопитель выполняет его как одну команду. Не выключайте компьютер до его окончания.</translation>
         </message>
     </context>
     <context>
@@ -3137,6 +3145,10 @@ Please reinstall Drive Steward immediately.</source>
             <source>Error: </source>
             <translation>Ошибка: </translation>
         </message>
+        <message>
+            <source>The host report has not arrived in time. Open this page again to ask for it once more.</source>
+            <translation>Отчёт о системе не пришёл вовремя. Откройте эту страницу снова, чтобы запросить его ещё раз.</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::BootmediaErasePane</name>
@@ -3183,6 +3195,10 @@ Please reinstall Drive Steward immediately.</source>
         <message>
             <source>Confirm bootable media creation</source>
             <translation>Подтвердите создание загрузочного носителя</translation>
+        </message>
+        <message>
+            <source>Stopping at the next safe point: a download stops at once, while a write to the USB drive first finishes the block it is writing. What the USB drive holds is shown when the creation has stopped.</source>
+            <translation>Остановка в ближайшей безопасной точке: загрузка прекращается сразу, а запись на USB-накопитель сначала завершает текущий блок. Что содержит USB-накопитель, будет показано после остановки.</translation>
         </message>
     </context>
     <context>
@@ -3258,6 +3274,26 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Bootable media created successfully</source>
             <translation>Загрузочный носитель успешно создан</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped. The USB drive was not changed.</source>
+            <translation>Создание загрузочного носителя остановлено. USB-накопитель не изменён.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten and it cannot start the computer. Create the media again before using it.</source>
+            <translation>Создание загрузочного носителя остановлено во время записи на USB-накопитель: его прежнее содержимое частично перезаписано, и с него нельзя загрузить компьютер. Создайте носитель заново, прежде чем его использовать.</translation>
+        </message>
+        <message>
+            <source>Bootable media creation stopped after the boot image was written: the USB drive starts the computer but changes no drive.</source>
+            <translation>Создание загрузочного носителя остановлено после записи загрузочного образа: USB-накопитель загружает компьютер, но не изменяет ни один диск.</translation>
+        </message>
+        <message>
+            <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
+            <translation>Загрузочный носитель был готов до того, как остановка вступила в силу: при загрузке компьютера с USB-накопителя он будет выполнен.</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the update server stopped answering</source>
+            <translation>Не удалось создать загрузочный носитель: сервер обновлений перестал отвечать</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -128,6 +129,41 @@ TEST_F(NetQtAgainstServer, ToolsQueryAsksForTheLatestAndReadsTheAnswer) {
   EXPECT_EQ(driver.version(), "1.0");
   EXPECT_EQ(driver.dir(), "latest");
   EXPECT_TRUE(driver.fileName().isEmpty());
+}
+
+// A stop the user asks for while the server has gone quiet: no data comes to report with,
+// and still the download ends long before its idle time-out.
+TEST_F(NetQtAgainstServer, AStopDuringAStalledDownloadIsHeardWithoutWaitingForData) {
+  QFile image(content_.filePath("firmware/gp855_1_2/GP855.bin"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(image).path()));
+  ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+  image.write(QByteArray(300000, 'i'));
+  image.close();
+  server_->setFault(sim::server::ServerFault::Stall);
+  // Stops when it is still asked after 300 ms without new data: the silence after the half
+  // of the file the stalled server sent. Reports that come with data come in quick
+  // succession and never stop it.
+  class StopInSilence : public qel::trestan::Progress {
+   public:
+    bool update(float percent) override {
+      if (percent != last) {
+        last = percent;
+        since.start();
+        return false;
+      }
+      return percent > 0.0f && since.elapsed() >= 300;
+    }
+    float last = -1.0f;
+    QElapsedTimer since;
+  } stop;
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray out;
+  const int result = NetQt::instance().getFile("firmware/gp855_1_2/GP855.bin", out, &stop);
+  EXPECT_EQ(result, LIBNET_CANCELLED);
+  EXPECT_LT(clock.elapsed(), 10000) << "heard before the idle time-out of 15 s";
+  EXPECT_TRUE(out.isEmpty());
+  server_->setFault(sim::server::ServerFault::None);
 }
 
 TEST_F(NetQtAgainstServer, AStopFromTheProgressCancelsTheDownload) {

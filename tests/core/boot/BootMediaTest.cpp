@@ -9,18 +9,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "Journal.h"
+#include "LibNet.h"
 #include "ProfileSandbox.h"
 #include "StorageModel.h"
 #include "TestMachine.h"
 #include "UpdateServer.h"
 #include "UpdateServerThread.h"
+#include "TrestanCore.h"
+#include "app/ProgressListener.h"
 #include "app/ApplicationProperties.h"
 #include "app/DummyWorkItemControl.h"
 #include "app/ErrorCategories.h"
@@ -292,6 +299,128 @@ TEST_F(BootMedia, AnAbortStopsBetweenBlocks) {
   const QByteArray written = diskBytes("stick1", 4 * kRawWriteBlockBytes);
   EXPECT_EQ(written.left(3 * kRawWriteBlockBytes), image.left(3 * kRawWriteBlockBytes));
   EXPECT_EQ(written.mid(3 * kRawWriteBlockBytes), QByteArray(kRawWriteBlockBytes, '\0'));
+}
+
+// A stop that comes when a condition on the machine first holds, as a user's click would
+// at that moment; asked on the work item's thread.
+class StopWhen : public WorkItemControl {
+ public:
+  explicit StopWhen(std::function<bool()> when) : when_(std::move(when)) {}
+  bool isAbortRequested() override {
+    if (!stopped_) stopped_ = when_();
+    return stopped_;
+  }
+
+ private:
+  std::function<bool()> when_;
+  std::atomic<bool> stopped_{false};
+};
+
+// Waits, when it goes, until the core's items have ended (bounded), so that what they use
+// outlives them also when a test fails early.
+struct AwaitItems {
+  TrestanCore& core;
+  ~AwaitItems() {
+    QElapsedTimer t;
+    t.start();
+    while (core.runningThreadCount() > 0 && t.elapsed() < 120000) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QThread::msleep(5);
+    }
+  }
+};
+
+TEST_F(BootMedia, AStopThroughTheCoreEndsAtTheNextSafePointAndSaysWhatTheStickHolds) {
+  const QByteArray payload = BootImage(40 * kRawWriteBlockBytes);
+  const QByteArray firstBlock = payload.left(kRawWriteBlockBytes);
+  const QByteArray lastBlock = payload.right(kRawWriteBlockBytes);
+  // One block of the stick's disk, read where it lies.
+  const auto blockAt = [](qsizetype at) {
+    std::ifstream in(sim::Machine::Current().ImagePath("stick1"), std::ios::binary);
+    std::string bytes(kRawWriteBlockBytes, '\0');
+    in.seekg(at);
+    in.read(bytes.data(), std::streamsize(bytes.size()));
+    bytes.resize(size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    bytes.resize(kRawWriteBlockBytes, '\0');  // a sparse image reads zeros past its end
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+  };
+  enum class Holds { Nothing, Part, Image };
+  struct Case {
+    const char* what;
+    bool format;
+    std::function<bool()> when;
+    Holds holds;
+    const char* message;
+  } cases[] = {
+      {"during the download", false, [&] { return requested("bootable_drelk.dd.signed") > 0; }, Holds::Nothing,
+       "Bootable media creation stopped. The USB drive was not changed."},
+      {"during the raw write", false, [&] { return blockAt(0) == firstBlock; }, Holds::Part,
+       "Bootable media creation stopped while the USB drive was being written: what it held is partly overwritten "
+       "and it cannot start the computer. Create the media again before using it."},
+      {"after the image, before run.sh", true, [&] { return blockAt(payload.size() - kRawWriteBlockBytes) == lastBlock; },
+       Holds::Image,
+       "Bootable media creation stopped after the boot image was written: the USB drive starts the computer but "
+       "changes no drive."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // A fresh machine and stick for each stop.
+    machine.reset();
+    machine = std::make_unique<testing_support::TestMachine>(sim::Machine::DefaultDescription());
+    serve(BootTools::kLinuxImagePath, sign(payload));
+    server->clearRequests();
+    const QByteArray before = diskBytes("stick1", size_t(payload.size()));
+    TrestanCore core;
+    ProgressListener listener;
+    QSignalSpy done(&listener, &ProgressListener::taskComplete);
+    QSignalSpy stopped(&listener, &ProgressListener::stopProgress);
+    StopWhen control(c.when);
+    // The item asks the control until it ends: neither may go before it has.
+    const AwaitItems awaitItems{core};
+    if (c.format)
+      core.createMediaFormatNVMe("SN1", 1, 0, false, 0, false, 1, false, "U:", &listener, control);
+    else
+      core.createMediaSecureErase("SIMF0101", "U:", &listener, control);
+    ASSERT_TRUE(done.wait(60000));
+    ASSERT_TRUE(stopped.count() > 0 || stopped.wait(10000));
+    EXPECT_TRUE(control.isAbortRequested()) << "the stop came";
+    EXPECT_EQ(done[0][0].toString().toStdString(), c.message);
+    EXPECT_EQ(done[0][1].value<ErrorCondition>(), ErrorCondition(41, TrestanCategory()));
+    EXPECT_EQ(done[0][1].value<ErrorCondition>().message(), "Process aborted by user");
+    const QByteArray now = diskBytes("stick1", size_t(payload.size()));
+    switch (c.holds) {
+      case Holds::Nothing: EXPECT_TRUE(now == before) << "the stick is as it was"; break;
+      case Holds::Part:
+        EXPECT_TRUE(now.startsWith(firstBlock));
+        EXPECT_FALSE(now == payload) << "stopped between blocks, before the end";
+        break;
+      case Holds::Image: EXPECT_TRUE(now == payload); break;
+    }
+    // No run.sh in any case: the stick erases or formats nothing when started from.
+    EXPECT_EQ(readStickFile("_support_packages_/run.sh"), "<missing>");
+    core.onShutDown();
+  }
+}
+
+TEST_F(BootMedia, AStalledDownloadEndsAtItsTimeLimitAndTheUserIsTold) {
+  serve(BootTools::kLinuxImagePath, sign(BootImage(8 * kRawWriteBlockBytes)));
+  server->setFault(sim::server::ServerFault::Stall);
+  // The limit a transfer may go without data, shortened for the test.
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, 1), 0);
+  TrestanCore core;
+  ProgressListener listener;
+  QSignalSpy done(&listener, &ProgressListener::taskComplete);
+  MyWorkItemControl control;
+  const AwaitItems awaitItems{core};
+  core.createMediaSecureErase("SIMF0101", "U:", &listener, control);
+  const bool answered = done.wait(30000);
+  LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, 15);
+  server->setFault(sim::server::ServerFault::None);
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(done[0][0].toString(), "Failed to create bootable media: the update server stopped answering");
+  EXPECT_EQ(done[0][1].value<ErrorCondition>(), ErrorCondition(1, TrestanCategory()));
+  EXPECT_EQ(diskBytes("stick1", 512), QByteArray(512, '\0')) << "nothing reached the stick";
+  core.onShutDown();
 }
 
 TEST_F(BootMedia, RunScriptLinesQuoteEveryValueAndRefuseOthers) {

@@ -78,13 +78,17 @@ TEST_F(BootPages, TheErasePageOffersOnlyWritableSticksAndConfirmsWithBothNames) 
   host.deviceSelected(drive, drive->model());
   BootmediaErasePane& page = *host.bootmediaErase;
   QStringList requests;
-  QObject::connect(&host, &SecureEraseOrFormatPane::createMediaSecureErase, [&](QString serial, QString destination, ProgressListener* l) {
-    requests << "erase " + serial + " " + destination;
-    EXPECT_NE(l, nullptr);
-  });
+  // Each request ends at once, as a creation the core refused would.
+  QObject::connect(&host, &SecureEraseOrFormatPane::createMediaSecureErase,
+                   [&](QString serial, QString destination, ProgressListener* l, WorkItemControl&) {
+                     requests << "erase " + serial + " " + destination;
+                     ASSERT_NE(l, nullptr);
+                     emit l->taskComplete("refused", ErrorCondition(35, TrestanCategory()));
+                   });
   QObject::connect(&host, &SecureEraseOrFormatPane::createMediaFormatNVMe,
           [&](QString serial, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses, bool su, QString destination,
-              ProgressListener*) {
+              ProgressListener* l, WorkItemControl&) {
+            emit l->taskComplete("refused", ErrorCondition(35, TrestanCategory()));
             requests << QString("format %1 %2 %3 %4 %5 %6 %7 %8 %9")
                             .arg(serial)
                             .arg(nsid)
@@ -157,6 +161,65 @@ TEST_F(BootPages, AFailedCreationShowsItsErrorAndEnablesThePageAgain) {
   EXPECT_TRUE(page.currentTask->text().isEmpty());
   EXPECT_EQ(page.progressBar->value(), 0);
   NetQt::instance().setDefaultServer();
+}
+
+TEST_F(BootPages, CancelWhileMediaAreCreatedAsksForAStopAndThePageSaysWhatFollows) {
+  SecureEraseOrFormatPane host;
+  host.resize(663, 620);
+  host.show();
+  host.deviceSelected(drive, drive->model());
+  BootmediaErasePane& page = *host.bootmediaErase;
+  ProgressListener* listener = nullptr;
+  WorkItemControl* control = nullptr;
+  int sent = 0;
+  QObject::connect(&host, &SecureEraseOrFormatPane::createMediaSecureErase,
+                   [&](QString, QString, ProgressListener* l, WorkItemControl& c) {
+                     ++sent;
+                     listener = l;
+                     control = &c;
+                   });
+  host.changeToBootmediaSecureErase();
+  answerNextBox("OK", nullptr);
+  QTest::mouseClick(page.pushButtonCreate, Qt::LeftButton);
+  ASSERT_EQ(sent, 1);
+  ASSERT_TRUE(control && listener);
+  emit listener->startProgress("Creating bootable media");
+  EXPECT_EQ(page.status->text(), "Bootable media creation in progress");
+  EXPECT_FALSE(control->isAbortRequested());
+  // While it runs only Cancel can be used; the window around it is not disabled.
+  EXPECT_FALSE(page.pushButtonCreate->isEnabled());
+  EXPECT_FALSE(page.comboUSBDrives->isEnabled());
+  EXPECT_FALSE(page.pushButtonRefreshUSB->isEnabled());
+  EXPECT_TRUE(page.pushButtonCancel->isEnabled());
+  // Another drive chosen meanwhile leaves the running creation in view.
+  host.deviceSelected(drive, drive->model());
+  EXPECT_TRUE(page.isVisible());
+
+  QTest::mouseClick(page.pushButtonCancel, Qt::LeftButton);
+  EXPECT_TRUE(control->isAbortRequested());
+  EXPECT_TRUE(page.isVisible()) << "Cancel stops the creation, it does not leave it";
+  EXPECT_EQ(page.status->text(), BootmediaErasePane::stoppingText());
+  EXPECT_FALSE(page.pushButtonCancel->isEnabled()) << "asked once";
+  EXPECT_FALSE(page.pushButtonCreate->isEnabled()) << "no second write while the first still runs";
+
+  // The creation's own word says what the stick holds.
+  const QString stopped = "Bootable media creation stopped. The USB drive was not changed.";
+  emit listener->taskComplete(stopped, ErrorCondition(41, TrestanCategory()));
+  emit listener->stopProgress();
+  EXPECT_EQ(page.status->text(), "Error: " + stopped + " - Process aborted by user");
+  EXPECT_TRUE(page.pushButtonCreate->isEnabled());
+  EXPECT_TRUE(page.pushButtonCancel->isEnabled());
+
+  // The next creation starts without the old stop; Cancel when idle goes back as before.
+  answerNextBox("OK", nullptr);
+  QTest::mouseClick(page.pushButtonCreate, Qt::LeftButton);
+  ASSERT_EQ(sent, 2);
+  EXPECT_FALSE(control->isAbortRequested());
+  emit listener->taskComplete("Bootable media created successfully", noError());
+  emit listener->stopProgress();
+  EXPECT_EQ(page.status->text(), "Bootable media created successfully");
+  QTest::mouseClick(page.pushButtonCancel, Qt::LeftButton);
+  EXPECT_FALSE(page.isVisible());
 }
 
 class ScriptedPellPane : public BootableSSDPellPane {

@@ -321,8 +321,14 @@ TEST_F(ErasePages, SecureEraseErasesTheDriveTheConfirmationNames) {
   select(data);
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
+  // While the erase runs the page says why it cannot be stopped.
+  QStringList whileRunning;
+  QObject::connect(&page, &SecureEraseOrFormatPane::requestSecureErase, [&](Device, ProgressListener* l) {
+    QObject::connect(l, &ProgressListener::startProgress, &page, [&] { whileRunning << erase.status->text(); });
+  });
   QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
+  EXPECT_EQ(whileRunning, QStringList{SecureErasePane::cannotStopText()});
   EXPECT_EQ(core.requests, QStringList{"secure erase ERASEDATA01"});
   ASSERT_EQ(boxes.titles, QStringList{"Confirm Secure Erase"});
   EXPECT_TRUE(boxes.texts[0].contains("VEDRIX-VANDERA SATA SSD")) << boxes.texts[0].toStdString();
@@ -468,8 +474,17 @@ TEST_F(FormatPage, TheSimpleEraseKeepsTheSectorSizeAndErasesTheNamespace) {
 
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
+  // While the format runs the page says why it cannot be stopped: read as the page has
+  // taken in the format's start.
+  QStringList whileRunning;
+  QObject::connect(&page, &SecureEraseOrFormatPane::requestFormatNVM,
+                   [&](Device, uint32_t, int, bool, int, bool, int, bool, ProgressListener* l) {
+                     QObject::connect(l, &ProgressListener::startProgress, &page,
+                                      [&] { whileRunning << format.status->text(); });
+                   });
   QTest::mouseClick(format.pushButtonFormat, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
+  EXPECT_EQ(whileRunning, QStringList{FormatNVMPane::cannotStopText()});
   EXPECT_EQ(core.requests, QStringList{"format QN7ERASE000000000001 ns 1 lbaf 2 ses 1 simple 1"});
   ASSERT_EQ(boxes.titles, QStringList{QString::fromUtf8("Confirm NVMe\u2122 Format")});
   EXPECT_TRUE(boxes.texts[0].contains(kNvme));

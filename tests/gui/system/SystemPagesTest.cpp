@@ -235,6 +235,39 @@ TEST_F(HostReportPage, ShowingAsksOnceAndTheReportIsShownEscaped) {
   EXPECT_EQ(requests.size(), 3);
 }
 
+TEST_F(HostReportPage, AReportThatNeverArrivesIsToldAfterTheLimitAndTheNextShowingAsksAgain) {
+  HostReportSaveLogPane page;
+  page.setRequestTimeLimit(100);
+  int requests = 0;  // a core that never answers
+  QObject::connect(&page, &HostReportSaveLogPane::generateReport, [&](ReportReceiver&, ProgressListener*) { ++requests; });
+  auto* status = page.findChild<QLabel*>("status");
+  auto* save = page.findChild<QPushButton*>("save");
+  page.show();
+  ASSERT_EQ(requests, 1);
+  EXPECT_TRUE(status->text().isEmpty()) << "nothing to tell within the limit";
+  page.hide();
+  page.show();
+  EXPECT_EQ(requests, 1) << "still awaited";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == HostReportSaveLogPane::lateReportText(); }, 10000))
+      << status->text().toStdString();
+  EXPECT_TRUE(page.isRequestPending());
+  EXPECT_FALSE(save->isEnabled());
+  // The next showing asks again and no longer says the old request is late.
+  page.hide();
+  page.show();
+  EXPECT_EQ(requests, 2);
+  EXPECT_TRUE(status->text().isEmpty());
+  withReport(page);
+  EXPECT_TRUE(save->isEnabled());
+  EXPECT_FALSE(page.isRequestPending());
+  // An answer in time leaves nothing to tell: three limits pass in silence.
+  page.hide();
+  page.show();
+  EXPECT_EQ(requests, 3);
+  withReport(page);
+  EXPECT_FALSE(QTest::qWaitFor([&] { return !status->text().isEmpty(); }, 300));
+}
+
 TEST_F(HostReportPage, CancellingTheDialogSavesNothing) {
   HostReportSaveLogPane page;
   withReport(page);

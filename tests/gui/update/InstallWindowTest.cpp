@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <deque>
 #include <functional>
@@ -381,16 +383,39 @@ TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
   EXPECT_EQ(help->toPlainText(), QString::fromLatin1(InstallerServer::kNotes));
   window().displayReleaseNotesHelper("<p>first</p>");
   EXPECT_TRUE(help->toPlainText().contains("first"));
+  // The platform answers every placement (the opening's, the user's move) with a geometry
+  // change of its own, delivered when it gets to it: late on a busy machine, and then it
+  // would undo a move made meanwhile. So each step waits until the platform's window
+  // stands where the widget was put.
+  QWindow* platform = help->windowHandle();
+  ASSERT_NE(platform, nullptr);
+  const auto settled = [&] { return platform->geometry() == help->geometry(); };
+  const auto where = [&] {
+    return QString("widget %1,%2 platform %3,%4")
+        .arg(help->geometry().x())
+        .arg(help->geometry().y())
+        .arg(platform->geometry().x())
+        .arg(platform->geometry().y())
+        .toStdString();
+  };
+  ASSERT_TRUE(QTest::qWaitFor(settled, 10000)) << where();
+  // The user moves the window; where it then stands is the platform's answer (which may
+  // add the window's frame to the place asked for).
   const QPoint before = help->pos();
   help->move(before + QPoint(30, 20));
-  QCoreApplication::processEvents();  // the platform's answer to the move
+  ASSERT_TRUE(QTest::qWaitFor([&] { return help->pos() != before && settled(); }, 10000)) << where();
   const QPoint moved = help->pos();
-  ASSERT_NE(moved, before);
+  // From here on any move is the text change's own.
+  QSignalSpy xChanged(platform, &QWindow::xChanged);
+  QSignalSpy yChanged(platform, &QWindow::yChanged);
   window().displayHelp("<p>second</p>");
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::processEvents();  // whatever the change of text left pending
   EXPECT_EQ(help->windowTitle(), "Help");
   EXPECT_TRUE(help->toPlainText().contains("second"));
   EXPECT_EQ(help->pos(), moved);
+  EXPECT_TRUE(settled()) << where();
+  EXPECT_EQ(xChanged.size() + yChanged.size(), 0);
   EXPECT_EQ(help->size(), QSize(510, 400));
 }
 

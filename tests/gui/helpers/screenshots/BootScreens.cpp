@@ -9,6 +9,8 @@
 #include "Machine.h"
 #include "ScreenRegistry.h"
 #include "app/ErrorCategories.h"
+#include "boot/BootMediaWorkItems.h"
+#include "boot/BootTools.h"
 #include "boot/BootableSSDPellPane.h"
 #include "boot/BootmediaErasePane.h"
 #include "common/LogCallback.h"
@@ -54,6 +56,29 @@ TRESTAN_SCREEN("boot-media-erase-result") {
     page->bootMediaComplete(
         QCoreApplication::translate("qel::trestan::WorkItemCreateMedia", "Failed to create bootable media"),
         ErrorCondition(4, TrestanCategory()));
+  });
+  return p;
+}
+
+// Cancel pressed while media are created: the page says how the stop takes effect.
+TRESTAN_SCREEN("boot-media-erase-stopping") {
+  auto p = erasePage();
+  BootmediaErasePane* page = p->bootmediaErase;
+  QTimer::singleShot(0, page, [page] {
+    page->startBackgroundTask(QCoreApplication::translate("qel::trestan::WorkItemCreateMedia", "Creating bootable media"));
+    page->progressBar->setValue(40);
+    page->on_pushButtonCancel_clicked();
+  });
+  return p;
+}
+
+// A creation stopped during the raw write: the result says what the stick holds.
+TRESTAN_SCREEN("boot-media-erase-stopped") {
+  auto p = erasePage();
+  BootmediaErasePane* page = p->bootmediaErase;
+  QTimer::singleShot(0, page, [page] {
+    page->bootMediaComplete(WorkItemCreateMedia::stoppedMessage(static_cast<int>(BootTools::StickState::PartlyWritten)),
+                            ErrorCondition(41, TrestanCategory()));
   });
   return p;
 }

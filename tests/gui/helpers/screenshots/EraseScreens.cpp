@@ -69,10 +69,29 @@ TRESTAN_SCREEN("erase-secure-erase-result") {
   return p;
 }
 
+// An erase running: the page says why it cannot be stopped.
+TRESTAN_SCREEN("erase-secure-erase-running") {
+  auto p = page(kSata);
+  SecureErasePane* erase = p->secureErase;
+  QTimer::singleShot(0, erase, [erase] {
+    erase->startBackgroundTask(QCoreApplication::translate("qel::trestan::WorkItemSecureErase", "Erasing SSD"));
+  });
+  return p;
+}
+
 // The second-generation portable drive: the portable notes and the revert section.
 TRESTAN_SCREEN("erase-secure-erase-portable") { return page("SIMF0108"); }
 
 TRESTAN_SCREEN("erase-format-nvm") { return page(kNvme); }
+
+TRESTAN_SCREEN("erase-format-nvm-running") {
+  auto p = page(kNvme);
+  FormatNVMPane* format = p->formatNVM;
+  QTimer::singleShot(0, format, [format] {
+    format->startBackgroundTask(QCoreApplication::translate("qel::trestan::WorkItemFormatNVM", "Formatting"));
+  });
+  return p;
+}
 
 TRESTAN_SCREEN("erase-format-nvm-advanced") {
   auto p = page(kNvme);

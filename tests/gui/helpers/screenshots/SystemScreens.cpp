@@ -59,3 +59,11 @@ TRESTAN_SCREEN("host-report") {
   });
   return page;
 }
+
+// A report that has not come within its limit: the page says so.
+TRESTAN_SCREEN("host-report-late") {
+  auto page = std::make_unique<HostReportSaveLogPane>();
+  page->resize(806, 527);
+  page->setRequestTimeLimit(1);  // the request goes unanswered
+  return page;
+}
