@@ -1,6 +1,6 @@
 // The program's entry: crash handler, value types, the single-instance application, the
-// product's properties, then one pass per window build (a language change builds the
-// window again in the same process).
+// product's properties, then the main window (a language change builds it again inside the
+// event loop, MainWindowHost).
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
@@ -18,6 +18,7 @@
 #include "EmbeddedFont.h"
 #include "HostLib.h"
 #include "MainWindow.h"
+#include "MainWindowHost.h"
 #include "ProgramStart.h"
 #include "QtSingleApplication.h"
 #include "RunReport.h"
@@ -118,18 +119,26 @@ int main(int argc, char** argv) {
     setProcessPriority(false);
     QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersionString()));
     setPassProperties(application, fullVersion);
-    auto translator = std::make_unique<QTranslator>();
-    loadTranslations(*translator, application);
-    setTranslatedProperties(application);
-
-    auto window = std::make_unique<MainWindow>();
-    window->setUnattended(withoutScreen());
-    // The drives it shows go to the terminal; without a screen the window goes to a picture.
-    new RunReport(*window, withoutScreen() ? RunReport::offscreenPicturePath() : QString());
-    application.setActivationWindow(window.get(), true);
-    window->init(startHidden(argc, argv, firstPass));
+    // A language change builds the window again inside the event loop (MainWindowHost); the
+    // translation it asks for replaces the one before.
+    std::unique_ptr<QTranslator> translator;
+    MainWindowHost host({[&] {
+                           if (translator) QCoreApplication::removeTranslator(translator.get());
+                           translator = std::make_unique<QTranslator>();
+                           loadTranslations(*translator, application);
+                           setTranslatedProperties(application);
+                         },
+                         [&](MainWindow& window) {
+                           window.setUnattended(withoutScreen());
+                           // The drives it shows go to the terminal; without a screen the window
+                           // goes to a picture.
+                           new RunReport(window, withoutScreen() ? RunReport::offscreenPicturePath() : QString());
+                           application.setActivationWindow(&window, true);
+                         }});
+    host.start(startHidden(argc, argv, firstPass));
     const int code = QCoreApplication::exec();
     application.setActivationWindow(nullptr);
+    std::unique_ptr<MainWindow> window = host.takeWindow();
     if (!window->core().shutdownComplete()) {
       // Work that did not end in time still uses the window's core: nothing of it is
       // destroyed, and no further pass is built.

@@ -93,7 +93,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<Report>("Report");
 
   // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
-  BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); });
+  BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); }, this);
 
   qRegisterMetaType<Alert>("Alert");
   qRegisterMetaType<QList<Alert>>("QList<Alert>");
@@ -143,7 +143,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
 }
 
 TrestanCore::~TrestanCore() {
-  BootTools::setProtectedDiskSource({});
+  BootTools::releaseProtectedDiskSource(this);
   m_shuttingDown = true;
   stopTimers();
   // The queue first (it waits for the item it runs, which may use the device list), then

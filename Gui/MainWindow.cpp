@@ -92,7 +92,9 @@ void MainWindow::setStartupHooks(StartupHooks hooks) {
   g_hooks.exitProcess = hooks.exitProcess ? hooks.exitProcess : &realExit;
 }
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent) : MainWindow(FormOnly{}, parent) { finishConstruction(); }
+
+MainWindow::MainWindow(FormOnly, QWidget* parent)
     : QMainWindow(parent, Qt::WindowFlags()),
       ui(new Ui_MainWindow),
       m_releaseNotes(new QTextBrowser(this)),
@@ -110,6 +112,9 @@ MainWindow::MainWindow(QWidget* parent)
 
   m_helpWindow->hide();
   ui->setupUi(this);
+}
+
+void MainWindow::finishConstruction() {
   setWindowTitle(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
   fitToScreen();
   new FocusFrame(this);
@@ -722,6 +727,10 @@ void MainWindow::exitReboot(int exitCode) {
   GUI_TRACE();
   m_helpWindow->hide();
   m_releaseNotes->hide();
+  if (exitCode == kChangeLanguageExitCode && m_languageChange) {
+    m_languageChange();
+    return;
+  }
   QCoreApplication::exit(exitCode);
 }
 

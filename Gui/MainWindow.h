@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -45,6 +46,12 @@ class MainWindow : public QMainWindow {
 
   // The core, the form, the tool windows and the connections; the core is not started.
   explicit MainWindow(QWidget* parent = nullptr);
+  // The same in two steps, so that the event loop can run between them (a language change
+  // builds the window while the program goes on): the core and the form, then, once,
+  // finishConstruction() for the rest.
+  struct FormOnly {};
+  MainWindow(FormOnly, QWidget* parent = nullptr);
+  void finishConstruction();
   ~MainWindow() override;
 
   // Once, right after construction: checks administrator rights (without them: the warning
@@ -103,6 +110,9 @@ class MainWindow : public QMainWindow {
   static void setStartupHooks(StartupHooks hooks);
   // Where no one can answer a box (no screen), its title and text go to standard error.
   void setUnattended(bool unattended) { m_unattended = unattended; }
+  // Who builds the window again for a language change; without one, the change ends the
+  // event loop with the language-change exit code.
+  void setLanguageChangeHandler(std::function<void()> handler) { m_languageChange = std::move(handler); }
 
  signals:
   void deviceSelected(qel::trestan::Device device, QString description);
@@ -275,6 +285,7 @@ class MainWindow : public QMainWindow {
   std::map<int, bool> m_securityCheckPending;
   std::vector<Wire> m_wiring;
   bool m_unattended = false;
+  std::function<void()> m_languageChange;
 };
 
 }  // namespace qel::trestan

@@ -42,6 +42,11 @@ std::function<std::set<int>()>& Source() {
   static std::function<std::set<int>()> s;
   return s;
 }
+// Who set the source (null: nobody in particular).
+const void*& SourceOwner() {
+  static const void* owner = nullptr;
+  return owner;
+}
 
 std::u16string Wide(const QString& s) { return s.toStdU16String(); }
 
@@ -301,9 +306,17 @@ int BootTools::createBootMediaErase(const QString& destination, Progress& progre
 
 // ---- removable drives
 
-void BootTools::setProtectedDiskSource(std::function<std::set<int>()> source) {
+void BootTools::setProtectedDiskSource(std::function<std::set<int>()> source, const void* owner) {
   QMutexLocker lock(&SourceMutex());
   Source() = std::move(source);
+  SourceOwner() = owner;
+}
+
+void BootTools::releaseProtectedDiskSource(const void* owner) {
+  QMutexLocker lock(&SourceMutex());
+  if (SourceOwner() != owner) return;
+  Source() = {};
+  SourceOwner() = nullptr;
 }
 
 std::set<int> BootTools::protectedDisks() {

@@ -90,7 +90,10 @@ class BootTools {
 
   // The disks the writer refuses besides the system's: the core names the disks of the
   // maker's drives. Any thread may call the source; it is replaced or cleared (empty).
-  static void setProtectedDiskSource(std::function<std::set<int>()> source);
+  static void setProtectedDiskSource(std::function<std::set<int>()> source, const void* owner = nullptr);
+  // Clears the source only while it is still owner's: a core that ends after the next one
+  // has started (a language change builds the new window first) leaves the new one's.
+  static void releaseProtectedDiskSource(const void* owner);
   static std::set<int> protectedDisks();
 
  private:

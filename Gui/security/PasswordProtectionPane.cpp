@@ -63,6 +63,11 @@ PasswordProtectionPane::PasswordProtectionPane(QWidget* parent)
   line->setObjectName(QStringLiteral("line"));
   line->setFrameShape(QFrame::HLine);
   layout->addWidget(line);
+  // The page's text and controls keep off its edges, as the other password pages' do; the
+  // header and its line run the full width.
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(9, 0, 9, 0);
+  layout->addLayout(body);
   auto* top = new QHBoxLayout;
   labelPasswordSplash = new QLabel(this);
   labelPasswordSplash->setObjectName(QStringLiteral("labelPasswordSplash"));
@@ -80,13 +85,13 @@ PasswordProtectionPane::PasswordProtectionPane(QWidget* parent)
   widgetUnlock = picture("widgetUnlock", 100, 100);
   top->addWidget(widgetLock);
   top->addWidget(widgetUnlock);
-  layout->addLayout(top);
+  body->addLayout(top);
   widgetCaution = picture("widgetCaution", 100, 80);
-  layout->addWidget(widgetCaution, 0, Qt::AlignHCenter);
+  body->addWidget(widgetCaution, 0, Qt::AlignHCenter);
   labelWarning = new QLabel(this);
   labelWarning->setObjectName(QStringLiteral("labelWarning"));
   labelWarning->setWordWrap(true);
-  layout->addWidget(labelWarning);
+  body->addWidget(labelWarning);
   auto* entry = new QHBoxLayout;
   entry->addStretch();
   lablePassword = new QLabel(boldSpan(tr("Password")), this);
@@ -109,18 +114,18 @@ PasswordProtectionPane::PasswordProtectionPane(QWidget* parent)
   labelHint->setText(hintLink(tr("Hint")));
   entry->addWidget(labelHint);
   entry->addStretch();
-  layout->addLayout(entry);
+  body->addLayout(entry);
   auto* removeRow = new QHBoxLayout;
   removeRow->addStretch();
   pushButtonRemovePwd = new QPushButton(tr("Remove Password"), this);
   pushButtonRemovePwd->setObjectName(QStringLiteral("pushButtonRemovePwd"));
   removeRow->addWidget(pushButtonRemovePwd);
   removeRow->addStretch();
-  layout->addLayout(removeRow);
+  body->addLayout(removeRow);
   labelStatus = new QLabel(this);
   labelStatus->setObjectName(QStringLiteral("labelStatus"));
   labelStatus->setWordWrap(true);
-  layout->addWidget(labelStatus);
+  body->addWidget(labelStatus);
   layout->addStretch();
 
   widgetPasswordHeader->setTitle(tr("Password Protection"));

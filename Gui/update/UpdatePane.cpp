@@ -149,7 +149,7 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   auto* verticalLayout_3 = new QVBoxLayout;
   verticalLayout_3->setObjectName(QStringLiteral("verticalLayout_3"));
   verticalLayout_3->setSpacing(5);
-  verticalLayout_3->setContentsMargins(9, 0, 0, 0);
+  verticalLayout_3->setContentsMargins(9, 0, 9, 0);
   auto* horizontalLayoutCurrentVersion = new QHBoxLayout;
   horizontalLayoutCurrentVersion->setObjectName(QStringLiteral("horizontalLayoutCurrentVersion"));
   horizontalLayoutCurrentVersion->setSpacing(5);
@@ -175,8 +175,10 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   labelImportance->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
   horizontalLayoutStatus->addWidget(labelStatusDot);
   horizontalLayoutStatus->addWidget(labelStatusText);
-  horizontalLayoutStatus->addStretch(1);
-  horizontalLayoutStatus->addWidget(labelImportance);
+  // The link takes the row's free width and keeps to its right end: sized to its own text,
+  // a link in a wide script (Cyrillic, Japanese) lost its last letters at the page's edge.
+  labelImportance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  horizontalLayoutStatus->addWidget(labelImportance, 1);
   verticalLayout_3->addLayout(horizontalLayoutStatus);
 
   auto* horizontalLayout_4 = new QHBoxLayout;

@@ -161,7 +161,7 @@
         <message>
             <source>Configuring user password complete.
 Setting up locking range.</source>
-            <translation>Benutzerkennwort konfiguriert.
+            <translation>Benutzerpasswort konfiguriert.
 Sperrbereich wird eingerichtet.</translation>
         </message>
         <message>
@@ -170,13 +170,13 @@ Sperrbereich wird eingerichtet.</translation>
 Password Protection setup complete.</source>
             <translation>Sperre wird aktiviert.
 
-Einrichtung des Kennwortschutzes abgeschlossen.</translation>
+Einrichtung des Passwortschutzes abgeschlossen.</translation>
         </message>
         <message>
             <source>Initial Setup complete.
 Configuring user password.</source>
             <translation>Ersteinrichtung abgeschlossen.
-Benutzerkennwort wird konfiguriert.</translation>
+Benutzerpasswort wird konfiguriert.</translation>
         </message>
         <message>
             <source>Locking range configured.
@@ -190,7 +190,7 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Removing password settings.
 </source>
-            <translation>Kennworteinstellungen werden entfernt.
+            <translation>Passworteinstellungen werden entfernt.
 </translation>
         </message>
     </context>
@@ -199,22 +199,22 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Removing password.
 </source>
-            <translation>Kennwort wird entfernt.
+            <translation>Passwort wird entfernt.
 </translation>
         </message>
         <message>
             <source>Password removed.
 </source>
-            <translation>Kennwort entfernt.
+            <translation>Passwort entfernt.
 </translation>
         </message>
         <message>
             <source>Without the user password the password protection can only be removed by reverting the drive to its factory state, which erases all data on the drive. Continue only if the data is backed up or no longer needed.</source>
-            <translation>Ohne das Benutzerkennwort lässt sich der Kennwortschutz nur entfernen, indem das Laufwerk auf den Werkszustand zurückgesetzt wird. Dabei werden alle Daten auf dem Laufwerk gelöscht. Fahren Sie nur fort, wenn die Daten gesichert sind oder nicht mehr benötigt werden.</translation>
+            <translation>Ohne das Benutzerpasswort lässt sich der Passwortschutz nur entfernen, indem das Laufwerk auf den Werkszustand zurückgesetzt wird. Dabei werden alle Daten auf dem Laufwerk gelöscht. Fahren Sie nur fort, wenn die Daten gesichert sind oder nicht mehr benötigt werden.</translation>
         </message>
         <message>
             <source>The drive no longer locks, but its master password is still set.</source>
-            <translation>Das Laufwerk sperrt nicht mehr, aber sein Master-Kennwort ist noch gesetzt.</translation>
+            <translation>Das Laufwerk sperrt nicht mehr, aber sein Master-Passwort ist noch gesetzt.</translation>
         </message>
         <message>
             <source>Reverting the drive to its factory state; its data is erased.
@@ -246,19 +246,19 @@ Sperre wird aktiviert.</translation>
         </message>
         <message>
             <source>The drive's security is frozen: no password can be set, removed or checked until the drive is power cycled.</source>
-            <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren: Bis das Laufwerk aus- und wieder eingeschaltet wird, kann kein Kennwort gesetzt, entfernt oder geprüft werden.</translation>
+            <translation>Die Sicherheitsfunktionen des Laufwerks sind eingefroren: Bis das Laufwerk aus- und wieder eingeschaltet wird, kann kein Passwort gesetzt, entfernt oder geprüft werden.</translation>
         </message>
         <message>
             <source>Too many wrong passwords: the drive accepts no further attempt until it is power cycled.</source>
-            <translation>Zu viele falsche Kennwörter: Das Laufwerk nimmt keinen weiteren Versuch an, bis es aus- und wieder eingeschaltet wird.</translation>
+            <translation>Zu viele falsche Passwörter: Das Laufwerk nimmt keinen weiteren Versuch an, bis es aus- und wieder eingeschaltet wird.</translation>
         </message>
         <message>
             <source>The drive does not support password protection.</source>
-            <translation>Das Laufwerk unterstützt keinen Kennwortschutz.</translation>
+            <translation>Das Laufwerk unterstützt keinen Passwortschutz.</translation>
         </message>
         <message>
             <source>The password is not correct.</source>
-            <translation>Das Kennwort ist nicht korrekt.</translation>
+            <translation>Das Passwort ist nicht korrekt.</translation>
         </message>
         <message>
             <source>The drive could not be unlocked (status %1).</source>
@@ -266,11 +266,11 @@ Sperre wird aktiviert.</translation>
         </message>
         <message>
             <source>The drive did not remove the password. Check the password and try again.</source>
-            <translation>Das Laufwerk hat das Kennwort nicht entfernt. Prüfen Sie das Kennwort und versuchen Sie es erneut.</translation>
+            <translation>Das Laufwerk hat das Passwort nicht entfernt. Prüfen Sie das Passwort und versuchen Sie es erneut.</translation>
         </message>
         <message>
             <source>The drive did not accept the new password (status %1).</source>
-            <translation>Das Laufwerk hat das neue Kennwort nicht angenommen (Status %1).</translation>
+            <translation>Das Laufwerk hat das neue Passwort nicht angenommen (Status %1).</translation>
         </message>
         <message>
             <source>The drive refused the security command (status %1).</source>
@@ -292,7 +292,7 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Configuring user password complete.
 Setting up locking range.</source>
-            <translation>Benutzerkennwort konfiguriert.
+            <translation>Benutzerpasswort konfiguriert.
 Sperrbereich wird eingerichtet.</translation>
         </message>
         <message>
@@ -301,12 +301,12 @@ Sperrbereich wird eingerichtet.</translation>
 Password Protection setup complete.</source>
             <translation>Sperre wird aktiviert.
 
-Einrichtung des Kennwortschutzes abgeschlossen.</translation>
+Einrichtung des Passwortschutzes abgeschlossen.</translation>
         </message>
         <message>
             <source>Configuring user password.
 Activating SP.</source>
-            <translation>Benutzerkennwort wird konfiguriert.
+            <translation>Benutzerpasswort wird konfiguriert.
 SP wird aktiviert.</translation>
         </message>
         <message>
@@ -321,13 +321,13 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Changing password.
 </source>
-            <translation>Kennwort wird geändert.
+            <translation>Passwort wird geändert.
 </translation>
         </message>
         <message>
             <source>Password changed.
 </source>
-            <translation>Kennwort geändert.
+            <translation>Passwort geändert.
 </translation>
         </message>
     </context>
@@ -336,13 +336,13 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Removing password.
 </source>
-            <translation>Kennwort wird entfernt.
+            <translation>Passwort wird entfernt.
 </translation>
         </message>
         <message>
             <source>Password removed.
 </source>
-            <translation>Kennwort entfernt.
+            <translation>Passwort entfernt.
 </translation>
         </message>
     </context>
@@ -351,7 +351,7 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Reverting password.
 </source>
-            <translation>Kennwort wird zurückgesetzt.
+            <translation>Passwort wird zurückgesetzt.
 </translation>
         </message>
         <message>
@@ -385,7 +385,7 @@ Sperre wird aktiviert.</translation>
         <message>
             <source>Removing password settings.
 </source>
-            <translation>Kennworteinstellungen werden entfernt.
+            <translation>Passworteinstellungen werden entfernt.
 </translation>
         </message>
     </context>
@@ -439,11 +439,11 @@ Sperre wird aktiviert.</translation>
         <name>qel::trestan::EraseSafety</name>
         <message>
             <source>The drive is now locked with the password the erase had set. Run the secure erase again to finish it and remove the password.</source>
-            <translation>Das Laufwerk ist jetzt mit dem Kennwort gesperrt, das die Löschung gesetzt hatte. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Kennwort zu entfernen.</translation>
+            <translation>Das Laufwerk ist jetzt mit dem Passwort gesperrt, das die Löschung gesetzt hatte. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Passwort zu entfernen.</translation>
         </message>
         <message>
             <source>The password the erase had set is still on the drive, which will lock at its next start. Run the secure erase again to finish it and remove the password.</source>
-            <translation>Das Kennwort, das die Löschung gesetzt hatte, ist noch auf dem Laufwerk, das beim nächsten Start gesperrt wird. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Kennwort zu entfernen.</translation>
+            <translation>Das Passwort, das die Löschung gesetzt hatte, ist noch auf dem Laufwerk, das beim nächsten Start gesperrt wird. Führen Sie die sichere Löschung erneut aus, um sie abzuschließen und das Passwort zu entfernen.</translation>
         </message>
     </context>
     <context>
@@ -792,7 +792,7 @@ Sperre wird aktiviert.</translation>
         </message>
         <message>
             <source>&lt;h2&gt;Secure Erase or Revert Device &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Secure Erase&lt;/b&gt; erases all data on the drive and keeps any password. The drive must be unlocked or have no password protection.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Revert Device&lt;/b&gt; erases all data and removes the password, returning the drive to its factory state. It needs the PSID printed on the drive's label and works on a locked, unlocked or unprotected drive.&lt;/p&gt;</source>
-            <translation>&lt;h2&gt;Sicheres Löschen oder Gerät zurücksetzen &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Sicheres Löschen&lt;/b&gt; löscht alle Daten auf dem Laufwerk und behält ein vorhandenes Kennwort. Das Laufwerk muss entsperrt oder ungeschützt sein.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Gerät zurücksetzen&lt;/b&gt; löscht alle Daten und entfernt das Kennwort; das Laufwerk kehrt in den Werkszustand zurück. Dafür wird die auf dem Etikett aufgedruckte PSID benötigt; es funktioniert bei gesperrten, entsperrten und ungeschützten Laufwerken.&lt;/p&gt;</translation>
+            <translation>&lt;h2&gt;Sicheres Löschen oder Gerät zurücksetzen &lt;/h2&gt;&lt;p&gt;&lt;b&gt;Sicheres Löschen&lt;/b&gt; löscht alle Daten auf dem Laufwerk und behält ein vorhandenes Passwort. Das Laufwerk muss entsperrt oder ungeschützt sein.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Gerät zurücksetzen&lt;/b&gt; löscht alle Daten und entfernt das Passwort; das Laufwerk kehrt in den Werkszustand zurück. Dafür wird die auf dem Etikett aufgedruckte PSID benötigt; es funktioniert bei gesperrten, entsperrten und ungeschützten Laufwerken.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;NVMe™ Format &lt;/h2&gt;&lt;p&gt;Secure erase makes all data on the drive unrecoverable and returns the drive to an uninitialised state.&lt;/p&gt;&lt;p&gt;Click Erase, confirm with OK and wait until the success message is shown. When the erase fails because the drive is locked, close the applications that have files open on it and try again.&lt;/p&gt;&lt;p&gt;Some drive families cannot be erased from within the running system. Use bootable media for them: choose a USB stick, click Create (Refresh when the stick is not listed), then change the computer's boot order, boot from the stick to erase the drive, and restore the boot order afterwards.&lt;/p&gt;</source>
@@ -1626,7 +1626,7 @@ Neustart erforderlich</translation>
         </message>
         <message>
             <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Bitte geben Sie die PSID ein, um den Kennwortschutz dieses Geräts zu entfernen und es zurückzusetzen. Die PSID hat 32 Zeichen.&lt;p&gt;&lt;p&gt;</translation>
+            <translation>Bitte geben Sie die PSID ein, um den Passwortschutz dieses Geräts zu entfernen und es zurückzusetzen. Die PSID hat 32 Zeichen.&lt;p&gt;&lt;p&gt;</translation>
         </message>
         <message>
             <source>PSID (letters and digits, as printed on the drive's label):</source>
@@ -1696,7 +1696,7 @@ Neustart erforderlich</translation>
         </message>
         <message>
             <source>CAUTION: It is not possibe to secure erase this device as it is password locked.</source>
-            <translation>ACHTUNG: Dieses Gerät ist kennwortgesperrt und kann nicht sicher gelöscht werden.</translation>
+            <translation>ACHTUNG: Dieses Gerät ist passwortgesperrt und kann nicht sicher gelöscht werden.</translation>
         </message>
         <message>
             <source>Secure Erase</source>
@@ -1725,8 +1725,8 @@ Neustart erforderlich</translation>
         <message>
             <source>CAUTION: Revert will delete all user data and passwords to reset the device to its factory setting.
 If the device has no password set, the user data will remain.</source>
-            <translation>ACHTUNG: Das Zurücksetzen löscht alle Benutzerdaten und Kennwörter und stellt den Werkszustand des Geräts her.
-Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
+            <translation>ACHTUNG: Das Zurücksetzen löscht alle Benutzerdaten und Passwörter und stellt den Werkszustand des Geräts her.
+Ist kein Passwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         </message>
         <message>
             <source>It is highly recommended that the Portable SSD is plugged into a USB 3.0 port on a host PC that is powered from a power source/electrical outlet during the revert.</source>
@@ -1802,7 +1802,7 @@ Ist kein Kennwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
         </message>
         <message>
             <source>&lt;b&gt;CAUTION: Revert will erase ALL data and remove passwords from the device, if a password has been set.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Are you sure you want to continue?&lt;/b&gt;</source>
-            <translation>&lt;b&gt;ACHTUNG: Das Zurücksetzen löscht ALLE Daten und entfernt die Kennwörter des Geräts, falls ein Kennwort gesetzt ist.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</translation>
+            <translation>&lt;b&gt;ACHTUNG: Das Zurücksetzen löscht ALLE Daten und entfernt die Passwörter des Geräts, falls ein Passwort gesetzt ist.&lt;/b&gt;&lt;p&gt;&lt;b&gt;Möchten Sie wirklich fortfahren?&lt;/b&gt;</translation>
         </message>
         <message>
             <source>&lt;b&gt;CAUTION! DO NOT REMOVE YOUR DEVICE DURING THIS PROCESS AS IT MAY PERMANENTLY DISABLE THE DEVICE!&lt;/b&gt;</source>
@@ -2558,7 +2558,7 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         </message>
         <message>
             <source>Disk Information</source>
-            <translation>Laufwerksinformationen</translation>
+            <translation>Laufwerksinfo</translation>
         </message>
         <message>
             <source>System</source>
@@ -2626,7 +2626,7 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
         </message>
         <message>
             <source>Recently attached SSD storage device is password locked</source>
-            <translation>Das kürzlich angeschlossene SSD-Speichergerät ist durch ein Kennwort gesperrt</translation>
+            <translation>Das kürzlich angeschlossene SSD-Speichergerät ist durch ein Passwort gesperrt</translation>
         </message>
         <message>
             <source>Alerts</source>
@@ -3622,19 +3622,19 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
             <source>Password</source>
-            <translation>Kennwort</translation>
+            <translation>Passwort</translation>
         </message>
         <message>
             <source>New password:</source>
-            <translation>Neues Kennwort:</translation>
+            <translation>Neues Passwort:</translation>
         </message>
         <message>
             <source>Confirm password:</source>
-            <translation>Kennwort bestätigen:</translation>
+            <translation>Passwort bestätigen:</translation>
         </message>
         <message>
             <source>Password hint:</source>
-            <translation>Kennworthinweis:</translation>
+            <translation>Passworthinweis:</translation>
         </message>
         <message>
             <source>OK</source>
@@ -3650,15 +3650,15 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         </message>
         <message>
             <source>Enter your new password (8-32 Alphanumeric characters)</source>
-            <translation>Geben Sie Ihr neues Kennwort ein (8–32 Buchstaben und Ziffern)</translation>
+            <translation>Geben Sie Ihr neues Passwort ein (8–32 Buchstaben und Ziffern)</translation>
         </message>
         <message>
             <source>Enter your new password (4-32 Alphanumeric characters)</source>
-            <translation>Geben Sie Ihr neues Kennwort ein (4–32 Buchstaben und Ziffern)</translation>
+            <translation>Geben Sie Ihr neues Passwort ein (4–32 Buchstaben und Ziffern)</translation>
         </message>
         <message>
             <source>          Password Incorrect          </source>
-            <translation>          Falsches Kennwort          </translation>
+            <translation>          Falsches Passwort          </translation>
         </message>
         <message>
             <source>          Device Unlocked            </source>
@@ -3666,15 +3666,15 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
         </message>
         <message>
             <source>Device Password Protected</source>
-            <translation>Gerät ist kennwortgeschützt</translation>
+            <translation>Gerät ist passwortgeschützt</translation>
         </message>
         <message>
             <source>&lt;b&gt;Failed to Set Password.&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Das Kennwort konnte nicht festgelegt werden.&lt;/b&gt;</translation>
+            <translation>&lt;b&gt;Das Passwort konnte nicht festgelegt werden.&lt;/b&gt;</translation>
         </message>
         <message>
             <source>Your Portable SSD is not password protected. You should reconfigure your password.</source>
-            <translation>Ihre Portable SSD ist nicht kennwortgeschützt. Legen Sie Ihr Kennwort erneut fest.</translation>
+            <translation>Ihre Portable SSD ist nicht passwortgeschützt. Legen Sie Ihr Passwort erneut fest.</translation>
         </message>
         <message>
             <source>Your Portable SSD file system is not accessible.
@@ -3686,11 +3686,11 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         </message>
         <message>
             <source>Password too short</source>
-            <translation>Kennwort zu kurz</translation>
+            <translation>Passwort zu kurz</translation>
         </message>
         <message>
             <source>Passwords do not match</source>
-            <translation>Die Kennwörter stimmen nicht überein</translation>
+            <translation>Die Passwörter stimmen nicht überein</translation>
         </message>
     </context>
     <context>
@@ -3913,7 +3913,7 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         </message>
         <message>
             <source>Manage Password</source>
-            <translation>Kennwort verwalten</translation>
+            <translation>Passwort verwalten</translation>
         </message>
         <message>
             <source>Loading alerts .....</source>
@@ -3941,15 +3941,15 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         </message>
         <message>
             <source>Create Password</source>
-            <translation>Kennwort erstellen</translation>
+            <translation>Passwort erstellen</translation>
         </message>
         <message>
             <source>Device has no password protection</source>
-            <translation>Das Gerät ist nicht kennwortgeschützt</translation>
+            <translation>Das Gerät ist nicht passwortgeschützt</translation>
         </message>
         <message>
             <source>Device is password protected</source>
-            <translation>Das Gerät ist kennwortgeschützt</translation>
+            <translation>Das Gerät ist passwortgeschützt</translation>
         </message>
     </context>
     <context>
@@ -4253,7 +4253,7 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         </message>
         <message>
             <source>Caution: A successful firmware update may cause the device to power cycle. &lt;br&gt;&lt;br&gt;If your device is password protected, this may potentially lock the drive, so that a password will be required to unlock the updated drive.</source>
-            <translation>Achtung: Nach einem erfolgreichen Firmware-Update kann das Gerät aus- und wieder eingeschaltet werden. &lt;br&gt;&lt;br&gt;Ist Ihr Gerät kennwortgeschützt, kann das Laufwerk dadurch gesperrt werden, sodass zum Entsperren des aktualisierten Laufwerks ein Kennwort nötig ist.</translation>
+            <translation>Achtung: Nach einem erfolgreichen Firmware-Update kann das Gerät aus- und wieder eingeschaltet werden. &lt;br&gt;&lt;br&gt;Ist Ihr Gerät passwortgeschützt, kann das Laufwerk dadurch gesperrt werden, sodass zum Entsperren des aktualisierten Laufwerks ein Passwort nötig ist.</translation>
         </message>
         <message>
             <source>Error: Drive Steward does not support FW updates to NVMe SSD using Intel® RST drivers before v20.</source>
@@ -4308,7 +4308,7 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <name>qel::trestan::SedutilFailureText</name>
         <message>
             <source>The drive did not accept the password.</source>
-            <translation>Das Laufwerk hat das Kennwort nicht angenommen.</translation>
+            <translation>Das Laufwerk hat das Passwort nicht angenommen.</translation>
         </message>
         <message>
             <source>The drive is busy with another security session. Try again in a moment.</source>
@@ -4340,7 +4340,7 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         </message>
         <message>
             <source>Too many wrong passwords. Power cycle the drive to try again.</source>
-            <translation>Zu viele falsche Kennwörter. Schalten Sie das Laufwerk aus und wieder ein, um es erneut zu versuchen.</translation>
+            <translation>Zu viele falsche Passwörter. Schalten Sie das Laufwerk aus und wieder ein, um es erneut zu versuchen.</translation>
         </message>
         <message>
             <source>The drive refused the command.</source>

@@ -397,7 +397,7 @@ Activando el bloqueo.</translation>
         </message>
         <message>
             <source>Erase SSD completed successfully</source>
-            <translation>Borrado del SSD completado correctamente</translation>
+            <translation>Borrado de la SSD completado correctamente</translation>
         </message>
         <message>
             <source>Failed to lock volume, please close open files and retry.</source>
@@ -824,7 +824,7 @@ Activando el bloqueo.</translation>
         </message>
         <message>
             <source>&lt;b&gt;SSD's Sensor Temperature&lt;/b&gt;&lt;p&gt;The temperature the drive's own sensor reports.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Safe. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Near the drive's maximum: improve the air flow. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Too hot: act now, the drive may slow down to protect itself.&lt;/p&gt;</source>
-            <translation>&lt;b&gt;Temperatura del sensor del SSD&lt;/b&gt;&lt;p&gt;La temperatura que indica el propio sensor de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Segura. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Cerca del máximo de la unidad: mejore la ventilación. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Demasiado caliente: actúe ya, la unidad puede ralentizarse para protegerse.&lt;/p&gt;</translation>
+            <translation>&lt;b&gt;Temperatura del sensor de la SSD&lt;/b&gt;&lt;p&gt;La temperatura que indica el propio sensor de la unidad.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBlock.gif"&gt; Segura. &lt;img src=":/ssdpell_images/help/AmberBlock.gif"&gt; Cerca del máximo de la unidad: mejore la ventilación. &lt;img src=":/ssdpell_images/help/RedBlock.gif"&gt; Demasiado caliente: actúe ya, la unidad puede ralentizarse para protegerse.&lt;/p&gt;</translation>
         </message>
         <message>
             <source>&lt;b&gt;Host Memory Buffer&lt;/b&gt;&lt;p&gt;Some NVMe drives use part of the computer's memory as a cache. HMPRE is the size the drive prefers, HMMIN the least it can use.&lt;/p&gt;&lt;p&gt;&lt;img src=":/ssdpell_images/help/GreenBullet.gif"&gt; Enabled at the preferred size. &lt;img src=":/ssdpell_images/help/AmberBullet.gif"&gt; Enabled below it. &lt;img src=":/ssdpell_images/help/RedBullet.gif"&gt; Disabled.&lt;/p&gt;</source>
@@ -832,7 +832,7 @@ Activando el bloqueo.</translation>
         </message>
         <message>
             <source>&lt;h2&gt;SSD details &lt;/h2&gt;&lt;p&gt;Shows details about your SSD, which may be needed when requesting help from VEDRIX Customer Support. &lt;p&gt;</source>
-            <translation>&lt;h2&gt;Detalles del SSD &lt;/h2&gt;&lt;p&gt;Muestra detalles de su SSD que pueden ser necesarios al solicitar ayuda a la atención al cliente de VEDRIX. &lt;p&gt;</translation>
+            <translation>&lt;h2&gt;Detalles de la SSD &lt;/h2&gt;&lt;p&gt;Muestra detalles de su SSD que pueden ser necesarios al solicitar ayuda a la atención al cliente de VEDRIX. &lt;p&gt;</translation>
         </message>
         <message>
             <source>&lt;h2&gt;Contact us&lt;/h2&gt;&lt;p&gt;If you do not find the information you need in the Help or in the Installation Guide, you can contact VEDRIX Customer Support.&lt;p&gt;</source>
@@ -1255,7 +1255,7 @@ Activando el bloqueo.</translation>
         </message>
         <message>
             <source>SSD's Sensor Temperature</source>
-            <translation>Temperatura del sensor del SSD</translation>
+            <translation>Temperatura del sensor de la SSD</translation>
         </message>
         <message>
             <source>Interface</source>
@@ -1599,7 +1599,7 @@ Se requiere reiniciar</translation>
         </message>
         <message>
             <source>ALL data on this %1 will be permanently erased.</source>
-            <translation>TODOS los datos de este %1 se borrarán de forma permanente.</translation>
+            <translation>TODOS los datos de esta %1 se borrarán de forma permanente.</translation>
         </message>
         <message>
             <source>Windows shows no disk for this namespace, so whether it is in use cannot be checked. Please use USB bootable media to perform the format.</source>
@@ -3701,7 +3701,7 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         </message>
         <message>
             <source>SSD Details </source>
-            <translation>Detalles del SSD </translation>
+            <translation>Detalles de la SSD </translation>
         </message>
         <message>
             <source>Model</source>
@@ -3913,7 +3913,7 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         </message>
         <message>
             <source>Manage Password</source>
-            <translation>Administrar contraseña</translation>
+            <translation>Contraseña</translation>
         </message>
         <message>
             <source>Loading alerts .....</source>

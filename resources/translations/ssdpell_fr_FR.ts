@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>Further help available online</source>
-            <translation>Une aide supplémentaire est disponible en ligne</translation>
+            <translation>Aide supplémentaire en ligne</translation>
         </message>
     </context>
     <context>
@@ -2558,7 +2558,7 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
         </message>
         <message>
             <source>Disk Information</source>
-            <translation>Informations sur le disque</translation>
+            <translation>Infos sur le disque</translation>
         </message>
         <message>
             <source>System</source>
@@ -3913,7 +3913,7 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         </message>
         <message>
             <source>Manage Password</source>
-            <translation>Gérer le mot de passe</translation>
+            <translation>Mot de passe</translation>
         </message>
         <message>
             <source>Loading alerts .....</source>

@@ -29,7 +29,7 @@
         </message>
         <message>
             <source>Further help available online</source>
-            <translation>Дополнительная справка доступна в Интернете</translation>
+            <translation>Подробная справка в Интернете</translation>
         </message>
     </context>
     <context>
@@ -3713,7 +3713,7 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         </message>
         <message>
             <source>B</source>
-            <translation>Б</translation>
+            <translation>B</translation>
         </message>
         <message>
             <source>Raw capacity</source>
@@ -3913,7 +3913,7 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         </message>
         <message>
             <source>Manage Password</source>
-            <translation>Управление паролем</translation>
+            <translation>Настройка пароля</translation>
         </message>
         <message>
             <source>Loading alerts .....</source>
