@@ -443,13 +443,7 @@ DeviceImpl::Health DeviceImpl::healthFrom(const std::vector<SmartAttributeRecord
 }
 
 void DeviceImpl::postToTable(std::vector<SmartAttributeRecord> attributes, std::vector<SmartThreshold> thresholds) {
-  SmartAttributes* table = m_smartAttributes.get();
-  // Runs at once on the table's own thread, else queued to it.
-  QMetaObject::invokeMethod(
-      table, [table, attributes = std::move(attributes), thresholds = std::move(thresholds)] {
-        table->update(attributes, thresholds);
-      },
-      Qt::AutoConnection);
+  m_smartAttributes->updateFromAnyThread(std::move(attributes), std::move(thresholds));
 }
 
 void DeviceImpl::refreshSmartAttributes(StorageDevice& device) {

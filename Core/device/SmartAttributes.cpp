@@ -1,6 +1,7 @@
 #include "device/SmartAttributes.h"
 
 #include <QIcon>
+#include <QThread>
 
 namespace qel::trestan {
 
@@ -30,7 +31,18 @@ QString iconPath(int iconKind) {
 
 }  // namespace
 
-SmartAttributes::SmartAttributes(QObject* parent) : QAbstractTableModel(parent) {}
+SmartAttributes::SmartAttributes(QObject* parent) : QAbstractTableModel(parent), m_relay(new ThreadRelay(this)) {}
+
+void SmartAttributes::updateFromAnyThread(std::vector<zazorucore::SmartAttributeRecord> attributes,
+                                          std::vector<zazorucore::SmartThreshold> thresholds) {
+  if (QThread::currentThread() == thread()) {
+    update(attributes, thresholds);
+    return;
+  }
+  m_relay->post([this, attributes = std::move(attributes), thresholds = std::move(thresholds)] {
+    update(attributes, thresholds);
+  });
+}
 
 void SmartAttributes::update(const std::vector<zazorucore::SmartAttributeRecord>& attributes,
                              const std::vector<zazorucore::SmartThreshold>& thresholds) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <vector>
 
+#include "app/ThreadRelay.h"
 #include "device/SmartAttributeRow.h"
 #include "smart/SmartAttributeRecord.h"
 #include "smart/SmartThreshold.h"
@@ -22,6 +23,11 @@ class SmartAttributes : public QAbstractTableModel {
   // in the order attributes were first seen and never removed.
   void update(const std::vector<zazorucore::SmartAttributeRecord>& attributes,
               const std::vector<zazorucore::SmartThreshold>& thresholds);
+  // The same from any thread: at once on the table's own thread, else later on it. The
+  // records cross through a relay that ThreadSanitizer sees (a queued call would carry them
+  // inside Qt, where it does not look).
+  void updateFromAnyThread(std::vector<zazorucore::SmartAttributeRecord> attributes,
+                           std::vector<zazorucore::SmartThreshold> thresholds);
   void updateAttribute(const zazorucore::SmartAttributeRecord& record,
                        const std::vector<zazorucore::SmartThreshold>& thresholds);
   void setRow(const zazorucore::SmartAttributeRecord& record, uint8_t threshold, bool hasThreshold);
@@ -47,6 +53,7 @@ class SmartAttributes : public QAbstractTableModel {
   QList<SmartAttributeRow> m_rows;
   bool m_hex = false;
   QList<int> m_changedRoles{Qt::DisplayRole};
+  ThreadRelay* m_relay;  // a child: lives on the table's thread and goes with it
 };
 
 }  // namespace qel::trestan

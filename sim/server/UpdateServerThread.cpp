@@ -4,12 +4,42 @@
 
 namespace sim::server {
 
+void ServerThreadCalls::run(std::function<void()> work) {
+  std::lock_guard caller(callerMutex_);
+  {
+    std::lock_guard lock(mutex_);
+    pending_ = std::move(work);
+    done_ = false;
+  }
+  // By name and without arguments: the queued event is Qt's own and carries nothing of ours.
+  QMetaObject::invokeMethod(this, "runPending", Qt::QueuedConnection);
+  std::unique_lock lock(mutex_);
+  ran_.wait(lock, [this] { return done_; });
+}
+
+void ServerThreadCalls::runPending() {
+  std::function<void()> work;
+  {
+    std::lock_guard lock(mutex_);
+    work.swap(pending_);
+  }
+  if (work) work();
+  {
+    std::lock_guard lock(mutex_);
+    done_ = true;
+  }
+  ran_.notify_all();
+}
+
 UpdateServerThread::UpdateServerThread(UpdateServerConfig config) : thread_(std::make_unique<QThread>()) {
   server_ = new UpdateServer(std::move(config));
+  calls_ = new ServerThreadCalls;
   server_->moveToThread(thread_.get());
+  calls_->moveToThread(thread_.get());
   QObject::connect(thread_.get(), &QThread::finished, server_, &QObject::deleteLater);
+  QObject::connect(thread_.get(), &QThread::finished, calls_, &QObject::deleteLater);
   thread_->start();
-  onServerThread([this] {
+  calls_->run([this] {
     started_ = server_->start();
     port_ = server_->port();
     clientServer_ = server_->clientServer();
@@ -17,29 +47,13 @@ UpdateServerThread::UpdateServerThread(UpdateServerConfig config) : thread_(std:
 }
 
 UpdateServerThread::~UpdateServerThread() {
-  onServerThread([this] { server_->close(); });
+  calls_->run([this] { server_->close(); });
   thread_->quit();
   thread_->wait();
 }
 
 void UpdateServerThread::setFault(ServerFault fault) {
-  onServerThread([this, fault] { server_->setFault(fault); });
-}
-
-void UpdateServerThread::onServerThread(const std::function<void()>& work) {
-  // Qt's blocking call orders the two threads, but inside Qt, where ThreadSanitizer does not
-  // look: the release and acquire on handOver_ state the same order in code it sees, so
-  // what this thread wrote is seen there and what the work wrote is seen here.
-  handOver_.fetch_add(1, std::memory_order_release);
-  QMetaObject::invokeMethod(
-      server_,
-      [this, &work] {
-        (void)handOver_.load(std::memory_order_acquire);
-        work();
-        handOver_.fetch_add(1, std::memory_order_release);
-      },
-      Qt::BlockingQueuedConnection);
-  (void)handOver_.load(std::memory_order_acquire);
+  calls_->run([this, fault] { server_->setFault(fault); });
 }
 
 }  // namespace sim::server

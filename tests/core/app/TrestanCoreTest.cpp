@@ -319,7 +319,7 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
   const Case cases[] = {
       {"ends while the core waits", 200ms, false, true, 150ms, 3s},
       {"runs past the limit", 5s, false, false, 250ms, 3s},
-      {"shutdown gave up already", 5s, true, false, 0ms, 250ms},
+      {"shutdown gave up already", 5s, true, false, 0ms, 3s},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -332,7 +332,12 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
       while (!*release) QThread::msleep(1);
     })));
     ASSERT_TRUE(processEventsUntil([&] { return logged(log, "own runs") == 1; }));
-    if (k.shutDownFirst) EXPECT_FALSE(c.onShutDown());
+    if (k.shutDownFirst) {
+      EXPECT_FALSE(c.onShutDown());
+      // A second wait would now last until the item ends (5 s), far beyond the bound, so a
+      // slow run cannot pass for one that waited again nor the other way round.
+      c.setShutdownTimeLimit(10s);
+    }
     std::thread releaser([release, after = k.releaseAfter] {
       const auto until = std::chrono::steady_clock::now() + after;
       while (!*release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
@@ -422,9 +427,12 @@ TEST_F(CoreLifecycle, FirstRunIsClearedOnlyAfterTheLogonTaskWasRegistered) {
 }
 
 // Every request that exists reaches its work item, and the item's result reaches the
-// caller: the page's listener when it names one, else the core's own signals.
+// caller: the page's listener when it names one, else the core's own signals. The core's
+// timers run on a clock of the test's own: on the real one the first update check and the
+// first SMART poll fall due a minute after the start, which a slow run (ThreadSanitizer on
+// a busy machine) reaches, and their extra items would be counted here.
 TEST_F(CoreLifecycle, EveryRoutedRequestReachesItsItemAndItsResultTheCaller) {
-  TrestanCore& c = make(machineAt(kInstalled, true));
+  TrestanCore& c = make(machineAt(kInstalled, true), true);
   int updateChecks = 0, smartPolls = 0;
   TrestanCore::Services services;
   services.makeUpdateCheck = [&](TrestanCore& core) -> WorkItem* {
