@@ -6,6 +6,11 @@
 // drive received by opcode, and the resident memory after the scan.
 //
 //   scale_bench [--sizes 8,32,128,512] [--runs N] [--window-up-to DRIVES] [--program PATH]
+//               [--against OTHER_SCALE_BENCH [--against-program PATH] [--rounds N]]
+//
+// With --against, another build of this benchmark (an older tree's, say) and this one run each
+// size in turn, --rounds times, and the medians are printed side by side ("before" is the other
+// build, with the program --against-program names; "after" is this one, with --program).
 //
 // The window's start is measured up to --window-up-to drives (default 128; 0 leaves it out), with
 // the program built beside it (DriveSteward).
@@ -240,17 +245,24 @@ Figures Measure(int drives, int runs, int windowUpTo, const std::string& program
   std::sort(passes.begin(), passes.end());
   f.discoveryMs = passes[passes.size() / 2];
 
-  const auto beforeListing = bench::JournalLengths(folder);
-  std::FILE* sink = std::fopen("/dev/null", "w");
-  double listed = 0;
-  f.listed = drivescan::PrintDrives(sink, [&](const std::string&, const std::function<void()>& list) {
-    const double t0 = CpuMs();
-    list();
-    listed += CpuMs() - t0;
-  });
-  std::fclose(sink);
-  f.listingMs = listed;
-  bench::ForEachCommandSince(folder, beforeListing, [&](const std::string&, const std::string& c) { f.commands[c] += 1; });
+  // The listing likewise: the first counted for the commands, the median for the time.
+  std::vector<double> listings;
+  for (int r = 0; r < runs; ++r) {
+    const auto beforeListing = bench::JournalLengths(folder);
+    std::FILE* sink = std::fopen("/dev/null", "w");
+    double listed = 0;
+    f.listed = drivescan::PrintDrives(sink, [&](const std::string&, const std::function<void()>& list) {
+      const double t0 = CpuMs();
+      list();
+      listed += CpuMs() - t0;
+    });
+    std::fclose(sink);
+    listings.push_back(listed);
+    if (r == 0)
+      bench::ForEachCommandSince(folder, beforeListing, [&](const std::string&, const std::string& c) { f.commands[c] += 1; });
+  }
+  std::sort(listings.begin(), listings.end());
+  f.listingMs = listings[listings.size() / 2];
   for (auto& [command, count] : f.commands) count /= drives;
   f.benchKiB = ResidentKiB(0);
   sim::Machine::Release();
@@ -266,11 +278,100 @@ double Exponent(double a, double b, int na, int nb) {
   return std::log(b / a) / std::log(double(nb) / double(na));
 }
 
+// One size's figures as another scale_bench printed them (its per-size line), or false.
+bool ParseLine(const std::string& line, Figures& f) {
+  int consumed = 0;
+  if (std::sscanf(line.c_str(), "%d drives: discovery+factory %lf ms CPU per drive (%d built), listing %lf ms per drive (%d listed), window %n",
+                  &f.drives, &f.discoveryMs, &f.built, &f.listingMs, &f.listed, &consumed) != 5 || consumed == 0)
+    return false;
+  f.discoveryMs *= f.drives;
+  f.listingMs *= std::max(1, f.listed);
+  double perDrive = 0;
+  f.windowMs = std::sscanf(line.c_str() + consumed, "%lf ms per drive", &perDrive) == 1 ? perDrive * f.drives : -1;
+  return true;
+}
+
+// Runs `bench` (this program or another build of it) on one size and reads its figures.
+bool RunChild(const std::string& bench, const std::vector<std::string>& args, Figures& f) {
+  std::string command = "'" + bench + "'";
+  for (const std::string& a : args) command += " '" + a + "'";
+  std::FILE* out = ::popen(command.c_str(), "r");
+  if (!out) return false;
+  char buffer[4096];
+  bool found = false;
+  while (std::fgets(buffer, sizeof buffer, out))
+    if (!found) found = ParseLine(buffer, f);
+  return ::pclose(out) == 0 && found;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// Both builds side by side: for each size, `rounds` runs of each in turn (so both meet the
+// same load), the medians of their figures, and the growth exponents of each.
+int Compare(const std::string& self, const std::string& other, const std::vector<int>& sizes, int runs, int rounds,
+            int windowUpTo, const std::string& program, const std::string& otherProgram) {
+  struct Column {
+    std::string bench, program;
+    std::vector<Figures> medians;
+  };
+  Column columns[2] = {{other, otherProgram, {}}, {self, program, {}}};
+  for (int n : sizes) {
+    std::vector<double> discovery[2], listing[2], window[2];
+    for (int r = 0; r < rounds; ++r)
+      for (int c = 0; c < 2; ++c) {
+        std::vector<std::string> args = {"--sizes", std::to_string(n), "--runs", std::to_string(runs), "--window-up-to",
+                                          std::to_string(windowUpTo)};
+        if (!columns[c].program.empty()) args.insert(args.end(), {"--program", columns[c].program});
+        Figures f;
+        if (!RunChild(columns[c].bench, args, f)) {
+          std::fprintf(stderr, "scale_bench: %s gave no figures for %d drives\n", columns[c].bench.c_str(), n);
+          return 1;
+        }
+        discovery[c].push_back(f.discoveryMs / n);
+        listing[c].push_back(f.listingMs / std::max(1, f.listed));
+        if (f.windowMs >= 0) window[c].push_back(f.windowMs / n);
+      }
+    for (int c = 0; c < 2; ++c) {
+      Figures m;
+      m.drives = n;
+      m.discoveryMs = Median(discovery[c]);
+      m.listingMs = Median(listing[c]);
+      m.windowMs = Median(window[c]);
+      columns[c].medians.push_back(m);
+    }
+  }
+  std::printf("CPU ms per drive, medians of %d rounds (before: %s; after: %s)\n", rounds, other.c_str(), self.c_str());
+  std::printf("%6s | %21s | %21s | %21s\n", "drives", "discovery+factory", "listing", "window");
+  std::printf("%6s | %10s %10s | %10s %10s | %10s %10s\n", "", "before", "after", "before", "after", "before", "after");
+  auto cell = [](double v) { return v >= 0 ? v : NAN; };
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const Figures &b = columns[0].medians[i], &a = columns[1].medians[i];
+    std::printf("%6d | %10.3f %10.3f | %10.3f %10.3f | %10.2f %10.2f\n", b.drives, b.discoveryMs, a.discoveryMs,
+                b.listingMs, a.listingMs, cell(b.windowMs), cell(a.windowMs));
+  }
+  std::printf("\ngrowth exponents (1 is linear)\n");
+  for (size_t i = 1; i < sizes.size(); ++i) {
+    const Figures &b0 = columns[0].medians[i - 1], &b1 = columns[0].medians[i];
+    const Figures &a0 = columns[1].medians[i - 1], &a1 = columns[1].medians[i];
+    // Per-drive figures: the exponent is one more than the per-drive cost's own.
+    auto e = [&](double p0, double p1) { return p0 > 0 && p1 > 0 ? 1 + std::log(p1 / p0) / std::log(double(b1.drives) / b0.drives) : NAN; };
+    std::printf("%4d -> %-4d | %10.2f %10.2f | %10.2f %10.2f | %10.2f %10.2f\n", b0.drives, b1.drives,
+                e(b0.discoveryMs, b1.discoveryMs), e(a0.discoveryMs, a1.discoveryMs), e(b0.listingMs, b1.listingMs),
+                e(a0.listingMs, a1.listingMs), e(b0.windowMs, b1.windowMs), e(a0.windowMs, a1.windowMs));
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<int> sizes = {8, 32, 128, 512};
-  int runs = 3, windowUpTo = 128;
+  int runs = 3, windowUpTo = 128, rounds = 3;
+  std::string against, againstProgram;
 #ifdef TRESTAN_PROGRAM
   std::string program = TRESTAN_PROGRAM;
 #else
@@ -286,6 +387,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--window-up-to") == 0) windowUpTo = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
+    if (std::strcmp(argv[i], "--against") == 0) against = argv[i + 1];
+    if (std::strcmp(argv[i], "--against-program") == 0) againstProgram = argv[i + 1];
+    if (std::strcmp(argv[i], "--rounds") == 0) rounds = std::max(1, std::atoi(argv[i + 1]));
   }
   if (!program.empty() && !fs::exists(program)) {
     std::printf("%s is not built: the window's start is not measured\n", program.c_str());
@@ -294,6 +398,14 @@ int main(int argc, char** argv) {
   if (sizes.empty()) {
     std::fprintf(stderr, "scale_bench: no sizes\n");
     return 2;
+  }
+  if (!against.empty()) {
+    if (!fs::exists(against)) {
+      std::fprintf(stderr, "scale_bench: %s does not exist\n", against.c_str());
+      return 2;
+    }
+    return Compare(fs::read_symlink("/proc/self/exe").string(), against, sizes, runs, rounds, windowUpTo, program,
+                   againstProgram);
   }
   const fs::path work = fs::temp_directory_path() / ("scale_bench-" + std::to_string(getpid()));
   std::vector<Figures> all;

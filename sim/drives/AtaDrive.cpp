@@ -15,6 +15,7 @@
 #include "AtaSanitize.h"
 #include "AtaSecurity.h"
 #include "AtaSmart.h"
+#include "MachineDrives.h"
 #include "StorageModel.h"
 #include "Faults.h"
 #include "HexText.h"
@@ -158,7 +159,7 @@ uint32_t RunOn(Machine& machine, const std::string& driveId, Json& drive, AtaCom
                uint32_t length);
 uint32_t Run(Machine& machine, Json& root, const std::string& driveId, AtaCommand& c, uint8_t* buffer,
              uint32_t length) {
-  Json& drive = root["drives"][driveId];
+  Json& drive = *FindDrive(root, driveId);
   const uint32_t moved = RunOn(machine, driveId, drive, c, buffer, length);
   if (drive.contains("mediaErased")) {
     drive.erase("mediaErased");
@@ -212,11 +213,12 @@ AtaOutcome AtaDrive::Execute(Machine& machine, const std::string& driveId, AtaCo
   uint64_t powerEpoch = 0;  // a power cycle while the command waits loses it
   bool corrupt = false;
   const auto drive = [&](Json& m) -> Json* {
-    if (!m.contains("drives") || !m["drives"].contains(driveId) || m["drives"][driveId].value("type", "") != "ata") {
+    Json* entry = FindDrive(m, driveId);
+    if (!entry || entry->value("type", "") != "ata") {
       outcome.windowsError = ERROR_DEVICE_NOT_CONNECTED;
       return nullptr;
     }
-    return &m["drives"][driveId];
+    return entry;
   };
   // A command changes at most its drive's own state.
   const Json::json_pointer own = Json::json_pointer("/drives") / driveId;
@@ -301,7 +303,8 @@ void AtaDrive::PowerCycle(Json& drive, const std::string& driveId) {
 
 AtaIdentity::Block AtaDrive::Identify(Machine& machine, const std::string& driveId) {
   return machine.Read([&](const Json& m) {
-    Json drive = m.at("drives").at(driveId);
+    const Json* entry = FindDrive(m, driveId);
+    Json drive = entry ? *entry : m.at("drives").at(driveId);  // no such drive: the look-up throws
     return AtaIdentity(drive, driveId).Build();
   });
 }

@@ -6,6 +6,7 @@
 #include "AtaDrive.h"
 #include "AtaSecurity.h"
 #include "Journal.h"
+#include "MachineDrives.h"
 #include "NvmeFirmware.h"
 #include "OpalState.h"
 #include "ScsiDisk.h"
@@ -68,8 +69,8 @@ bool CycleDrive(Json& drive, const std::string& driveId) {
 
 bool PowerCycleDrive(Machine& machine, const std::string& driveId) {
   const bool done = machine.Modify([&](Json& m) {
-    if (!m.contains("drives") || !m["drives"].contains(driveId)) return false;
-    return CycleDrive(m["drives"][driveId], driveId);
+    Json* drive = FindDrive(m, driveId);
+    return drive && CycleDrive(*drive, driveId);
   });
   if (done) Journal::Append(machine, driveId, Json{{"kind", "power-cycle"}});
   return done;

@@ -3,6 +3,7 @@
 #include "DeviceTree.h"
 #include "Faults.h"
 #include "Journal.h"
+#include "MachineDrives.h"
 
 namespace sim {
 
@@ -24,7 +25,7 @@ DriverNode DriverNode::Load(const OpenContext& ctx) {
           break;
         }
     const std::string drive = n.node.value("drive", std::string());
-    if (m.contains("drives") && m["drives"].contains(drive)) n.driveType = m["drives"][drive].value("type", std::string());
+    if (const Json* entry = FindDrive(m, drive)) n.driveType = entry->value("type", std::string());
   });
   n.driveId = n.node.value("drive", std::string());
   return n;
@@ -47,13 +48,14 @@ std::string DriverNode::AdapterDrive() const {
 std::optional<Json> TakeRequestFault(Machine& machine, const std::string& driveId, const std::string& name) {
   if (driveId.empty()) return std::nullopt;
   const bool any = machine.Read([&](const Json& m) {
-    return m.contains("drives") && m["drives"].contains(driveId) && m["drives"][driveId].contains("faults") &&
-           !m["drives"][driveId]["faults"].empty();
+    const Json* drive = FindDrive(m, driveId);
+    return drive && drive->contains("faults") && !(*drive)["faults"].empty();
   });
   if (!any) return std::nullopt;  // most requests: no need to take the write lock
   return machine.Modify([&](Json& m) -> std::optional<Json> {
-    if (!m.contains("drives") || !m["drives"].contains(driveId)) return std::nullopt;
-    auto fault = TakeFault(m["drives"][driveId], name);
+    Json* drive = FindDrive(m, driveId);
+    if (!drive) return std::nullopt;
+    auto fault = TakeFault(*drive, name);
     if (!fault) return std::nullopt;
     Journal::Append(machine, driveId, Json{{"request", name}, {"fault", *fault}});
     return fault;

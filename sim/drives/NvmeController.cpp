@@ -5,6 +5,7 @@
 
 #include "Faults.h"
 #include "Journal.h"
+#include "MachineDrives.h"
 #include "MachinePart.h"
 #include "NvmeFeatures.h"
 #include "NvmeFirmware.h"
@@ -71,12 +72,12 @@ NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, Nvm
   const bool changesDisks = queue == NvmeQueue::Admin && (code == 0x0D || code == 0x15);
   const auto execute = [&](Json& root) {
     NvmeOutcome outcome;
-    if (!root.contains("drives") || !root["drives"].contains(driveId) ||
-        root["drives"][driveId].value("type", std::string()) != "nvme") {
+    Json* found = FindDrive(root, driveId);
+    if (!found || found->value("type", std::string()) != "nvme") {
       outcome.windowsError = kDeviceNotExist;
       return outcome;
     }
-    Json& drive = root["drives"][driveId];
+    Json& drive = *found;
     const uint8_t opcode = static_cast<uint8_t>(cdw[0]);
     Json entry = {{"queue", queue == NvmeQueue::Admin ? "admin" : "io"}, {"opcode", opcode}, {"nsid", cdw[1]},
                   {"cdw", Json::array()}, {"length", length}, {"via", via}};
@@ -147,8 +148,9 @@ NvmeOutcome ExecuteNvmeCommand(Machine& machine, const std::string& driveId, Nvm
 
 void ResetNvmeController(Machine& machine, const std::string& driveId, bool subsystemReset) {
   machine.Modify([&](Json& root) {
-    if (!root.contains("drives") || !root["drives"].contains(driveId)) return;
-    Json& drive = root["drives"][driveId];
+    Json* entry = FindDrive(root, driveId);
+    if (!entry) return;
+    Json& drive = *entry;
     nvme::NvmeFirmware::Reset(drive, subsystemReset);
     if (drive.contains("vendor")) drive["vendor"].erase("selection");
     Journal::Append(machine, driveId, Json{{"reset", subsystemReset ? "subsystem" : "conventional"}});

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "MachineDrives.h"
 #include "NvmeMedia.h"
 #include "NvmeScsiTranslation.h"
 #include "ScsiTransfer.h"
@@ -14,10 +15,10 @@ namespace sim {
 namespace {
 
 std::optional<Json> ActiveNamespace(const Json& m, const std::string& driveId, uint32_t nsid) {
-  if (!m.contains("drives") || !m["drives"].contains(driveId)) return std::nullopt;
-  const Json& drive = m["drives"][driveId];
-  auto ns = nvme::NvmeState::NamespaceCopy(drive, nsid);
-  if (!ns || !nvme::NvmeState::IsActive(drive, *ns)) return std::nullopt;
+  const Json* drive = FindDrive(m, driveId);
+  if (!drive) return std::nullopt;
+  auto ns = nvme::NvmeState::NamespaceCopy(*drive, nsid);
+  if (!ns || !nvme::NvmeState::IsActive(*drive, *ns)) return std::nullopt;
   return ns;
 }
 
@@ -28,7 +29,7 @@ bool NvmeNamespaceDisk::Geometry(const DriverNode& node, uint32_t* blockSize, ui
   return node.machine->Read([&](const Json& m) {
     auto ns = ActiveNamespace(m, node.driveId, node.Nsid());
     if (!ns) return false;
-    const Json& drive = m["drives"][node.driveId];
+    const Json& drive = *FindDrive(m, node.driveId);
     *blockSize = nvme::NvmeState::DataSize(drive, *ns);
     *blocks = nvme::NvmeState::Number(*ns, "blocks", 0);
     return true;
@@ -52,14 +53,14 @@ uint32_t NvmeNamespaceDisk::Transfer(uint64_t offset, void* buffer, uint32_t len
   const uint64_t count = std::min<uint64_t>(length / size, blocks - first);
   // A locked Opal range answers the host's data commands with Access Denied.
   const bool refused = node_.machine->Read([&](const Json& m) {
-    const Json& drive = m["drives"][node_.driveId];
-    return write ? OpalState::RefusesWrite(drive) : OpalState::RefusesRead(drive);
+    const Json* drive = FindDrive(m, node_.driveId);
+    return drive && (write ? OpalState::RefusesWrite(*drive) : OpalState::RefusesRead(*drive));
   });
   if (refused) return ERROR_ACCESS_DENIED;
   bool ok = node_.machine->Read([&](const Json& m) {
-    const Json& drive = m["drives"][node_.driveId];
     auto ns = ActiveNamespace(m, node_.driveId, node_.Nsid());
     if (!ns) return false;
+    const Json& drive = *FindDrive(m, node_.driveId);
     const uint32_t footprint = nvme::NvmeState::BlockFootprint(drive, *ns);
     auto* p = static_cast<uint8_t*>(buffer);
     if (footprint == size)  // no metadata between the blocks: one contiguous range

@@ -1,5 +1,6 @@
 #include "NvmeScsiTranslation.h"
 
+#include "MachineDrives.h"
 #include "NvmeFirmware.h"
 #include "NvmeNamespaceDisk.h"
 #include "NvmeState.h"
@@ -16,7 +17,8 @@ void PutText(uint8_t* p, size_t n, const std::string& s) {
 
 Json DriveOf(const DriverNode& node) {
   return node.machine->Read([&](const Json& m) {
-    return m.contains("drives") && m["drives"].contains(node.driveId) ? m["drives"][node.driveId] : Json::object();
+    const Json* drive = FindDrive(m, node.driveId);
+    return drive ? *drive : Json::object();
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "AtaCommand.h"
+#include "MachineDrives.h"
 #include "SystemBuffer.h"
 #include "ntddscsi.h"
 #include "winerror.h"
@@ -63,8 +64,8 @@ PassThroughDriver::PassThroughDriver(const OpenContext& c, DriverTraits traits)
   machine_.Read([&](const Json& m) {
     const Json& node = m["devices"][c.deviceIndex];
     driveId_ = node.value("drive", std::string());
-    if (!driveId_.empty() && m.contains("drives") && m["drives"].contains(driveId_))
-      driveType_ = m["drives"][driveId_].value("type", "");
+    if (const Json* drive = driveId_.empty() ? nullptr : FindDrive(m, driveId_))
+      driveType_ = drive->value("type", "");
     ApplyNodeSettings(node, traits_);
   });
   traits_.target.via = traits_.name;

@@ -8,6 +8,7 @@
 #include "AtaRegisters.h"
 #include "AtaSanitize.h"
 #include "AtaSecurity.h"
+#include "MachineDrives.h"
 #include "MachinePart.h"
 #include "ScsiCdb.h"
 #include "ScsiInquiry.h"
@@ -88,8 +89,9 @@ InquiryIdentity IdentityOf(const AtaIdentity::Block& id) {
 
 uint64_t SatTranslator::CapacityBytes() {
   return machine_.Read([&](const Json& m) -> uint64_t {
-    if (!m.contains("drives") || !m["drives"].contains(driveId_)) return 0;
-    const AtaCapacity c(m["drives"][driveId_]);
+    const Json* drive = FindDrive(m, driveId_);
+    if (!drive) return 0;
+    const AtaCapacity c(*drive);
     return c.UserSectors() * c.LogicalSectorSize();
   });
 }
@@ -100,8 +102,9 @@ void SatTranslator::Execute(ScsiExchange& x) {
   // Taking a fault changes only the drive's own state.
   ChangeWithin own(machine_, Json::json_pointer("/drives") / driveId_);
   bool proceed = machine_.Modify([&](Json& m) {
-    if (!m.contains("drives") || !m["drives"].contains(driveId_)) return true;
-    return ApplyScsiFault(m["drives"][driveId_], x, options_.senseFormat, &limit, &fault);
+    Json* drive = FindDrive(m, driveId_);
+    if (!drive) return true;
+    return ApplyScsiFault(*drive, x, options_.senseFormat, &limit, &fault);
   });
   x.Wait();
   if (proceed) {
@@ -221,7 +224,8 @@ void SatTranslator::Inquiry(ScsiExchange& x) {
 
 void SatTranslator::TestUnitReady(ScsiExchange& x) {
   const bool sanitizing = machine_.Read([&](const Json& m) {
-    return m["drives"].contains(driveId_) && AtaSanitize(m["drives"][driveId_]).InProgress();
+    const Json* drive = FindDrive(m, driveId_);
+    return drive && AtaSanitize(*drive).InProgress();
   });
   if (sanitizing) return x.CheckCondition(Sense(sense::kSanitizeInProgress));
   x.Good(0);
@@ -241,7 +245,10 @@ void SatTranslator::ReadCapacity(ScsiExchange& x) {
 void SatTranslator::ReadWrite(ScsiExchange& x) {
   const auto [write, lba, blocks] = ScsiCdb::ReadWrite(x.cdb);
   if (blocks == 0) return x.Good(0);
-  const uint32_t blockSize = machine_.Read([&](const Json& m) { return AtaCapacity(m["drives"][driveId_]).LogicalSectorSize(); });
+  const uint32_t blockSize = machine_.Read([&](const Json& m) {
+    const Json* drive = FindDrive(m, driveId_);
+    return AtaCapacity(drive ? *drive : m.at("drives").at(driveId_)).LogicalSectorSize();
+  });
   const ScsiDirection want = write ? ScsiDirection::Out : ScsiDirection::In;
   if (x.direction != want || uint64_t(blocks) * blockSize > x.length)
     return x.CheckCondition(Sense(sense::kInvalidFieldInCdb));

@@ -8,6 +8,7 @@
 
 #include "DriveImage.h"
 #include "HexText.h"
+#include "MachineDrives.h"
 #include "MachinePart.h"
 #include "MachineSchema.h"
 #include "MicrocodeImage.h"
@@ -103,7 +104,8 @@ std::filesystem::path MicrocodeFile(Machine& m, const std::string& id) { return 
 
 uint64_t ScsiDisk::CapacityBytes() {
   return machine_.Read([&](const Json& m) -> uint64_t {
-    return m["drives"].contains(driveId_) ? Blocks(m["drives"][driveId_]) * BlockSize(m["drives"][driveId_]) : 0;
+    const Json* drive = FindDrive(m, driveId_);
+    return drive ? Blocks(*drive) * BlockSize(*drive) : 0;
   });
 }
 
@@ -121,11 +123,12 @@ void ScsiDisk::Execute(ScsiExchange& x) {
   // A command changes at most the drive's own state.
   ChangeWithin own(machine_, Json::json_pointer("/drives") / driveId_);
   machine_.Modify([&](Json& m) {
-    if (!m.contains("drives") || !m["drives"].contains(driveId_)) {
+    Json* drive = FindDrive(m, driveId_);
+    if (!drive) {
       x.windowsError = 1167;  // ERROR_DEVICE_NOT_CONNECTED
       return;
     }
-    Json& d = m["drives"][driveId_];
+    Json& d = *drive;
     uint32_t limit = x.length;
     if (!ApplyScsiFault(d, x, options_.senseFormat, &limit, &fault)) return;
     const uint32_t full = x.length;

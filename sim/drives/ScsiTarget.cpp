@@ -9,6 +9,7 @@
 #include "Faults.h"
 #include "HexText.h"
 #include "Journal.h"
+#include "MachineDrives.h"
 #include "SecretDigest.h"
 #include "winerror.h"
 
@@ -42,8 +43,8 @@ void RegisterScsiTarget(const std::string& driveType, ScsiTargetFactory factory)
 std::unique_ptr<ScsiTarget> CreateScsiTarget(Machine& machine, const std::string& driveId,
                                              const ScsiTargetOptions& options) {
   const std::string type = machine.Read([&](const Json& m) -> std::string {
-    if (!m.contains("drives") || !m["drives"].contains(driveId)) return {};
-    return m["drives"][driveId].value("type", "");
+    const Json* drive = FindDrive(m, driveId);
+    return drive ? drive->value("type", "") : std::string();
   });
   ScsiTargetFactory factory;
   {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "MachineDrives.h"
 #include "MiniportRequest.h"
 #include "NvmeControllerEntry.h"
 #include "NvmeCommandEffects.h"
@@ -21,7 +22,8 @@ bool LogPageAllowed(uint32_t lid) { return (lid >= 0x01 && lid <= 0x08) || (lid 
 
 Json DriveCopy(Machine& machine, const std::string& id) {
   return machine.Read([&](const Json& m) {
-    return m.contains("drives") && m["drives"].contains(id) ? m["drives"][id] : Json::object();
+    const Json* drive = FindDrive(m, id);
+    return drive ? *drive : Json::object();
   });
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "DeviceTree.h"
+#include "MachineDrives.h"
 #include "StorageModel.h"
 #include "winerror.h"
 #include "winioctl.h"
@@ -31,9 +32,8 @@ std::optional<uint8_t> BusTypeField(const Json& d) {
 }
 
 const Json* DriveOf(const Json& m, const Json& d) {
-  if (!d.contains("drive") || !m.contains("drives")) return nullptr;
-  const std::string id = d["drive"].get<std::string>();
-  return m["drives"].contains(id) ? &m["drives"][id] : nullptr;
+  if (!d.contains("drive")) return nullptr;
+  return FindDrive(m, d["drive"].get<std::string>());
 }
 
 std::string Text(const Json& obj, const char* key, const Json* drive, const char* driveKey) {

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -14,11 +15,14 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <climits>
+#include <string_view>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
 
 #include "DeviceFile.h"
+#include "MachineDrives.h"
 #include "MachineIndex.h"
 #include "MachinePart.h"
 #include "MachineText.h"
@@ -54,12 +58,64 @@ thread_local bool t_lockForChange = false;
 // The drives the change being saved was confined to (set by Commit for Save), or null.
 thread_local const std::vector<std::string>* t_savingDrives = nullptr;
 
-// What each machine keeps beside its state: its folder's descriptor and its file's text in
-// pieces.
+// Below this many drives a search is as quick as the index.
+constexpr size_t kDrivesSearched = 8;
+
+struct DriveSlots {
+  const void* base = nullptr;  // the drives' storage when the positions were taken
+  size_t size = 0;
+  std::unordered_map<std::string, size_t> at;
+
+  void Take(const Json::object_t& drives) {
+    at.clear();
+    at.reserve(drives.size());
+    for (size_t i = 0; i < drives.size(); ++i) at.emplace(drives.begin()[i].first, i);
+    base = drives.data();
+    size = drives.size();
+  }
+
+  // A position is used only after its entry is seen to carry the id: a change that added,
+  // removed or reordered drives costs one rebuild, never a wrong drive.
+  const Json* Find(const Json::object_t& drives, const std::string& id) {
+    if (drives.size() >= kDrivesSearched) {
+      if (base != drives.data() || size != drives.size()) Take(drives);
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        auto it = at.find(id);
+        if (it == at.end()) break;
+        if (it->second < drives.size()) {
+          const auto& entry = drives.begin()[it->second];
+          if (entry.first == id) return &entry.second;
+        }
+        Take(drives);
+      }
+    }
+    // Not indexed: a small machine, a drive the index does not know, or none of that id.
+    return Search(drives, id);
+  }
+
+  static const Json* Search(const Json::object_t& drives, const std::string& id) {
+    for (const auto& [key, drive] : drives)
+      if (key == id) return &drive;
+    return nullptr;
+  }
+};
+
+// What each machine keeps beside its state: its folder's descriptor, its file's text in pieces,
+// and where each drive stands in its state and in the state last saved.
 struct Kept {
   int folderFd = -1;
   MachineText text;
+  DriveSlots stateDrives, savedDrives;
 };
+
+// The states of the machines this thread holds (as t_held), with what their machine keeps.
+struct HeldStates {
+  const Machine* machine;
+  const Json* state;
+  const Json* saved;
+  Kept* kept;
+};
+thread_local std::vector<HeldStates> t_heldStates;
 std::mutex g_keptMutex;
 std::unordered_map<const Machine*, std::unique_ptr<Kept>> g_kept;
 
@@ -124,6 +180,20 @@ std::optional<std::string> DriveOfPart(const Json::json_pointer& part) {
   return part.back();
 }
 
+
+const Json::object_t* DrivesOf(const Json& state) {
+  if (!state.is_object()) return nullptr;
+  auto drives = state.find("drives");
+  if (drives == state.end() || !drives->is_object()) return nullptr;
+  return &drives->get_ref<const Json::object_t&>();
+}
+
+// The value at `part` of `state`, or null; a drive's state is found through the drive index.
+const Json* PartOf(const Json& state, const Json::json_pointer& part, const std::optional<std::string>& drive) {
+  if (drive) return FindDrive(state, *drive);
+  return state.contains(part) ? &state.at(part) : nullptr;
+}
+
 Held& RecordOf(const Machine* m) {
   for (Held& h : t_records)
     if (h.machine == m) return h;
@@ -143,15 +213,24 @@ std::string ReadText(const fs::path& p) {
   return s.str();
 }
 
-// Writes beside the target and renames over it, so a reader never sees half a file.
-void WriteAtomically(const fs::path& target, const std::string& text) {
+// Writes beside the target and renames over it, so a reader never sees half a file; the text
+// goes out as the pieces it is kept in.
+void WriteAtomically(const fs::path& target, const std::vector<std::string_view>& pieces) {
   fs::path tmp = target;
   tmp += ".tmp." + std::to_string(::getpid());
   int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) throw MachineError(tmp.string() + ": cannot be written: " + std::strerror(errno));
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+  size_t piece = 0, offset = 0;  // the first byte not yet written
+  std::vector<iovec> out;
+  while (piece < pieces.size()) {
+    out.clear();
+    for (size_t i = piece; i < pieces.size() && out.size() < IOV_MAX; ++i) {
+      const size_t skip = i == piece ? offset : 0;
+      if (pieces[i].size() > skip)
+        out.push_back(iovec{const_cast<char*>(pieces[i].data()) + skip, pieces[i].size() - skip});
+    }
+    if (out.empty()) break;
+    ssize_t n = ::writev(fd, out.data(), static_cast<int>(out.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
       int e = errno;
@@ -159,7 +238,14 @@ void WriteAtomically(const fs::path& target, const std::string& text) {
       ::unlink(tmp.c_str());
       throw MachineError(tmp.string() + ": write failed: " + std::strerror(e));
     }
-    done += static_cast<size_t>(n);
+    // Past what was written, a piece at a time (a short write stops inside one).
+    size_t left = static_cast<size_t>(n);
+    while (piece < pieces.size() && left >= pieces[piece].size() - offset) {
+      left -= pieces[piece].size() - offset;
+      ++piece;
+      offset = 0;
+    }
+    offset += left;
   }
   ::close(fd);
   if (::rename(tmp.c_str(), target.c_str()) != 0) {
@@ -167,6 +253,10 @@ void WriteAtomically(const fs::path& target, const std::string& text) {
     ::unlink(tmp.c_str());
     throw MachineError(target.string() + ": cannot be replaced: " + std::strerror(e));
   }
+}
+
+void WriteAtomically(const fs::path& target, const std::string& text) {
+  WriteAtomically(target, std::vector<std::string_view>{text});
 }
 
 // Makes the image file of every drive of `machine` that `before` did not have (all of them
@@ -350,6 +440,21 @@ const MachineIndex* Machine::IndexOf(const Json& state) {
   return nullptr;
 }
 
+const Json* FindDrive(const Json& state, const std::string& id) {
+  const Json::object_t* drives = DrivesOf(state);
+  if (!drives) return nullptr;
+  // Only the thread holding a machine comes here for its states, so their slots are its own.
+  for (const HeldStates& held : t_heldStates) {
+    if (&state == held.state) return held.kept->stateDrives.Find(*drives, id);
+    if (&state == held.saved) return held.kept->savedDrives.Find(*drives, id);
+  }
+  return DriveSlots::Search(*drives, id);
+}
+
+Json* FindDrive(Json& state, const std::string& id) {
+  return const_cast<Json*>(FindDrive(static_cast<const Json&>(state), id));
+}
+
 void WidenChange() {
   for (Held& h : t_records) h.changedWhole = true;
 }
@@ -388,6 +493,7 @@ void Machine::Lock() {
       throw;
     }
     t_held.push_back(this);
+    t_heldStates.push_back(HeldStates{this, &state_, &saved_, &KeptOf(this)});
   } else if (Held& held = RecordOf(this); modify && !held.fileLocked) {
     // A change inside a read that went without the lock: the lock now, and the state in
     // memory must still be the file's (it cannot be reloaded under the outer reader).
@@ -406,6 +512,7 @@ void Machine::Lock() {
 void Machine::Unlock() {
   if (--depth_ == 0) {
     std::erase(t_held, this);
+    std::erase_if(t_heldStates, [this](const HeldStates& h) { return h.machine == this; });
     if (RecordOf(this).fileLocked) ::flock(lockFd_, LOCK_UN);
     DropRecord(this);
   }
@@ -440,10 +547,11 @@ void Machine::Commit() {
     std::vector<std::string> drives;
     bool drivesOnly = true;
     for (const Json::json_pointer& part : parts) {
-      const bool now = state_.contains(part), before = saved_.contains(part);
-      if (now == before && (!now || state_.at(part) == saved_.at(part))) continue;
-      same = false;
       const std::optional<std::string> drive = DriveOfPart(part);
+      const Json* now = PartOf(state_, part, drive);
+      const Json* before = PartOf(saved_, part, drive);
+      if (!now == !before && (!now || *now == *before)) continue;
+      same = false;
       drivesOnly = drivesOnly && now && before && drive;
       if (drivesOnly && std::find(drives.begin(), drives.end(), *drive) == drives.end()) drives.push_back(*drive);
     }
@@ -483,7 +591,7 @@ void Machine::Save() {
   std::string fault;
   if (drives) {
     for (const std::string& id : *drives)
-      if (fault.empty()) fault = ValidateDrive(state_, id);
+      if (fault.empty()) fault = ValidateDrive(state_, id, FindDrive(saved_, id));
   } else {
     fault = ValidateMachine(state_);
   }
@@ -492,9 +600,9 @@ void Machine::Save() {
     kept.text.Forget();
     throw MachineError(File().string() + ": change refused: " + fault);
   }
-  const std::string text = drives ? kept.text.AfterDriveChange(state_, *drives) : kept.text.Whole(state_);
+  const MachineText::Pieces& text = drives ? kept.text.AfterDriveChange(state_, *drives) : kept.text.Whole(state_);
 #ifndef NDEBUG
-  if (drives && text != state_.dump(2) + "\n") {
+  if (drives && MachineText::Joined(text) != state_.dump(2) + "\n") {
     mtimeNs_ = -1;
     kept.text.Forget();
     throw MachineError(File().string() + ": the kept text of the machine does not match its state");
@@ -507,7 +615,7 @@ void Machine::Save() {
     throw;
   }
   if (drives) {
-    for (const std::string& id : *drives) saved_["drives"][id] = state_["drives"][id];
+    for (const std::string& id : *drives) *FindDrive(saved_, id) = *FindDrive(state_, id);
     saved_["generation"] = gen;
   } else {
     CreateImages(folder_, state_, &saved_);

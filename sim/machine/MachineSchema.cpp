@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "HostData.h"
+#include "MachineDrives.h"
 #include "StorageModel.h"
 
 namespace sim {
@@ -338,12 +339,13 @@ std::string ValidateMachine(const Json& m) {
   return {};
 }
 
-std::string ValidateDrive(const Json& m, const std::string& id) {
-  if (!m.is_object() || !m.contains("drives") || !m["drives"].is_object() || !m["drives"].contains(id))
-    return "drive \"" + id + "\" is not described";
+std::string ValidateDrive(const Json& m, const std::string& id, const Json* before) {
+  const Json* entry = FindDrive(m, id);
+  if (!entry) return "drive \"" + id + "\" is not described";
   std::string image;
-  if (std::string fault = CheckDriveEntry(id, m["drives"][id], image); !fault.empty()) return fault;
+  if (std::string fault = CheckDriveEntry(id, *entry, image); !fault.empty()) return fault;
   if (image.empty()) return {};
+  if (before && before->is_object() && before->contains("image") && (*before)["image"] == (*entry)["image"]) return {};
   const std::string key = ImageKey(image);
   for (auto& [other, drive] : m["drives"].items())
     if (other != id && drive.is_object() && drive.contains("image") && drive["image"].is_string() &&

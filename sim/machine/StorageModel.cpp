@@ -8,6 +8,7 @@
 #include <set>
 
 #include "DeviceTree.h"
+#include "MachineDrives.h"
 #include "MachinePart.h"
 #include "MachineSchema.h"
 #include "winerror.h"
@@ -215,8 +216,7 @@ DiskInfo DiskOf(const Json& m, size_t node) {
   info.node = node;
   info.number = d.value("diskNumber", int64_t{-1});
   const Json* drive = nullptr;
-  if (d.contains("drive") && m.contains("drives") && m["drives"].contains(d["drive"].get<std::string>()))
-    drive = &m["drives"][d["drive"].get<std::string>()];
+  if (d.contains("drive")) drive = FindDrive(m, d["drive"].get<std::string>());
   info.sizeBytes = Number(d, "sizeBytes", drive ? DriveCapacityBytes(*drive) : 0);
   info.sectorSize = static_cast<uint32_t>(Number(d, "sectorSize", drive ? Number(*drive, "sectorSize", 512) : 512));
   if (info.sectorSize == 0) info.sectorSize = 512;

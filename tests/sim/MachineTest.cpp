@@ -6,15 +6,20 @@
 #include <functional>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
+#include "AtaDrive.h"
+#include "AtaTestDrive.h"
 #include "DeviceTree.h"
 #include "Journal.h"
 #include "Machine.h"
+#include "MachineDrives.h"
 #include "MachinePart.h"
 #include "StorageModel.h"
 #include "TestMachine.h"
 
 namespace fs = std::filesystem;
+using testing_support::AtaTestDrive;
 using testing_support::TestMachine;
 
 namespace {
@@ -304,6 +309,104 @@ TEST(MachineTest, AChangeToOneDriveWritesTheFileAWholeSaveWould) {
   onDrive("frozen", [](sim::Json& d) { d["serial"] = "S-5"; });
   fileIsItsOwnDump();
   EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m["drives"]["frozen"]["serial"]; }), "S-5");
+}
+
+// A drive is found by its id through the machine's record of where each drive stands, however
+// drives come, go, move or come back under an old id (in one change, across changes, or by
+// another holder of the machine): always the entry a search of the state finds. A drive's own
+// change after such moves is saved as a whole save would write it, and its commands reach it.
+TEST(MachineTest, DrivesAreFoundByIdWhileTheyComeGoAndMove) {
+  auto driveEntry = [](const std::string& id, const std::string& serial) {
+    return sim::Json{{"type", "ata"},  {"model", "QEL SATA SSD"}, {"serial", serial}, {"firmware", "QS1R0100"},
+                     {"sectors", 2048}, {"sectorSize", 512},       {"image", id + ".img"}};
+  };
+  sim::Json description = {{"description", "drives only"}, {"drives", sim::Json::object()}};
+  for (int i = 0; i < 12; ++i) description["drives"]["d" + std::to_string(i)] = driveEntry("d" + std::to_string(i), "S" + std::to_string(i));
+  TestMachine tm(description.dump());
+  sim::Machine& machine = tm.machine();
+  const fs::path file = tm.folder() / "machine.json";
+  std::vector<std::string> ids = {"late"};
+  for (int i = 0; i < 12; ++i) ids.push_back("d" + std::to_string(i));
+
+  // What a search of `m` finds, for every id any step used.
+  auto expectAsSearched = [&](const sim::Json& m, const std::string& step) {
+    for (const std::string& id : ids) {
+      const sim::Json* searched = nullptr;
+      for (const auto& [key, drive] : m["drives"].items())
+        if (key == id) searched = &drive;
+      EXPECT_EQ(sim::FindDrive(m, id), searched) << step << ": " << id;
+    }
+  };
+  struct Step {
+    const char* name;
+    std::function<void(sim::Json&)> change;
+  };
+  const Step steps[] = {
+      {"a drive leaves", [](sim::Json& m) { m["drives"].erase("d3"); }},
+      {"one arrives", [&](sim::Json& m) { m["drives"]["late"] = driveEntry("late", "S-late"); }},
+      {"one comes back under its id",
+       [&](sim::Json& m) {
+         m["drives"].erase("d0");
+         m["drives"]["d0"] = driveEntry("d0", "S0-again");
+       }},
+      {"the drives reverse",
+       [](sim::Json& m) {
+         sim::Json reversed = sim::Json::object();
+         std::vector<std::string> order;
+         for (const auto& [id, drive] : m["drives"].items()) order.insert(order.begin(), id);
+         for (const std::string& id : order) reversed[id] = m["drives"][id];
+         m["drives"] = reversed;
+       }},
+      {"one leaves and comes back within one change",
+       [&](sim::Json& m) {
+         sim::Json* d6 = sim::FindDrive(m, "d6");
+         ASSERT_NE(d6, nullptr);
+         EXPECT_EQ((*d6)["serial"], "S6");
+         m["drives"].erase("d5");
+         expectAsSearched(m, "within one change");
+         m["drives"]["d5"] = driveEntry("d5", "S5-again");
+         expectAsSearched(m, "within one change, back");
+       }},
+  };
+  for (const Step& step : steps) {
+    machine.Modify(step.change);
+    machine.Read([&](const sim::Json& m) { expectAsSearched(m, step.name); });
+  }
+  {
+    sim::Machine other(tm.folder());
+    other.Modify([](sim::Json& m) { m["drives"].erase("d7"); });
+  }
+  machine.Read([&](const sim::Json& m) {
+    expectAsSearched(m, "another holder took a drive");
+    EXPECT_EQ(sim::FindDrive(m, "d7"), nullptr);
+    ASSERT_NE(sim::FindDrive(m, "d0"), nullptr);
+    EXPECT_EQ((*sim::FindDrive(m, "d0"))["serial"], "S0-again");
+    // A copy is no machine's state: it is searched, with the same answers.
+    const sim::Json copy = m;
+    expectAsSearched(copy, "a copy");
+  });
+
+  // Each drive's own change, one after another, keeps the file its own dump.
+  for (const char* id : {"d11", "d0", "late", "d11"}) {
+    sim::ChangeWithin declared(machine, sim::Json::json_pointer("/drives") / id);
+    machine.Modify([&](sim::Json& m) { (*sim::FindDrive(m, id))["serial"] = std::string("S-own-") + id; });
+    const std::string text = ReadFile(file);
+    EXPECT_EQ(text, sim::Json::parse(text).dump(2) + "\n") << id;
+    EXPECT_EQ(sim::Machine(tm.folder()).Read([&](const sim::Json& m) { return m["drives"][id]["serial"]; }),
+              std::string("S-own-") + id);
+  }
+  // An id no drive has is found by none, and the drives' commands still reach their own drive.
+  machine.Read([](const sim::Json& m) { EXPECT_EQ(sim::FindDrive(m, "d3"), nullptr); });
+  std::vector<uint8_t> identify(512);
+  ASSERT_TRUE(AtaTestDrive(machine, "d9").In(AtaTestDrive::Command(0xEC), identify).ok());
+  std::string serial;
+  for (int word = 10; word < 20; ++word)
+    for (uint8_t c : {identify[2 * word + 1], identify[2 * word]})
+      if (c != ' ') serial += char(c);
+  EXPECT_EQ(serial, "S9");
+  std::vector<uint8_t> none(512);
+  EXPECT_EQ(AtaTestDrive(machine, "d3").In(AtaTestDrive::Command(0xEC), none).outcome.windowsError, 1167u);
+  EXPECT_THROW(sim::AtaDrive::Identify(machine, "d3"), sim::Json::out_of_range);
 }
 
 // A drive's command that erases its medium takes the disk's partition table and volumes
