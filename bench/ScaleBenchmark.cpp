@@ -105,8 +105,10 @@ std::string MachineOf(int drives) {
 
   const sim::Json& ahci = DeviceNamed(full, "ahci");
   const sim::Json& sata = DeviceNamed(full, "sata-families-maker");
-  const sim::Json& nvmeController = DeviceNamed(full, "nvme-ctrl");
-  const sim::Json& nvme = DeviceNamed(full, "nvme0");
+  // The maker's NVMe drive on the standard driver (one namespace): the default machine's "nvme0"
+  // is another model, which the window does not show.
+  const sim::Json& nvmeController = DeviceNamed(full, "s-hs855-ctrl");
+  const sim::Json& nvme = DeviceNamed(full, "s-hs855-ns1");
   int scsiPort = 48, sataOnController = 30, controllers = 0;
   std::string controllerId;
   for (int i = 1; i < drives; ++i) {
@@ -136,6 +138,10 @@ std::string MachineOf(int drives) {
       controller["instanceId"] = Tagged(controller["instanceId"], tag);
       controller["scsiPort"] = scsiPort++;
       controller["drive"] = driveId;
+      // The copies would all claim the original's PCI bus; leave them without one, as the
+      // default machine's plain NVMe controller is.
+      controller.erase("busNumber");
+      controller.erase("locationInformation");
       TagInterfaces(controller, tag);
       m["devices"].push_back(controller);
       disk["parent"] = driveId + "-ctrl";
@@ -146,13 +152,16 @@ std::string MachineOf(int drives) {
     disk["drive"] = driveId;
     TagInterfaces(disk, tag);
     m["devices"].push_back(disk);
-    sim::Json drive = full["drives"][isSata ? "sata-maker" : "nvme0"];
+    sim::Json drive = full["drives"][isSata ? "sata-maker" : "s-hs855"];
     drive["serial"] = "BENCH" + tag;
     drive["image"] = driveId + ".img";
     m["drives"][driveId] = drive;
   }
   return m.dump();
 }
+
+// Set when a window left out drives it had to show: its figures are not those of the full machine.
+bool g_windowMissedDrives = false;
 
 struct Figures {
   int drives = 0;
@@ -161,7 +170,7 @@ struct Figures {
   double listingMs = 0;  // CPU of the drives' listings
   int listed = 0;
   double windowMs = -1;  // CPU of the program to a filled window; -1 when not measured
-  int shown = 0;
+  int shown = 0, found = 0;  // drives the window showed, and the core found
   long benchKiB = 0, windowKiB = -1;
   std::map<std::string, double> commands;  // per drive, by opcode, of one pass and one listing
 };
@@ -210,6 +219,8 @@ bool WindowStart(const fs::path& work, const std::string& description, const std
     if (std::strncmp(buffer, "drive added", 11) == 0) ++f.shown;
     if (std::strncmp(buffer, "initial scan finished", 21) == 0) {
       f.windowMs = ChildCpuMs(pid);
+      int shown = 0;
+      if (std::sscanf(buffer, "initial scan finished: %d drives shown of %d found", &shown, &f.found) != 2) f.found = -1;
       f.windowKiB = ResidentKiB(pid);
       ok = true;
       break;
@@ -268,8 +279,16 @@ Figures Measure(int drives, int runs, int windowUpTo, const std::string& program
   sim::Machine::Release();
   fs::remove_all(folder);
 
-  if (!program.empty() && drives <= windowUpTo && !WindowStart(work, description, program, f))
-    std::fprintf(stderr, "%d drives: the program did not finish its initial scan\n", drives);
+  if (!program.empty() && drives <= windowUpTo) {
+    if (!WindowStart(work, description, program, f))
+      std::fprintf(stderr, "%d drives: the program did not finish its initial scan\n", drives);
+    // Every drive but the system disk (not one of the maker's models) is one the window shows.
+    else if (f.found != drives || f.shown != drives - 1) {
+      g_windowMissedDrives = true;
+      std::fprintf(stderr, "%d drives: the window showed %d of the %d maker's drives, the core found %d of %d\n",
+                   drives, f.shown, drives - 1, f.found, drives);
+    }
+  }
   return f;
 }
 
@@ -417,8 +436,8 @@ int main(int argc, char** argv) {
                   "(%d listed), window ",
                   f.drives, f.discoveryMs / f.drives, f.built, f.listingMs / std::max(1, f.listed), f.listed);
       if (f.windowMs >= 0)
-        std::printf("%8.2f ms per drive (%.0f ms, %d shown, %.1f MiB)", f.windowMs / f.drives, f.windowMs, f.shown,
-                    f.windowKiB / 1024.0);
+        std::printf("%8.2f ms per drive (%.0f ms, %d shown of %d found, %.1f MiB)", f.windowMs / f.drives, f.windowMs,
+                    f.shown, f.found, f.windowKiB / 1024.0);
       else
         std::printf("not measured");
       std::printf(", bench RSS %.1f MiB\n", f.benchKiB / 1024.0);
@@ -443,5 +462,5 @@ int main(int argc, char** argv) {
     std::printf("\n");
   }
   fs::remove_all(work);
-  return 0;
+  return g_windowMissedDrives ? 3 : 0;
 }
