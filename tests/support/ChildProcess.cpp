@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -106,6 +107,21 @@ std::string ChildProcess::ErrorOutput() {
   ssize_t n;
   while (err_ >= 0 && (n = ::read(err_, buf, sizeof buf)) > 0) all.append(buf, static_cast<size_t>(n));
   return all;
+}
+
+bool ChildProcess::WriteLine(const std::string& line) {
+  if (in_ < 0) return false;
+  // A child that has ended closes the pipe: that is a failed write, not a signal.
+  ::signal(SIGPIPE, SIG_IGN);
+  const std::string text = line + "\n";
+  size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t n = ::write(in_, text.data() + written, text.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    written += static_cast<size_t>(n);
+  }
+  return true;
 }
 
 void ChildProcess::CloseInput() {

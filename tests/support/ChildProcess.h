@@ -30,6 +30,8 @@ class ChildProcess {
                                    std::chrono::milliseconds limit = std::chrono::seconds(20));
   // Everything it wrote to standard error so far and until it ends.
   std::string ErrorOutput();
+  // Writes `line` and a line end to its standard input; false when it no longer reads it.
+  bool WriteLine(const std::string& line);
   // Closes its standard input.
   void CloseInput();
   // Waits for it to end: its exit code, or 128 + the signal that ended it; -1 on timeout.

@@ -1,9 +1,15 @@
 // What the main window tells at its start about work that an earlier run left unfinished:
-// the recovery file of a password setup that never heard its outcome.
+// the recovery file of a password setup that never heard its outcome. The unfinished work
+// is made as a crash makes it: the real setup runs in a process of its own and is killed
+// part way.
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTextBrowser>
+#include <csignal>
 
+#include "ChildProcess.h"
+#include "OpalState.h"
 #include "device/DeviceImpl.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
@@ -70,6 +76,88 @@ TEST_F(MainWindowAfterACrash, ALeftOverRecoveryFileIsShownOnceThenRemoved) {
       EXPECT_TRUE(shown.isEmpty());
       EXPECT_TRUE(QFile::exists(path));
     }
+    window_.reset();
+  }
+}
+
+// ---- a password setup that a kill cut short
+
+constexpr const char* kPortableId = "nvme-usb";
+
+class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
+ protected:
+  sim::Json opal() {
+    return machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]["opal"]; });
+  }
+};
+
+// The setup killed before its recovery file is written and after each of its commands:
+// the next start shows the master password of every file the setup left (it is the drive's
+// owner password), and removes the file.
+TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPasswordOfferedOnce) {
+  const struct {
+    const char* name;
+    int commandsDone;  // -1: killed at the password pop-up, before the recovery file
+  } points[] = {
+      {"at the pop-up", -1},
+      {"after the initial setup", 1},
+      {"after the user password", 2},
+      {"after the locking range", 3},
+      {"after the activation", 4},
+  };
+  const QString recovery = NVMePasswordProtectionPane::recoveryFileFor(kPortableSerial);
+  for (const auto& point : points) {
+    SCOPED_TRACE(point.name);
+    machine_.machine().Modify([](sim::Json& m) { m["drives"][kPortableId]["opal"] = sim::Json::object(); });
+    {
+      testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/gui/password_setup_probe"),
+                                          {kPortableSerial, "Portable#2024"});
+      // What it wrote to its error output, once it no longer runs.
+      const auto errors = [&probe] {
+        probe.Kill();
+        probe.Wait();
+        return probe.ErrorOutput();
+      };
+      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "asking") << errors();
+      for (int done = 0; done < point.commandsDone; ++done) {
+        ASSERT_TRUE(probe.WriteLine(""));
+        ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "step " + std::to_string(done + 1)) << errors();
+      }
+      probe.Kill();
+      ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+    }
+    ASSERT_EQ(QFile::exists(recovery), point.commandsDone > 0) << "the file is written before the first command";
+    QString master;
+    if (QFile::exists(recovery)) {
+      QFile file(recovery);
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      const QByteArray content = file.readAll();
+      master = QString::fromUtf8(content.mid(content.indexOf("\n\n") + 2));
+      // The master password is the drive's owner password.
+      sim::Json drive = machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]; });
+      EXPECT_EQ(opal().value("sid", std::string()),
+                sim::OpalState(drive, kPortableId).Digest(master.toStdString()));
+    }
+    EXPECT_EQ(opal().value("lockingSP", std::string("inactive")) == "active", point.commandsDone > 0);
+
+    QString shown;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      auto* popUp = qobject_cast<MasterPasswordPopUp*>(QApplication::activeModalWidget());
+      if (!popUp) return;
+      shown = popUp->textBrowser->toPlainText();
+      popUp->pushButtonClose->click();  // warns
+      popUp->pushButtonClose->click();  // closes
+    });
+    answerer.start(10);
+    startWindow();
+    if (!master.isEmpty()) {
+      ASSERT_TRUE(waitUntil([&] { return !QFile::exists(recovery); })) << "the file stayed";
+      EXPECT_EQ(shown, master);
+    } else {
+      EXPECT_TRUE(shown.isEmpty());
+    }
+    answerer.stop();
     window_.reset();
   }
 }

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "DefaultMachineWith.h"
 #include "Machine.h"
 #include "MainWindow.h"
 #include "TestMachine.h"
@@ -76,9 +77,6 @@ class BoxAnswerer {
   QPointer<QMessageBox> last_;
 };
 
-// The default machine with only the named drives (and the devices above them), with the
-// given models.
-std::string defaultMachineWith(const std::set<std::string>& drives, const std::map<std::string, std::string>& models);
 // Five of the maker's drives on SATA, NVMe and USB, and one drive the program does not show.
 std::string mainWindowMachine();
 

@@ -89,11 +89,27 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
 
   // Every usable control of the window's current page is reached by Tab and has a name; a
   // control that takes no focus on purpose has a shortcut instead.
+  // The window's controls a keyboard user can reach now (shown and enabled).
+  std::set<QWidget*> usableControls() {
+    std::set<QWidget*> usable;
+    for (QWidget* w : window_->findChildren<QWidget*>())
+      if (w->isVisible() && w->isEnabled() && !isInnerPart(w)) usable.insert(w);
+    return usable;
+  }
+
   void expectPageWalkable(const std::string& page) {
     SCOPED_TRACE(page);
-    const std::vector<QWidget*> reached = tabWalk(form().comboBoxDriveSelect->isVisible()
-                                                      ? static_cast<QWidget*>(form().comboBoxDriveSelect)
-                                                      : form().pushButtonDetails);
+    // A page waits for answers of its own: the firmware page is disabled while the server
+    // is asked, the window while a background task runs. A walk counts when the page ended
+    // it as it began it; one that an answer changed half way is walked again.
+    std::vector<QWidget*> reached;
+    for (int walk = 0;; ++walk) {
+      const std::set<QWidget*> before = usableControls();
+      reached = tabWalk(form().comboBoxDriveSelect->isVisible() ? static_cast<QWidget*>(form().comboBoxDriveSelect)
+                                                                : form().pushButtonDetails);
+      if (usableControls() == before) break;
+      ASSERT_LT(walk, 20) << "the page keeps changing while it is walked";
+    }
     const std::set<QWidget*> seen(reached.begin(), reached.end());
     for (QWidget* w : reached)
       EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
@@ -181,7 +197,7 @@ TEST_F(MainWindowKeyboard, EveryDrivePageOfEveryKindOfDriveIsWalkedByTab) {
       button->setFocus(Qt::TabFocusReason);
       QTest::keyClick(button, Qt::Key_Space);
       EXPECT_TRUE(waitUntil([button] { return button->isChecked(); })) << model << " " << name;
-      settle(std::chrono::milliseconds(50));  // the page lays out its controls
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // the page lays out its controls
       expectPageWalkable(std::string(model) + " " + name);
     }
   }
