@@ -5,7 +5,10 @@
 
 # Sources that always compile alone: clashes the text scan does not see. Entries are
 # TARGET:path from the top of the tree.
-set(TRESTAN_UNITY_ALONE "")
+set(TRESTAN_UNITY_ALONE
+  # its PrintTo for string lists is also defined inline in the main-window fixture's header
+  gui_tests:tests/gui/update/UpdatePaneTest.cpp
+)
 
 function(trestan_collect_targets dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)

@@ -7,7 +7,9 @@ on its own. Two sources share a group only when no name that one of them defines
 internal linkage (anonymous namespace, static, const) appears in the other at all: the
 other would see a second definition, or bind its own use of the name (through a using
 directive, or before its own declaration) to the wrong one. A source that defines a macro
-compiles on its own, since the macro would reach the sources after it. The scan is by text, not a compiler: where it
+compiles on its own, since the macro would reach the sources after it; and sources share a
+group only with sources of the same file-scope using directives, whose names would reach
+each other. The scan is by text, not a compiler: where it
 misses a clash the unity build says so with a redefinition error, and the source goes on
 the list of sources that always compile alone (TRESTAN_UNITY_ALONE in UnityBuild.cmake).
 """
@@ -74,7 +76,8 @@ def scan(path):
                 names |= declarators(pending) - namespaces
                 pending = None
         elif at_file_scope and raw[:1] not in (' ', '\t', '}'):
-            internal = depth in anonymous or stripped.startswith(('static', 'constexpr', 'const '))
+            # inline definitions too: a second one in the same compiler run is a redefinition
+            internal = depth in anonymous or stripped.startswith(('static', 'constexpr', 'const ', 'inline '))
             for pattern in (DEFINITION, TYPE, ALIAS):
                 m = pattern.match(stripped)
                 if m and m.group(1) not in NOT_NAMES and m.group(1) not in namespaces:
@@ -82,7 +85,8 @@ def scan(path):
                         names.add(m.group(1))
                     break
             # a variable declaration may name several variables and go on over lines
-            if internal and not stripped.endswith(('{', ')')) and '(' not in stripped.split('=')[0]:
+            if (internal and not stripped.startswith('template') and not stripped.endswith(('{', ')'))
+                    and '(' not in stripped.split('=')[0] and ('=' in stripped or stripped.endswith(','))):
                 if ';' in stripped:
                     names |= declarators(stripped) - namespaces
                 else:
@@ -99,7 +103,10 @@ def scan(path):
                 if token.startswith('namespace'):
                     (anonymous if m.group(1) == '' else named).append(depth)
     words = set(re.findall(r'\b[A-Za-z_]\w*\b', text))
-    return names, macros, words
+    # A using directive or declaration at file scope reaches the sources after it in a group.
+    directives = frozenset(re.findall(r'^using\s+namespace\s+([\w:]+)\s*;', text, re.M))
+    names |= set(re.findall(r'^using\s+[\w:]+::(\w+)\s*;', text, re.M))
+    return names, macros, words, directives
 
 
 def main():
@@ -110,22 +117,23 @@ def main():
             sources[target].append(source)
     out = []
     for target, files in sources.items():
-        groups = []  # [names defined, members, words used]
+        groups = []  # [names defined, members, words used, using directives]
         for source in files:
             scanned = scan(source)
             if scanned is None:
                 continue
-            names, macros, words = scanned
+            names, macros, words, directives = scanned
             if macros:
                 continue
             for group in groups:
-                if len(group[1]) < GROUP_SIZE and not names & group[2] and not words & group[0]:
+                if (len(group[1]) < GROUP_SIZE and group[3] == directives
+                        and not names & group[2] and not words & group[0]):
                     group[0] |= names
                     group[2] |= words
                     group[1].append(source)
                     break
             else:
-                groups.append([set(names), [source], set(words)])
+                groups.append([set(names), [source], set(words), directives])
         for n, group in enumerate(groups):
             if len(group[1]) > 1:
                 out.extend(f'{target}\t{s}\t{target}_{n}' for s in group[1])
