@@ -380,11 +380,19 @@ TEST_F(MainWindowEvents, ResumeRescansAlsoAfterALanguageChange) {
 // test's scripts (tests run side by side) out of what it counts.
 class PrivateTempFolder {
  public:
-  PrivateTempFolder() : m_old(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_folder.path().toLocal8Bit()); }
-  ~PrivateTempFolder() { qputenv("TMPDIR", m_old); }
+  PrivateTempFolder() : m_hadOld(qEnvironmentVariableIsSet("TMPDIR")), m_old(qgetenv("TMPDIR")) {
+    qputenv("TMPDIR", m_folder.path().toLocal8Bit());
+  }
+  // An unset TMPDIR stays unset: set but empty, the later tests of the same process would
+  // find no temporary folder.
+  ~PrivateTempFolder() {
+    if (m_hadOld) qputenv("TMPDIR", m_old);
+    else qunsetenv("TMPDIR");
+  }
 
  private:
   QTemporaryDir m_folder;
+  bool m_hadOld;
   QByteArray m_old;
 };
 

@@ -33,8 +33,11 @@ struct ScreenRegistration {
 
 #define TRESTAN_SCREEN_JOIN2(a, b) a##b
 #define TRESTAN_SCREEN_JOIN(a, b) TRESTAN_SCREEN_JOIN2(a, b)
-#define TRESTAN_SCREEN(name)                                                                            \
-  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__)();                     \
-  static const screenshots::ScreenRegistration TRESTAN_SCREEN_JOIN(trestanScreenRegistration_, __LINE__)( \
-      name, &TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__));                                            \
-  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, __LINE__)()
+// The names are numbered by __COUNTER__, not __LINE__: two screen files compiled together
+// (the unity build) may register a screen on the same line.
+#define TRESTAN_SCREEN(name) TRESTAN_SCREEN_NUMBERED(name, __COUNTER__)
+#define TRESTAN_SCREEN_NUMBERED(name, id)                                                           \
+  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, id)();                       \
+  static const screenshots::ScreenRegistration TRESTAN_SCREEN_JOIN(trestanScreenRegistration_, id)( \
+      name, &TRESTAN_SCREEN_JOIN(trestanScreen_, id));                                            \
+  static std::unique_ptr<QWidget> TRESTAN_SCREEN_JOIN(trestanScreen_, id)()
