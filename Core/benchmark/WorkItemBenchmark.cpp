@@ -53,7 +53,7 @@ void takeLatency(BenchmarkResult& result, const BenchmarkRunStats& run) {
 
 WorkItemBenchmark::WorkItemBenchmark(MutableDevice device, PersistentStore* store, WorkItemControl* control,
                                      BenchmarkSizes sizes)
-    : MutableDeviceWorkItem(std::move(device)), store(store), control(control), sizes(sizes) {}
+    : MutableDeviceWorkItem(std::move(device)), store(store), control(control ? keptControl(*control) : nullptr), sizes(sizes) {}
 WorkItemBenchmark::~WorkItemBenchmark() = default;
 
 bool WorkItemBenchmark::abortRequested() const { return control && control->isAbortRequested(); }

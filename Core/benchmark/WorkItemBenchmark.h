@@ -3,6 +3,7 @@
 // write, each one run of the I/O engine. Reads go to the drive's raw disk when it has one,
 // else to the benchmark file; writes always go to the benchmark file on the drive's
 // largest volume. The result of a complete run is stored for the drive.
+#include <memory>
 #include <QList>
 #include <QString>
 #include <cstdint>
@@ -33,7 +34,8 @@ class WorkItemBenchmark : public MutableDeviceWorkItem {
  public:
   static constexpr const char* kFileName = "tmp_bmark_file";
 
-  // The store and the control are not owned; both outlive the item.
+  // The store is not owned and outlives the item; the item keeps what it needs of the
+  // page's control (the page may close first).
   WorkItemBenchmark(MutableDevice device, PersistentStore* store, WorkItemControl* control,
                     BenchmarkSizes sizes = BenchmarkSizes());
   ~WorkItemBenchmark() override;
@@ -60,7 +62,7 @@ class WorkItemBenchmark : public MutableDeviceWorkItem {
   bool abortRequested() const;
 
   PersistentStore* store;
-  WorkItemControl* control;
+  std::shared_ptr<WorkItemControl> control;
   BenchmarkSizes sizes;
 };
 

@@ -168,7 +168,7 @@ QString partPath(const QString& c, const QString& v, int part) {
 
 WorkItemCreateBootableSSDPell::WorkItemCreateBootableSSDPell(QString image, QString usb, bool save,
                                                              WorkItemControl& control)
-    : imageFilePath(std::move(image)), destinationUSB(std::move(usb)), saveFile(save), workItemControl(control) {}
+    : imageFilePath(std::move(image)), destinationUSB(std::move(usb)), saveFile(save), workItemControl(keptControl(control)) {}
 
 ErrorCondition WorkItemCreateBootableSSDPell::downloadImageParts(Progress& progress, QList<QByteArray>& signedParts,
                                                                 std::vector<std::vector<uint8_t>>& payloads) {
@@ -195,7 +195,7 @@ void WorkItemCreateBootableSSDPell::doWork() {
   logDebug("WorkItemCreateBootableSSDPell::doWork::process button pressed to transfer %s to file/USB %s\n",
            imageFilePath.toUtf8().constData(), destinationUSB.toUtf8().constData());
   const QString product = appPropertyString(AppProperty::BOOTABLE_PRODUCT_NAME);
-  WorkItemProgress itemProgress(this, tr("Creating %1").arg(product), &workItemControl);
+  WorkItemProgress itemProgress(this, tr("Creating %1").arg(product), workItemControl.get());
   const bool existed = QFileInfo::exists(imageFilePath);
   CompoundProgress progress(&itemProgress, existed ? 1 : 10);
   ErrorCondition status = noError();
@@ -229,13 +229,13 @@ void WorkItemCreateBootableSSDPell::doWork() {
   emit downloadFinished();
 
   bool abortedBeforeWrite = false;
-  if (workItemControl.isAbortRequested()) {
+  if (workItemControl->isAbortRequested()) {
     LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: Process aborted by user prior to writing data to USB\n";
     abortedBeforeWrite = status.succeeded();
   } else if (status.succeeded()) {
     MemoryImageSource image;
     for (const auto& p : payloads) image.append(p.data(), p.size());
-    status = ErrorCondition(BootTools::createBootableUSB(image, progress, destinationUSB, workItemControl),
+    status = ErrorCondition(BootTools::createBootableUSB(image, progress, destinationUSB, *workItemControl),
                             TrestanCategory());
   }
 
@@ -246,7 +246,7 @@ void WorkItemCreateBootableSSDPell::doWork() {
     status = ErrorCondition(41, TrestanCategory());
   } else if (!status.succeeded()) {
     message = tr("Failed to create %1").arg(product);
-    if (workItemControl.isAbortRequested()) {
+    if (workItemControl->isAbortRequested()) {
       status = ErrorCondition(41, TrestanCategory());
       // Only a file this run made is removed.
       if (made) QFile::remove(imageFilePath);

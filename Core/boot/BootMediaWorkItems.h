@@ -10,6 +10,7 @@
 // signed parts as they came (BootableImageFile), so every later use checks them again
 // before a byte reaches a stick; an image file that does not pass is refused and left
 // alone. The item deletes only a file it made itself.
+#include <memory>
 #include <QByteArray>
 #include <QList>
 #include <QSharedPointer>
@@ -91,7 +92,8 @@ class WorkItemCreateBootableSSDPell : public WorkItem {
   QString imageFilePath;
   QString destinationUSB;
   bool saveFile;
-  WorkItemControl& workItemControl;
+  // Kept, not referred to: the page that handed it over may close while the item runs.
+  std::shared_ptr<WorkItemControl> workItemControl;
 };
 
 }  // namespace qel::trestan

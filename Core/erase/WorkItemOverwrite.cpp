@@ -2,6 +2,7 @@
 
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
+#include "app/WorkItemControl.h"
 #include "benchmark/BenchmarkImpl.h"
 #include "common/Status.h"
 #include "device/DeviceImpl.h"
@@ -25,7 +26,7 @@ ErrorCondition corelib(int status) {
 }  // namespace
 
 WorkItemOverwrite::WorkItemOverwrite(MutableDevice device, WorkItemControl* control)
-    : MutableDeviceWorkItem(std::move(device)), control(control) {}
+    : MutableDeviceWorkItem(std::move(device)), control(control ? keptControl(*control) : nullptr) {}
 WorkItemOverwrite::~WorkItemOverwrite() = default;
 
 void WorkItemOverwrite::doWork() {
@@ -64,7 +65,7 @@ void WorkItemOverwrite::doWork() {
         target->blockDevices.isEmpty() ? std::string() : target->blockDevices.firstKey().toUtf8().toStdString();
     const int blockSize = static_cast<int>(target->blockSize);
     const uint64_t blocks = target->blockCount;
-    WorkItemProgress progress(this, tr("Overwriting..."), control);
+    WorkItemProgress progress(this, tr("Overwriting..."), control.get());
     BenchmarkRunStats stats;
     result = corelib(drive.unmountVolumes());
     if (result.succeeded()) {

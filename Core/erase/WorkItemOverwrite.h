@@ -1,4 +1,6 @@
 #pragma once
+#include <memory>
+
 #include "app/MutableDeviceWorkItem.h"
 
 namespace qel::trestan {
@@ -12,7 +14,7 @@ class WorkItemOverwrite : public MutableDeviceWorkItem {
   Q_OBJECT
 
  public:
-  // The control is the page's; it outlives the item.
+  // The control is the page's; the item keeps what it needs of it (the page may close first).
   WorkItemOverwrite(MutableDevice device, WorkItemControl* control);
   ~WorkItemOverwrite() override;
 
@@ -20,7 +22,7 @@ class WorkItemOverwrite : public MutableDeviceWorkItem {
   void doWork() override;
 
  private:
-  WorkItemControl* control;
+  std::shared_ptr<WorkItemControl> control;
 };
 
 }  // namespace qel::trestan

@@ -36,12 +36,15 @@ void WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::milliseconds limit)
 WorkItemUpdateTools::WorkItemUpdateTools(Device device, QSharedPointer<BinaryUpdate> update,
                                          WorkItemControl& workItemControl, QString filePath)
     : WorkItemUpdate(MutableDevice(device), update),
-      package(update), workItemControl(workItemControl), filePath(std::move(filePath)) {}
+      package(update),
+      workItemControl(keptControl(workItemControl)),
+      cancellable(!dynamic_cast<DummyWorkItemControl*>(&workItemControl)),
+      filePath(std::move(filePath)) {}
 
 QString WorkItemUpdateTools::operationName() const { return tr("Updating Driver"); }
 
 ErrorCondition WorkItemUpdateTools::doUpdate(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
-  if (!dynamic_cast<DummyWorkItemControl*>(&workItemControl) && workItemControl.isAbortRequested()) {
+  if (cancellable && workItemControl->isAbortRequested()) {
     LogStream(3) << "WorkItemUpdateTools::doUpdate:: Process aborted by user\n";
     return ErrorCondition(kOperationCancelled, TrestanCategory());
   }
@@ -61,8 +64,8 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   LogStream(2) << "Installation commencing; the installer may close the program.\n";
 
   CommandExecutor installer(path, QStringList(), false, std::chrono::milliseconds(g_installerTimeLimit.load()));
-  WorkItemControl& control = workItemControl;
-  installer.setStopRequest([&control] { return control.isAbortRequested(); });
+  const std::shared_ptr<WorkItemControl> control = workItemControl;
+  installer.setStopRequest([control] { return control->isAbortRequested(); });
   const ErrorCondition result = installer.execute();
   progress.update(100);
   // The file has done its work unless the install goes on after a restart: then the next

@@ -13,6 +13,8 @@
 #include <QString>
 #include <chrono>
 
+#include <memory>
+
 #include "update/WorkItemUpdate.h"
 
 namespace qel::trestan {
@@ -44,7 +46,9 @@ class WorkItemUpdateTools : public WorkItemUpdate {
   ErrorCondition save(const std::vector<uint8_t>& package, int* resetKind, Progress& progress);
 
   QSharedPointer<BinaryUpdate> package;
-  WorkItemControl& workItemControl;
+  // Kept, not referred to: the page that handed it over may close while the installer runs.
+  std::shared_ptr<WorkItemControl> workItemControl;
+  bool cancellable;
   QString filePath;
   QString temporaryFolder;
 };

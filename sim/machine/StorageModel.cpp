@@ -11,6 +11,7 @@
 #include "MachineDrives.h"
 #include "MachinePart.h"
 #include "MachineSchema.h"
+#include "NvmeState.h"
 #include "winerror.h"
 #include "windows.h"
 
@@ -210,6 +211,29 @@ std::optional<size_t> DiskNodeByNumber(const Json& m, int64_t number) {
   return std::nullopt;
 }
 
+namespace {
+
+// What a disk of the drive holds: the whole drive, or for an NVMe drive that lists its
+// namespaces, the namespace the disk stands for (its "nsid", 1 unless named): its size in
+// blocks times the data size of its LBA format. A drive with several namespaces shows each
+// as a disk of its own size, not of the drive's.
+uint64_t DiskBytesOfDrive(const Json& drive, const Json& disk) {
+  if (drive.value("type", std::string()) != "nvme" || !drive.contains("namespaces") ||
+      !drive["namespaces"].is_array())
+    return DriveCapacityBytes(drive);
+  const uint64_t nsid = Number(disk, "nsid", 1);
+  for (const Json& ns : drive["namespaces"]) {
+    if (!ns.is_object() || Number(ns, "nsid") != nsid) continue;
+    const uint64_t dataSize = nvme::NvmeState::DataSize(drive, ns);
+    uint64_t bytes = 0;
+    if (__builtin_mul_overflow(Number(ns, "blocks"), dataSize, &bytes)) return 0;
+    return bytes;
+  }
+  return 0;  // the namespace is gone: the disk has no media
+}
+
+}  // namespace
+
 DiskInfo DiskOf(const Json& m, size_t node) {
   const Json& d = m["devices"][node];
   DiskInfo info;
@@ -217,7 +241,7 @@ DiskInfo DiskOf(const Json& m, size_t node) {
   info.number = d.value("diskNumber", int64_t{-1});
   const Json* drive = nullptr;
   if (d.contains("drive")) drive = FindDrive(m, d["drive"].get<std::string>());
-  info.sizeBytes = Number(d, "sizeBytes", drive ? DriveCapacityBytes(*drive) : 0);
+  info.sizeBytes = Number(d, "sizeBytes", drive ? DiskBytesOfDrive(*drive, d) : 0);
   info.sectorSize = static_cast<uint32_t>(Number(d, "sectorSize", drive ? Number(*drive, "sectorSize", 512) : 512));
   if (info.sectorSize == 0) info.sectorSize = 512;
   info.removable = d.value("removable", false);

@@ -407,3 +407,51 @@ TEST_F(StorageApiTest, DosDeviceNames) {
   EXPECT_EQ(std::string(drives, 28), std::string("C:\\\0D:\\\0F:\\\0G:\\\0H:\\\0I:\\\0R:\\\0", 28));
   EXPECT_EQ(GetLogicalDrives(), (1u << 2) | (1u << 3) | (1u << 5) | (1u << 6) | (1u << 7) | (1u << 8) | (1u << 17));
 }
+
+// A drive with several namespaces shows each as a disk of the namespace's own size (its blocks
+// in its LBA format), not of the whole drive; a drive that lists none is one disk over all of
+// it. The default machine's three-namespace drive (disks 3 to 5) on a 2 TB drive.
+TEST(StorageApiNamespaces, EachNamespaceDiskHasTheNamespacesSize) {
+  sim::Json m = sim::Json::parse(sim::Machine::DefaultDescription());
+  ASSERT_EQ(m["drives"]["nvme3"]["namespaces"].size(), 3u);
+  m["drives"]["nvme3"]["namespaces"][1]["blocks"] = 65536;
+  m["drives"]["nvme3"]["namespaces"][2]["format"] = 1;  // the controller's 4096-byte format
+  const uint64_t drive = m["drives"]["nvme3"]["capacityBytes"].get<uint64_t>();
+  testing_support::TestMachine machine(m.dump());
+  const struct {
+    int number;
+    const char* volume;  // one on the disk, or null
+    uint64_t bytes;
+  } cases[] = {
+      {3, "\\\\.\\F:", 32768ull * 512},
+      {4, "\\\\.\\G:", 65536ull * 512},
+      {5, nullptr, 32768ull * 4096},
+      {1, nullptr, m["drives"]["nvme0"]["capacityBytes"].get<uint64_t>()},  // lists no namespaces
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.number);
+    ASSERT_LT(c.bytes, drive);
+    // The machine's own model of the disk, which the volumes, simctl and diskpart use.
+    const uint64_t modelled = machine.machine().Read([&](const sim::Json& j) {
+      auto node = sim::Storage::DiskNodeByNumber(j, c.number);
+      return node ? sim::Storage::DiskOf(j, *node).sizeBytes : 0;
+    });
+    EXPECT_EQ(modelled, c.bytes);
+    if (c.volume) {
+      // A volume answers with the geometry of its disk.
+      Handle volume(c.volume, GENERIC_READ);
+      ASSERT_NE(volume.h, INVALID_HANDLE_VALUE);
+      DISK_GEOMETRY_EX g{};
+      ASSERT_EQ(Ioctl(volume.h, IOCTL_DISK_GET_DRIVE_GEOMETRY_EX, &g, sizeof g), 0u);
+      EXPECT_EQ(g.DiskSize.QuadPart, LONGLONG(c.bytes));
+    }
+    Handle disk("\\\\.\\PhysicalDrive" + std::to_string(c.number));
+    ASSERT_NE(disk.h, INVALID_HANDLE_VALUE);
+    GET_LENGTH_INFORMATION length{};
+    ASSERT_EQ(Ioctl(disk.h, IOCTL_DISK_GET_LENGTH_INFO, &length, sizeof length), 0u);
+    EXPECT_EQ(length.Length.QuadPart, LONGLONG(c.bytes));
+    DISK_GEOMETRY_EX g{};
+    ASSERT_EQ(Ioctl(disk.h, IOCTL_DISK_GET_DRIVE_GEOMETRY_EX, &g, sizeof g), 0u);
+    EXPECT_EQ(g.DiskSize.QuadPart, LONGLONG(c.bytes));
+  }
+}

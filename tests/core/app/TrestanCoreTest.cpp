@@ -309,17 +309,22 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
 // the item (which may be in the middle of a drive command) up to the shutdown limit, and a
 // shutdown that already gave up on the item does not wait a second time.
 TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
+  // Whether the core waited is told by the item: gone with the core when the core waited for
+  // it, still there when the core left it. The times only guard against a hang: an item the
+  // core must leave behind is released at kHangGuard, long after any limit below, so a core
+  // that waited for it anyway ends with the item gone and fails on that, not on a clock.
+  constexpr auto kHangGuard = 30s;
   struct Case {
     const char* what;
     std::chrono::milliseconds releaseAfter;  // when the item's work may end
-    bool shutDownFirst;
+    std::chrono::milliseconds limit;         // the core's limit when it ends
+    bool shutDownFirst;                      // a shutdown with a short limit gave up on the item first
     bool itemGoneWithTheCore;
-    std::chrono::milliseconds atLeast, below;  // how long the core's end takes
   };
   const Case cases[] = {
-      {"ends while the core waits", 200ms, false, true, 150ms, 3s},
-      {"runs past the limit", 5s, false, false, 250ms, 3s},
-      {"shutdown gave up already", 5s, true, false, 0ms, 3s},
+      {"ends while the core waits", 200ms, kHangGuard, false, true},
+      {"runs past the limit", kHangGuard, 300ms, false, false},
+      {"shutdown gave up already", kHangGuard, kHangGuard, true, false},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -332,12 +337,9 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
       while (!*release) QThread::msleep(1);
     })));
     ASSERT_TRUE(processEventsUntil([&] { return logged(log, "own runs") == 1; }));
-    if (k.shutDownFirst) {
-      EXPECT_FALSE(c.onShutDown());
-      // A second wait would now last until the item ends (5 s), far beyond the bound, so a
-      // slow run cannot pass for one that waited again nor the other way round.
-      c.setShutdownTimeLimit(10s);
-    }
+    if (k.shutDownFirst) EXPECT_FALSE(c.onShutDown());
+    // The limit the core's end is given; one that gave up already must not wait again.
+    c.setShutdownTimeLimit(k.limit);
     std::thread releaser([release, after = k.releaseAfter] {
       const auto until = std::chrono::steady_clock::now() + after;
       while (!*release && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
@@ -347,8 +349,9 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
     core.reset();
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(logged(log, "own destroyed"), k.itemGoneWithTheCore ? 1 : 0);
-    EXPECT_GE(took, k.atLeast);
-    EXPECT_LT(took, k.below);
+    // A core that leaves an item behind first waits out its limit (a wait ends no sooner).
+    if (!k.itemGoneWithTheCore && !k.shutDownFirst) EXPECT_GE(took, k.limit);
+    EXPECT_LT(took, kHangGuard);
     *release = true;
     releaser.join();
     EXPECT_TRUE(processEventsUntil([&] { return logged(log, "own destroyed") == 1; }));

@@ -366,6 +366,31 @@ TEST_F(InstallWindow, AnInstallerPastItsTimeLimitIsEndedAndTheUserToldSo) {
   EXPECT_TRUE(boxes.texts[0].contains("timeout period expired")) << boxes.texts[0].toStdString();
 }
 
+// The tools page closes while its installer still runs (the program is ending, or the page is
+// rebuilt): the install goes on to its own end without asking the closed page whether to stop
+// (the sanitizer sees any such call), and the core still sees the item end.
+TEST_F(InstallWindow, ClosingThePageWhileTheInstallerRunsLeavesTheInstallNothingOfThePage) {
+  WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3));
+  struct LimitAgain {
+    ~LimitAgain() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
+  } limitAgain;
+  InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
+  open();
+  Boxes boxes;  // none is expected: the page that would tell the outcome is gone
+  QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
+  QElapsedTimer t;
+  t.start();
+  while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
+  ASSERT_EQ(runs().size(), 1u);
+  ASSERT_GT(core->runningThreadCount(), 0);  // held in the middle, by the installer that hangs
+  pane.reset();
+  t.restart();
+  while (core->runningThreadCount() > 0 && t.elapsed() < 30000) QTest::qWait(10);
+  EXPECT_EQ(core->runningThreadCount(), 0);  // ended at its limit, not left waiting on the page
+  EXPECT_EQ(runs().size(), 1u);
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+}
+
 TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
   open();
   QStringList asked;
