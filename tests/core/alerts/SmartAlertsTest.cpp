@@ -276,12 +276,13 @@ TEST_F(SmartAlertsTest, PollRunsOnTheWorkerThreadAtTheCallersInterval) {
 
   // The caller's timer queues one poll per tick; here at a test interval.
   std::vector<QThread*> ranOn;
-  std::vector<qint64> at;
+  std::vector<qint64> at, ticks;
   QElapsedTimer clock;
   clock.start();
   QTimer timer;
   timer.setInterval(150);
   QObject::connect(&timer, &QTimer::timeout, [&] {
+    ticks.push_back(clock.elapsed());
     auto* item = new WorkItemPollSmartAll({Device(m_device)});
     QObject::connect(item, &WorkItemPollSmartAll::attributesUpdated, item,
                      [&] { ranOn.push_back(QThread::currentThread()); }, Qt::DirectConnection);
@@ -292,7 +293,12 @@ TEST_F(SmartAlertsTest, PollRunsOnTheWorkerThreadAtTheCallersInterval) {
   ASSERT_TRUE(processEventsUntil([&] { return at.size() >= 3; }));
   timer.stop();
   for (QThread* t : ranOn) EXPECT_EQ(t, worker);
-  EXPECT_GE(at[2] - at[0], 2 * 150 - 50);
+  // One poll per tick of the caller's timer, each after its tick: the poll keeps no pace of
+  // its own. (When its results arrive also depends on how long the drive took.)
+  ASSERT_GE(ticks.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) EXPECT_GE(at[i], ticks[i]) << "poll " << i;
+  EXPECT_GE(ticks[2] - ticks[0], 2 * 150 - 50);
+  EXPECT_LE(at.size(), ticks.size());
   EXPECT_EQ(SmartPollPolicy::intervalMs(true), 60000);
   EXPECT_EQ(SmartPollPolicy::intervalMs(false), 300000);
 }

@@ -89,11 +89,14 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
 
   // Every usable control of the window's current page is reached by Tab and has a name; a
   // control that takes no focus on purpose has a shortcut instead.
-  // The window's controls a keyboard user can reach now (shown and enabled).
+  // The window's controls a keyboard user can reach now (shown and enabled). The focus frame's
+  // own overlay, made and dropped as the focus moves, is no control.
   std::set<QWidget*> usableControls() {
     std::set<QWidget*> usable;
     for (QWidget* w : window_->findChildren<QWidget*>())
-      if (w->isVisible() && w->isEnabled() && !isInnerPart(w)) usable.insert(w);
+      if (w->isVisible() && w->isEnabled() && !isInnerPart(w) &&
+          !w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        usable.insert(w);
     return usable;
   }
 
@@ -107,8 +110,12 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       const std::set<QWidget*> before = usableControls();
       reached = tabWalk(form().comboBoxDriveSelect->isVisible() ? static_cast<QWidget*>(form().comboBoxDriveSelect)
                                                                 : form().pushButtonDetails);
-      if (usableControls() == before) break;
-      ASSERT_LT(walk, 20) << "the page keeps changing while it is walked";
+      const std::set<QWidget*> after = usableControls();
+      if (after == before) break;
+      std::string appeared;
+      for (QWidget* w : after)
+        if (!before.count(w)) appeared += " " + describe(w);
+      ASSERT_LT(walk, 20) << "the page keeps changing while it is walked; new:" << appeared;
     }
     const std::set<QWidget*> seen(reached.begin(), reached.end());
     for (QWidget* w : reached)

@@ -80,9 +80,9 @@ const CommandRow kCommandRows[] = {
      [](DevicePath* p) {
        uint64_t max = 0;
        AtaUtil::ReadNativeMaxAddressExt(p, max, SilentLog);
-       return AtaUtil::SetMaxAddressExt(p, 0x1FF000, SilentLog);
+       return AtaUtil::SetMaxAddressExt(p, 0x1DC000, SilentLog);  // below the 1953792 sectors of the drive
      },
-     "37000100f01f400000000000", "37000100f01f400000000000", "none", false, 0, {0, 0, 0}},
+     "37000100c01d400000000000", "37000100c01d400000000000", "none", false, 0, {0, 0, 0}},
 };
 
 class AtaUtilCommandTest : public testing::TestWithParam<std::tuple<CommandRow, Route>> {};

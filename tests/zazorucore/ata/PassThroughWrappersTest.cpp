@@ -92,7 +92,7 @@ void Status(const AtaTaskFile& t, uint8_t status, uint8_t error = 0) {
 void NativeMax48(const AtaTaskFile& t) {
   EXPECT_EQ(t.status, 0x50);
   EXPECT_EQ((std::vector<uint8_t>{t.lba0, t.lba1, t.lba2, t.lba3, t.lba4, t.lba5}),
-            (std::vector<uint8_t>{0xFF, 0xFF, 0x1F, 0, 0, 0}));
+            (std::vector<uint8_t>{0xFF, 0xCF, 0x1D, 0, 0, 0}));  // native max 1953791
 }
 
 struct AtaRow {
@@ -179,7 +179,7 @@ const AtaRow kSat16Rows[] = {
     {"AhciRegistersFromDescriptor", kAhci, ReadNativeMax, 0, 0, "270000000000000000000000", "sat16", NativeMax48},
     {"Sat16PortRegistersFromFixedSense", kSat16, ReadNativeMax, 0, 0, "270000000000000000000000", "sat16",
      [](const AtaTaskFile& t) {
-       EXPECT_EQ((std::vector<uint8_t>{t.lba0, t.lba1, t.lba2}), (std::vector<uint8_t>{0xFF, 0xFF, 0x1F}));
+       EXPECT_EQ((std::vector<uint8_t>{t.lba0, t.lba1, t.lba2}), (std::vector<uint8_t>{0xFF, 0xCF, 0x1D}));
      }},
     {"AhciAtaError", kAhci, SmartWithoutSignature, 0, -5, "b0da00000000000000000000", "sat16", nullptr},
 };
