@@ -59,6 +59,30 @@ bool isUsable(QWidget* w, QWidget* window) {
          !isInnerPart(w) && w->objectName() != QLatin1String("focusFrame");
 }
 
+// Notes whether any widget of a window was shown, hidden, enabled or disabled while it
+// watched (the focus frame's overlay, which follows the focus, aside).
+class ChangeWatch : public QObject {
+ public:
+  explicit ChangeWatch(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+  ~ChangeWatch() override { qApp->removeEventFilter(this); }
+  bool changed() const { return m_changed; }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    const QEvent::Type t = e->type();
+    if (t == QEvent::EnabledChange || t == QEvent::Show || t == QEvent::Hide) {
+      auto* w = qobject_cast<QWidget*>(o);
+      if (w && w != m_window && m_window->isAncestorOf(w) && !w->testAttribute(Qt::WA_TransparentForMouseEvents))
+        m_changed = true;
+    }
+    return false;
+  }
+
+ private:
+  QWidget* m_window;
+  bool m_changed = false;
+};
+
 class MainWindowKeyboard : public testing_support::MainWindowTest {
  protected:
   void SetUp() override {
@@ -105,13 +129,22 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
     // A page waits for answers of its own: the firmware page is disabled while the server
     // is asked, the window while a background task runs. A walk counts when the page ended
     // it as it began it; one that an answer changed half way is walked again.
+    // The controls then checked are those usable all through the walk that counted.
     std::vector<QWidget*> reached;
+    std::set<QWidget*> walked;
     for (int walk = 0;; ++walk) {
       const std::set<QWidget*> before = usableControls();
-      reached = tabWalk(form().comboBoxDriveSelect->isVisible() ? static_cast<QWidget*>(form().comboBoxDriveSelect)
-                                                                : form().pushButtonDetails);
+      bool changedDuringWalk = false;
+      {
+        ChangeWatch watch(window_.get());
+        reached = tabWalk(form().comboBoxDriveSelect->isVisible() ? static_cast<QWidget*>(form().comboBoxDriveSelect)
+                                                                  : form().pushButtonDetails);
+        QTest::qWait(200);  // an answer just due still lands before the walk is judged
+        changedDuringWalk = watch.changed();
+      }
       const std::set<QWidget*> after = usableControls();
-      if (after == before) break;
+      walked = after;
+      if (after == before && !changedDuringWalk) break;
       std::string appeared;
       for (QWidget* w : after)
         if (!before.count(w)) appeared += " " + describe(w);
@@ -126,7 +159,7 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
     for (QAbstractButton* button : window_->findChildren<QAbstractButton*>())
       if (isUsable(button, window_.get()) && !button->shortcut().isEmpty()) actionsWithShortcut.insert(button->text());
     for (QWidget* w : window_->findChildren<QWidget*>()) {
-      if (!isUsable(w, window_.get())) continue;
+      if (!isUsable(w, window_.get()) || !walked.count(w)) continue;
       // Of a row of exclusive buttons (the page buttons) Tab reaches the checked one, and the
       // arrow keys the others.
       auto* grouped = qobject_cast<QAbstractButton*>(w);
