@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "Journal.h"
+#include "TestWorkItem.h"
 #include "ata/AtaBasedStorageDevice.h"
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
@@ -167,4 +168,25 @@ int EraseFixture::resumes(const char* serial) {
   int n = 0;
   for (const sim::Json& e : journal(serial)) n += e.value("kind", "") == "power-cycle" && e.value("resume", false);
   return n;
+}
+
+void ErasedDriveAtStart::SetUp() {
+  EraseFixture::SetUp();
+  makeMakersDrive(kData);
+}
+
+void ErasedDriveAtStart::TearDown() {
+  core.reset();
+  EraseFixture::TearDown();
+}
+
+TrestanCore& ErasedDriveAtStart::startCore() {
+  core = std::make_unique<TrestanCore>(nullptr);
+  found = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::interruptedEraseFound);
+  scanned = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::initialScanFinished);
+  completed = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::taskComplete);
+  core->startup();
+  EXPECT_TRUE(processEventsUntil([&] { return scanned->count() == 1; }, std::chrono::seconds(60)))
+      << "no end of the initial scan";
+  return *core;
 }

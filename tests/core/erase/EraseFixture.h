@@ -2,6 +2,7 @@
 // The erase work items on a machine of small drives (tests/fixtures/machines/erase.json):
 // a data SATA drive, a frozen one, the system disk and an NVMe drive. Items run on the
 // test's thread; what they emit is recorded in order.
+#include <QSignalSpy>
 #include <QString>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Machine.h"
 #include "ProfileSandbox.h"
 #include "TestMachine.h"
+#include "TrestanCore.h"
 #include "app/ErrorCondition.h"
 #include "app/WorkItem.h"
 #include "device/MutableDevice.h"
@@ -62,4 +64,18 @@ class EraseFixture : public ProfileSandbox {
   static int resumes(const char* serial);
 
   std::unique_ptr<testing_support::TestMachine> m_machine;
+};
+
+// The maker's data drive of the erase machine and a core started on it, for the tests of
+// what the next start makes of an erase cut short.
+class ErasedDriveAtStart : public EraseFixture {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // A core started afresh on the machine, after the end of its initial scan; the spies
+  // record what it tells of interrupted erases, the scan's end and finished tasks.
+  qel::trestan::TrestanCore& startCore();
+
+  std::unique_ptr<qel::trestan::TrestanCore> core;
+  std::unique_ptr<QSignalSpy> found, scanned, completed;
 };

@@ -34,17 +34,8 @@ testing_support::ChildProcess* startProbe(std::unique_ptr<testing_support::Child
   return holder.get();
 }
 
-class FaultMatrix : public EraseFixture {
+class FaultMatrix : public ErasedDriveAtStart {
  protected:
-  void SetUp() override {
-    EraseFixture::SetUp();
-    makeMakersDrive(kData);
-  }
-  void TearDown() override {
-    core.reset();
-    EraseFixture::TearDown();
-  }
-  std::unique_ptr<TrestanCore> core;
 };
 
 // The secure erase killed while the drive works on each of its commands (the command never
@@ -79,18 +70,15 @@ TEST_F(FaultMatrix, ASecureEraseKilledAtEachCommand) {
     EXPECT_EQ(EraseRecords::entries(&error).size(), 1) << "the record is written before the drive is touched";
     EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 
-    core = std::make_unique<TrestanCore>(nullptr);
-    QSignalSpy found(core.get(), &TrestanCore::interruptedEraseFound);
-    QSignalSpy scanned(core.get(), &TrestanCore::initialScanFinished);
-    core->startup();
-    ASSERT_TRUE(processEventsUntil([&] { return scanned.count() == 1; }, 60s));
+    startCore();
+    ASSERT_EQ(scanned->count(), 1);
     // The start's check is done when it told of the drive or dropped its record.
-    ASSERT_TRUE(processEventsUntil([&] { return found.count() == 1 || EraseRecords::entries().isEmpty(); }, 60s));
-    EXPECT_EQ(found.count(), point.passwordLeft ? 1 : 0);
+    ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1 || EraseRecords::entries().isEmpty(); }, 60s));
+    EXPECT_EQ(found->count(), point.passwordLeft ? 1 : 0);
     EXPECT_EQ(EraseRecords::contains(kData), point.passwordLeft);
     if (point.passwordLeft) {
-      EXPECT_EQ(found.at(0).at(1).toBool(), security.value("locked", false));
-      const Device told = found.at(0).at(0).value<Device>();
+      EXPECT_EQ(found->at(0).at(1).toBool(), security.value("locked", false));
+      const Device told = found->at(0).at(0).value<Device>();
       SecurityInfo read;
       read.setFromWord(told->ataSecurityStatus());
       EXPECT_TRUE(read.isEnabled());

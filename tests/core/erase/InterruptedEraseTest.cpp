@@ -49,33 +49,13 @@ QStringList recordedSerials() {
   return serials;
 }
 
-class InterruptedErase : public EraseFixture {
+class InterruptedErase : public ErasedDriveAtStart {
  protected:
-  void SetUp() override {
-    EraseFixture::SetUp();
-    makeMakersDrive(kData);
-  }
-  void TearDown() override {
-    core.reset();
-    EraseFixture::TearDown();
-  }
-  TrestanCore& startCore() {
-    core = std::make_unique<TrestanCore>(nullptr);
-    found = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::interruptedEraseFound);
-    scanned = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::initialScanFinished);
-    completed = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::taskComplete);
-    core->startup();
-    EXPECT_TRUE(processEventsUntil([&] { return scanned->count() == 1; }, 60s)) << "no end of the initial scan";
-    return *core;
-  }
   static void powerCycle(const char* serial) {
     testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"),
                                          {"power-cycle", driveId(serial)});
     ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
   }
-
-  std::unique_ptr<TrestanCore> core;
-  std::unique_ptr<QSignalSpy> found, scanned, completed;
 };
 
 // The record while an erase runs and after each way it ends: none after a finished erase or
