@@ -4397,4 +4397,467 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
             <translation>Das Laufwerk ist entsperrt und hat das Passwort, das das Löschen festgelegt hatte, nicht mehr. Das Löschen wurde nicht abgeschlossen: Ein Teil der Daten des Laufwerks ist möglicherweise gelöscht.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::zazorucore</name>
+        <message>
+            <source>Success</source>
+            <translation>Erfolgreich</translation>
+        </message>
+        <message>
+            <source>I/O control request failed</source>
+            <translation>E/A-Steuerungsanforderung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>SCSI command/transport failed</source>
+            <translation>SCSI-Befehl oder -Übertragung fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Device is not supported</source>
+            <translation>Gerät wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Operation not supported by device</source>
+            <translation>Vorgang wird vom Gerät nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Device is not supported. Tool update required</source>
+            <translation>Gerät wird nicht unterstützt. Das Programm muss aktualisiert werden</translation>
+        </message>
+        <message>
+            <source>Firmware Invalid</source>
+            <translation>Ungültige Firmware</translation>
+        </message>
+        <message>
+            <source>Drive firmware too old</source>
+            <translation>Firmware des Laufwerks ist zu alt</translation>
+        </message>
+        <message>
+            <source>Could not connect to drive</source>
+            <translation>Keine Verbindung zum Laufwerk möglich</translation>
+        </message>
+        <message>
+            <source>Drive is locked</source>
+            <translation>Laufwerk ist gesperrt</translation>
+        </message>
+        <message>
+            <source>Drive is frozen</source>
+            <translation>Laufwerk ist eingefroren</translation>
+        </message>
+        <message>
+            <source>Drive does not support security feature set</source>
+            <translation>Laufwerk unterstützt den Sicherheitsfunktionssatz nicht</translation>
+        </message>
+        <message>
+            <source>Diag relock error</source>
+            <translation>Fehler beim erneuten Sperren nach der Diagnose</translation>
+        </message>
+        <message>
+            <source>SCT parse error</source>
+            <translation>Fehler beim Auswerten der SCT-Daten</translation>
+        </message>
+        <message>
+            <source>ATA command rejected by driver or operating system</source>
+            <translation>ATA-Befehl vom Treiber oder Betriebssystem abgelehnt</translation>
+        </message>
+        <message>
+            <source>ATA error</source>
+            <translation>ATA-Fehler</translation>
+        </message>
+        <message>
+            <source>Diagnostic test failed</source>
+            <translation>Diagnosetest fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Invalid device specified</source>
+            <translation>Ungültiges Gerät angegeben</translation>
+        </message>
+        <message>
+            <source>Failed to query path for device</source>
+            <translation>Pfad des Geräts konnte nicht abgefragt werden</translation>
+        </message>
+        <message>
+            <source>Unspecified operation failed</source>
+            <translation>Nicht näher bezeichneter Vorgang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Device search failed</source>
+            <translation>Gerätesuche fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Unrecognised argument</source>
+            <translation>Unbekanntes Argument</translation>
+        </message>
+        <message>
+            <source>drive attribute not available</source>
+            <translation>Laufwerksattribut nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>too much data for operation</source>
+            <translation>Zu viele Daten für den Vorgang</translation>
+        </message>
+        <message>
+            <source>invalid data size for operation</source>
+            <translation>Ungültige Datengröße für den Vorgang</translation>
+        </message>
+        <message>
+            <source>filesystem not supported</source>
+            <translation>Dateisystem wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Invalid LBA Format</source>
+            <translation>Ungültiges LBA-Format</translation>
+        </message>
+        <message>
+            <source>Unrecognised namespace ID</source>
+            <translation>Unbekannte Namespace-ID</translation>
+        </message>
+        <message>
+            <source>Command rejected by device</source>
+            <translation>Befehl vom Gerät abgelehnt</translation>
+        </message>
+        <message>
+            <source>Device is not using a supported driver</source>
+            <translation>Das Gerät verwendet keinen unterstützten Treiber</translation>
+        </message>
+        <message>
+            <source>TRIM disabled by Operating system</source>
+            <translation>TRIM ist vom Betriebssystem deaktiviert</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Registrierungsvorgang fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>SMART is disabled on device</source>
+            <translation>SMART ist auf dem Gerät deaktiviert</translation>
+        </message>
+        <message>
+            <source>Unsupported operation when part of RAID set</source>
+            <translation>Vorgang wird für ein Mitglied eines RAID-Verbunds nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Der Vorgang wird vom Betriebssystem nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>No filesystems mounted on device</source>
+            <translation>Auf dem Gerät sind keine Dateisysteme eingebunden</translation>
+        </message>
+        <message>
+            <source>Invalid function</source>
+            <translation>Ungültige Funktion</translation>
+        </message>
+        <message>
+            <source>Namespace not visible</source>
+            <translation>Namespace nicht sichtbar</translation>
+        </message>
+        <message>
+            <source>Namespace is detached</source>
+            <translation>Namespace ist getrennt</translation>
+        </message>
+        <message>
+            <source>Invalid authentication key</source>
+            <translation>Ungültiger Authentifizierungsschlüssel</translation>
+        </message>
+        <message>
+            <source>Invalid authentication state</source>
+            <translation>Ungültiger Authentifizierungsstatus</translation>
+        </message>
+        <message>
+            <source>Namespace is already attached</source>
+            <translation>Namespace ist bereits angehängt</translation>
+        </message>
+        <message>
+            <source>Insufficient privileges for operation</source>
+            <translation>Unzureichende Rechte für den Vorgang</translation>
+        </message>
+        <message>
+            <source>Operation not supported: drive in use</source>
+            <translation>Vorgang nicht möglich: Das Laufwerk wird verwendet</translation>
+        </message>
+        <message>
+            <source>No data available</source>
+            <translation>Keine Daten verfügbar</translation>
+        </message>
+        <message>
+            <source>unable to prettify Firmware revision</source>
+            <translation>Firmware-Revision konnte nicht lesbar aufbereitet werden</translation>
+        </message>
+        <message>
+            <source>Drive has exceeded password retries. A power cycle is required to reset count.</source>
+            <translation>Das Laufwerk hat die zulässige Anzahl an Passwortversuchen überschritten. Zum Zurücksetzen des Zählers muss es aus- und wieder eingeschaltet werden.</translation>
+        </message>
+        <message>
+            <source>Successful completion</source>
+            <translation>Erfolgreich abgeschlossen</translation>
+        </message>
+        <message>
+            <source>Invalid command opcode</source>
+            <translation>Ungültiger Befehls-Opcode</translation>
+        </message>
+        <message>
+            <source>Invalid field in command</source>
+            <translation>Ungültiges Feld im Befehl</translation>
+        </message>
+        <message>
+            <source>Command ID conflict</source>
+            <translation>Konflikt bei der Befehls-ID</translation>
+        </message>
+        <message>
+            <source>Data transfer error</source>
+            <translation>Datenübertragungsfehler</translation>
+        </message>
+        <message>
+            <source>Commands aborted due to power loss notification</source>
+            <translation>Befehle wegen Meldung eines Stromausfalls abgebrochen</translation>
+        </message>
+        <message>
+            <source>Internal device error</source>
+            <translation>Interner Gerätefehler</translation>
+        </message>
+        <message>
+            <source>Command abort requested</source>
+            <translation>Abbruch des Befehls angefordert</translation>
+        </message>
+        <message>
+            <source>Command aborted due to submission queue deletion</source>
+            <translation>Befehl wegen Löschung der Übermittlungswarteschlange abgebrochen</translation>
+        </message>
+        <message>
+            <source>Command aborted due to failed fused command</source>
+            <translation>Befehl wegen eines fehlgeschlagenen verknüpften Befehls abgebrochen</translation>
+        </message>
+        <message>
+            <source>Command aborted due to missing fused command</source>
+            <translation>Befehl wegen eines fehlenden verknüpften Befehls abgebrochen</translation>
+        </message>
+        <message>
+            <source>Invalid namespace or format</source>
+            <translation>Ungültiger Namespace oder ungültiges Format</translation>
+        </message>
+        <message>
+            <source>Command sequence error</source>
+            <translation>Fehler in der Befehlsfolge</translation>
+        </message>
+        <message>
+            <source>Invalid SGL segment descriptor</source>
+            <translation>Ungültiger SGL-Segmentdeskriptor</translation>
+        </message>
+        <message>
+            <source>Invalid number of SGL descriptors</source>
+            <translation>Ungültige Anzahl von SGL-Deskriptoren</translation>
+        </message>
+        <message>
+            <source>Data SGL length invalid</source>
+            <translation>Ungültige Länge der Daten-SGL</translation>
+        </message>
+        <message>
+            <source>Metadata SGL length invalid</source>
+            <translation>Ungültige Länge der Metadaten-SGL</translation>
+        </message>
+        <message>
+            <source>SGL descriptor type invalid</source>
+            <translation>Ungültiger SGL-Deskriptortyp</translation>
+        </message>
+        <message>
+            <source>Invalid use of controller memory buffer</source>
+            <translation>Ungültige Verwendung des Controller-Speicherpuffers</translation>
+        </message>
+        <message>
+            <source>PRP offset invalid</source>
+            <translation>Ungültiger PRP-Offset</translation>
+        </message>
+        <message>
+            <source>Atomic write unit exceeded</source>
+            <translation>Atomare Schreibeinheit überschritten</translation>
+        </message>
+        <message>
+            <source>LBA out of range</source>
+            <translation>LBA außerhalb des gültigen Bereichs</translation>
+        </message>
+        <message>
+            <source>Capacity exceeded</source>
+            <translation>Kapazität überschritten</translation>
+        </message>
+        <message>
+            <source>Namespace not ready</source>
+            <translation>Namespace nicht bereit</translation>
+        </message>
+        <message>
+            <source>Reservation conflict</source>
+            <translation>Reservierungskonflikt</translation>
+        </message>
+        <message>
+            <source>Format in progress</source>
+            <translation>Formatierung läuft</translation>
+        </message>
+        <message>
+            <source>Completion queue invalid</source>
+            <translation>Ungültige Abschlusswarteschlange</translation>
+        </message>
+        <message>
+            <source>Invalid queue identifier</source>
+            <translation>Ungültige Warteschlangen-ID</translation>
+        </message>
+        <message>
+            <source>Maximum queue size exceeded</source>
+            <translation>Maximale Warteschlangengröße überschritten</translation>
+        </message>
+        <message>
+            <source>Abort command limit exceeded</source>
+            <translation>Grenze für Abbruchbefehle überschritten</translation>
+        </message>
+        <message>
+            <source>Requested comamnd to abort not found</source>
+            <translation>Der abzubrechende Befehl wurde nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Asynchronous event request limit exceeded</source>
+            <translation>Grenze für asynchrone Ereignisanforderungen überschritten</translation>
+        </message>
+        <message>
+            <source>Invalid firmware slot</source>
+            <translation>Ungültiger Firmware-Slot</translation>
+        </message>
+        <message>
+            <source>Invalid firmware image</source>
+            <translation>Ungültiges Firmware-Image</translation>
+        </message>
+        <message>
+            <source>Invalid interrupt vector</source>
+            <translation>Ungültiger Interrupt-Vektor</translation>
+        </message>
+        <message>
+            <source>Invalid log page</source>
+            <translation>Ungültige Protokollseite</translation>
+        </message>
+        <message>
+            <source>Invalid format</source>
+            <translation>Ungültiges Format</translation>
+        </message>
+        <message>
+            <source>Firmware requires conventional reset</source>
+            <translation>Firmware erfordert ein herkömmliches Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Invalid queue deletion</source>
+            <translation>Ungültiges Löschen einer Warteschlange</translation>
+        </message>
+        <message>
+            <source>Feature ID not saveable</source>
+            <translation>Funktions-ID kann nicht gespeichert werden</translation>
+        </message>
+        <message>
+            <source>Feature not changeable</source>
+            <translation>Funktion kann nicht geändert werden</translation>
+        </message>
+        <message>
+            <source>Feature not namespace-specific</source>
+            <translation>Funktion ist nicht Namespace-spezifisch</translation>
+        </message>
+        <message>
+            <source>Firmware requires subsystem reset</source>
+            <translation>Firmware erfordert ein Zurücksetzen des Subsystems</translation>
+        </message>
+        <message>
+            <source>Firmware requires reset</source>
+            <translation>Firmware erfordert ein Zurücksetzen</translation>
+        </message>
+        <message>
+            <source>Firmware requires maximum time violation</source>
+            <translation>Firmware-Aktivierung würde die maximale Zeit überschreiten</translation>
+        </message>
+        <message>
+            <source>Firmware activation prohibited</source>
+            <translation>Firmware-Aktivierung nicht zulässig</translation>
+        </message>
+        <message>
+            <source>Overlapping range</source>
+            <translation>Überlappender Bereich</translation>
+        </message>
+        <message>
+            <source>Namespace insufficient capacity</source>
+            <translation>Unzureichende Kapazität für den Namespace</translation>
+        </message>
+        <message>
+            <source>Namespace identifier unavailable</source>
+            <translation>Namespace-ID nicht verfügbar</translation>
+        </message>
+        <message>
+            <source>Namespace already attached</source>
+            <translation>Namespace bereits angehängt</translation>
+        </message>
+        <message>
+            <source>Namespace is private</source>
+            <translation>Namespace ist privat</translation>
+        </message>
+        <message>
+            <source>Namespace not attached</source>
+            <translation>Namespace nicht angehängt</translation>
+        </message>
+        <message>
+            <source>Thin provisioning not supported</source>
+            <translation>Thin Provisioning wird nicht unterstützt</translation>
+        </message>
+        <message>
+            <source>Controller list invalid</source>
+            <translation>Ungültige Controllerliste</translation>
+        </message>
+        <message>
+            <source>Conflicting attributes</source>
+            <translation>Widersprüchliche Attribute</translation>
+        </message>
+        <message>
+            <source>Write fault</source>
+            <translation>Schreibfehler</translation>
+        </message>
+        <message>
+            <source>Unrecovered read error</source>
+            <translation>Nicht behebbarer Lesefehler</translation>
+        </message>
+        <message>
+            <source>End-to-end guard check error</source>
+            <translation>End-to-End-Fehler bei der Guard-Prüfung</translation>
+        </message>
+        <message>
+            <source>End-to-end application tag check error</source>
+            <translation>End-to-End-Fehler bei der Prüfung des Anwendungs-Tags</translation>
+        </message>
+        <message>
+            <source>End-to-end reference tag check error</source>
+            <translation>End-to-End-Fehler bei der Prüfung des Referenz-Tags</translation>
+        </message>
+        <message>
+            <source>Compare failure</source>
+            <translation>Vergleich fehlgeschlagen</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <translation>Zugriff verweigert</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Unbekannter Fehler</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (generic)</source>
+            <translation>Unbekannter NVMe-Statuscode (allgemein)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (command-specific)</source>
+            <translation>Unbekannter NVMe-Statuscode (befehlsspezifisch)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (media)</source>
+            <translation>Unbekannter NVMe-Statuscode (Medium)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (vendor-specific)</source>
+            <translation>Unbekannter NVMe-Statuscode (herstellerspezifisch)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code type</source>
+            <translation>Unbekannter NVMe-Statuscodetyp</translation>
+        </message>
+    </context>
 </TS>

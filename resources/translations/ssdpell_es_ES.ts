@@ -4397,4 +4397,467 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <translation>La unidad está desbloqueada y ya no tiene la contraseña que había establecido el borrado. El borrado no terminó: parte de los datos de la unidad puede estar borrada.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::zazorucore</name>
+        <message>
+            <source>Success</source>
+            <translation>Correcto</translation>
+        </message>
+        <message>
+            <source>I/O control request failed</source>
+            <translation>Error en la solicitud de control de E/S</translation>
+        </message>
+        <message>
+            <source>SCSI command/transport failed</source>
+            <translation>Error en el comando o el transporte SCSI</translation>
+        </message>
+        <message>
+            <source>Device is not supported</source>
+            <translation>Dispositivo no compatible</translation>
+        </message>
+        <message>
+            <source>Operation not supported by device</source>
+            <translation>El dispositivo no admite esta operación</translation>
+        </message>
+        <message>
+            <source>Device is not supported. Tool update required</source>
+            <translation>Dispositivo no compatible. Es necesario actualizar la herramienta</translation>
+        </message>
+        <message>
+            <source>Firmware Invalid</source>
+            <translation>Firmware no válido</translation>
+        </message>
+        <message>
+            <source>Drive firmware too old</source>
+            <translation>El firmware de la unidad es demasiado antiguo</translation>
+        </message>
+        <message>
+            <source>Could not connect to drive</source>
+            <translation>No se pudo conectar con la unidad</translation>
+        </message>
+        <message>
+            <source>Drive is locked</source>
+            <translation>La unidad está bloqueada</translation>
+        </message>
+        <message>
+            <source>Drive is frozen</source>
+            <translation>La unidad está congelada</translation>
+        </message>
+        <message>
+            <source>Drive does not support security feature set</source>
+            <translation>La unidad no admite el conjunto de funciones de seguridad</translation>
+        </message>
+        <message>
+            <source>Diag relock error</source>
+            <translation>Error al volver a bloquear tras el diagnóstico</translation>
+        </message>
+        <message>
+            <source>SCT parse error</source>
+            <translation>Error al analizar los datos SCT</translation>
+        </message>
+        <message>
+            <source>ATA command rejected by driver or operating system</source>
+            <translation>El controlador o el sistema operativo rechazó el comando ATA</translation>
+        </message>
+        <message>
+            <source>ATA error</source>
+            <translation>Error de ATA</translation>
+        </message>
+        <message>
+            <source>Diagnostic test failed</source>
+            <translation>Error en la prueba de diagnóstico</translation>
+        </message>
+        <message>
+            <source>Invalid device specified</source>
+            <translation>Se ha indicado un dispositivo no válido</translation>
+        </message>
+        <message>
+            <source>Failed to query path for device</source>
+            <translation>No se pudo consultar la ruta del dispositivo</translation>
+        </message>
+        <message>
+            <source>Unspecified operation failed</source>
+            <translation>Error en una operación no especificada</translation>
+        </message>
+        <message>
+            <source>Device search failed</source>
+            <translation>Error en la búsqueda de dispositivos</translation>
+        </message>
+        <message>
+            <source>Unrecognised argument</source>
+            <translation>Argumento no reconocido</translation>
+        </message>
+        <message>
+            <source>drive attribute not available</source>
+            <translation>Atributo de la unidad no disponible</translation>
+        </message>
+        <message>
+            <source>too much data for operation</source>
+            <translation>Demasiados datos para la operación</translation>
+        </message>
+        <message>
+            <source>invalid data size for operation</source>
+            <translation>Tamaño de datos no válido para la operación</translation>
+        </message>
+        <message>
+            <source>filesystem not supported</source>
+            <translation>Sistema de archivos no compatible</translation>
+        </message>
+        <message>
+            <source>Invalid LBA Format</source>
+            <translation>Formato LBA no válido</translation>
+        </message>
+        <message>
+            <source>Unrecognised namespace ID</source>
+            <translation>ID de espacio de nombres no reconocido</translation>
+        </message>
+        <message>
+            <source>Command rejected by device</source>
+            <translation>El dispositivo rechazó el comando</translation>
+        </message>
+        <message>
+            <source>Device is not using a supported driver</source>
+            <translation>El dispositivo no usa un controlador compatible</translation>
+        </message>
+        <message>
+            <source>TRIM disabled by Operating system</source>
+            <translation>TRIM desactivado por el sistema operativo</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Error en la operación del registro</translation>
+        </message>
+        <message>
+            <source>SMART is disabled on device</source>
+            <translation>SMART está desactivado en el dispositivo</translation>
+        </message>
+        <message>
+            <source>Unsupported operation when part of RAID set</source>
+            <translation>Operación no compatible cuando forma parte de un conjunto RAID</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>El sistema operativo no admite esta operación</translation>
+        </message>
+        <message>
+            <source>No filesystems mounted on device</source>
+            <translation>No hay sistemas de archivos montados en el dispositivo</translation>
+        </message>
+        <message>
+            <source>Invalid function</source>
+            <translation>Función no válida</translation>
+        </message>
+        <message>
+            <source>Namespace not visible</source>
+            <translation>Espacio de nombres no visible</translation>
+        </message>
+        <message>
+            <source>Namespace is detached</source>
+            <translation>El espacio de nombres está desconectado</translation>
+        </message>
+        <message>
+            <source>Invalid authentication key</source>
+            <translation>Clave de autenticación no válida</translation>
+        </message>
+        <message>
+            <source>Invalid authentication state</source>
+            <translation>Estado de autenticación no válido</translation>
+        </message>
+        <message>
+            <source>Namespace is already attached</source>
+            <translation>El espacio de nombres ya está conectado</translation>
+        </message>
+        <message>
+            <source>Insufficient privileges for operation</source>
+            <translation>Privilegios insuficientes para la operación</translation>
+        </message>
+        <message>
+            <source>Operation not supported: drive in use</source>
+            <translation>Operación no compatible: la unidad está en uso</translation>
+        </message>
+        <message>
+            <source>No data available</source>
+            <translation>No hay datos disponibles</translation>
+        </message>
+        <message>
+            <source>unable to prettify Firmware revision</source>
+            <translation>No se pudo dar formato a la revisión del firmware</translation>
+        </message>
+        <message>
+            <source>Drive has exceeded password retries. A power cycle is required to reset count.</source>
+            <translation>La unidad ha superado el número de intentos de contraseña. Apáguela y vuelva a encenderla para restablecer el contador.</translation>
+        </message>
+        <message>
+            <source>Successful completion</source>
+            <translation>Completado correctamente</translation>
+        </message>
+        <message>
+            <source>Invalid command opcode</source>
+            <translation>Código de operación de comando no válido</translation>
+        </message>
+        <message>
+            <source>Invalid field in command</source>
+            <translation>Campo no válido en el comando</translation>
+        </message>
+        <message>
+            <source>Command ID conflict</source>
+            <translation>Conflicto de ID de comando</translation>
+        </message>
+        <message>
+            <source>Data transfer error</source>
+            <translation>Error de transferencia de datos</translation>
+        </message>
+        <message>
+            <source>Commands aborted due to power loss notification</source>
+            <translation>Comandos cancelados por un aviso de pérdida de alimentación</translation>
+        </message>
+        <message>
+            <source>Internal device error</source>
+            <translation>Error interno del dispositivo</translation>
+        </message>
+        <message>
+            <source>Command abort requested</source>
+            <translation>Se solicitó cancelar el comando</translation>
+        </message>
+        <message>
+            <source>Command aborted due to submission queue deletion</source>
+            <translation>Comando cancelado por la eliminación de la cola de envío</translation>
+        </message>
+        <message>
+            <source>Command aborted due to failed fused command</source>
+            <translation>Comando cancelado por el error de un comando fusionado</translation>
+        </message>
+        <message>
+            <source>Command aborted due to missing fused command</source>
+            <translation>Comando cancelado por falta de un comando fusionado</translation>
+        </message>
+        <message>
+            <source>Invalid namespace or format</source>
+            <translation>Espacio de nombres o formato no válido</translation>
+        </message>
+        <message>
+            <source>Command sequence error</source>
+            <translation>Error de secuencia de comandos</translation>
+        </message>
+        <message>
+            <source>Invalid SGL segment descriptor</source>
+            <translation>Descriptor de segmento SGL no válido</translation>
+        </message>
+        <message>
+            <source>Invalid number of SGL descriptors</source>
+            <translation>Número de descriptores SGL no válido</translation>
+        </message>
+        <message>
+            <source>Data SGL length invalid</source>
+            <translation>Longitud de la SGL de datos no válida</translation>
+        </message>
+        <message>
+            <source>Metadata SGL length invalid</source>
+            <translation>Longitud de la SGL de metadatos no válida</translation>
+        </message>
+        <message>
+            <source>SGL descriptor type invalid</source>
+            <translation>Tipo de descriptor SGL no válido</translation>
+        </message>
+        <message>
+            <source>Invalid use of controller memory buffer</source>
+            <translation>Uso no válido del búfer de memoria del controlador</translation>
+        </message>
+        <message>
+            <source>PRP offset invalid</source>
+            <translation>Desplazamiento PRP no válido</translation>
+        </message>
+        <message>
+            <source>Atomic write unit exceeded</source>
+            <translation>Se superó la unidad de escritura atómica</translation>
+        </message>
+        <message>
+            <source>LBA out of range</source>
+            <translation>LBA fuera de rango</translation>
+        </message>
+        <message>
+            <source>Capacity exceeded</source>
+            <translation>Capacidad superada</translation>
+        </message>
+        <message>
+            <source>Namespace not ready</source>
+            <translation>Espacio de nombres no preparado</translation>
+        </message>
+        <message>
+            <source>Reservation conflict</source>
+            <translation>Conflicto de reserva</translation>
+        </message>
+        <message>
+            <source>Format in progress</source>
+            <translation>Formato en curso</translation>
+        </message>
+        <message>
+            <source>Completion queue invalid</source>
+            <translation>Cola de finalización no válida</translation>
+        </message>
+        <message>
+            <source>Invalid queue identifier</source>
+            <translation>Identificador de cola no válido</translation>
+        </message>
+        <message>
+            <source>Maximum queue size exceeded</source>
+            <translation>Se superó el tamaño máximo de cola</translation>
+        </message>
+        <message>
+            <source>Abort command limit exceeded</source>
+            <translation>Se superó el límite de comandos de cancelación</translation>
+        </message>
+        <message>
+            <source>Requested comamnd to abort not found</source>
+            <translation>No se encontró el comando que se pidió cancelar</translation>
+        </message>
+        <message>
+            <source>Asynchronous event request limit exceeded</source>
+            <translation>Se superó el límite de solicitudes de eventos asíncronos</translation>
+        </message>
+        <message>
+            <source>Invalid firmware slot</source>
+            <translation>Ranura de firmware no válida</translation>
+        </message>
+        <message>
+            <source>Invalid firmware image</source>
+            <translation>Imagen de firmware no válida</translation>
+        </message>
+        <message>
+            <source>Invalid interrupt vector</source>
+            <translation>Vector de interrupción no válido</translation>
+        </message>
+        <message>
+            <source>Invalid log page</source>
+            <translation>Página de registro no válida</translation>
+        </message>
+        <message>
+            <source>Invalid format</source>
+            <translation>Formato no válido</translation>
+        </message>
+        <message>
+            <source>Firmware requires conventional reset</source>
+            <translation>El firmware requiere un restablecimiento convencional</translation>
+        </message>
+        <message>
+            <source>Invalid queue deletion</source>
+            <translation>Eliminación de cola no válida</translation>
+        </message>
+        <message>
+            <source>Feature ID not saveable</source>
+            <translation>El ID de característica no se puede guardar</translation>
+        </message>
+        <message>
+            <source>Feature not changeable</source>
+            <translation>La característica no se puede cambiar</translation>
+        </message>
+        <message>
+            <source>Feature not namespace-specific</source>
+            <translation>La característica no es específica del espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Firmware requires subsystem reset</source>
+            <translation>El firmware requiere restablecer el subsistema</translation>
+        </message>
+        <message>
+            <source>Firmware requires reset</source>
+            <translation>El firmware requiere un restablecimiento</translation>
+        </message>
+        <message>
+            <source>Firmware requires maximum time violation</source>
+            <translation>La activación del firmware superaría el tiempo máximo</translation>
+        </message>
+        <message>
+            <source>Firmware activation prohibited</source>
+            <translation>Activación del firmware prohibida</translation>
+        </message>
+        <message>
+            <source>Overlapping range</source>
+            <translation>Rango superpuesto</translation>
+        </message>
+        <message>
+            <source>Namespace insufficient capacity</source>
+            <translation>Capacidad insuficiente para el espacio de nombres</translation>
+        </message>
+        <message>
+            <source>Namespace identifier unavailable</source>
+            <translation>Identificador de espacio de nombres no disponible</translation>
+        </message>
+        <message>
+            <source>Namespace already attached</source>
+            <translation>Espacio de nombres ya conectado</translation>
+        </message>
+        <message>
+            <source>Namespace is private</source>
+            <translation>El espacio de nombres es privado</translation>
+        </message>
+        <message>
+            <source>Namespace not attached</source>
+            <translation>Espacio de nombres no conectado</translation>
+        </message>
+        <message>
+            <source>Thin provisioning not supported</source>
+            <translation>No se admite el aprovisionamiento fino</translation>
+        </message>
+        <message>
+            <source>Controller list invalid</source>
+            <translation>Lista de controladores no válida</translation>
+        </message>
+        <message>
+            <source>Conflicting attributes</source>
+            <translation>Atributos en conflicto</translation>
+        </message>
+        <message>
+            <source>Write fault</source>
+            <translation>Error de escritura</translation>
+        </message>
+        <message>
+            <source>Unrecovered read error</source>
+            <translation>Error de lectura no recuperado</translation>
+        </message>
+        <message>
+            <source>End-to-end guard check error</source>
+            <translation>Error de extremo a extremo en la comprobación de protección</translation>
+        </message>
+        <message>
+            <source>End-to-end application tag check error</source>
+            <translation>Error de extremo a extremo en la comprobación de la etiqueta de aplicación</translation>
+        </message>
+        <message>
+            <source>End-to-end reference tag check error</source>
+            <translation>Error de extremo a extremo en la comprobación de la etiqueta de referencia</translation>
+        </message>
+        <message>
+            <source>Compare failure</source>
+            <translation>Error de comparación</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <translation>Acceso denegado</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Error desconocido</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (generic)</source>
+            <translation>Código de estado NVMe desconocido (genérico)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (command-specific)</source>
+            <translation>Código de estado NVMe desconocido (específico del comando)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (media)</source>
+            <translation>Código de estado NVMe desconocido (medio)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (vendor-specific)</source>
+            <translation>Código de estado NVMe desconocido (específico del fabricante)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code type</source>
+            <translation>Tipo de código de estado NVMe desconocido</translation>
+        </message>
+    </context>
 </TS>

@@ -4397,4 +4397,467 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
             <translation>Le disque est déverrouillé et ne porte plus le mot de passe défini par l'effacement. L'effacement ne s'est pas terminé : une partie des données du disque est peut-être effacée.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::zazorucore</name>
+        <message>
+            <source>Success</source>
+            <translation>Succès</translation>
+        </message>
+        <message>
+            <source>I/O control request failed</source>
+            <translation>Échec de la requête de contrôle d'E/S</translation>
+        </message>
+        <message>
+            <source>SCSI command/transport failed</source>
+            <translation>Échec de la commande ou du transport SCSI</translation>
+        </message>
+        <message>
+            <source>Device is not supported</source>
+            <translation>Périphérique non pris en charge</translation>
+        </message>
+        <message>
+            <source>Operation not supported by device</source>
+            <translation>Opération non prise en charge par le périphérique</translation>
+        </message>
+        <message>
+            <source>Device is not supported. Tool update required</source>
+            <translation>Périphérique non pris en charge. Une mise à jour de l'outil est nécessaire</translation>
+        </message>
+        <message>
+            <source>Firmware Invalid</source>
+            <translation>Firmware non valide</translation>
+        </message>
+        <message>
+            <source>Drive firmware too old</source>
+            <translation>Firmware du disque trop ancien</translation>
+        </message>
+        <message>
+            <source>Could not connect to drive</source>
+            <translation>Impossible de se connecter au disque</translation>
+        </message>
+        <message>
+            <source>Drive is locked</source>
+            <translation>Le disque est verrouillé</translation>
+        </message>
+        <message>
+            <source>Drive is frozen</source>
+            <translation>Le disque est gelé</translation>
+        </message>
+        <message>
+            <source>Drive does not support security feature set</source>
+            <translation>Le disque ne prend pas en charge le jeu de fonctions de sécurité</translation>
+        </message>
+        <message>
+            <source>Diag relock error</source>
+            <translation>Erreur de reverrouillage après le diagnostic</translation>
+        </message>
+        <message>
+            <source>SCT parse error</source>
+            <translation>Erreur d'analyse des données SCT</translation>
+        </message>
+        <message>
+            <source>ATA command rejected by driver or operating system</source>
+            <translation>Commande ATA refusée par le pilote ou le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>ATA error</source>
+            <translation>Erreur ATA</translation>
+        </message>
+        <message>
+            <source>Diagnostic test failed</source>
+            <translation>Échec du test de diagnostic</translation>
+        </message>
+        <message>
+            <source>Invalid device specified</source>
+            <translation>Périphérique spécifié non valide</translation>
+        </message>
+        <message>
+            <source>Failed to query path for device</source>
+            <translation>Impossible d'obtenir le chemin du périphérique</translation>
+        </message>
+        <message>
+            <source>Unspecified operation failed</source>
+            <translation>Échec d'une opération non spécifiée</translation>
+        </message>
+        <message>
+            <source>Device search failed</source>
+            <translation>Échec de la recherche de périphériques</translation>
+        </message>
+        <message>
+            <source>Unrecognised argument</source>
+            <translation>Argument non reconnu</translation>
+        </message>
+        <message>
+            <source>drive attribute not available</source>
+            <translation>Attribut du disque non disponible</translation>
+        </message>
+        <message>
+            <source>too much data for operation</source>
+            <translation>Trop de données pour l'opération</translation>
+        </message>
+        <message>
+            <source>invalid data size for operation</source>
+            <translation>Taille de données non valide pour l'opération</translation>
+        </message>
+        <message>
+            <source>filesystem not supported</source>
+            <translation>Système de fichiers non pris en charge</translation>
+        </message>
+        <message>
+            <source>Invalid LBA Format</source>
+            <translation>Format LBA non valide</translation>
+        </message>
+        <message>
+            <source>Unrecognised namespace ID</source>
+            <translation>ID d'espace de noms non reconnu</translation>
+        </message>
+        <message>
+            <source>Command rejected by device</source>
+            <translation>Commande refusée par le périphérique</translation>
+        </message>
+        <message>
+            <source>Device is not using a supported driver</source>
+            <translation>Le périphérique n'utilise pas de pilote pris en charge</translation>
+        </message>
+        <message>
+            <source>TRIM disabled by Operating system</source>
+            <translation>TRIM désactivé par le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Échec de l'opération sur le registre</translation>
+        </message>
+        <message>
+            <source>SMART is disabled on device</source>
+            <translation>SMART est désactivé sur le périphérique</translation>
+        </message>
+        <message>
+            <source>Unsupported operation when part of RAID set</source>
+            <translation>Opération non prise en charge pour un membre d'une grappe RAID</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Opération non prise en charge par le système d'exploitation</translation>
+        </message>
+        <message>
+            <source>No filesystems mounted on device</source>
+            <translation>Aucun système de fichiers monté sur le périphérique</translation>
+        </message>
+        <message>
+            <source>Invalid function</source>
+            <translation>Fonction non valide</translation>
+        </message>
+        <message>
+            <source>Namespace not visible</source>
+            <translation>Espace de noms non visible</translation>
+        </message>
+        <message>
+            <source>Namespace is detached</source>
+            <translation>L'espace de noms est détaché</translation>
+        </message>
+        <message>
+            <source>Invalid authentication key</source>
+            <translation>Clé d'authentification non valide</translation>
+        </message>
+        <message>
+            <source>Invalid authentication state</source>
+            <translation>État d'authentification non valide</translation>
+        </message>
+        <message>
+            <source>Namespace is already attached</source>
+            <translation>L'espace de noms est déjà attaché</translation>
+        </message>
+        <message>
+            <source>Insufficient privileges for operation</source>
+            <translation>Privilèges insuffisants pour l'opération</translation>
+        </message>
+        <message>
+            <source>Operation not supported: drive in use</source>
+            <translation>Opération non prise en charge : le disque est en cours d'utilisation</translation>
+        </message>
+        <message>
+            <source>No data available</source>
+            <translation>Aucune donnée disponible</translation>
+        </message>
+        <message>
+            <source>unable to prettify Firmware revision</source>
+            <translation>Impossible de mettre en forme la révision du firmware</translation>
+        </message>
+        <message>
+            <source>Drive has exceeded password retries. A power cycle is required to reset count.</source>
+            <translation>Le disque a dépassé le nombre de tentatives de mot de passe. Éteignez puis rallumez-le pour réinitialiser le compteur.</translation>
+        </message>
+        <message>
+            <source>Successful completion</source>
+            <translation>Terminé avec succès</translation>
+        </message>
+        <message>
+            <source>Invalid command opcode</source>
+            <translation>Code d'opération de commande non valide</translation>
+        </message>
+        <message>
+            <source>Invalid field in command</source>
+            <translation>Champ non valide dans la commande</translation>
+        </message>
+        <message>
+            <source>Command ID conflict</source>
+            <translation>Conflit d'ID de commande</translation>
+        </message>
+        <message>
+            <source>Data transfer error</source>
+            <translation>Erreur de transfert de données</translation>
+        </message>
+        <message>
+            <source>Commands aborted due to power loss notification</source>
+            <translation>Commandes abandonnées suite à une notification de perte d'alimentation</translation>
+        </message>
+        <message>
+            <source>Internal device error</source>
+            <translation>Erreur interne du périphérique</translation>
+        </message>
+        <message>
+            <source>Command abort requested</source>
+            <translation>Abandon de la commande demandé</translation>
+        </message>
+        <message>
+            <source>Command aborted due to submission queue deletion</source>
+            <translation>Commande abandonnée suite à la suppression de la file de soumission</translation>
+        </message>
+        <message>
+            <source>Command aborted due to failed fused command</source>
+            <translation>Commande abandonnée suite à l'échec d'une commande fusionnée</translation>
+        </message>
+        <message>
+            <source>Command aborted due to missing fused command</source>
+            <translation>Commande abandonnée suite à l'absence d'une commande fusionnée</translation>
+        </message>
+        <message>
+            <source>Invalid namespace or format</source>
+            <translation>Espace de noms ou format non valide</translation>
+        </message>
+        <message>
+            <source>Command sequence error</source>
+            <translation>Erreur de séquence de commandes</translation>
+        </message>
+        <message>
+            <source>Invalid SGL segment descriptor</source>
+            <translation>Descripteur de segment SGL non valide</translation>
+        </message>
+        <message>
+            <source>Invalid number of SGL descriptors</source>
+            <translation>Nombre de descripteurs SGL non valide</translation>
+        </message>
+        <message>
+            <source>Data SGL length invalid</source>
+            <translation>Longueur de la SGL de données non valide</translation>
+        </message>
+        <message>
+            <source>Metadata SGL length invalid</source>
+            <translation>Longueur de la SGL de métadonnées non valide</translation>
+        </message>
+        <message>
+            <source>SGL descriptor type invalid</source>
+            <translation>Type de descripteur SGL non valide</translation>
+        </message>
+        <message>
+            <source>Invalid use of controller memory buffer</source>
+            <translation>Utilisation non valide du tampon mémoire du contrôleur</translation>
+        </message>
+        <message>
+            <source>PRP offset invalid</source>
+            <translation>Décalage PRP non valide</translation>
+        </message>
+        <message>
+            <source>Atomic write unit exceeded</source>
+            <translation>Unité d'écriture atomique dépassée</translation>
+        </message>
+        <message>
+            <source>LBA out of range</source>
+            <translation>LBA hors plage</translation>
+        </message>
+        <message>
+            <source>Capacity exceeded</source>
+            <translation>Capacité dépassée</translation>
+        </message>
+        <message>
+            <source>Namespace not ready</source>
+            <translation>Espace de noms non prêt</translation>
+        </message>
+        <message>
+            <source>Reservation conflict</source>
+            <translation>Conflit de réservation</translation>
+        </message>
+        <message>
+            <source>Format in progress</source>
+            <translation>Formatage en cours</translation>
+        </message>
+        <message>
+            <source>Completion queue invalid</source>
+            <translation>File d'achèvement non valide</translation>
+        </message>
+        <message>
+            <source>Invalid queue identifier</source>
+            <translation>Identifiant de file non valide</translation>
+        </message>
+        <message>
+            <source>Maximum queue size exceeded</source>
+            <translation>Taille maximale de file dépassée</translation>
+        </message>
+        <message>
+            <source>Abort command limit exceeded</source>
+            <translation>Limite de commandes d'abandon dépassée</translation>
+        </message>
+        <message>
+            <source>Requested comamnd to abort not found</source>
+            <translation>Commande à abandonner introuvable</translation>
+        </message>
+        <message>
+            <source>Asynchronous event request limit exceeded</source>
+            <translation>Limite de requêtes d'événements asynchrones dépassée</translation>
+        </message>
+        <message>
+            <source>Invalid firmware slot</source>
+            <translation>Emplacement de firmware non valide</translation>
+        </message>
+        <message>
+            <source>Invalid firmware image</source>
+            <translation>Image du firmware non valide</translation>
+        </message>
+        <message>
+            <source>Invalid interrupt vector</source>
+            <translation>Vecteur d'interruption non valide</translation>
+        </message>
+        <message>
+            <source>Invalid log page</source>
+            <translation>Page de journal non valide</translation>
+        </message>
+        <message>
+            <source>Invalid format</source>
+            <translation>Format non valide</translation>
+        </message>
+        <message>
+            <source>Firmware requires conventional reset</source>
+            <translation>Le firmware nécessite une réinitialisation conventionnelle</translation>
+        </message>
+        <message>
+            <source>Invalid queue deletion</source>
+            <translation>Suppression de file non valide</translation>
+        </message>
+        <message>
+            <source>Feature ID not saveable</source>
+            <translation>ID de fonctionnalité non enregistrable</translation>
+        </message>
+        <message>
+            <source>Feature not changeable</source>
+            <translation>Fonctionnalité non modifiable</translation>
+        </message>
+        <message>
+            <source>Feature not namespace-specific</source>
+            <translation>Fonctionnalité non spécifique à un espace de noms</translation>
+        </message>
+        <message>
+            <source>Firmware requires subsystem reset</source>
+            <translation>Le firmware nécessite une réinitialisation du sous-système</translation>
+        </message>
+        <message>
+            <source>Firmware requires reset</source>
+            <translation>Le firmware nécessite une réinitialisation</translation>
+        </message>
+        <message>
+            <source>Firmware requires maximum time violation</source>
+            <translation>L'activation du firmware dépasserait la durée maximale</translation>
+        </message>
+        <message>
+            <source>Firmware activation prohibited</source>
+            <translation>Activation du firmware interdite</translation>
+        </message>
+        <message>
+            <source>Overlapping range</source>
+            <translation>Plages qui se chevauchent</translation>
+        </message>
+        <message>
+            <source>Namespace insufficient capacity</source>
+            <translation>Capacité insuffisante pour l'espace de noms</translation>
+        </message>
+        <message>
+            <source>Namespace identifier unavailable</source>
+            <translation>Identifiant d'espace de noms indisponible</translation>
+        </message>
+        <message>
+            <source>Namespace already attached</source>
+            <translation>Espace de noms déjà attaché</translation>
+        </message>
+        <message>
+            <source>Namespace is private</source>
+            <translation>L'espace de noms est privé</translation>
+        </message>
+        <message>
+            <source>Namespace not attached</source>
+            <translation>Espace de noms non attaché</translation>
+        </message>
+        <message>
+            <source>Thin provisioning not supported</source>
+            <translation>Provisionnement fin non pris en charge</translation>
+        </message>
+        <message>
+            <source>Controller list invalid</source>
+            <translation>Liste de contrôleurs non valide</translation>
+        </message>
+        <message>
+            <source>Conflicting attributes</source>
+            <translation>Attributs en conflit</translation>
+        </message>
+        <message>
+            <source>Write fault</source>
+            <translation>Erreur d'écriture</translation>
+        </message>
+        <message>
+            <source>Unrecovered read error</source>
+            <translation>Erreur de lecture non corrigée</translation>
+        </message>
+        <message>
+            <source>End-to-end guard check error</source>
+            <translation>Erreur de bout en bout lors de la vérification de garde</translation>
+        </message>
+        <message>
+            <source>End-to-end application tag check error</source>
+            <translation>Erreur de bout en bout lors de la vérification de l'étiquette d'application</translation>
+        </message>
+        <message>
+            <source>End-to-end reference tag check error</source>
+            <translation>Erreur de bout en bout lors de la vérification de l'étiquette de référence</translation>
+        </message>
+        <message>
+            <source>Compare failure</source>
+            <translation>Échec de la comparaison</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <translation>Accès refusé</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Erreur inconnue</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (generic)</source>
+            <translation>Code d'état NVMe inconnu (générique)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (command-specific)</source>
+            <translation>Code d'état NVMe inconnu (spécifique à la commande)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (media)</source>
+            <translation>Code d'état NVMe inconnu (support)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (vendor-specific)</source>
+            <translation>Code d'état NVMe inconnu (spécifique au fabricant)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code type</source>
+            <translation>Type de code d'état NVMe inconnu</translation>
+        </message>
+    </context>
 </TS>

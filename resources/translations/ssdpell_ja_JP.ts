@@ -4397,4 +4397,467 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>ドライブのロックが解除され、消去が設定したパスワードはなくなりました。消去は完了していません。ドライブのデータの一部が消去されている可能性があります。</translation>
         </message>
     </context>
+    <context>
+        <name>qel::zazorucore</name>
+        <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
+            <source>I/O control request failed</source>
+            <translation>I/O 制御要求に失敗しました</translation>
+        </message>
+        <message>
+            <source>SCSI command/transport failed</source>
+            <translation>SCSI コマンドまたは転送に失敗しました</translation>
+        </message>
+        <message>
+            <source>Device is not supported</source>
+            <translation>デバイスはサポートされていません</translation>
+        </message>
+        <message>
+            <source>Operation not supported by device</source>
+            <translation>この操作はデバイスでサポートされていません</translation>
+        </message>
+        <message>
+            <source>Device is not supported. Tool update required</source>
+            <translation>デバイスはサポートされていません。ツールの更新が必要です</translation>
+        </message>
+        <message>
+            <source>Firmware Invalid</source>
+            <translation>ファームウェアが無効です</translation>
+        </message>
+        <message>
+            <source>Drive firmware too old</source>
+            <translation>ドライブのファームウェアが古すぎます</translation>
+        </message>
+        <message>
+            <source>Could not connect to drive</source>
+            <translation>ドライブに接続できませんでした</translation>
+        </message>
+        <message>
+            <source>Drive is locked</source>
+            <translation>ドライブはロックされています</translation>
+        </message>
+        <message>
+            <source>Drive is frozen</source>
+            <translation>ドライブはフリーズしています</translation>
+        </message>
+        <message>
+            <source>Drive does not support security feature set</source>
+            <translation>ドライブはセキュリティ機能セットをサポートしていません</translation>
+        </message>
+        <message>
+            <source>Diag relock error</source>
+            <translation>診断後の再ロックでエラーが発生しました</translation>
+        </message>
+        <message>
+            <source>SCT parse error</source>
+            <translation>SCT データの解析エラー</translation>
+        </message>
+        <message>
+            <source>ATA command rejected by driver or operating system</source>
+            <translation>ATA コマンドがドライバーまたはオペレーティング システムによって拒否されました</translation>
+        </message>
+        <message>
+            <source>ATA error</source>
+            <translation>ATA エラー</translation>
+        </message>
+        <message>
+            <source>Diagnostic test failed</source>
+            <translation>診断テストに失敗しました</translation>
+        </message>
+        <message>
+            <source>Invalid device specified</source>
+            <translation>無効なデバイスが指定されました</translation>
+        </message>
+        <message>
+            <source>Failed to query path for device</source>
+            <translation>デバイスのパスを取得できませんでした</translation>
+        </message>
+        <message>
+            <source>Unspecified operation failed</source>
+            <translation>詳細不明の操作に失敗しました</translation>
+        </message>
+        <message>
+            <source>Device search failed</source>
+            <translation>デバイスの検索に失敗しました</translation>
+        </message>
+        <message>
+            <source>Unrecognised argument</source>
+            <translation>認識できない引数です</translation>
+        </message>
+        <message>
+            <source>drive attribute not available</source>
+            <translation>ドライブの属性を取得できません</translation>
+        </message>
+        <message>
+            <source>too much data for operation</source>
+            <translation>操作に対してデータが多すぎます</translation>
+        </message>
+        <message>
+            <source>invalid data size for operation</source>
+            <translation>操作に対するデータ サイズが無効です</translation>
+        </message>
+        <message>
+            <source>filesystem not supported</source>
+            <translation>ファイル システムはサポートされていません</translation>
+        </message>
+        <message>
+            <source>Invalid LBA Format</source>
+            <translation>LBA フォーマットが無効です</translation>
+        </message>
+        <message>
+            <source>Unrecognised namespace ID</source>
+            <translation>認識できない名前空間 ID です</translation>
+        </message>
+        <message>
+            <source>Command rejected by device</source>
+            <translation>コマンドがデバイスによって拒否されました</translation>
+        </message>
+        <message>
+            <source>Device is not using a supported driver</source>
+            <translation>デバイスはサポートされているドライバーを使用していません</translation>
+        </message>
+        <message>
+            <source>TRIM disabled by Operating system</source>
+            <translation>TRIM はオペレーティング システムによって無効にされています</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>レジストリ操作に失敗しました</translation>
+        </message>
+        <message>
+            <source>SMART is disabled on device</source>
+            <translation>デバイスで SMART が無効になっています</translation>
+        </message>
+        <message>
+            <source>Unsupported operation when part of RAID set</source>
+            <translation>RAID セットに含まれている場合、この操作はサポートされていません</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>この操作はオペレーティング システムでサポートされていません</translation>
+        </message>
+        <message>
+            <source>No filesystems mounted on device</source>
+            <translation>デバイスにマウントされたファイル システムがありません</translation>
+        </message>
+        <message>
+            <source>Invalid function</source>
+            <translation>無効な機能です</translation>
+        </message>
+        <message>
+            <source>Namespace not visible</source>
+            <translation>名前空間が認識されていません</translation>
+        </message>
+        <message>
+            <source>Namespace is detached</source>
+            <translation>名前空間は切断されています</translation>
+        </message>
+        <message>
+            <source>Invalid authentication key</source>
+            <translation>認証キーが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid authentication state</source>
+            <translation>認証状態が無効です</translation>
+        </message>
+        <message>
+            <source>Namespace is already attached</source>
+            <translation>名前空間はすでに接続されています</translation>
+        </message>
+        <message>
+            <source>Insufficient privileges for operation</source>
+            <translation>この操作を実行する権限がありません</translation>
+        </message>
+        <message>
+            <source>Operation not supported: drive in use</source>
+            <translation>この操作はサポートされていません: ドライブは使用中です</translation>
+        </message>
+        <message>
+            <source>No data available</source>
+            <translation>利用できるデータがありません</translation>
+        </message>
+        <message>
+            <source>unable to prettify Firmware revision</source>
+            <translation>ファームウェア リビジョンを整形できませんでした</translation>
+        </message>
+        <message>
+            <source>Drive has exceeded password retries. A power cycle is required to reset count.</source>
+            <translation>ドライブのパスワード試行回数が上限を超えました。回数をリセットするには電源を入れ直す必要があります。</translation>
+        </message>
+        <message>
+            <source>Successful completion</source>
+            <translation>正常に完了しました</translation>
+        </message>
+        <message>
+            <source>Invalid command opcode</source>
+            <translation>コマンドのオペコードが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid field in command</source>
+            <translation>コマンドに無効なフィールドがあります</translation>
+        </message>
+        <message>
+            <source>Command ID conflict</source>
+            <translation>コマンド ID が競合しています</translation>
+        </message>
+        <message>
+            <source>Data transfer error</source>
+            <translation>データ転送エラー</translation>
+        </message>
+        <message>
+            <source>Commands aborted due to power loss notification</source>
+            <translation>電源喪失の通知によりコマンドが中止されました</translation>
+        </message>
+        <message>
+            <source>Internal device error</source>
+            <translation>デバイスの内部エラー</translation>
+        </message>
+        <message>
+            <source>Command abort requested</source>
+            <translation>コマンドの中止が要求されました</translation>
+        </message>
+        <message>
+            <source>Command aborted due to submission queue deletion</source>
+            <translation>サブミッション キューの削除によりコマンドが中止されました</translation>
+        </message>
+        <message>
+            <source>Command aborted due to failed fused command</source>
+            <translation>融合コマンドの失敗によりコマンドが中止されました</translation>
+        </message>
+        <message>
+            <source>Command aborted due to missing fused command</source>
+            <translation>融合コマンドがないためコマンドが中止されました</translation>
+        </message>
+        <message>
+            <source>Invalid namespace or format</source>
+            <translation>名前空間またはフォーマットが無効です</translation>
+        </message>
+        <message>
+            <source>Command sequence error</source>
+            <translation>コマンド シーケンス エラー</translation>
+        </message>
+        <message>
+            <source>Invalid SGL segment descriptor</source>
+            <translation>SGL セグメント記述子が無効です</translation>
+        </message>
+        <message>
+            <source>Invalid number of SGL descriptors</source>
+            <translation>SGL 記述子の数が無効です</translation>
+        </message>
+        <message>
+            <source>Data SGL length invalid</source>
+            <translation>データ SGL の長さが無効です</translation>
+        </message>
+        <message>
+            <source>Metadata SGL length invalid</source>
+            <translation>メタデータ SGL の長さが無効です</translation>
+        </message>
+        <message>
+            <source>SGL descriptor type invalid</source>
+            <translation>SGL 記述子の種類が無効です</translation>
+        </message>
+        <message>
+            <source>Invalid use of controller memory buffer</source>
+            <translation>コントローラー メモリ バッファーの使用が無効です</translation>
+        </message>
+        <message>
+            <source>PRP offset invalid</source>
+            <translation>PRP オフセットが無効です</translation>
+        </message>
+        <message>
+            <source>Atomic write unit exceeded</source>
+            <translation>アトミック書き込み単位を超えました</translation>
+        </message>
+        <message>
+            <source>LBA out of range</source>
+            <translation>LBA が範囲外です</translation>
+        </message>
+        <message>
+            <source>Capacity exceeded</source>
+            <translation>容量を超えました</translation>
+        </message>
+        <message>
+            <source>Namespace not ready</source>
+            <translation>名前空間の準備ができていません</translation>
+        </message>
+        <message>
+            <source>Reservation conflict</source>
+            <translation>予約が競合しています</translation>
+        </message>
+        <message>
+            <source>Format in progress</source>
+            <translation>フォーマット中です</translation>
+        </message>
+        <message>
+            <source>Completion queue invalid</source>
+            <translation>完了キューが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid queue identifier</source>
+            <translation>キュー識別子が無効です</translation>
+        </message>
+        <message>
+            <source>Maximum queue size exceeded</source>
+            <translation>キューの最大サイズを超えました</translation>
+        </message>
+        <message>
+            <source>Abort command limit exceeded</source>
+            <translation>中止コマンドの上限を超えました</translation>
+        </message>
+        <message>
+            <source>Requested comamnd to abort not found</source>
+            <translation>中止を要求されたコマンドが見つかりません</translation>
+        </message>
+        <message>
+            <source>Asynchronous event request limit exceeded</source>
+            <translation>非同期イベント要求の上限を超えました</translation>
+        </message>
+        <message>
+            <source>Invalid firmware slot</source>
+            <translation>ファームウェア スロットが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid firmware image</source>
+            <translation>ファームウェア イメージが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid interrupt vector</source>
+            <translation>割り込みベクターが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid log page</source>
+            <translation>ログ ページが無効です</translation>
+        </message>
+        <message>
+            <source>Invalid format</source>
+            <translation>フォーマットが無効です</translation>
+        </message>
+        <message>
+            <source>Firmware requires conventional reset</source>
+            <translation>ファームウェアには通常のリセットが必要です</translation>
+        </message>
+        <message>
+            <source>Invalid queue deletion</source>
+            <translation>キューの削除が無効です</translation>
+        </message>
+        <message>
+            <source>Feature ID not saveable</source>
+            <translation>機能 ID は保存できません</translation>
+        </message>
+        <message>
+            <source>Feature not changeable</source>
+            <translation>機能は変更できません</translation>
+        </message>
+        <message>
+            <source>Feature not namespace-specific</source>
+            <translation>機能は名前空間固有ではありません</translation>
+        </message>
+        <message>
+            <source>Firmware requires subsystem reset</source>
+            <translation>ファームウェアにはサブシステムのリセットが必要です</translation>
+        </message>
+        <message>
+            <source>Firmware requires reset</source>
+            <translation>ファームウェアにはリセットが必要です</translation>
+        </message>
+        <message>
+            <source>Firmware requires maximum time violation</source>
+            <translation>ファームウェアのアクティブ化が最大時間を超えます</translation>
+        </message>
+        <message>
+            <source>Firmware activation prohibited</source>
+            <translation>ファームウェアのアクティブ化は禁止されています</translation>
+        </message>
+        <message>
+            <source>Overlapping range</source>
+            <translation>範囲が重複しています</translation>
+        </message>
+        <message>
+            <source>Namespace insufficient capacity</source>
+            <translation>名前空間の容量が不足しています</translation>
+        </message>
+        <message>
+            <source>Namespace identifier unavailable</source>
+            <translation>名前空間識別子を使用できません</translation>
+        </message>
+        <message>
+            <source>Namespace already attached</source>
+            <translation>名前空間はすでに接続されています</translation>
+        </message>
+        <message>
+            <source>Namespace is private</source>
+            <translation>名前空間はプライベートです</translation>
+        </message>
+        <message>
+            <source>Namespace not attached</source>
+            <translation>名前空間は接続されていません</translation>
+        </message>
+        <message>
+            <source>Thin provisioning not supported</source>
+            <translation>シン プロビジョニングはサポートされていません</translation>
+        </message>
+        <message>
+            <source>Controller list invalid</source>
+            <translation>コントローラー リストが無効です</translation>
+        </message>
+        <message>
+            <source>Conflicting attributes</source>
+            <translation>属性が競合しています</translation>
+        </message>
+        <message>
+            <source>Write fault</source>
+            <translation>書き込みエラー</translation>
+        </message>
+        <message>
+            <source>Unrecovered read error</source>
+            <translation>回復できない読み取りエラー</translation>
+        </message>
+        <message>
+            <source>End-to-end guard check error</source>
+            <translation>エンドツーエンドのガード チェック エラー</translation>
+        </message>
+        <message>
+            <source>End-to-end application tag check error</source>
+            <translation>エンドツーエンドのアプリケーション タグ チェック エラー</translation>
+        </message>
+        <message>
+            <source>End-to-end reference tag check error</source>
+            <translation>エンドツーエンドの参照タグ チェック エラー</translation>
+        </message>
+        <message>
+            <source>Compare failure</source>
+            <translation>比較エラー</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <translation>アクセスが拒否されました</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>不明なエラー</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (generic)</source>
+            <translation>不明な NVMe ステータス コード (汎用)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (command-specific)</source>
+            <translation>不明な NVMe ステータス コード (コマンド固有)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (media)</source>
+            <translation>不明な NVMe ステータス コード (メディア)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (vendor-specific)</source>
+            <translation>不明な NVMe ステータス コード (ベンダー固有)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code type</source>
+            <translation>不明な NVMe ステータス コードの種類</translation>
+        </message>
+    </context>
 </TS>

@@ -4397,4 +4397,467 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>Накопитель разблокирован, пароля, установленного стиранием, на нём больше нет. Стирание не завершилось: часть данных накопителя может быть стёрта.</translation>
         </message>
     </context>
+    <context>
+        <name>qel::zazorucore</name>
+        <message>
+            <source>Success</source>
+            <translation>Успешно</translation>
+        </message>
+        <message>
+            <source>I/O control request failed</source>
+            <translation>Ошибка запроса управления вводом-выводом</translation>
+        </message>
+        <message>
+            <source>SCSI command/transport failed</source>
+            <translation>Сбой команды или передачи SCSI</translation>
+        </message>
+        <message>
+            <source>Device is not supported</source>
+            <translation>Устройство не поддерживается</translation>
+        </message>
+        <message>
+            <source>Operation not supported by device</source>
+            <translation>Операция не поддерживается устройством</translation>
+        </message>
+        <message>
+            <source>Device is not supported. Tool update required</source>
+            <translation>Устройство не поддерживается. Требуется обновление программы</translation>
+        </message>
+        <message>
+            <source>Firmware Invalid</source>
+            <translation>Недопустимая микропрограмма</translation>
+        </message>
+        <message>
+            <source>Drive firmware too old</source>
+            <translation>Микропрограмма накопителя слишком старая</translation>
+        </message>
+        <message>
+            <source>Could not connect to drive</source>
+            <translation>Не удалось подключиться к накопителю</translation>
+        </message>
+        <message>
+            <source>Drive is locked</source>
+            <translation>Накопитель заблокирован</translation>
+        </message>
+        <message>
+            <source>Drive is frozen</source>
+            <translation>Накопитель заморожен</translation>
+        </message>
+        <message>
+            <source>Drive does not support security feature set</source>
+            <translation>Накопитель не поддерживает набор функций безопасности</translation>
+        </message>
+        <message>
+            <source>Diag relock error</source>
+            <translation>Ошибка повторной блокировки после диагностики</translation>
+        </message>
+        <message>
+            <source>SCT parse error</source>
+            <translation>Ошибка разбора данных SCT</translation>
+        </message>
+        <message>
+            <source>ATA command rejected by driver or operating system</source>
+            <translation>Команда ATA отклонена драйвером или операционной системой</translation>
+        </message>
+        <message>
+            <source>ATA error</source>
+            <translation>Ошибка ATA</translation>
+        </message>
+        <message>
+            <source>Diagnostic test failed</source>
+            <translation>Диагностический тест не пройден</translation>
+        </message>
+        <message>
+            <source>Invalid device specified</source>
+            <translation>Указано недопустимое устройство</translation>
+        </message>
+        <message>
+            <source>Failed to query path for device</source>
+            <translation>Не удалось получить путь к устройству</translation>
+        </message>
+        <message>
+            <source>Unspecified operation failed</source>
+            <translation>Сбой неуказанной операции</translation>
+        </message>
+        <message>
+            <source>Device search failed</source>
+            <translation>Сбой поиска устройств</translation>
+        </message>
+        <message>
+            <source>Unrecognised argument</source>
+            <translation>Нераспознанный аргумент</translation>
+        </message>
+        <message>
+            <source>drive attribute not available</source>
+            <translation>Атрибут накопителя недоступен</translation>
+        </message>
+        <message>
+            <source>too much data for operation</source>
+            <translation>Слишком много данных для операции</translation>
+        </message>
+        <message>
+            <source>invalid data size for operation</source>
+            <translation>Недопустимый размер данных для операции</translation>
+        </message>
+        <message>
+            <source>filesystem not supported</source>
+            <translation>Файловая система не поддерживается</translation>
+        </message>
+        <message>
+            <source>Invalid LBA Format</source>
+            <translation>Недопустимый формат LBA</translation>
+        </message>
+        <message>
+            <source>Unrecognised namespace ID</source>
+            <translation>Нераспознанный идентификатор пространства имён</translation>
+        </message>
+        <message>
+            <source>Command rejected by device</source>
+            <translation>Команда отклонена устройством</translation>
+        </message>
+        <message>
+            <source>Device is not using a supported driver</source>
+            <translation>Устройство использует неподдерживаемый драйвер</translation>
+        </message>
+        <message>
+            <source>TRIM disabled by Operating system</source>
+            <translation>TRIM отключён операционной системой</translation>
+        </message>
+        <message>
+            <source>Registry operation failed</source>
+            <translation>Сбой операции с реестром</translation>
+        </message>
+        <message>
+            <source>SMART is disabled on device</source>
+            <translation>SMART отключён на устройстве</translation>
+        </message>
+        <message>
+            <source>Unsupported operation when part of RAID set</source>
+            <translation>Операция не поддерживается для участника RAID-массива</translation>
+        </message>
+        <message>
+            <source>Operation not supported by operating system</source>
+            <translation>Операция не поддерживается операционной системой</translation>
+        </message>
+        <message>
+            <source>No filesystems mounted on device</source>
+            <translation>На устройстве нет подключённых файловых систем</translation>
+        </message>
+        <message>
+            <source>Invalid function</source>
+            <translation>Недопустимая функция</translation>
+        </message>
+        <message>
+            <source>Namespace not visible</source>
+            <translation>Пространство имён не видно системе</translation>
+        </message>
+        <message>
+            <source>Namespace is detached</source>
+            <translation>Пространство имён отключено</translation>
+        </message>
+        <message>
+            <source>Invalid authentication key</source>
+            <translation>Недопустимый ключ аутентификации</translation>
+        </message>
+        <message>
+            <source>Invalid authentication state</source>
+            <translation>Недопустимое состояние аутентификации</translation>
+        </message>
+        <message>
+            <source>Namespace is already attached</source>
+            <translation>Пространство имён уже подключено</translation>
+        </message>
+        <message>
+            <source>Insufficient privileges for operation</source>
+            <translation>Недостаточно прав для операции</translation>
+        </message>
+        <message>
+            <source>Operation not supported: drive in use</source>
+            <translation>Операция не поддерживается: накопитель используется</translation>
+        </message>
+        <message>
+            <source>No data available</source>
+            <translation>Нет доступных данных</translation>
+        </message>
+        <message>
+            <source>unable to prettify Firmware revision</source>
+            <translation>Не удалось преобразовать версию микропрограммы в читаемый вид</translation>
+        </message>
+        <message>
+            <source>Drive has exceeded password retries. A power cycle is required to reset count.</source>
+            <translation>Превышено число попыток ввода пароля для накопителя. Чтобы сбросить счётчик, выключите и снова включите его.</translation>
+        </message>
+        <message>
+            <source>Successful completion</source>
+            <translation>Успешное завершение</translation>
+        </message>
+        <message>
+            <source>Invalid command opcode</source>
+            <translation>Недопустимый код операции команды</translation>
+        </message>
+        <message>
+            <source>Invalid field in command</source>
+            <translation>Недопустимое поле в команде</translation>
+        </message>
+        <message>
+            <source>Command ID conflict</source>
+            <translation>Конфликт идентификаторов команд</translation>
+        </message>
+        <message>
+            <source>Data transfer error</source>
+            <translation>Ошибка передачи данных</translation>
+        </message>
+        <message>
+            <source>Commands aborted due to power loss notification</source>
+            <translation>Команды прерваны из-за уведомления о потере питания</translation>
+        </message>
+        <message>
+            <source>Internal device error</source>
+            <translation>Внутренняя ошибка устройства</translation>
+        </message>
+        <message>
+            <source>Command abort requested</source>
+            <translation>Запрошено прерывание команды</translation>
+        </message>
+        <message>
+            <source>Command aborted due to submission queue deletion</source>
+            <translation>Команда прервана из-за удаления очереди отправки</translation>
+        </message>
+        <message>
+            <source>Command aborted due to failed fused command</source>
+            <translation>Команда прервана из-за сбоя связанной команды</translation>
+        </message>
+        <message>
+            <source>Command aborted due to missing fused command</source>
+            <translation>Команда прервана из-за отсутствия связанной команды</translation>
+        </message>
+        <message>
+            <source>Invalid namespace or format</source>
+            <translation>Недопустимое пространство имён или формат</translation>
+        </message>
+        <message>
+            <source>Command sequence error</source>
+            <translation>Ошибка последовательности команд</translation>
+        </message>
+        <message>
+            <source>Invalid SGL segment descriptor</source>
+            <translation>Недопустимый дескриптор сегмента SGL</translation>
+        </message>
+        <message>
+            <source>Invalid number of SGL descriptors</source>
+            <translation>Недопустимое число дескрипторов SGL</translation>
+        </message>
+        <message>
+            <source>Data SGL length invalid</source>
+            <translation>Недопустимая длина SGL данных</translation>
+        </message>
+        <message>
+            <source>Metadata SGL length invalid</source>
+            <translation>Недопустимая длина SGL метаданных</translation>
+        </message>
+        <message>
+            <source>SGL descriptor type invalid</source>
+            <translation>Недопустимый тип дескриптора SGL</translation>
+        </message>
+        <message>
+            <source>Invalid use of controller memory buffer</source>
+            <translation>Недопустимое использование буфера памяти контроллера</translation>
+        </message>
+        <message>
+            <source>PRP offset invalid</source>
+            <translation>Недопустимое смещение PRP</translation>
+        </message>
+        <message>
+            <source>Atomic write unit exceeded</source>
+            <translation>Превышен размер блока атомарной записи</translation>
+        </message>
+        <message>
+            <source>LBA out of range</source>
+            <translation>LBA вне допустимого диапазона</translation>
+        </message>
+        <message>
+            <source>Capacity exceeded</source>
+            <translation>Превышена ёмкость</translation>
+        </message>
+        <message>
+            <source>Namespace not ready</source>
+            <translation>Пространство имён не готово</translation>
+        </message>
+        <message>
+            <source>Reservation conflict</source>
+            <translation>Конфликт резервирования</translation>
+        </message>
+        <message>
+            <source>Format in progress</source>
+            <translation>Выполняется форматирование</translation>
+        </message>
+        <message>
+            <source>Completion queue invalid</source>
+            <translation>Недопустимая очередь завершения</translation>
+        </message>
+        <message>
+            <source>Invalid queue identifier</source>
+            <translation>Недопустимый идентификатор очереди</translation>
+        </message>
+        <message>
+            <source>Maximum queue size exceeded</source>
+            <translation>Превышен максимальный размер очереди</translation>
+        </message>
+        <message>
+            <source>Abort command limit exceeded</source>
+            <translation>Превышен лимит команд прерывания</translation>
+        </message>
+        <message>
+            <source>Requested comamnd to abort not found</source>
+            <translation>Команда, которую требовалось прервать, не найдена</translation>
+        </message>
+        <message>
+            <source>Asynchronous event request limit exceeded</source>
+            <translation>Превышен лимит запросов асинхронных событий</translation>
+        </message>
+        <message>
+            <source>Invalid firmware slot</source>
+            <translation>Недопустимый слот микропрограммы</translation>
+        </message>
+        <message>
+            <source>Invalid firmware image</source>
+            <translation>Недопустимый образ микропрограммы</translation>
+        </message>
+        <message>
+            <source>Invalid interrupt vector</source>
+            <translation>Недопустимый вектор прерывания</translation>
+        </message>
+        <message>
+            <source>Invalid log page</source>
+            <translation>Недопустимая страница журнала</translation>
+        </message>
+        <message>
+            <source>Invalid format</source>
+            <translation>Недопустимый формат</translation>
+        </message>
+        <message>
+            <source>Firmware requires conventional reset</source>
+            <translation>Для микропрограммы требуется обычный сброс</translation>
+        </message>
+        <message>
+            <source>Invalid queue deletion</source>
+            <translation>Недопустимое удаление очереди</translation>
+        </message>
+        <message>
+            <source>Feature ID not saveable</source>
+            <translation>Идентификатор функции нельзя сохранить</translation>
+        </message>
+        <message>
+            <source>Feature not changeable</source>
+            <translation>Функцию нельзя изменить</translation>
+        </message>
+        <message>
+            <source>Feature not namespace-specific</source>
+            <translation>Функция не относится к отдельному пространству имён</translation>
+        </message>
+        <message>
+            <source>Firmware requires subsystem reset</source>
+            <translation>Для микропрограммы требуется сброс подсистемы</translation>
+        </message>
+        <message>
+            <source>Firmware requires reset</source>
+            <translation>Для микропрограммы требуется сброс</translation>
+        </message>
+        <message>
+            <source>Firmware requires maximum time violation</source>
+            <translation>Активация микропрограммы превысит максимальное время</translation>
+        </message>
+        <message>
+            <source>Firmware activation prohibited</source>
+            <translation>Активация микропрограммы запрещена</translation>
+        </message>
+        <message>
+            <source>Overlapping range</source>
+            <translation>Перекрывающийся диапазон</translation>
+        </message>
+        <message>
+            <source>Namespace insufficient capacity</source>
+            <translation>Недостаточно ёмкости для пространства имён</translation>
+        </message>
+        <message>
+            <source>Namespace identifier unavailable</source>
+            <translation>Идентификатор пространства имён недоступен</translation>
+        </message>
+        <message>
+            <source>Namespace already attached</source>
+            <translation>Пространство имён уже подключено</translation>
+        </message>
+        <message>
+            <source>Namespace is private</source>
+            <translation>Пространство имён является частным</translation>
+        </message>
+        <message>
+            <source>Namespace not attached</source>
+            <translation>Пространство имён не подключено</translation>
+        </message>
+        <message>
+            <source>Thin provisioning not supported</source>
+            <translation>Тонкое выделение ресурсов не поддерживается</translation>
+        </message>
+        <message>
+            <source>Controller list invalid</source>
+            <translation>Недопустимый список контроллеров</translation>
+        </message>
+        <message>
+            <source>Conflicting attributes</source>
+            <translation>Конфликтующие атрибуты</translation>
+        </message>
+        <message>
+            <source>Write fault</source>
+            <translation>Ошибка записи</translation>
+        </message>
+        <message>
+            <source>Unrecovered read error</source>
+            <translation>Неисправимая ошибка чтения</translation>
+        </message>
+        <message>
+            <source>End-to-end guard check error</source>
+            <translation>Ошибка сквозной проверки защитного поля</translation>
+        </message>
+        <message>
+            <source>End-to-end application tag check error</source>
+            <translation>Ошибка сквозной проверки тега приложения</translation>
+        </message>
+        <message>
+            <source>End-to-end reference tag check error</source>
+            <translation>Ошибка сквозной проверки тега ссылки</translation>
+        </message>
+        <message>
+            <source>Compare failure</source>
+            <translation>Ошибка сравнения</translation>
+        </message>
+        <message>
+            <source>Access denied</source>
+            <translation>Доступ запрещён</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>Неизвестная ошибка</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (generic)</source>
+            <translation>Неизвестный код состояния NVMe (общий)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (command-specific)</source>
+            <translation>Неизвестный код состояния NVMe (для конкретной команды)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (media)</source>
+            <translation>Неизвестный код состояния NVMe (носитель)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code (vendor-specific)</source>
+            <translation>Неизвестный код состояния NVMe (зависит от производителя)</translation>
+        </message>
+        <message>
+            <source>Unknown NVMe status code type</source>
+            <translation>Неизвестный тип кода состояния NVMe</translation>
+        </message>
+    </context>
 </TS>

@@ -3,14 +3,18 @@
 #include <openssl/evp.h>
 
 #include <QFileDevice>
+#include <QSet>
 #include <QVariant>
 #include <QString>
 #include <cerrno>
+#include <climits>
 #include <functional>
 #include <memory>
 
 #include "ContextTranslator.h"
 #include "app/ErrorCategories.h"
+#include "app/CorelibStatusTexts.h"
+#include "common/Status.h"
 #include "app/ErrorCondition.h"
 #include "LibNet.h"
 #include "app/LibnetCategoryImpl.h"
@@ -187,3 +191,21 @@ TEST(LibnetCategory, TextsComeFromTheClientLibrary) {
   EXPECT_EQ(ErrorCondition(91, LibnetCategory()).message(), QString());
 }
 
+// The texts marked for translation are exactly those the library gives its statuses: every
+// library status (far beyond its table, and the lowest int) and every NVMe status type and
+// code (bits 0-10; the library reads no others).
+TEST(CorelibCategory, EveryTextOfTheLibraryIsMarkedForTranslation) {
+  QSet<QString> listed;
+  for (const char* text : corelibStatusTexts()) listed.insert(QString::fromUtf8(text));
+  EXPECT_EQ(size_t(listed.size()), corelibStatusTexts().size()) << "a text is listed twice";
+
+  QSet<QString> given;
+  testing::internal::CaptureStdout();  // the library prints each code without a text
+  given.insert(QString::fromUtf8(qel::zazorucore::StatusToString(INT_MIN)));
+  for (int code = -1024; code <= 0; ++code) given.insert(QString::fromUtf8(qel::zazorucore::StatusToString(code)));
+  testing::internal::GetCapturedStdout();
+  for (unsigned code = 0; code <= 0x7FF; ++code) given.insert(QString::fromUtf8(qel::zazorucore::NVMeStatusToString(code)));
+
+  for (const QString& text : given - listed) ADD_FAILURE() << "not in corelibStatusTexts(): " << text.toStdString();
+  for (const QString& text : listed - given) ADD_FAILURE() << "no status gives it: " << text.toStdString();
+}
