@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest/QTest>
 #include <deque>
 #include <filesystem>
@@ -17,6 +18,7 @@
 
 #include "Machine.h"
 #include "TestMachine.h"
+#include "app/ErrorCategories.h"
 #include "app/ErrorCondition.h"
 #include "ata/AtaBasedStorageDevice.h"
 #include "common/LogCallback.h"
@@ -495,6 +497,28 @@ TEST_F(FormatPage, TheSimpleEraseKeepsTheSectorSizeAndErasesTheNamespace) {
   const Device after = openDrive(kNvme);
   EXPECT_EQ(after->namespaces().value(0).currentLbaFormat, 2);
   EXPECT_EQ(after->namespaces().value(0).blockSize, 4096u);
+}
+
+// The drive refuses the format with an NVMe status of its own: the page gives the reason
+// the device library reads from it, in the user's language.
+TEST_F(FormatPage, AFormatTheDriveRefusesSaysWhyInTheUsersLanguage) {
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral(":/ssdpell_de_DE.qm")));
+  QCoreApplication::installTranslator(&german);
+  const Device nvme = openDrive(kNvme);
+  select(nvme);
+  // Command-specific status 0x0A, Invalid Format.
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["drives"]["nvme"]["faults"] = sim::Json::parse(R"([{"on": "nvme:0x80", "action": "status", "status": 266}])");
+  });
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  QTest::mouseClick(format.pushButtonFormat, Qt::LeftButton);
+  const bool finished = core.waitFinished(1);
+  QCoreApplication::removeTranslator(&german);
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(core.lastError, ErrorCondition(STATUS_INVALID_LBA_FORMAT, CorelibCategory())) << core.lastMessage.toStdString();
+  EXPECT_EQ(format.status->text().toStdString(), "Fehler: SSD-Löschung fehlgeschlagen - Ungültiges LBA-Format");
 }
 
 // A namespace that holds the system is refused, with the suspend tool as without it.

@@ -11,6 +11,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "app/CorelibStatusTexts.h"
 #include "support/GuiTest.h"
 
 namespace {
@@ -143,6 +144,20 @@ TEST_F(TranslationsTest, CompiledFilesCarryTheRefreshedTranslations) {
           << where(language, e);
     }
     EXPECT_GT(contextsChecked.size(), 10) << language;
+  }
+}
+
+// The device library's status texts come to the user inside error messages, looked up at
+// run time: each is in every compiled language, under the context its error category uses.
+TEST_F(TranslationsTest, EveryDeviceLibraryStatusTextIsTranslated) {
+  for (const char* language : kLanguages) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(":/ssdpell_%1.qm").arg(QLatin1String(language)))) << language;
+    for (const char* text : qel::trestan::corelibStatusTexts()) {
+      const QString translated = translator.translate("qel::zazorucore", text);
+      EXPECT_FALSE(translated.isEmpty()) << language << " \"" << text << "\"";
+      EXPECT_NE(translated, QString::fromUtf8(text)) << language << ": left in English";
+    }
   }
 }
 
