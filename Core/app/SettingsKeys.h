@@ -11,6 +11,9 @@ inline constexpr const char* kLogToConsole = "LogToConsole";
 inline constexpr const char* kLocaleName = "LocaleName";
 // The private folders of downloaded installers that are still to be removed.
 inline constexpr const char* kInstallerFolders = "InstallerFolders";
+// The drives (by their drive key) whose Opal password setup began and did not tell that it
+// ended: their locking cannot be told from the drive until it shows itself locked.
+inline constexpr const char* kUnfinishedPasswordSetups = "UnfinishedPasswordSetups";
 
 inline constexpr const char* kSystemEvents = "EnableSystemEventsSettings";
 inline constexpr const char* kAvailableUpdates = "EnableAvailableUpdatesSettings";

@@ -11,10 +11,13 @@
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QCryptographicHash>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/LogStream.h"
+#include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
+#include "device/DriveKey.h"
 #include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
@@ -142,6 +145,28 @@ bool NVMePasswordProtectionPane::offerLeftoverRecoveryFile(const QString& serial
   master.fill(QLatin1Char(' '));
   if (!QFile::remove(path)) LogStream(0) << "Failed to delete recovery file " << path << "\n";
   return true;
+}
+
+bool NVMePasswordProtectionPane::isSetupUnfinished(const Device& device) {
+  if (!device.data() || device->serialNumber().isEmpty()) return false;
+  return QSettings().value(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups)).toStringList().contains(
+      DriveKey::of(device));
+}
+
+void NVMePasswordProtectionPane::setSetupUnfinished(const Device& device, bool unfinished) {
+  if (!device.data() || device->serialNumber().isEmpty() || isSetupUnfinished(device) == unfinished) return;
+  QSettings store;
+  QStringList drives = store.value(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups)).toStringList();
+  const QString key = DriveKey::of(device);
+  if (unfinished)
+    drives.append(key);
+  else
+    drives.removeAll(key);
+  if (drives.isEmpty())
+    store.remove(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups));
+  else
+    store.setValue(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups), drives);
+  store.sync();
 }
 
 void NVMePasswordProtectionPane::hideAll() {
@@ -291,6 +316,7 @@ void NVMePasswordProtectionPane::refresh() {
     case 0:
     case 7:
       LogStream(3) << (securityInfo.state() == 0 ? "NVMeSecInfo_::NoSecurity\n" : "NVMeSecInfo_::NotSet\n");
+      setSetupUnfinished(m_device, false);
       if (masterRemovePopUp.isVisible() || progressPopUp.isVisible()) {
         masterRemovePopUp.showRemoved();
         dismiss(&progressPopUp);
@@ -300,10 +326,19 @@ void NVMePasswordProtectionPane::refresh() {
       return;
     case 1:
       LogStream(3) << "NVMeSecInfo_::SecuritySetLocked\n";
+      // Locked, the drive has shown that its range locks.
+      setSetupUnfinished(m_device, false);
       showLockedView();
       return;
     case 2:
       LogStream(3) << "NVMeSecInfo_::SecuritySetNotLocked\n";
+      // Locking is reported from the setup's first command on; whether the range locks
+      // at all only shows after a power cycle.
+      if (isSetupUnfinished(m_device)) {
+        LogStream(3) << "password setup of " << serial() << " did not finish\n";
+        showUnknownStateView();
+        return;
+      }
       showPasswordSetView();
       return;
     case 4:
@@ -482,6 +517,7 @@ void NVMePasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
           tr("Until the setup has finished, the master password is kept in %1, which only you can read. The file is "
              "deleted when the setup ends.")
               .arg(QDir::toNativeSeparators(recoveryFilePath)));
+    setSetupUnfinished(m_device, true);
     emit setNVMeNewPassword(m_device, userPassword, masterPassword);
     userPassword.clear();
     progressPopUp.exec();
@@ -505,6 +541,7 @@ void NVMePasswordProtectionPane::showMasterPassword() {
 }
 
 void NVMePasswordProtectionPane::setPasswordComplete() {
+  setSetupUnfinished(m_device, false);
   progressPopUp.setPasswordSucceeded();
   showMasterPassword();
   showPopUp(tr("New Password Set"), 7);
@@ -521,6 +558,7 @@ void NVMePasswordProtectionPane::setPasswordError() {
 
 // The setup was undone: the drive holds no password, and the master password is of no use.
 void NVMePasswordProtectionPane::setPasswordRecover() {
+  setSetupUnfinished(m_device, false);
   dismiss(&progressPopUp);
   deleteRecoveryFile();
   masterPassword.clear();
@@ -594,6 +632,7 @@ void NVMePasswordProtectionPane::removePasswordNeedsErase(QString text) {
 }
 
 void NVMePasswordProtectionPane::removePasswordComplete() {
+  setSetupUnfinished(m_device, false);
   pendingRemoval.clear();
   emit rescanDrives(1);
   progressPopUp.removePasswordSucceeded();

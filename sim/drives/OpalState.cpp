@@ -62,9 +62,10 @@ int OpalState::Authenticate(const char* authority, const std::string& pin) {
   return kNotAuthorized;
 }
 
-bool OpalState::LockingEnabled() const {
-  return LockingActive() && (opal_.value("readLockEnabled", false) || opal_.value("writeLockEnabled", false));
-}
+// The Locking feature's "locking enabled" bit tells that the Locking SP has been activated,
+// whether or not any range has its locks enabled: a drive owned and activated but whose
+// range never locks reads as enabled and unlocked.
+bool OpalState::LockingEnabled() const { return LockingActive(); }
 
 bool OpalState::Locked() const {
   return LockingActive() && ((opal_.value("readLockEnabled", false) && opal_.value("readLocked", false)) ||
@@ -80,10 +81,7 @@ int OpalState::TakeOwnership(const std::string& newSid) {
 
 int OpalState::InitialSetup(const std::string& pin) {
   if (int s = TakeOwnership(pin)) return s;
-  if (int s = ActivateLockingSp(pin)) return s;
-  opal_["readLocked"] = false;
-  opal_["writeLocked"] = false;
-  return kSuccess;
+  return ActivateLockingSp(pin);
 }
 
 namespace {
@@ -101,8 +99,14 @@ int OpalState::ActivateLockingSp(const std::string& sid) {
   if (int s = Authenticate("sid", sid)) return s;
   if (LockingActive()) return kFail;
   opal_["lockingSP"] = "active";
-  // On activation Admin1 takes the SID's PIN.
+  // On activation Admin1 takes the SID's PIN, and the global range comes as the Locking SP
+  // is preconfigured: open, its locks not enabled, locking again at each power cycle.
   opal_["admin1"] = Digest(sid);
+  opal_["readLockEnabled"] = false;
+  opal_["writeLockEnabled"] = false;
+  opal_["readLocked"] = false;
+  opal_["writeLocked"] = false;
+  opal_["lockOnReset"] = true;
   return kSuccess;
 }
 
@@ -111,7 +115,6 @@ int OpalState::EnableLockingRange(int range, const std::string& admin1) {
   if (int s = Authenticate("admin1", admin1)) return s;
   opal_["readLockEnabled"] = true;
   opal_["writeLockEnabled"] = true;
-  opal_["lockOnReset"] = true;
   return kSuccess;
 }
 
@@ -191,9 +194,11 @@ int OpalState::PsidRevert(const std::string& psid) {
 void OpalState::PowerCycle() {
   opal_["epoch"] = opal_.value("epoch", 0) + 1;
   opal_.erase("tries");
-  if (opal_.value("lockOnReset", false)) {
-    opal_["readLocked"] = opal_.value("readLockEnabled", false);
-    opal_["writeLocked"] = opal_.value("writeLockEnabled", false);
+  // A range that locks on reset is locked at power-on; whether that keeps the host out is
+  // up to its lock enables.
+  if (LockingActive() && opal_.value("lockOnReset", true)) {
+    opal_["readLocked"] = true;
+    opal_["writeLocked"] = true;
   }
   if (MbrEnabled()) opal_["mbrDone"] = false;
 }

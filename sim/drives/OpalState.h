@@ -1,7 +1,8 @@
 #pragma once
 // The TCG Opal state of an emulated drive, kept in its "opal" entry: the Admin SP's SID
 // (its PIN is the MSID until someone takes ownership), the Locking SP (inactive or active)
-// with Admin1, the global range's lock enables and lock state, the shadow MBR (enabled,
+// with Admin1, the global range's lock enables, lock state and LockOnReset (a power cycle,
+// as the Locking SP comes at its activation), the shadow MBR (enabled,
 // done), the PSID authority, a try counter per authority that locks it out until the next
 // power cycle, the data generation a revert erases, and the power-cycle epoch that
 // relocks the range. Every PIN is kept only as a digest. Methods answer with the TCG
@@ -46,6 +47,8 @@ class OpalState {
   int PsidRevert(const std::string& psid);
 
   bool LockingActive() const { return opal_.value("lockingSP", std::string("inactive")) == "active"; }
+  // What the Locking feature descriptor reports: LockingEnabled once the Locking SP is
+  // active; Locked while a range's enabled lock holds.
   bool LockingEnabled() const;
   bool Locked() const;
   bool MbrEnabled() const { return opal_.value("mbrEnabled", false); }

@@ -312,9 +312,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {kSetup, kAdmin, kRange, kLock, kLock, kLock, "--revertNoErase", "--revertTPer"}, true, 0,
                     "Failed to activate user password for device FB80000000000000004"},
         // The Locking SP could not be reverted: the TPer revert, which would erase the
-        // drive, is not run, and the drive keeps its part-made settings.
+        // drive, is not run, and the drive keeps its part-made settings: an active Locking
+        // SP, which the drive reports as locking enabled, though its range never locks.
         FailingStep{"ReverterKeepsTheData", {kRange, "--revertNoErase"},
-                    {kSetup, kAdmin, kRange, kRange, kRange, "--revertNoErase"}, false, 4,
+                    {kSetup, kAdmin, kRange, kRange, kRange, "--revertNoErase"}, false, 2,
                     "Failed to recover after Set Password failure"}),
     [](const testing::TestParamInfo<FailingStep>& info) { return std::string(info.param.name); });
 

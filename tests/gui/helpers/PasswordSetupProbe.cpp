@@ -5,8 +5,9 @@
 // drive and presses "Create Password". When the page's password pop-up is open it prints
 // "asking" and waits for a line on its standard input (the page writes its recovery file
 // only once the pop-up is answered); then it enters the password, and the page's request
-// runs the setup's work item: after each of its commands that succeeded the probe prints
-// "step N" and waits again. It prints "done" when the setup has ended, and waits once more.
+// runs the setup's work item: after each of its commands that succeeded (when the item
+// tells the page so) the probe prints "step N" and waits again. It prints "done" when the
+// setup has ended, and waits once more.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include <string>
 
 #include "app/ApplicationProperties.h"
+#include "app/GlobalSettings.h"
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   setProductProperties(application);
   setApplicationIdentity();
+  // The settings are the machine's, as the program keeps them.
+  if (!GlobalSettings::keepInMachine()) {
+    std::fprintf(stderr, "no machine for the settings\n");
+    return 2;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: password_setup_probe SERIAL PASSWORD\n");
     return 2;
@@ -78,11 +85,16 @@ int main(int argc, char** argv) {
   QObject::connect(&page, &NVMePasswordProtectionPane::setNVMeNewPassword,
                    [](Device device, QString user, QString master) {
                      auto* item = new WorkItemSetNVMePassword(MutableDevice(device), user, master);
-                     int texts = 0;
-                     // The first text tells the setup begins; each later one, a command done.
-                     QObject::connect(item, &WorkItemNVMePasswordHelper::textUpdate, [&texts](const QString&) {
-                       if (texts++ > 0) say("step " + std::to_string(texts - 1));
-                     });
+                     int texts = 0, steps = 0;
+                     // The first text tells the setup begins; each later one of the item's
+                     // own, a command done. The tool's output comes between them in pieces,
+                     // each beginning with a line end, or "." for a wait without output.
+                     QObject::connect(item, &WorkItemNVMePasswordHelper::textUpdate,
+                                      [&texts, &steps](const QString& text) {
+                                        const bool toolOutput =
+                                            text.startsWith(QLatin1Char('\n')) || text == QLatin1String(".");
+                                        if (texts++ > 0 && !toolOutput) say("step " + std::to_string(++steps));
+                                      });
                      item->run();
                      delete item;
                      say("done");

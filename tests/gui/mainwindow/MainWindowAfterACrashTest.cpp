@@ -5,16 +5,22 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <csignal>
 
 #include "ChildProcess.h"
+#include "DrivePower.h"
 #include "OpalState.h"
 #include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveOverviewPane.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/RemovePasswordPopUp.h"
 #include "support/DriveOnMachine.h"
+#include "widgets/PasswordBox.h"
+#include "widgets/PasswordPopUp.h"
 
 namespace qel::trestan {
 namespace {
@@ -84,12 +90,61 @@ TEST_F(MainWindowAfterACrash, ALeftOverRecoveryFileIsShownOnceThenRemoved) {
 
 constexpr const char* kPortableId = "nvme-usb";
 
+constexpr const char* kUserPassword = "Portable2024";
+
 class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
  protected:
   sim::Json opal() {
     return machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]["opal"]; });
   }
+  QPushButton* detailsButton(const char* name) {
+    return form().scrollAreaDriveDetailsWidget->findChild<QPushButton*>(QLatin1String(name));
+  }
+  // The portable drive's password page, opened as the user opens it: its card's details,
+  // then its Security button.
+  NVMePasswordProtectionPane* openPasswordPage() {
+    for (const auto& [key, card] : window_->drivePanes())
+      if (card->device()->serialNumber() == QLatin1String(kPortableSerial)) card->on_pushButtonDetails_clicked();
+    QPushButton* security = detailsButton("pushButtonNVMePassword");
+    if (!security || !security->isEnabled()) return nullptr;
+    security->click();
+    return form().scrollAreaDriveDetailsWidget->findChild<NVMePasswordProtectionPane*>(
+        QStringLiteral("widgetNvmePassword"));
+  }
+  // Leaves the password page and comes back to it: the page asks the drive again.
+  void showPasswordPageAgain() {
+    detailsButton("pushButtonSummary")->click();
+    detailsButton("pushButtonNVMePassword")->click();
+  }
 };
+
+// Power cycled, a drive whose range locks is locked: the page says so and offers the
+// unlock, and the user password unlocks it.
+void expectLockedThenUnlocked(NVMePasswordProtectionPane& page) {
+  EXPECT_TRUE(waitUntil([&] { return page.pageState() == NVMePasswordProtectionPane::Locked; }))
+      << "the page shows state " << page.pageState();
+  if (page.pageState() != NVMePasswordProtectionPane::Locked) return;
+  EXPECT_TRUE(page.form.lineEditEnterPassword->isVisible());
+  EXPECT_TRUE(page.form.pushButtonCreatePassword->isVisible());
+  EXPECT_EQ(page.form.pushButtonCreatePassword->text(), "Unlock device");
+  QStringList titles;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    // One pop-up shows each message in turn; OK closes the showing at once.
+    auto* popUp = qobject_cast<PasswordPopUp*>(QApplication::activeModalWidget());
+    if (!popUp) return;
+    titles << popUp->windowTitle();
+    popUp->findChild<QPushButton*>(QStringLiteral("pushButtonOK"))->click();
+  });
+  answerer.start(10);
+  QTest::keyClicks(page.form.lineEditEnterPassword, QLatin1String(kUserPassword));
+  EXPECT_TRUE(page.form.pushButtonCreatePassword->isEnabled());
+  page.form.pushButtonCreatePassword->click();
+  EXPECT_TRUE(waitUntil([&] { return titles.contains("Password Accepted"); })) << titles.join(", ").toStdString();
+  // The drive's state the unlock asks for.
+  EXPECT_TRUE(waitUntil([&] { return page.pageState() == NVMePasswordProtectionPane::PasswordSet; }))
+      << "the page shows state " << page.pageState();
+}
 
 // The setup killed before its recovery file is written and after each of its commands:
 // the next start shows the master password of every file the setup left (it is the drive's
@@ -98,12 +153,13 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
   const struct {
     const char* name;
     int commandsDone;  // -1: killed at the password pop-up, before the recovery file
+    bool locks;        // the drive's range locks at power-on
   } points[] = {
-      {"at the pop-up", -1},
-      {"after the initial setup", 1},
-      {"after the user password", 2},
-      {"after the locking range", 3},
-      {"after the activation", 4},
+      {"at the pop-up", -1, false},
+      {"after the initial setup", 1, false},
+      {"after the user password", 2, false},
+      {"after the locking range", 3, true},
+      {"after the activation", 4, true},
   };
   const QString recovery = NVMePasswordProtectionPane::recoveryFileFor(kPortableSerial);
   for (const auto& point : points) {
@@ -111,7 +167,7 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
     machine_.machine().Modify([](sim::Json& m) { m["drives"][kPortableId]["opal"] = sim::Json::object(); });
     {
       testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/gui/password_setup_probe"),
-                                          {kPortableSerial, "Portable#2024"});
+                                          {kPortableSerial, kUserPassword});
       // What it wrote to its error output, once it no longer runs.
       const auto errors = [&probe] {
         probe.Kill();
@@ -158,6 +214,29 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
       EXPECT_TRUE(shown.isEmpty());
     }
     answerer.stop();
+
+    // What the drive does at its next power-on, and what the page tells of it.
+    QSignalSpy answers(&window_->core(), &TrestanCore::updateNVMeSecurityData);
+    NVMePasswordProtectionPane* page = openPasswordPage();
+    ASSERT_NE(page, nullptr) << "no password page for the portable drive";
+    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
+    testing_support::settle();
+    // Until the drive shows at a power-on whether its range locks, the page cannot tell.
+    EXPECT_EQ(page->pageState(), point.commandsDone > 0 ? NVMePasswordProtectionPane::UnknownOrNoLocking
+                                                        : NVMePasswordProtectionPane::NoPassword);
+    ASSERT_TRUE(sim::PowerCycleDrive(machine_.machine(), kPortableId));
+    answers.clear();
+    showPasswordPageAgain();
+    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
+    EXPECT_EQ(point.locks, sim::OpalState::RefusesRead(machine_.machine().Read(
+                               [](const sim::Json& m) { return m["drives"][kPortableId]; })));
+    if (point.locks) {
+      expectLockedThenUnlocked(*page);
+    } else {
+      testing_support::settle();
+      EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
+      EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::Locked);
+    }
     window_.reset();
   }
 }

@@ -33,6 +33,7 @@
 
 #include "DrivePower.h"
 #include "Machine.h"
+#include "OpalState.h"
 #include "TestMachine.h"
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
@@ -922,6 +923,47 @@ TEST_F(NvmePage, AnUnwritableRecoveryFileDoesNotStopTheSetup) {
   ASSERT_TRUE(core.idle());
   EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
   QDir().rmdir(recovery);
+}
+
+// A setup whose undo failed too leaves the drive owned with its Locking SP active, which the
+// drive reports as locking enabled, while its range never locks: the page does not tell
+// the drive protected, neither then nor after a power cycle.
+TEST_F(NvmePage, ASetupLeftPartMadeIsNotToldAsProtection) {
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["drives"][kNvmeId]["faults"] = sim::Json::array(
+        {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", 3}},
+         {{"on", "sedutil:--revertNoErase"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
+  });
+  {
+    Modals modals;
+    modals.then(newPassword(kUser));
+    modals.then([](QWidget*) {});  // progress, closed below
+    modals.then([](QWidget* w) {
+      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr) << w->windowTitle().toStdString();
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+    });
+    modals.then([this](QWidget* w) {  // the setup failed; then the progress window is closed
+      Modals::click(w, "OK");
+      QTimer::singleShot(50, &nvme, [this] { QTest::mouseClick(nvme.progressPopUp.pushButtonClose, Qt::LeftButton); });
+    });
+    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::UnknownOrNoLocking);
+  EXPECT_FALSE(nvme.form.labelPasswordSplash->text().contains("SSD is password protected"));
+  EXPECT_TRUE(nvme.form.pushButtonRemovePwd->isVisible());
+
+  powerCycle(kNvmeId);
+  core.queryNvme(drive);
+  ASSERT_TRUE(core.idle());
+  EXPECT_FALSE(sim::OpalState::RefusesRead(
+      sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][kNvmeId]; })));
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::UnknownOrNoLocking);
+  EXPECT_FALSE(nvme.form.labelPasswordSplash->text().contains("SSD is password protected"));
 }
 
 // Enter in the password field acts as the main button in every view: with no password set
