@@ -86,7 +86,7 @@ TEST(CommandExecutor, EndsAProgramThatRunsPastItsTimeLimit) {
 // the pipe) does not hold the run beyond its own end: what it wrote is read, and the
 // grandchild's lifetime is not waited for.
 TEST(CommandExecutor, AProgramWhoseGrandchildHoldsItsOutputEndsTheRunAtItsOwnEnd) {
-  OsTestMachine tm(kMachine);
+  OsTestMachine tm(R"({"devices": [], "driveLetters": {"C": "C"}})");
   const std::filesystem::path folder = tm.folder() / "C" / "Windows" / "system32";
   std::filesystem::create_directories(folder);
   const std::filesystem::path pidFile = tm.folder() / "grandchild.pid";
