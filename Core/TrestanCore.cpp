@@ -150,15 +150,17 @@ TrestanCore::~TrestanCore() {
   // the shutdown's limit), then the device list, whose end stops the hotplug thread. An
   // item the queue had to leave running may still use the list: the list is then kept for
   // the rest of the process rather than freed under it.
-  // A shutdown that already gave up on them does not wait again.
-  const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
+  // The queue gets its whole limit even after a shutdown that gave up: the thread of a
+  // queue that has ended may still be on its way out, and a wait cut short would leave
+  // the device list behind for nothing.
   m_itemsStop->store(true);
-  m_workerThread->setEndLimit(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
+  m_workerThread->setEndLimit(m_shutdownLimit);
   const bool queueEnded = m_workerThread->finish();
   delete m_workerThread;
   // Items on threads of their own go on talking to drives: the core does not go before
   // they have ended, or whoever ends next (the process, or a test replacing the machine)
-  // frees what they use.
+  // frees what they use. A shutdown that already gave up on them does not wait again.
+  const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
   const int ownThreads = waitForItemThreads(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
   if (queueEnded)
     delete m_activeDeviceList;
