@@ -43,11 +43,11 @@ struct OwnedHandle {
 // this, the pipe's read end among it: a reader the run cannot wait for (a program the
 // child started still holds the pipe's other end) is left to end on its own with nothing
 // of the run's, when the last writer goes.
-struct PipeReader {
-  explicit PipeReader(HANDLE readEnd) : pipe(readEnd) {}
-  PipeReader(const PipeReader&) = delete;
-  PipeReader& operator=(const PipeReader&) = delete;
-  ~PipeReader() {
+struct OutputPipeReader {
+  explicit OutputPipeReader(HANDLE readEnd) : pipe(readEnd) {}
+  OutputPipeReader(const OutputPipeReader&) = delete;
+  OutputPipeReader& operator=(const OutputPipeReader&) = delete;
+  ~OutputPipeReader() {
     if (pipe && pipe != INVALID_HANDLE_VALUE) CloseHandle(pipe);
   }
   HANDLE pipe;
@@ -57,7 +57,7 @@ struct PipeReader {
   bool done = false;
 };
 
-void readToTheEnd(const std::shared_ptr<PipeReader>& reader) {
+void readOutputPipeToTheEnd(const std::shared_ptr<OutputPipeReader>& reader) {
   char buffer[4096];
   DWORD n = 0;
   while (ReadFile(reader->pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) {
@@ -71,8 +71,8 @@ void readToTheEnd(const std::shared_ptr<PipeReader>& reader) {
 
 // What the reader has by `deadline`; true when the pipe was read to its end (the thread is
 // joined), false when it is left reading.
-bool collect(std::thread& thread, PipeReader& reader, std::chrono::steady_clock::time_point deadline,
-             QByteArray& into) {
+bool collectOutputPipe(std::thread& thread, OutputPipeReader& reader,
+                       std::chrono::steady_clock::time_point deadline, QByteArray& into) {
   std::unique_lock<std::mutex> lock(reader.mutex);
   const bool done = reader.ended.wait_until(lock, deadline, [&] { return reader.done; });
   into = reader.data;
@@ -157,10 +157,10 @@ ErrorCondition CommandExecutor::execute() {
   }
   inWrite.reset();
 
-  auto outPipe = std::make_shared<PipeReader>(std::exchange(outRead.h, nullptr));
-  auto errPipe = std::make_shared<PipeReader>(std::exchange(errRead.h, nullptr));
-  std::thread outReader(readToTheEnd, outPipe);
-  std::thread errReader(readToTheEnd, errPipe);
+  auto outPipe = std::make_shared<OutputPipeReader>(std::exchange(outRead.h, nullptr));
+  auto errPipe = std::make_shared<OutputPipeReader>(std::exchange(errRead.h, nullptr));
+  std::thread outReader(readOutputPipeToTheEnd, outPipe);
+  std::thread errReader(readOutputPipeToTheEnd, errPipe);
   const auto limit = static_cast<DWORD>(std::min<long long>(timeLimit.count(), INFINITE - 1));
   bool timedOut = false;
   bool stopped = false;
@@ -192,8 +192,8 @@ ErrorCondition CommandExecutor::execute() {
   // The pipes end when the last program holding them does: a program the child started
   // and left running (with its output) would hold the run for as long as it lives.
   const auto deadline = std::chrono::steady_clock::now() + kOutputLimitAfterExit;
-  const bool outEnded = collect(outReader, *outPipe, deadline, standardOutput);
-  const bool errEnded = collect(errReader, *errPipe, deadline, standardError);
+  const bool outEnded = collectOutputPipe(outReader, *outPipe, deadline, standardOutput);
+  const bool errEnded = collectOutputPipe(errReader, *errPipe, deadline, standardError);
   if (!outEnded || !errEnded)
     LogStream(1) << program << " has ended, but its output is still held open (by a program it started); what comes "
                  << "after " << static_cast<long long>(kOutputLimitAfterExit.count()) << " ms is not read\n";
