@@ -146,17 +146,26 @@ TrestanCore::~TrestanCore() {
   BootTools::releaseProtectedDiskSource(this);
   m_shuttingDown = true;
   stopTimers();
-  // The queue first (it waits for the item it runs, which may use the device list), then
-  // the device list, whose end stops the hotplug thread.
-  m_workerThread->terminate();
+  // The queue first (it waits for the item it runs, which may use the device list, within
+  // the shutdown's limit), then the device list, whose end stops the hotplug thread. An
+  // item the queue had to leave running may still use the list: the list is then kept for
+  // the rest of the process rather than freed under it.
+  // The queue gets its whole limit even after a shutdown that gave up: the thread of a
+  // queue that has ended may still be on its way out, and a wait cut short would leave
+  // the device list behind for nothing.
+  m_itemsStop->store(true);
+  m_workerThread->setEndLimit(m_shutdownLimit);
+  const bool queueEnded = m_workerThread->finish();
   delete m_workerThread;
   // Items on threads of their own go on talking to drives: the core does not go before
   // they have ended, or whoever ends next (the process, or a test replacing the machine)
   // frees what they use. A shutdown that already gave up on them does not wait again.
-  m_itemsStop->store(true);
   const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
   const int ownThreads = waitForItemThreads(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
-  delete m_activeDeviceList;
+  if (queueEnded)
+    delete m_activeDeviceList;
+  else
+    LogStream(0) << "TrestanCore destroyed while its queue's work item still runs: the device list is kept\n";
   // The alert generator holds the alert store, which the core's members release before its
   // children go.
   delete m_alertGenerator;

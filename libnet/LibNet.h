@@ -75,6 +75,12 @@ enum {
   LIBNET_OPT_LIST_FOLDERS = 10,
   LIBNET_OPT_LIST_HIDDEN = 11,
   LIBNET_OPT_LANGUAGE = 12,
+  // The whole transfer's time limit: this many seconds, plus one second for every
+  // LIBNET_OPT_MIN_TRANSFER_RATE bytes of the file's size (of what has arrived while the size
+  // is unknown). A transfer past it ends with LIBNET_TOO_LONG, however steadily data trickles.
+  LIBNET_OPT_TRANSFER_TIME = 15,
+  // Bytes per second; see LIBNET_OPT_TRANSFER_TIME.
+  LIBNET_OPT_MIN_TRANSFER_RATE = 16,
 };
 
 // Result codes.
@@ -95,6 +101,8 @@ enum {
   LIBNET_ALREADY_INITIALISED = 92,
   LIBNET_NETWORK_ERROR = 93,
   LIBNET_NO_MEMORY = 94,
+  // The transfer ran past its whole time limit (LIBNET_OPT_TRANSFER_TIME).
+  LIBNET_TOO_LONG = 95,
 };
 
 // Package result codes.
@@ -109,7 +117,8 @@ enum {
 
 int LibNet_init(void);
 void LibNet_cleanup(void);
-// `value` is a text (const char*) for kinds 2, 3, 4, 5 and 12 and an int for the others.
+// `value` is a text (const char*) for kinds 2, 3, 4, 5 and 12 and an int for the others; kinds
+// 15 and 16 take only a positive value.
 int LibNet_setOption(LibNetLogCallback log, int kind, ...);
 const char* LibNet_strerror(int code);
 const char* LibNet_version(void);

@@ -70,6 +70,14 @@ extern "C" int LibNet_setOption(LibNetLogCallback log, int kind, ...) {
     case LIBNET_OPT_OPTION1: g_state->option1 = va_arg(arguments, int); break;
     case LIBNET_OPT_OPTION6: g_state->option6 = va_arg(arguments, int); break;
     case LIBNET_OPT_IDLE_TIMEOUT: g_state->idleTimeoutSeconds = va_arg(arguments, int); break;
+    case LIBNET_OPT_TRANSFER_TIME:
+    case LIBNET_OPT_MIN_TRANSFER_RATE: {
+      // A limit of nothing, or a rate of nothing (a division by zero), is refused.
+      const int value = va_arg(arguments, int);
+      if (value <= 0) result = LIBNET_BAD_ARGUMENT;
+      else (kind == LIBNET_OPT_TRANSFER_TIME ? g_state->transferTimeSeconds : g_state->minTransferRate) = value;
+      break;
+    }
     case LIBNET_OPT_LIST_ENTER_FOLDERS: g_state->listEnterFolders = va_arg(arguments, int); break;
     case LIBNET_OPT_LIST_FOLDERS: g_state->listFolders = va_arg(arguments, int); break;
     case LIBNET_OPT_LIST_HIDDEN: g_state->listHidden = va_arg(arguments, int); break;

@@ -14,6 +14,10 @@ struct LibNetState {
   char* language = nullptr;
   int option6 = 3000;
   int idleTimeoutSeconds = 15;
+  // The whole transfer's limit: two minutes, plus what the size needs at 4 KiB/s (a
+  // slow line's pace; a 20 MB installer gets almost an hour and a half).
+  int transferTimeSeconds = 120;
+  int minTransferRate = 4096;
   int listEnterFolders = 0;
   int listFolders = 0;
   int listHidden = 0;

@@ -27,6 +27,7 @@ constexpr CodeText kLibnetTexts[] = {
     {LIBNET_NETWORK_ERROR, QT_TRANSLATE_NOOP("qel::libnet", "Network connection error")},
     {LIBNET_TIMED_OUT, QT_TRANSLATE_NOOP("qel::libnet", "Connection timed out")},
     {LIBNET_CANCELLED, QT_TRANSLATE_NOOP("qel::libnet", "Download cancelled")},
+    {LIBNET_TOO_LONG, QT_TRANSLATE_NOOP("qel::libnet", "The download took too long")},
     {37, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
     {56, QT_TRANSLATE_NOOP("qel::libnet", "Invalid server response")},
     {67, QT_TRANSLATE_NOOP("qel::libnet", "Access Denied")},

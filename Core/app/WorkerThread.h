@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
+#include <chrono>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <semaphore>
 
@@ -14,11 +16,16 @@ class WorkItem;
 // own. enqueue and terminate are called on the GUI thread.
 //
 // Its owner deletes it (make it a child of the owner): deleting it ends the queue like
-// terminate and waits for the running item, so no pointer to it is ever left dangling.
+// terminate and waits for the running item, within the end limit. An item that has not
+// ended by then is left running: its thread and the queue's state are kept until the
+// item ends (for the rest of the process when it never does), and the queue thread no
+// longer touches this object, so no pointer to it is ever left dangling.
 class WorkerThread : public QObject {
   Q_OBJECT
 
  public:
+  static constexpr std::chrono::milliseconds kDefaultEndLimit{30000};
+
   explicit WorkerThread(QObject* parent = nullptr);
   ~WorkerThread() override;
 
@@ -32,6 +39,13 @@ class WorkerThread : public QObject {
   void terminate();
   // Blocks until the queue thread has ended (after terminate); true when it has.
   bool wait(unsigned long milliseconds);
+  // How long finish (and so deleting) waits for the running item.
+  void setEndLimit(std::chrono::milliseconds limit) { endLimit = limit; }
+  // Ends the queue like terminate and waits for the running item within the end limit:
+  // true when the queue thread has ended, false when the item was left running (logged).
+  // An owner that frees what its items use calls it before deleting the worker, and keeps
+  // those things when it says false. Later calls give the same answer.
+  bool finish();
 
  signals:
   void started();
@@ -42,15 +56,25 @@ class WorkerThread : public QObject {
   void main();
 
  private:
+  // What the queue thread shares with this object; it outlives an abandoned worker.
+  struct Queue {
+    std::mutex mutex;                        // guards entries, closing, running, abandoned, leaving
+    std::counting_semaphore<> semaphore{0};  // one release per queued entry
+    std::deque<WorkItem*> entries;           // a null entry means stop
+    bool closing = false;
+    bool running = false;
+    bool abandoned = false;  // the worker has gone: the thread must not touch it
+    bool leaving = false;    // the thread has left its loop and is saying so
+  };
+
   // Deletes what is queued, for a queue whose thread never ran.
   void discardQueued();
 
   QThread* thread;
-  std::mutex mutex;                   // guards queue, closing and running
-  std::counting_semaphore<> semaphore{0};  // one release per queued entry
-  std::deque<WorkItem*> queue;        // a null entry means stop
-  bool closing = false;
-  bool running = false;
+  std::shared_ptr<Queue> queue = std::make_shared<Queue>();
+  std::chrono::milliseconds endLimit = kDefaultEndLimit;
+  bool ended = false;
+  bool leftRunning = false;
 };
 
 }  // namespace qel::trestan

@@ -90,6 +90,10 @@ void WorkItemCreateMedia::doWork() {
       // The server stopped answering; the download gave up after its time limit.
       emit taskComplete(tr("Failed to create bootable media: the update server stopped answering"),
                         ErrorCondition(result, TrestanCategory()), QString());
+    else if (result != 0 && tools->downloadStatus() == LIBNET_TOO_LONG)
+      // Data kept coming, too slowly for the file's size: the download's whole limit ended it.
+      emit taskComplete(tr("Failed to create bootable media: the download took too long"),
+                        ErrorCondition(result, TrestanCategory()), QString());
     else if (result != 0)
       emit taskComplete(tr("Failed to create bootable media"), ErrorCondition(result, TrestanCategory()), QString());
     else if (stop.isAbortRequested())

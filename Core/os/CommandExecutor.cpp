@@ -1,8 +1,12 @@
 #include "os/CommandExecutor.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
@@ -35,10 +39,47 @@ struct OwnedHandle {
   }
 };
 
-void readAll(HANDLE pipe, QByteArray& into) {
+// One output pipe read to its end on a thread of its own. The reader holds a share of
+// this, the pipe's read end among it: a reader the run cannot wait for (a program the
+// child started still holds the pipe's other end) is left to end on its own with nothing
+// of the run's, when the last writer goes.
+struct OutputPipeReader {
+  explicit OutputPipeReader(HANDLE readEnd) : pipe(readEnd) {}
+  OutputPipeReader(const OutputPipeReader&) = delete;
+  OutputPipeReader& operator=(const OutputPipeReader&) = delete;
+  ~OutputPipeReader() {
+    if (pipe && pipe != INVALID_HANDLE_VALUE) CloseHandle(pipe);
+  }
+  HANDLE pipe;
+  std::mutex mutex;
+  std::condition_variable ended;
+  QByteArray data;  // guarded by mutex
+  bool done = false;
+};
+
+void readOutputPipeToTheEnd(const std::shared_ptr<OutputPipeReader>& reader) {
   char buffer[4096];
   DWORD n = 0;
-  while (ReadFile(pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) into.append(buffer, static_cast<qsizetype>(n));
+  while (ReadFile(reader->pipe, buffer, sizeof buffer, &n, nullptr) && n > 0) {
+    std::lock_guard<std::mutex> g(reader->mutex);
+    reader->data.append(buffer, static_cast<qsizetype>(n));
+  }
+  std::lock_guard<std::mutex> g(reader->mutex);
+  reader->done = true;
+  reader->ended.notify_all();
+}
+
+// What the reader has by `deadline`; true when the pipe was read to its end (the thread is
+// joined), false when it is left reading.
+bool collectOutputPipe(std::thread& thread, OutputPipeReader& reader,
+                       std::chrono::steady_clock::time_point deadline, QByteArray& into) {
+  std::unique_lock<std::mutex> lock(reader.mutex);
+  const bool done = reader.ended.wait_until(lock, deadline, [&] { return reader.done; });
+  into = reader.data;
+  lock.unlock();
+  if (done) thread.join();
+  else thread.detach();
+  return done;
 }
 
 QString quotedArgument(const QString& argument) {
@@ -116,8 +157,10 @@ ErrorCondition CommandExecutor::execute() {
   }
   inWrite.reset();
 
-  std::thread outReader(readAll, outRead.h, std::ref(standardOutput));
-  std::thread errReader(readAll, errRead.h, std::ref(standardError));
+  auto outPipe = std::make_shared<OutputPipeReader>(std::exchange(outRead.h, nullptr));
+  auto errPipe = std::make_shared<OutputPipeReader>(std::exchange(errRead.h, nullptr));
+  std::thread outReader(readOutputPipeToTheEnd, outPipe);
+  std::thread errReader(readOutputPipeToTheEnd, errPipe);
   const auto limit = static_cast<DWORD>(std::min<long long>(timeLimit.count(), INFINITE - 1));
   bool timedOut = false;
   bool stopped = false;
@@ -142,10 +185,18 @@ ErrorCondition CommandExecutor::execute() {
   }
   if (timedOut || stopped) {
     TerminateProcess(process.h, stopped ? kEndedOnRequest : ERROR_TIMEOUT);
-    WaitForSingleObject(process.h, INFINITE);
+    if (WaitForSingleObject(process.h, static_cast<DWORD>(kOutputLimitAfterExit.count())) == WAIT_TIMEOUT)
+      LogStream(0) << program << " was ended and has not gone within "
+                   << static_cast<long long>(kOutputLimitAfterExit.count()) << " ms\n";
   }
-  outReader.join();
-  errReader.join();
+  // The pipes end when the last program holding them does: a program the child started
+  // and left running (with its output) would hold the run for as long as it lives.
+  const auto deadline = std::chrono::steady_clock::now() + kOutputLimitAfterExit;
+  const bool outEnded = collectOutputPipe(outReader, *outPipe, deadline, standardOutput);
+  const bool errEnded = collectOutputPipe(errReader, *errPipe, deadline, standardError);
+  if (!outEnded || !errEnded)
+    LogStream(1) << program << " has ended, but its output is still held open (by a program it started); what comes "
+                 << "after " << static_cast<long long>(kOutputLimitAfterExit.count()) << " ms is not read\n";
   if (stopped) {
     LogStream(1) << program << " was ended on request before it finished\n";
     return ErrorCondition(kCancelledError, TrestanCategory());

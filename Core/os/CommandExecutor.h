@@ -22,6 +22,9 @@ class CommandExecutor : public QObject {
   static constexpr std::chrono::milliseconds kDefaultTimeLimit{120000};
   // A program that may take as long as it needs (an installer waiting for its user).
   static constexpr std::chrono::milliseconds kNoTimeLimit{0xFFFFFFFE};
+  // How long the output is read on after the program has ended: a program it started may
+  // hold its output open for as long as that one runs. What comes later is not read.
+  static constexpr std::chrono::milliseconds kOutputLimitAfterExit{2000};
 
   CommandExecutor(const QString& program, const QStringList& arguments, bool writeNewline,
                   std::chrono::milliseconds timeLimit = kDefaultTimeLimit);

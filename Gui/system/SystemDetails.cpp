@@ -39,7 +39,7 @@ void SystemDetails::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A request that never answered (its item lost, the core busy elsewhere) must not keep
   // the page empty for good: after the time limit a new showing asks again.
-  if (m_requestPending && m_requestAge.isValid() && m_requestAge.elapsed() < m_requestTimeLimitMs) return;
+  if (m_requestPending && !isRequestOverdue()) return;
   m_requestPending = true;
   m_requestAge.start();
   ui->treeWidget->clear();

@@ -29,6 +29,10 @@ class SystemDetails : public QWidget {
 
   void setRequestTimeLimit(int milliseconds) { m_requestTimeLimitMs = milliseconds; }
   bool isRequestPending() const { return m_requestPending; }
+  // A request still unanswered past the time limit: the next showing asks again.
+  bool isRequestOverdue() const {
+    return m_requestPending && m_requestAge.isValid() && m_requestAge.elapsed() >= m_requestTimeLimitMs;
+  }
 
  public slots:
   void receivePropertiesMap(QVariantMap propertiesMap, QVariantMap otherDevices);

@@ -18,6 +18,7 @@ ReplyCollector Download(LibNetLogCallback log, LibNetProgressCallback progress, 
   const LibNetState* state = State();
   const int seconds = state && state->idleTimeoutSeconds > 0 ? state->idleTimeoutSeconds : 15;
   downloader.setIdleTimeout(std::min(seconds, 24 * 3600) * 1000);
+  if (state) downloader.setTransferLimit(qint64{state->transferTimeSeconds} * 1000, state->minTransferRate);
   downloader.download(url, userAgent);
   return std::move(downloader.reply());
 }

@@ -49,6 +49,13 @@ void ReplyCollector::SetTimedOut() {
   final_ = true;
 }
 
+void ReplyCollector::SetTooLong() {
+  if (final_) return;
+  error_ = kTimeout;
+  tooLong_ = true;
+  final_ = true;
+}
+
 void ReplyCollector::SetCancelled() {
   if (final_) return;
   cancelled_ = true;
@@ -57,7 +64,10 @@ void ReplyCollector::SetCancelled() {
   body_.shrink_to_fit();
 }
 
-int ReplyCollector::result() const { return cancelled_ ? LIBNET_CANCELLED : ResultOfNetworkError(error_); }
+int ReplyCollector::result() const {
+  if (cancelled_) return LIBNET_CANCELLED;
+  return tooLong_ ? LIBNET_TOO_LONG : ResultOfNetworkError(error_);
+}
 
 char* ReplyCollector::TakeBuffer(int* length) {
   char* buffer = static_cast<char*>(std::calloc(body_.size() + 1, 1));

@@ -42,11 +42,14 @@ class ReplyCollector {
   // what the transfer ended with (the abort that follows reports a cancellation).
   void SetError(int networkError);
   void SetTimedOut();
+  // The transfer ran past its whole time limit: it ends with LIBNET_TOO_LONG.
+  void SetTooLong();
   // The caller stopped the transfer: the part received is dropped and the transfer ends
   // cancelled whatever the abort reports afterwards.
   void SetCancelled();
   bool cancelled() const { return cancelled_; }
-  // The result code of the transfer: LIBNET_CANCELLED, or that of the network error.
+  // The result code of the transfer: LIBNET_CANCELLED, LIBNET_TOO_LONG, or that of the
+  // network error.
   int result() const;
   int networkError() const { return error_; }
   bool overflowed() const { return overflowed_; }
@@ -66,6 +69,7 @@ class ReplyCollector {
   bool final_ = false;
   bool overflowed_ = false;
   bool cancelled_ = false;
+  bool tooLong_ = false;
 };
 
 }  // namespace qel::libnet

@@ -1,11 +1,13 @@
 #include "transport/qt_network_downloader.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
 #include <QSslConfiguration>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "transport/LocalServer.h"
@@ -31,6 +33,11 @@ bool qt_network_downloader::report(float percent) {
   log_(1, "download cancelled\n");
   collector_.SetCancelled();
   return true;
+}
+
+qint64 qt_network_downloader::transferLimitMs(qint64 bytes) const {
+  // A body is at most INT_MAX bytes: the product cannot overflow.
+  return transferBaseMs_ + std::max<qint64>(bytes, 0) * 1000 / minRate_;
 }
 
 void qt_network_downloader::progress(qlonglong ist, qlonglong max) {
@@ -101,12 +108,27 @@ void qt_network_downloader::run(const QUrl& url, const QByteArray& userAgent) {
     collector_.SetTimedOut();
     reply->abort();
   });
+  // The idle limit alone lets a server that trickles a byte now and then hold a transfer
+  // for ever: the whole transfer has a limit too, suited to the file's size.
+  QElapsedTimer age;
+  age.start();
+  const auto pastItsTime = [this, reply, &age] {
+    const qlonglong expected = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const qint64 size = expected > 0 ? expected : static_cast<qint64>(collector_.body().size());
+    const qint64 limit = transferLimitMs(size);
+    if (age.elapsed() <= limit) return false;
+    log_(0, "download took longer than its limit of %lld ms for %lld bytes\n", static_cast<long long>(limit),
+         static_cast<long long>(size));
+    collector_.SetTooLong();
+    return true;
+  };
   // A server that has gone quiet sends nothing to report with: the stop is asked for
   // meanwhile as well, so that it does not wait for the idle time-out.
   QTimer stopPoll;
   stopPoll.setInterval(kStopPollMs);
-  connect(&stopPoll, &QTimer::timeout, &loop, [this, reply] {
-    if (!reply->isFinished() && report(lastPercent_)) reply->abort();
+  connect(&stopPoll, &QTimer::timeout, &loop, [this, reply, &pastItsTime] {
+    if (reply->isFinished()) return;
+    if (report(lastPercent_) || pastItsTime()) reply->abort();
   });
   idle.start();
   stopPoll.start();

@@ -1,6 +1,7 @@
 #pragma once
 // One HTTPS GET on the calling thread: a private event loop runs until the reply has
-// finished, ended by an error, or gone quiet for longer than the idle time-out. A caller's
+// finished, ended by an error, gone quiet for longer than the idle time-out, or run past its
+// whole time limit (a base time plus what the file's size needs at a least rate). A caller's
 // stop is heard with every piece of data and, while none comes, every kStopPollMs.
 #include <QNetworkReply>
 #include <QObject>
@@ -21,6 +22,11 @@ class qt_network_downloader : public QObject {
 
   void setProxy(const qel::libnet::ProxySetting& proxy) { proxy_ = proxy; }
   void setIdleTimeout(int milliseconds) { idleTimeoutMs_ = milliseconds; }
+  // The whole transfer may take baseMs plus one second for every bytesPerSecond of its size.
+  void setTransferLimit(qint64 baseMs, qint64 bytesPerSecond) {
+    transferBaseMs_ = baseMs;
+    minRate_ = bytesPerSecond > 0 ? bytesPerSecond : 1;
+  }
 
   // The transfer; an empty User-Agent sends none of ours. The body and the network error
   // are in reply() afterwards.
@@ -35,12 +41,16 @@ class qt_network_downloader : public QObject {
   void run(const QUrl& url, const QByteArray& userAgent);
   // Reports the progress; true when the caller asks to stop.
   bool report(float percent);
+  // The whole transfer's limit for a file of `bytes` (what arrived, while the size is unknown).
+  qint64 transferLimitMs(qint64 bytes) const;
 
   LibNetLogCallback log_;
   LibNetProgressCallback progress_;
   void* context_;
   qel::libnet::ProxySetting proxy_;
   int idleTimeoutMs_ = 15000;
+  qint64 transferBaseMs_ = 120000;
+  qint64 minRate_ = 4096;
   // The last percentage reported, asked again while no data comes so that a stop is heard.
   float lastPercent_ = 0.0f;
   qel::libnet::ReplyCollector collector_;

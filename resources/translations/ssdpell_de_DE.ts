@@ -108,6 +108,10 @@
             <translation>Zeitüberschreitung der Verbindung</translation>
         </message>
         <message>
+            <source>The download took too long</source>
+            <translation>Der Download hat zu lange gedauert</translation>
+        </message>
+        <message>
             <source>Invalid server response</source>
             <translation>Ungültige Serverantwort</translation>
         </message>
@@ -3294,6 +3298,10 @@ Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
         <message>
             <source>Failed to create bootable media: the update server stopped answering</source>
             <translation>Bootfähiges Medium konnte nicht erstellt werden: Der Update-Server antwortet nicht mehr</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the download took too long</source>
+            <translation>Bootfähiges Medium konnte nicht erstellt werden: Der Download hat zu lange gedauert</translation>
         </message>
     </context>
     <context>

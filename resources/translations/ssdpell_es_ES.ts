@@ -108,6 +108,10 @@
             <translation>Se agotó el tiempo de espera de la conexión</translation>
         </message>
         <message>
+            <source>The download took too long</source>
+            <translation>La descarga ha tardado demasiado</translation>
+        </message>
+        <message>
             <source>Invalid server response</source>
             <translation>Respuesta del servidor no válida</translation>
         </message>
@@ -3294,6 +3298,10 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Failed to create bootable media: the update server stopped answering</source>
             <translation>No se pudo crear el medio de arranque: el servidor de actualizaciones dejó de responder</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the download took too long</source>
+            <translation>No se pudo crear el medio de arranque: la descarga ha tardado demasiado</translation>
         </message>
     </context>
     <context>

@@ -108,6 +108,10 @@
             <translation>Délai de connexion dépassé</translation>
         </message>
         <message>
+            <source>The download took too long</source>
+            <translation>Le téléchargement a pris trop de temps</translation>
+        </message>
+        <message>
             <source>Invalid server response</source>
             <translation>Réponse du serveur non valide</translation>
         </message>
@@ -3294,6 +3298,10 @@ Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
         <message>
             <source>Failed to create bootable media: the update server stopped answering</source>
             <translation>Impossible de créer le support de démarrage : le serveur de mises à jour a cessé de répondre</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the download took too long</source>
+            <translation>Impossible de créer le support de démarrage : le téléchargement a pris trop de temps</translation>
         </message>
     </context>
     <context>

@@ -108,6 +108,10 @@
             <translation>接続がタイムアウトしました</translation>
         </message>
         <message>
+            <source>The download took too long</source>
+            <translation>ダウンロードに時間がかかりすぎました</translation>
+        </message>
+        <message>
             <source>Invalid server response</source>
             <translation>サーバーの応答が無効です</translation>
         </message>
@@ -3294,6 +3298,10 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Failed to create bootable media: the update server stopped answering</source>
             <translation>ブータブルメディアを作成できませんでした: 更新サーバーが応答しなくなりました</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the download took too long</source>
+            <translation>ブータブルメディアを作成できませんでした: ダウンロードに時間がかかりすぎました</translation>
         </message>
     </context>
     <context>

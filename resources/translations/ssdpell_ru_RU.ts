@@ -108,6 +108,10 @@
             <translation>Время ожидания соединения истекло</translation>
         </message>
         <message>
+            <source>The download took too long</source>
+            <translation>Загрузка заняла слишком много времени</translation>
+        </message>
+        <message>
             <source>Invalid server response</source>
             <translation>Недопустимый ответ сервера</translation>
         </message>
@@ -3294,6 +3298,10 @@ Are you sure you want to continue?  Press OK to start.</source>
         <message>
             <source>Failed to create bootable media: the update server stopped answering</source>
             <translation>Не удалось создать загрузочный носитель: сервер обновлений перестал отвечать</translation>
+        </message>
+        <message>
+            <source>Failed to create bootable media: the download took too long</source>
+            <translation>Не удалось создать загрузочный носитель: загрузка заняла слишком много времени</translation>
         </message>
     </context>
     <context>

@@ -15,6 +15,7 @@ constexpr FaultName kNames[] = {
     {ServerFault::Forbidden, "403"},   {ServerFault::UntrustedCertificate, "untrusted"},
     {ServerFault::Refuse, "refuse"},   {ServerFault::UnknownHost, "unknown-host"},
     {ServerFault::Stall, "stall"},     {ServerFault::MalformedXml, "malformed-xml"},
+    {ServerFault::Trickle, "trickle"},
 };
 
 }  // namespace

@@ -14,9 +14,14 @@ enum class ServerFault {
   UnknownHost,           // every request is redirected to a host name that does not resolve
   Stall,                 // the answer starts and then nothing more comes
   MalformedXml,          // the query replies are not well-formed XML
+  Trickle,               // the answer comes one byte every kTrickleIntervalMs: never idle, never done soon
 };
 
-// "none", "404", "403", "untrusted", "refuse", "unknown-host", "stall", "malformed-xml".
+// The pace of a trickling answer: well within any idle limit.
+inline constexpr int kTrickleIntervalMs = 100;
+
+// "none", "404", "403", "untrusted", "refuse", "unknown-host", "stall", "malformed-xml",
+// "trickle".
 std::optional<ServerFault> ParseServerFault(const QString& name);
 QString ServerFaultName(ServerFault fault);
 

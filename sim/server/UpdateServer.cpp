@@ -112,6 +112,20 @@ void UpdateServer::serve(QSslSocket* socket, const HttpRequest& request) {
     socket->write(reply.Head() + reply.body.left(reply.body.size() / 2));
     return;
   }
+  if (fault_ == ServerFault::Trickle) {
+    // The head at once, then the body a byte at a time, steadily, to its end.
+    socket->write(reply.Head());
+    auto* pace = new QTimer(socket);
+    pace->setInterval(kTrickleIntervalMs);
+    connect(pace, &QTimer::timeout, socket, [socket, pace, body = reply.body, sent = qsizetype{0}]() mutable {
+      if (sent < body.size()) socket->write(body.constData() + sent++, 1);
+      if (sent < body.size()) return;
+      pace->stop();
+      socket->disconnectFromHost();
+    });
+    pace->start();
+    return;
+  }
   socket->write(reply.Head() + reply.body);
   socket->disconnectFromHost();
 }

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("Append each request to this file."),
                                   QStringLiteral("file"));
   const QCommandLineOption fault(QStringLiteral("fault"),
-                                 QStringLiteral("none, 404, 403, untrusted, refuse, unknown-host, stall, malformed-xml."),
+                                 QStringLiteral("none, 404, 403, untrusted, refuse, unknown-host, stall, malformed-xml, trickle."),
                                  QStringLiteral("name"), QStringLiteral("none"));
   parser.addOptions({root, port, certificates, record, fault});
   parser.process(application);

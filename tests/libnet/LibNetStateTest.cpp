@@ -67,6 +67,11 @@ TEST_F(LibNetStateTest, UnknownKindsAreRefusedAndLogged) {
   EXPECT_EQ(g_lastLine, "LibNet_setOption: unused option set: 4\n");
   EXPECT_EQ(LibNet_setOption(&Record, LIBNET_OPT_LIST_HIDDEN, 1), 0);
   EXPECT_EQ(qel::libnet::State()->listHidden, 1);
+  // A transfer limit of nothing, or a rate of nothing to divide by, is no limit at all.
+  for (const int kind : {LIBNET_OPT_TRANSFER_TIME, LIBNET_OPT_MIN_TRANSFER_RATE})
+    for (const int value : {0, -5}) EXPECT_EQ(LibNet_setOption(&Record, kind, value), 43) << kind << " " << value;
+  EXPECT_EQ(qel::libnet::State()->transferTimeSeconds, 120);
+  EXPECT_EQ(qel::libnet::State()->minTransferRate, 4096);
 }
 
 TEST(LibNetLifecycle, EveryOperationNeedsTheLibrary) {

@@ -91,6 +91,37 @@ TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
+// A server that trickles its answer is never idle; the whole transfer's limit ends it all the
+// same, and the limit grows with the file's size: where the least rate carries the file
+// within its time, the file arrives whole.
+TEST_F(Transport, ATrickleEndsAtTheWholeTransfersLimitSuitedToTheSize) {
+  const QByteArray image(40, 't');  // four seconds at the trickle's pace
+  Put("firmware/gp855_1_2/GP855.bin", image);
+  server_->setFault(ServerFault::Trickle);
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_TRANSFER_TIME, 1), 0);
+  const struct {
+    int rate;  // bytes per second the size is given time for
+    int code;
+  } cases[] = {{1000, LIBNET_TOO_LONG}, {8, 0}};  // 1.04 s and 6 s for 40 bytes
+  for (const auto& c : cases) {
+    ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_MIN_TRANSFER_RATE, c.rate), 0);
+    std::vector<float> progress;
+    QElapsedTimer clock;
+    clock.start();
+    const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin", nullptr, &Record, &progress);
+    EXPECT_EQ(fetched.code, c.code) << c.rate;
+    if (c.code == 0) {
+      EXPECT_EQ(fetched.body, image.toStdString());
+      continue;
+    }
+    EXPECT_STREQ(LibNet_strerror(fetched.code), "The download took too long");
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_LT(clock.elapsed(), 3500) << "ended at its limit, before the trickle's end";
+    ASSERT_FALSE(progress.empty());
+    EXPECT_GT(progress.back(), 0.0f) << "data was coming all the while";
+  }
+}
+
 // Records like Record and asks to stop once half has arrived.
 int StopAtHalf(void* context, float percent) {
   Record(context, percent);

@@ -415,9 +415,9 @@ TEST_F(CoreLifecycle, FirstRunIsClearedOnlyAfterTheLogonTaskWasRegistered) {
     }
     c.startup();
     ASSERT_TRUE(heard.waitFor("initialScanFinished"));
-    // The logon task went before the scan on the same queue: its result is in.
-    processEventsUntil([] { return false; }, 100ms);
-    c.onShutDown();
+    // The logon task went before the scan on the same queue, so its result reached the
+    // core before the queue's end, which the shutdown waits for.
+    ASSERT_TRUE(c.onShutDown());
     QSettings store;
     store.sync();
     EXPECT_EQ(store.value(SettingsKeys::kFirstRun).toBool(), k.firstRunAfter);

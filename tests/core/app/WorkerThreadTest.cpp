@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <condition_variable>
 #include <memory>
@@ -17,11 +18,13 @@ namespace {
 // Holds a work item inside doWork until the test lets it go.
 class Gate {
  public:
-  void waitOpen() {
+  // An item that waits here ignores every stop; `guard` only keeps a broken run from
+  // hanging the suite.
+  void waitOpen(std::chrono::milliseconds guard = std::chrono::minutes(2)) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_entered = true;
     m_cv.notify_all();
-    m_cv.wait(lock, [&] { return m_open; });
+    m_cv.wait_for(lock, guard, [&] { return m_open; });
   }
   void waitEntered() {
     std::unique_lock<std::mutex> lock(m_mutex);
@@ -128,6 +131,33 @@ TEST_F(WorkerThreadQueue, DeletingTheWorkerWaitsForTheRunningItem) {
   const std::vector<std::string> expected = {"running started", "running runs", "running finished",
                                              "running destroyed", "queued destroyed"};
   EXPECT_EQ(log.lines(), expected);
+}
+
+// An item that does not end holds its worker's owner only for the end limit: deleting the
+// worker then says so and returns, and the item, when it does end, finds nothing of the
+// queue freed under it: it and the item behind it are deleted on the queue's thread.
+TEST_F(WorkerThreadQueue, DeletingTheWorkerGivesUpOnAnItemThatOutlastsTheEndLimit) {
+  auto worker = std::make_unique<WorkerThread>();
+  worker->setEndLimit(std::chrono::milliseconds(200));
+  Gate gate;
+  worker->start();
+  worker->enqueue(new TestWorkItem("stuck", log, [&] { gate.waitOpen(std::chrono::seconds(20)); }));
+  worker->enqueue(new TestWorkItem("queued", log));
+  gate.waitEntered();
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_FALSE(worker->finish());
+  EXPECT_FALSE(worker->finish()) << "the same answer again";
+  worker.reset();
+  EXPECT_LT(clock.elapsed(), 10000) << "not held until the item ends";
+  EXPECT_EQ(traceLinesWith(QStringLiteral("it is left running on its own thread")), 1);
+
+  gate.open();
+  const std::vector<std::string> expected = {"stuck started", "stuck runs", "stuck finished", "stuck destroyed",
+                                             "queued destroyed"};
+  ASSERT_TRUE(processEventsUntil([&] { return log.lines().size() == expected.size(); }));
+  EXPECT_EQ(log.lines(), expected);
+  EXPECT_TRUE(processEventsUntil([&] { return traceLinesWith(QStringLiteral("the work item left running has ended")) == 1; }));
 }
 
 TEST_F(WorkerThreadQueue, AWorkerThatNeverStartedDeletesWhatWasQueued) {

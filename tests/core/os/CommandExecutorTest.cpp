@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 
 #include "OsTestMachine.h"
 #include "app/ErrorCategories.h"
@@ -77,6 +80,34 @@ TEST(CommandExecutor, EndsAProgramThatRunsPastItsTimeLimit) {
   slow.m().Modify([](sim::Json& j) { j["programs"]["schtasks"]["delayMs"] = 400; });
   CommandExecutor patient(QStringLiteral("schtasks"), queryAll(), false, std::chrono::milliseconds(20000));
   EXPECT_TRUE(patient.execute().succeeded());
+}
+
+// A program that leaves a program of its own running with its output (a grandchild holding
+// the pipe) does not hold the run beyond its own end: what it wrote is read, and the
+// grandchild's lifetime is not waited for.
+TEST(CommandExecutor, AProgramWhoseGrandchildHoldsItsOutputEndsTheRunAtItsOwnEnd) {
+  OsTestMachine tm(R"({"devices": [], "driveLetters": {"C": "C"}})");
+  const std::filesystem::path folder = tm.folder() / "C" / "Windows" / "system32";
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path pidFile = tm.folder() / "grandchild.pid";
+  {
+    std::ofstream script(folder / "starter.exe");
+    script << "#!/bin/sh\necho started\necho warned >&2\nsleep 30 &\necho $! > '" << pidFile.string() << "'\nexit 0\n";
+  }
+  std::filesystem::permissions(folder / "starter.exe", std::filesystem::perms::owner_all);
+  CommandExecutor run(QStringLiteral("C:\\Windows\\system32\\starter.exe"), {}, false);
+  QElapsedTimer clock;
+  clock.start();
+  const ErrorCondition result = run.execute();
+  const qint64 elapsed = clock.elapsed();
+  std::ifstream pid(pidFile);
+  pid_t grandchild = 0;
+  if (pid >> grandchild && grandchild > 0) ::kill(grandchild, SIGKILL);
+  EXPECT_TRUE(result.succeeded()) << result.message().toStdString();
+  EXPECT_LT(elapsed, 10000) << "the run waited for the grandchild";
+  EXPECT_EQ(run.output(), QStringLiteral("started\n"));
+  EXPECT_EQ(run.errorOutput(), QStringLiteral("warned\n"));
+  EXPECT_GT(grandchild, 0);
 }
 
 // A program that asks a question gets an end of input, not a wait for ever.

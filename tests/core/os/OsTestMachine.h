@@ -25,6 +25,8 @@ class OsTestMachine {
   OsTestMachine& operator=(const OsTestMachine&) = delete;
 
   sim::Machine& m() { return machine.machine(); }
+  // The machine's folder on the host (its drive C: is the folder "C" in it).
+  const std::filesystem::path& folder() const { return machine.folder(); }
   // The files the commands left in the temporary folder.
   QStringList leftovers() const { return QDir(QString::fromStdString(temp.string())).entryList(QDir::Files); }
   // Arms a failure of a stand-in's runs (every run unless count is given).

@@ -112,7 +112,8 @@ TEST_F(SystemPages, ARequestThatNeverAnswersDoesNotBlockLaterShowings) {
   page.hide();
   page.show();
   EXPECT_EQ(requests.size(), 1);
-  QTest::qWait(80);  // the answer never comes
+  // The answer never comes: the request passes its limit.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.isRequestOverdue(); }, 10000));
   page.hide();
   page.show();
   EXPECT_EQ(requests.size(), 2);
