@@ -955,6 +955,7 @@ void MainWindow::fitInto(const QSize& room) {
   rowArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   rowArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   rowArea->setFixedHeight(rowHeight);
+  rowHolder->setFixedHeight(rowHeight);
   ui->horizontalLayout_7->removeWidget(content);
   ui->verticalLayout_55->removeWidget(bottomRow);
   content->setFixedSize(full.width(), full.height() - rowHeight);
@@ -962,7 +963,7 @@ void MainWindow::fitInto(const QSize& room) {
   area->setWidget(content);
   bottomRow->resize(full.width(), rowHeight);
   rowArea->setWidget(bottomRow);
-  columnLayout->addWidget(area);
+  columnLayout->addWidget(area, 1);
   columnLayout->addWidget(rowHolder);
   ui->horizontalLayout_7->addWidget(column);
   ui->centralWidget->setMinimumSize(0, 0);

@@ -47,6 +47,12 @@ TEST_F(MainWindowScreenFit, SmallScreenScrollsThePagesAndKeepsTheBottomButtonsIn
   };
   QPushButton* first = form().pushButtonDetails;
   QPushButton* last = form().pushButtonHelp_2;
+  // The pages take the height the row leaves, with no band between them or below the row.
+  auto* row = w.findChild<QScrollArea*>(QStringLiteral("windowBottomRow"));
+  ASSERT_NE(row, nullptr);
+  const auto bottomOf = [&](QWidget* part) { return part->mapTo(&w, QPoint(0, part->height())).y(); };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bottomOf(row) == w.height(); }, 5000)) << bottomOf(row);
+  EXPECT_EQ(bottomOf(area), row->mapTo(&w, QPoint(0, 0)).y());
   EXPECT_TRUE(inWindow(first));
   area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
   QCoreApplication::processEvents();
@@ -81,10 +87,10 @@ TEST_F(MainWindowScreenFit, ScreenShortOfHeightOnlyShowsEveryPageButton) {
   MainWindow& w = startWindow();
   w.fitInto(QSize(1093, 614));
   w.show();
-  QCoreApplication::processEvents();
   EXPECT_LE(w.height(), 614);
   auto* area = w.findChild<QScrollArea*>(QStringLiteral("windowScrollArea"));
   ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return area->height() > 300; }, 5000)) << "laid out";
   EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "nothing to scroll across";
   for (QPushButton* button : {form().pushButtonDetails, form().pushButtonHelp_2}) {
     const QRect shown(button->mapTo(&w, QPoint(0, 0)), button->size());
