@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -927,17 +928,44 @@ void MainWindow::fitInto(const QSize& room) {
   if (room.width() >= full.width() && room.height() >= full.height()) return;
   // The page column moves into a scroll area in its place, straight from one parent to the
   // other: a column left without a parent for a moment would lose its place in the Tab order.
+  // The bottom row of page buttons goes below the area, so it stays in view however far the
+  // pages scroll; it follows the area's horizontal scrolling.
   QWidget* content = ui->widgetNewGui;
-  auto* area = new QScrollArea(ui->centralWidget);
+  QWidget* bottomRow = ui->buttonsBottom;
+  const int rowHeight = bottomRow->minimumHeight();
+  auto* column = new QWidget(ui->centralWidget);
+  column->setObjectName(QStringLiteral("windowColumn"));
+  auto* columnLayout = new QVBoxLayout(column);
+  columnLayout->setContentsMargins(0, 0, 0, 0);
+  columnLayout->setSpacing(0);
+  auto* area = new QScrollArea(column);
   area->setObjectName(QStringLiteral("windowScrollArea"));
   area->setFrameShape(QFrame::NoFrame);
   // No stop of its own: Tab goes to the controls, and the area scrolls to the focused one.
   area->setFocusPolicy(Qt::NoFocus);
+  // The row keeps the width of the pages' view beside their vertical bar, so both scroll alike.
+  auto* rowHolder = new QWidget(column);
+  auto* rowLayout = new QHBoxLayout(rowHolder);
+  rowLayout->setContentsMargins(0, 0, 0, 0);
+  auto* rowArea = new QScrollArea(rowHolder);
+  rowLayout->addWidget(rowArea);
+  rowArea->setObjectName(QStringLiteral("windowBottomRow"));
+  rowArea->setFrameShape(QFrame::NoFrame);
+  rowArea->setFocusPolicy(Qt::NoFocus);
+  rowArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rowArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  rowArea->setFixedHeight(rowHeight);
+  rowHolder->setFixedHeight(rowHeight);
   ui->horizontalLayout_7->removeWidget(content);
-  content->setFixedSize(full);
+  ui->verticalLayout_55->removeWidget(bottomRow);
+  content->setFixedSize(full.width(), full.height() - rowHeight);
   content->setAutoFillBackground(true);
   area->setWidget(content);
-  ui->horizontalLayout_7->addWidget(area);
+  bottomRow->resize(full.width(), rowHeight);
+  rowArea->setWidget(bottomRow);
+  columnLayout->addWidget(area, 1);
+  columnLayout->addWidget(rowHolder);
+  ui->horizontalLayout_7->addWidget(column);
   ui->centralWidget->setMinimumSize(0, 0);
   ui->centralWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   m_scrolledContent = content;
@@ -948,6 +976,18 @@ void MainWindow::fitInto(const QSize& room) {
   bool wide = room.width() < full.width();
   if (tall && !wide) wide = full.width() + bar > room.width();
   if (wide && !tall) tall = full.height() + bar > room.height();
+  if (tall) rowLayout->setContentsMargins(0, 0, bar, 0);
+  connect(area->horizontalScrollBar(), &QScrollBar::valueChanged, rowArea->horizontalScrollBar(), &QScrollBar::setValue);
+  // Tab onto a button of the row that is partly out of view scrolls it into view.
+  connect(qApp, &QApplication::focusChanged, column, [area, bottomRow](QWidget*, QWidget* now) {
+    if (!now || !bottomRow->isAncestorOf(now)) return;
+    QScrollBar* across = area->horizontalScrollBar();
+    const int left = now->mapTo(bottomRow, QPoint(0, 0)).x();
+    const int right = left + now->width();
+    const int shown = area->viewport()->width();
+    if (left < across->value()) across->setValue(left);
+    else if (right > across->value() + shown) across->setValue(right - shown);
+  });
   setFixedSize(std::min(room.width(), full.width() + (tall ? bar : 0)),
                std::min(room.height(), full.height() + (wide ? bar : 0)));
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "The screen has room for {0}x{1}: the window's content scrolls",

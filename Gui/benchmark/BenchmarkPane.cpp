@@ -27,7 +27,8 @@ const char* const kHelp = QT_TRANSLATE_NOOP(
     "this is running to abort the operation.<p> The last benchmark figures recorded will be shown initially, and "
     "included in any Support Package that you save.");
 
-QString throughput(uint64_t bytesPerSecond) { return formatThroughput(static_cast<qint64>(bytesPerSecond), false); }
+// In the user's language, as the capacities of the other pages.
+QString throughput(uint64_t bytesPerSecond) { return formatThroughput(static_cast<qint64>(bytesPerSecond), true); }
 QString latency(uint64_t microseconds) { return formatLatency(static_cast<qint64>(microseconds)); }
 
 }  // namespace

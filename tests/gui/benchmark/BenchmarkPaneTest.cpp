@@ -256,6 +256,27 @@ TEST_F(BenchmarkPaneTest, AFailedPhaseShowsItsErrorAndTheEarlierResultStays) {
   EXPECT_EQ(figures(p), earlier);
 }
 
+// The figures are numbers of the user's language, as the capacities on the other pages are:
+// a German page writes a decimal comma.
+TEST_F(BenchmarkPaneTest, FiguresAreWrittenAsTheUsersLanguageWritesNumbers) {
+  const Device nvme = openDrive(kNvme);
+  const QLocale before;
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  BenchmarkPane page;
+  QObject::connect(&page, &BenchmarkPane::runBenchmark, [](Device, BenchmarkProgressListener*, WorkItemControl&) {});
+  page.deviceSelected(nvme, QString());
+  page.show();
+  page.on_pushButtonRun_clicked();
+  page.startedSequentialReads();
+  page.sequentialReadResult(3 * MiB / 2 * 1024);
+  page.startedRandomReads();
+  page.randomReadResult(5 * MiB / 4, 320);
+  QLocale::setDefault(before);
+  auto label = [&](const char* name) { return page.findChild<QLabel*>(QLatin1String(name))->text(); };
+  EXPECT_EQ(label("seqReadResult"), "1,50 GiB/s");
+  EXPECT_EQ(label("randReadResult"), "1,25 MiB/s");
+}
+
 // Reports of a run reach the page only while its drive is the one shown; the run goes on
 // meanwhile, and its completion always ends it. The core is left out: the test reports.
 TEST_F(BenchmarkPaneTest, ARunsReportsShowOnlyOnItsOwnDrive) {
