@@ -60,6 +60,7 @@
 #include "update/InstallerPackage.h"
 #include "erase/WorkItemFormatNVM.h"
 #include "erase/WorkItemInterruptedErase.h"
+#include "update/PendingResets.h"
 #include "erase/WorkItemOverwrite.h"
 #include "erase/WorkItemSecureErase.h"
 #include "erase/WorkItemSuspendResumeErase.h"
@@ -111,6 +112,7 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::initialScanFinished);
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::loadAlerts);
   connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::checkInterruptedErases);
+  connect(list, &ActiveDeviceList::InitialScanFinished, this, &TrestanCore::checkPendingResets);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::storageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceRemoved, this, &TrestanCore::onStorageDeviceRemoved);
   connect(list, &ActiveDeviceList::storageDeviceUpdated, this, &TrestanCore::storageDeviceUpdated);
@@ -510,6 +512,8 @@ void TrestanCore::onStorageDeviceAdded(Device device) {
   // A drive plugged in after the start may be one whose erase was cut short.
   if (m_eraseCheckDone && !device->isNVMe() && EraseRecords::contains(device->serialNumber()))
     findInterruptedErases({MutableDevice(device)});
+  // ... or one that waits for the reset of an update an earlier run gave it.
+  if (m_resetCheckDone) findPendingResets({MutableDevice(device)});
 }
 
 void TrestanCore::onStorageDeviceRemoved(Device device) {
@@ -892,6 +896,37 @@ void TrestanCore::findInterruptedErases(QList<MutableDevice> drives) {
   auto* item = new WorkItemFindInterruptedErases(std::move(drives));
   connect(item, &WorkItemFindInterruptedErases::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
   enqueue(item);
+}
+
+void TrestanCore::checkPendingResets() {
+  m_resetCheckDone = true;
+  if (m_shuttingDown) return;
+  findPendingResets(snapshot());
+}
+
+void TrestanCore::findPendingResets(const QList<MutableDevice>& drives) {
+  QString error;
+  const QList<PendingResets::Entry> entries = PendingResets::entries(&error);
+  if (!error.isEmpty()) LogStream(0) << "The record " << PendingResets::filePath() << " is unreadable: " << error << "\n";
+  for (const PendingResets::Entry& entry : entries) {
+    for (const MutableDevice& drive : drives) {
+      if (!drive || drive->serialNumber() != entry.serial) continue;
+      const QString revision = drive->firmwareRevision();
+      if (!PendingResets::stillWaits(entry, revision, drive->powerCycleCount())) {
+        LogStream(2) << "The firmware update of " << entry.serial << " from " << entry.from << " to " << entry.to
+                     << " no longer waits for a reset: the drive runs " << revision << "\n";
+        PendingResets::remove(entry.serial);
+        break;
+      }
+      LogStream(2) << "The firmware update of " << entry.serial << " to " << entry.to << " waits for reset "
+                   << entry.reset << "\n";
+      if (drive->lastDownloadedFirmwareVersion().isEmpty()) drive->setLastDownloadedFirmwareVersion(entry.to);
+      // Still owed in this run: a later update's message names the stronger reset.
+      relayQappProperty(QByteArray(AppProperty::UPDATE_RESET_ACTION), QVariant(entry.reset));
+      emit pendingResetFound(Device(drive), entry.reset);
+      break;
+    }
+  }
 }
 
 void TrestanCore::resolveInterruptedErase(Device device, bool finish) {

@@ -262,6 +262,10 @@ class TrestanCore : public QObject {
   // The user's answer to interruptedEraseFound: finish the erase, or unlock the drive and
   // take the erase's password off. The outcome is told by taskComplete.
   void resolveInterruptedErase(qel::trestan::Device device, bool finish);
+  // After the initial scan (and for a drive that arrives later): the drives that took a
+  // firmware update in an earlier run and still wait for its reset, each told by
+  // pendingResetFound; the record of a drive that runs another revision by now goes.
+  void checkPendingResets();
   void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
                  bool simpleUser, qel::trestan::ProgressListener* progressListener);
@@ -365,6 +369,9 @@ class TrestanCore : public QObject {
 
   // A drive whose secure erase was cut short (by a crash) still holds the erase's password.
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
+  // A drive took a firmware update in an earlier run and still waits for the reset (a
+  // ResetKind) that makes it run the new image.
+  void pendingResetFound(qel::trestan::Device device, int resetAction);
 
   void revertTCGPasswordComplete();
   void revertTCGPasswordError(QString error);
@@ -412,6 +419,7 @@ class TrestanCore : public QObject {
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   void findInterruptedErases(QList<MutableDevice> drives);
+  void findPendingResets(const QList<MutableDevice>& drives);
   // The relays every TCG and NVMe password item shares.
   void relayTcg(WorkItemTCGPasswordHelper* item, const Device& device);
   void relayNvme(WorkItemNVMePasswordHelper* item);
@@ -444,6 +452,7 @@ class TrestanCore : public QObject {
   bool m_shuttingDown = false;
   bool m_shutdownComplete = false;
   bool m_eraseCheckDone = false;  // the start's look at the interrupted erases has been made
+  bool m_resetCheckDone = false;  // the start's look at the pending resets has been made
   Window m_window = Window::Unknown;
   std::atomic<int> m_runningThreadCount{0};
   std::atomic<int> m_shutdownCallCount{0};

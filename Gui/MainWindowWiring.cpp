@@ -506,6 +506,7 @@ void MainWindow::connectFirmwarePage() {
   WIRE(core, TrestanCore, libnetConnectionRestored, page, UpdatePane, libnetConnectionRestored);
   WIRE(core, TrestanCore, storageDeviceUpdated, page, UpdatePane, deviceUpdated);
   WIRE(core, TrestanCore, storageDeviceRemoved, page, UpdatePane, storageDeviceRemoved);
+  WIRE(core, TrestanCore, pendingResetFound, page, UpdatePane, pendingResetFound);
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
   WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);

@@ -376,6 +376,7 @@ TRESTAN_LOCKED_GETTER(bool, hasTemperature, static_cast<unsigned>(m_health.tempe
 TRESTAN_LOCKED_GETTER(int, outOfWarranty, m_health.outOfWarranty)
 TRESTAN_LOCKED_GETTER(int, crcErrorCount, m_health.crcErrorCount)
 TRESTAN_LOCKED_GETTER(int, unsafePowerLossCount, m_health.unsafePowerLossCount)
+TRESTAN_LOCKED_GETTER(int, powerCycleCount, m_health.powerCycleCount)
 TRESTAN_LOCKED_GETTER(int, spareBelowThreshold, m_health.spareBelowThreshold)
 TRESTAN_LOCKED_GETTER(int, temperatureCritical, m_health.temperatureCritical)
 TRESTAN_LOCKED_GETTER(int, reliabilityDegraded, m_health.reliabilityDegraded)
@@ -388,6 +389,11 @@ TRESTAN_LOCKED_GETTER(uint16_t, ataSecurityStatus, m_ataSecurityStatus)
 TRESTAN_LOCKED_GETTER(uint16_t, nvmeSecurityState, m_nvmeSecurityState)
 TRESTAN_LOCKED_GETTER(uint16_t, tcgSecurityState, m_tcgSecurityState)
 TRESTAN_LOCKED_GETTER(QString, lastDownloadedFirmwareVersion, m_lastDownloadedFirmwareVersion)
+
+void DeviceImpl::setLastDownloadedFirmwareVersion(const QString& version) {
+  QMutexLocker lock(&m_lock);
+  m_lastDownloadedFirmwareVersion = version;
+}
 
 #undef TRESTAN_LOCKED_GETTER
 
@@ -435,6 +441,7 @@ DeviceImpl::Health DeviceImpl::healthFrom(const std::vector<SmartAttributeRecord
   health.outOfWarranty = valueOr(&SmartAttributeList::GetWarrantyExpired, attributes);
   health.crcErrorCount = valueOr(&SmartAttributeList::GetInterfaceErrorCount, attributes);
   health.unsafePowerLossCount = valueOr(&SmartAttributeList::GetUnsafeShutdownCount, attributes);
+  health.powerCycleCount = valueOr(&SmartAttributeList::GetPowerCycleCount, attributes);
   health.spareBelowThreshold = valueOr(&SmartAttributeList::GetSpareBelowThreshold, attributes);
   health.temperatureCritical = valueOr(&SmartAttributeList::GetTemperatureCritical, attributes);
   health.reliabilityDegraded = valueOr(&SmartAttributeList::GetReliabilityDegraded, attributes);

@@ -115,6 +115,8 @@ class DeviceImpl {
   int outOfWarranty() const;
   int crcErrorCount() const;
   int unsafePowerLossCount() const;
+  // How often the drive was switched on, as its SMART data last read said.
+  int powerCycleCount() const;
   int spareBelowThreshold() const;
   int temperatureCritical() const;
   int reliabilityDegraded() const;
@@ -169,6 +171,8 @@ class DeviceImpl {
 
   // ---- firmware, identify data, logs
   QString lastDownloadedFirmwareVersion() const;
+  // The version of an image the drive took in an earlier run and still waits to run.
+  void setLastDownloadedFirmwareVersion(const QString& version);
   int downloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, zazorucore::QELProgress* progress);
   ErrorCondition prepareFirmwareImage(std::vector<uint8_t>& image, bool& done) const;
   ErrorCondition firmwareImageVersion(const std::vector<uint8_t>& image, QString& version) const;
@@ -204,7 +208,8 @@ class DeviceImpl {
   };
   struct Health {
     int lifeLeft = -1, temperature = -1, outOfWarranty = -1, crcErrorCount = -1, unsafePowerLossCount = -1,
-        spareBelowThreshold = -1, temperatureCritical = -1, reliabilityDegraded = -1, readOnly = -1;
+        spareBelowThreshold = -1, temperatureCritical = -1, reliabilityDegraded = -1, readOnly = -1,
+        powerCycleCount = -1;
   };
   struct NamespaceRead {
     QList<Namespace> list;

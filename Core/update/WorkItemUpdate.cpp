@@ -8,6 +8,7 @@
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
+#include "update/PendingResets.h"
 
 namespace qel::trestan {
 
@@ -109,9 +110,29 @@ ErrorCondition WorkItemUpdateFirmware::doUpdate(const std::vector<uint8_t>& imag
     }
   } adapter(progress);
   int kind = 0;
-  const int status = mutableDevice()->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &kind, &adapter);
+  DeviceImpl& drive = *mutableDevice();
+  const QString serial = drive.serialNumber();
+  const QString from = drive.firmwareRevision();
+  const int status = drive.downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &kind, &adapter);
   if (status != 0) return ErrorCondition(status, CorelibCategory());
+  const QString taken = drive.lastDownloadedFirmwareVersion();
+  // A drive said to need no reset that still runs its old revision after taking an image of
+  // another version holds the image for its next power-on: that is the reset it waits for.
+  if (kind == ResetKind::None && drive.firmwareRevision() == from && !taken.isEmpty() && taken != from) {
+    LogStream(1) << "The drive " << serial << " still runs " << from << " after taking " << taken
+                 << "; the new image runs after a power cycle\n";
+    kind = ResetKind::PowerCycle;
+  }
   *resetKind = kind;
+  // Kept on disk at once: the drive waits for its reset also when this program ends (or
+  // is killed) first, and the next start must not offer the update again.
+  if (!serial.isEmpty()) {
+    if (kind != ResetKind::None)
+      PendingResets::add({serial, drive.model(), from, taken, kind, QDateTime(),
+                          drive.powerCycleCount()});
+    else
+      PendingResets::remove(serial);  // runs the new image already
+  }
   LogStream(2) << "Firmware programmed into " << device()->serialNumber() << "; the drive asks for reset kind " << kind
                << "\n";
   return noError();

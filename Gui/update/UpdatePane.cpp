@@ -604,6 +604,14 @@ void UpdatePane::libnetConnectionRestored(Device device, FirmwareSpecifier speci
   processUpdateGUI(specifier);
 }
 
+void UpdatePane::pendingResetFound(Device device, int resetAction) {
+  if (!device->isValid() || resetAction == 0) return;
+  const QString serial = device->serialNumber();
+  pendingUpdates_.insert(serial, resetAction);
+  emit devicePendingUpdate(serial, resetAction);
+  if (isVisible() && isShownDrive(device)) showPendingUpdate(resetAction);
+}
+
 void UpdatePane::storageDeviceRemoved(Device device) { pendingUpdates_.remove(device->serialNumber()); }
 
 void UpdatePane::queryResult(FirmwareSpecifier specifier) {

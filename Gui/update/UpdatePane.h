@@ -97,6 +97,9 @@ class UpdatePane : public QWidget {
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void deviceUpdated(qel::trestan::Device device);
+  // A drive took an update in an earlier run and still waits for its reset: it is pending
+  // here as after an update of this run.
+  void pendingResetFound(qel::trestan::Device device, int resetAction);
   void clearProgressBarAndTexts();
   void toggleEnableUpdateButtonWhenVersionsEqual(bool isEnableUpdateButtonWhenVersionsEqual);
   void proceedUpdate(qel::trestan::Device device, QString filePath, bool isFileGood);

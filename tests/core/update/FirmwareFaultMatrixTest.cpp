@@ -4,7 +4,8 @@
 // before the reset it asked for. Then the core starts again on the same machine: the
 // drive's revision is the one the drive runs, every file the program keeps still parses,
 // and what the firmware page is told (the update offered again, or up to date) matches
-// the drive; the update offered again goes through, and the reset completes it.
+// the drive (the update offered again, waiting for the reset the drive still owes, or up
+// to date); the update offered again goes through, and the reset completes it.
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "ChildProcess.h"
@@ -30,6 +32,7 @@
 #include "update/AbstractUpdate.h"
 #include "update/FirmwareSpecReceiver.h"
 #include "update/NetQt.h"
+#include "update/PendingResets.h"
 
 using namespace qel::trestan;
 using namespace std::chrono_literals;
@@ -51,6 +54,7 @@ struct Case {
   const char* activation;  // the SATA drive's: "immediate" or "reset"; empty for NVMe
   Kill kill;
   bool newRevisionAfterReset;  // whether the killed update alone takes effect at the reset
+  bool imageLostAtTheReset = false;  // the drive comes up from its reset with the old revision
 };
 
 constexpr DeviceMachine::Drive kGp855{"sata-gp855", "SIMF0105"};
@@ -65,6 +69,8 @@ const Case kCases[] = {
     {"NvmeMidTransfer", DeviceMachine::kInboxNvme, kNvmeImage, "TSAE8800", "", Kill::MidTransfer, false},
     {"NvmeBeforeTheCommit", DeviceMachine::kInboxNvme, kNvmeImage, "TSAE8800", "", Kill::DuringActivation, false},
     {"NvmeCommitted", DeviceMachine::kInboxNvme, kNvmeImage, "TSAE8800", "", Kill::BeforeTheReset, true},
+    {"NvmeCommittedButTheResetKeptTheOldRevision", DeviceMachine::kInboxNvme, kNvmeImage, "TSAE8800", "",
+     Kill::BeforeTheReset, true, true},
 };
 
 // The SATA drive takes the image in segments of this many blocks, so that a kill can fall
@@ -183,6 +189,7 @@ class FirmwareFaultMatrix : public DeviceMachine, public testing::WithParamInter
     core.reset();
     core = std::make_unique<TrestanCore>(nullptr);
     QSignalSpy scanned(core.get(), &TrestanCore::initialScanFinished);
+    pending = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::pendingResetFound);
     core->startup();
     EXPECT_TRUE(processEventsUntil([&] { return scanned.count() == 1; }, 60s));
     for (const MutableDevice& listed : core->snapshot())
@@ -209,7 +216,16 @@ class FirmwareFaultMatrix : public DeviceMachine, public testing::WithParamInter
     return update;
   }
 
+  // The resets the core told of at its start, by serial number.
+  std::map<std::string, int> toldPending() const {
+    std::map<std::string, int> told;
+    for (const QList<QVariant>& signal : *pending)
+      told[signal.at(0).value<Device>()->serialNumber().toStdString()] = signal.at(1).toInt();
+    return told;
+  }
+
   std::unique_ptr<TrestanCore> core;
+  std::unique_ptr<QSignalSpy> pending;
   std::unique_ptr<sim::server::UpdateServerThread> server;
 };
 
@@ -248,9 +264,24 @@ TEST_P(FirmwareFaultMatrix, TheNextStartToldWhatTheDriveRuns) {
   QSharedPointer<BinaryUpdate> offer = askForTheOffer(device, &state);
   ASSERT_TRUE(offer);
   EXPECT_EQ(state == NoChange, afterKill == c.offered) << "told " << state << " of a drive running " << afterKill;
+  // A drive that holds the new image for its reset is told as waiting for it, not as one
+  // the update is available for; its record stays until the drive runs the new image.
+  const std::map<std::string, int> told = toldPending();
+  EXPECT_EQ(told.count(c.drive.serial), waiting ? 1u : 0u);
+  if (waiting && told.count(c.drive.serial)) {
+    EXPECT_GT(told.at(c.drive.serial), 0);
+  }
+  PendingResets::Entry entry;
+  EXPECT_EQ(PendingResets::find(c.drive.serial, &entry), waiting);
+  if (waiting) {
+    EXPECT_EQ(entry.from.toStdString(), before);
+    EXPECT_FALSE(entry.to.isEmpty());
+    // The page names what waits: the version the image carries.
+    EXPECT_EQ(device->lastDownloadedFirmwareVersion(), entry.to);
+  }
 
   // The update offered again goes through from where the kill left the drive.
-  if (state != NoChange) {
+  if (state != NoChange && !waiting) {
     ProgressListener listener;
     QSignalSpy completed(&listener, &ProgressListener::taskComplete);
     core->updateFirmware(Device(device), offer, &listener);
@@ -259,18 +290,23 @@ TEST_P(FirmwareFaultMatrix, TheNextStartToldWhatTheDriveRuns) {
         << completed.at(0).at(1).value<ErrorCondition>().message().toStdString();
   }
 
-  // The machine restarts: the drive runs the new revision, and the next start says so.
+  // The machine restarts: the drive runs the new revision, and the next start says so. (A
+  // drive that lost the image comes up with the old revision: the update is offered again.)
   core.reset();
+  if (c.imageLostAtTheReset) modifyDrive(c.drive, [](sim::Json& d) { d["nextSlot"] = 0; });
   testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", c.drive.id});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
-  EXPECT_EQ(running(c.drive), c.offered);
+  const std::string afterReset = c.imageLostAtTheReset ? before : c.offered;
+  EXPECT_EQ(running(c.drive), afterReset);
   EXPECT_FALSE(waitsForTheReset(c.drive));
   device = startCore(c.drive);
   ASSERT_TRUE(device);
-  EXPECT_EQ(device->firmwareRevision().toStdString(), c.offered);
+  EXPECT_EQ(device->firmwareRevision().toStdString(), afterReset);
   EXPECT_EQ(unreadableFiles(), std::vector<std::string>{});
+  EXPECT_TRUE(toldPending().empty()) << "the reset has happened";
+  EXPECT_TRUE(PendingResets::entries().isEmpty());
   ASSERT_TRUE(askForTheOffer(device, &state));
-  EXPECT_EQ(state, NoChange) << "the drive runs the offered revision: \"Up to date\"";
+  EXPECT_EQ(state == NoChange, !c.imageLostAtTheReset) << "told " << state << " of a drive running " << afterReset;
 }
 
 INSTANTIATE_TEST_SUITE_P(SataAndNvme, FirmwareFaultMatrix, testing::ValuesIn(kCases),

@@ -1,20 +1,23 @@
 // What the main window tells at its start about work that an earlier run left unfinished:
-// the recovery file of a password setup that never heard its outcome. The unfinished work
-// is made as a crash makes it: the real setup runs in a process of its own and is killed
-// part way.
+// the recovery file of a password setup that never heard its outcome, and a secure erase
+// that left its password on the drive. The unfinished work is made as a crash makes it:
+// the real operation runs in a process of its own and is killed part way.
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <csignal>
+#include <set>
 
 #include "ChildProcess.h"
 #include "DrivePower.h"
 #include "OpalState.h"
+#include "ata/AtaBasedStorageDevice.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
+#include "erase/EraseRecords.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "security/RemovePasswordPopUp.h"
@@ -237,6 +240,127 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
       EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
       EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::Locked);
     }
+    window_.reset();
+  }
+}
+
+// ---- a secure erase that a kill cut short
+
+constexpr const char* kEraseId = "sata-maker";
+constexpr const char* kEraseSerial = "SIMF0101";
+
+class MainWindowAfterAKilledErase : public MainWindowAfterACrash {
+ protected:
+  void SetUp() override {
+    MainWindowAfterACrash::SetUp();
+    addSystemDisk();
+    // The drive's own pauses between the erase's steps are for real drives.
+    zazorucore::AtaBasedStorageDevice::SetDefaultPauses(zazorucore::AtaOperationPauses{
+        std::chrono::milliseconds(0), std::chrono::milliseconds(0), std::chrono::milliseconds(0), 10});
+  }
+  void TearDown() override {
+    zazorucore::AtaBasedStorageDevice::SetDefaultPauses(zazorucore::AtaOperationPauses{});
+    QFile::remove(EraseRecords::filePath());
+    MainWindowAfterACrash::TearDown();
+  }
+  sim::Json drive() {
+    return machine_.machine().Read([](const sim::Json& m) { return m["drives"][kEraseId]; });
+  }
+  // Every Windows machine has its system disk with the system volume, which the erase's
+  // check of what a drive holds looks for: the default machine's, with its device nodes.
+  void addSystemDisk() {
+    const sim::Json full = sim::Json::parse(sim::Machine::DefaultDescription());
+    machine_.machine().Modify([&](sim::Json& m) {
+      m["drives"]["sata0"] = full["drives"]["sata0"];
+      std::set<std::string> have;
+      for (const sim::Json& d : m["devices"]) have.insert(d.value("id", std::string()));
+      std::string wanted;
+      for (const sim::Json& d : full["devices"])
+        if (d.value("drive", std::string()) == "sata0") wanted = d.value("id", std::string());
+      while (!wanted.empty() && !have.count(wanted)) {
+        std::string parent;
+        for (const sim::Json& d : full["devices"])
+          if (d.value("id", std::string()) == wanted) {
+            m["devices"].push_back(d);
+            have.insert(wanted);
+            parent = d.value("parent", std::string());
+          }
+        wanted = parent;
+      }
+      for (const sim::Json& v : full["volumes"])
+        if (v.value("system", false)) m["volumes"].push_back(v);
+    });
+  }
+};
+
+// The erase killed while the drive works on SECURITY ERASE UNIT, the drive then switched
+// off and on: it comes up locked with the erase's password. The next start names the drive
+// and offers to finish the erase or to unlock it; either answer leaves the drive without a
+// password, unlocked, and the record of the erase gone.
+TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeavesTheDriveOpen) {
+  const struct {
+    const char* name;
+    QMessageBox::StandardButton answer;
+    const char* told;  // the box that closes the answer
+  } answers[] = {
+      {"unlock", QMessageBox::No,
+       "The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of "
+       "the drive's data may be erased."},
+      {"finish", QMessageBox::Yes, "Erase SSD completed successfully"},
+  };
+  for (const auto& a : answers) {
+    SCOPED_TRACE(a.name);
+    machine_.machine().Modify([](sim::Json& m) {
+      m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
+    });
+    {
+      testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
+                                          {"secure-erase", kEraseSerial});
+      const auto errors = [&probe] {
+        probe.Kill();
+        probe.Wait();
+        return probe.ErrorOutput();
+      };
+      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "running") << errors();
+      // The drive has taken SECURITY ERASE UNIT and works on it.
+      ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); }, std::chrono::seconds(60)))
+          << "the erase never reached the drive's erase command: " << probe.ReadLine(std::chrono::seconds(1))
+          << errors();
+      probe.Kill();
+      ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+    }
+    testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", kEraseId});
+    ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+    ASSERT_TRUE(drive()["security"].value("enabled", false));
+    ASSERT_TRUE(drive()["security"].value("locked", false));
+    ASSERT_TRUE(EraseRecords::contains(kEraseSerial));
+
+    QString offer;
+    QStringList told;
+    QPointer<QMessageBox> answered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == answered) return;
+      answered = box;
+      if (box->objectName() == QLatin1String("interruptedEraseBox")) {
+        offer = box->text();
+        box->button(a.answer)->click();
+      } else {
+        told << box->text();
+        box->buttons().first()->click();
+      }
+    });
+    answerer.start(10);
+    startWindow();
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, std::chrono::seconds(60))) << "no outcome told";
+    answerer.stop();
+    EXPECT_TRUE(offer.contains(kEraseSerial) && offer.contains("locked")) << offer.toStdString();
+    EXPECT_EQ(told, QStringList{a.told});
+    const sim::Json security = drive()["security"];
+    EXPECT_FALSE(security.value("enabled", true));
+    EXPECT_FALSE(security.value("locked", true));
+    EXPECT_FALSE(EraseRecords::contains(kEraseSerial));
     window_.reset();
   }
 }

@@ -198,6 +198,7 @@ const Row kRows[] = {
       {21, "TrestanCore", "libnetConnectionRestored", 2, "widgetFirmware", "libnetConnectionRestored"},
       {21, "TrestanCore", "storageDeviceUpdated", 1, "widgetFirmware", "deviceUpdated"},
       {21, "TrestanCore", "storageDeviceRemoved", 1, "widgetFirmware", "storageDeviceRemoved"},
+      {21, "TrestanCore", "pendingResetFound", 2, "widgetFirmware", "pendingResetFound"},
       {21, "scrollAreaDriveDetailsWidget", "requestLatestUpdate", 2, "TrestanCore", "requestLatestUpdate"},
       {21, "widgetFirmware", "devicePendingUpdate", 2, "scrollAreaDriveDetailsWidget", "devicePendingUpdate"},
       {22, "TrestanCore", "checkForToolsUpdate", 0, "widgetUpdateTools", "checkForToolsUpdate", true},

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -34,6 +35,7 @@
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
 #include "update/FirmwareSpecReceiver.h"
+#include "update/PendingResets.h"
 #include "update/UpdatePane.h"
 #include "update/WorkItemFirmwareFiles.h"
 #include "widgets/QELComboBox.h"
@@ -171,6 +173,8 @@ class UpdatePaneTest : public testing::Test {
   void TearDown() override {
     core.onShutDown();
     qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+    // The drives' records of their pending resets live in the process's data folder.
+    QFile::remove(PendingResets::filePath());
     NetQt::instance().setDefaultServer();
   }
   void serve(const char* catalogue) {
@@ -299,6 +303,53 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   page.show();
   EXPECT_EQ(pending.size(), 3);
   EXPECT_EQ(pending.last(), QString(kInbox) + " 1");
+}
+
+// The program ends after the drive took the update and before the restart it asked for:
+// the next start on the same machine shows the update waiting for that restart, with the
+// version the drive took, and does not offer it again.
+TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
+  select(kInbox);
+  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  clickUpdate();
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  page.hide();
+  core.onShutDown();
+  qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);  // as a new process starts
+
+  TrestanCore next;
+  UpdatePane again;
+  int queries = 0;
+  QObject::connect(&again, &UpdatePane::requestLatestUpdate, &next, [&](Device d, FirmwareSpecReceiver& r) {
+    ++queries;
+    next.requestLatestUpdate(d, r);
+  });
+  QObject::connect(&next, &TrestanCore::pendingResetFound, &again, &UpdatePane::pendingResetFound);
+  QObject::connect(&next, &TrestanCore::setQappProperty, qApp,
+                   [](QByteArray name, QVariant value) { qApp->setProperty(name.constData(), value); });
+  QSignalSpy scanned(&next, &TrestanCore::initialScanFinished);
+  next.startup();
+  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }, 60000));
+  Device listed;
+  for (const MutableDevice& d : next.snapshot())
+    if (d->serialNumber() == QLatin1String(kInbox)) listed = Device(d);
+  ASSERT_TRUE(listed->isValid());
+  again.deviceSelected(listed, QString());
+  again.resize(480, 320);
+  again.show();
+  const auto shown = [&](const char* name) { return again.findChild<QWidget*>(QString::fromLatin1(name)); };
+  const auto status = [&] { return qobject_cast<QLabel*>(shown("labelStatusText"))->text(); };
+  EXPECT_TRUE(waitFor([&] { return status() == "TSFA8800 Restart required"; })) << status().toStdString();
+  EXPECT_EQ(qobject_cast<QPushButton*>(shown("pushButtonUpdate"))->text(), "Restart");
+  EXPECT_EQ(qobject_cast<QLabel*>(shown("labelCurrentVersionNumber"))->text(), "TSAE8700");
+  EXPECT_EQ(queries, 0) << "the server is not asked for an update the drive already holds";
+  EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
+  next.onShutDown();
 }
 
 TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {

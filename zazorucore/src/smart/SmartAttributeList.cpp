@@ -123,6 +123,10 @@ int GetUnsafeShutdownCount(const Records& list, int* out) {
   return FirstOf(list, {130, 164, 217, 37, 71, 10}, RawValue, out);
 }
 
+int GetPowerCycleCount(const Records& list, int* out) {
+  return FirstOf(list, {140, 162, 36, 70, 101, 109, 120, 173}, RawValue, out);
+}
+
 int GetSpareBelowThreshold(const Records& list, int* out) { return FirstOf(list, {148}, RawValue, out); }
 
 int GetTemperatureCritical(const Records& list, int* out) {

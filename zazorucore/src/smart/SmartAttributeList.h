@@ -12,6 +12,7 @@ int GetTemperature(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetWarrantyExpired(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetInterfaceErrorCount(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetUnsafeShutdownCount(const std::vector<SmartAttributeRecord>& list, int* out);
+int GetPowerCycleCount(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetSpareBelowThreshold(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetTemperatureCritical(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetReliabilityDegraded(const std::vector<SmartAttributeRecord>& list, int* out);
