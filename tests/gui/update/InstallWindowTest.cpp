@@ -345,14 +345,17 @@ TEST_F(InstallWindow, TheWindowOffersNoCancelAndATamperedPackageNeverStarts) {
   EXPECT_EQ(runs().size(), 1u);
 }
 
+// The installer's time limit cut to 3 s for one test (long enough for the stand-in installer
+// to record its start on a slow machine), and the program's own limit again after it.
+struct ShortInstallerTimeLimit {
+  ShortInstallerTimeLimit() { WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3)); }
+  ~ShortInstallerTimeLimit() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
+};
+
 // An installer that never ends (one waiting for an answer no one gives) is ended at the time
 // limit, and the user is told that it timed out rather than left with a window that waits.
 TEST_F(InstallWindow, AnInstallerPastItsTimeLimitIsEndedAndTheUserToldSo) {
-  // Long enough for the stand-in installer to record its start on a slow machine.
-  WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3));
-  struct LimitAgain {
-    ~LimitAgain() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
-  } limitAgain;
+  const ShortInstallerTimeLimit limit;
   InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
   open();
   Boxes boxes;
@@ -370,10 +373,7 @@ TEST_F(InstallWindow, AnInstallerPastItsTimeLimitIsEndedAndTheUserToldSo) {
 // rebuilt): the install goes on to its own end without asking the closed page whether to stop
 // (the sanitizer sees any such call), and the core still sees the item end.
 TEST_F(InstallWindow, ClosingThePageWhileTheInstallerRunsLeavesTheInstallNothingOfThePage) {
-  WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3));
-  struct LimitAgain {
-    ~LimitAgain() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
-  } limitAgain;
+  const ShortInstallerTimeLimit limit;
   InstallerServer::arm(machine_.machine(), 0, /*hang=*/true);
   open();
   Boxes boxes;  // none is expected: the page that would tell the outcome is gone
