@@ -227,8 +227,12 @@ class UpdatePaneTest : public testing::Test {
                     << "\"; line: " << text("status").toStdString();
     return ok;
   }
+  // The page stays disabled until the query that set its status has ended.
+  bool updateEnabled() {
+    return waitFor([&] { return child<QPushButton>("pushButtonUpdate")->isEnabled(); });
+  }
   void clickUpdate() {
-    ASSERT_TRUE(child<QPushButton>("pushButtonUpdate")->isEnabled());
+    ASSERT_TRUE(updateEnabled());
     QTest::mouseClick(child<QPushButton>("pushButtonUpdate"), Qt::LeftButton);
   }
   void chooseSource(int index) {
@@ -581,7 +585,7 @@ TEST_F(UpdatePaneTest, ASystemDriveIsUpdatedInPlaceAndToldToRestart) {
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
   EXPECT_FALSE(child<QWidget>("widget")->isVisible());
   EXPECT_FALSE(child<QWidget>("comboUSBDrives")->isVisible());
-  EXPECT_TRUE(child<QPushButton>("pushButtonUpdate")->isEnabled()) << "no USB stick is needed";
+  EXPECT_TRUE(updateEnabled()) << "no USB stick is needed";
 
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
