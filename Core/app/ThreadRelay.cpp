@@ -5,25 +5,23 @@
 namespace qel::trestan {
 
 void ThreadRelay::post(std::function<void()> call) {
-  bool wake = false;
   {
     std::lock_guard lock(m_mutex);
     m_calls.push_back(std::move(call));
-    wake = !m_scheduled;
-    m_scheduled = true;
   }
   // By name and without arguments: the queued event is Qt's own and carries nothing of ours.
-  if (wake) QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
 }
 
 void ThreadRelay::drain() {
-  std::vector<std::function<void()>> calls;
+  std::function<void()> call;
   {
     std::lock_guard lock(m_mutex);
-    calls.swap(m_calls);
-    m_scheduled = false;
+    if (m_calls.empty()) return;
+    call = std::move(m_calls.front());
+    m_calls.pop_front();
   }
-  for (const auto& call : calls) call();
+  call();
 }
 
 }  // namespace qel::trestan

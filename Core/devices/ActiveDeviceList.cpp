@@ -1,6 +1,7 @@
 #include "devices/ActiveDeviceList.h"
 
 #include <QMutexLocker>
+#include <QThread>
 #include <vector>
 
 #include "app/CoreLog.h"
@@ -14,7 +15,7 @@
 namespace qel::trestan {
 
 ActiveDeviceList::ActiveDeviceList(GlobalSettings* settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_deviceList(settings) {
+    : QObject(parent), m_settings(settings), m_relay(new ThreadRelay(this)), m_deviceList(settings) {
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
   qRegisterMetaType<Volume>("Volume");
@@ -30,8 +31,12 @@ ActiveDeviceList::ActiveDeviceList(GlobalSettings* settings, QObject* parent)
   connect(m_listener.get(), &MyHotplugListener::volumeChanged, this, &ActiveDeviceList::volumeChanged, direct);
   connect(m_listener.get(), &MyHotplugListener::initialScanFinished, this, &ActiveDeviceList::onInitialScanFinished,
           direct);
-  connect(&m_deviceList, &DeviceList::deviceAdded, this, &ActiveDeviceList::storageDeviceAdded);
-  connect(&m_deviceList, &DeviceList::deviceRemoved, this, &ActiveDeviceList::storageDeviceRemoved);
+  connect(
+      &m_deviceList, &DeviceList::deviceAdded, this,
+      [this](const Device& device) { tell([this, device] { emit storageDeviceAdded(device); }); }, direct);
+  connect(
+      &m_deviceList, &DeviceList::deviceRemoved, this,
+      [this](const Device& device) { tell([this, device] { emit storageDeviceRemoved(device); }); }, direct);
 }
 
 ActiveDeviceList::~ActiveDeviceList() {
@@ -45,13 +50,20 @@ ActiveDeviceList::~ActiveDeviceList() {
   leftToStuckCalls->push_back(std::move(m_listener));
 }
 
+void ActiveDeviceList::tell(std::function<void()> emitIt) {
+  if (QThread::currentThread() == thread())
+    emitIt();
+  else
+    m_relay->post(std::move(emitIt));
+}
+
 bool ActiveDeviceList::thirdPartyDevices() const { return m_settings && m_settings->supportThirdPartyDevices; }
 
 void ActiveDeviceList::registerHotplug() {
   m_scanProgress = 0;
   // Before the hotplug thread can report anything: the display is started before the
   // first drive's progress and stopped by the end of the scan, never the other way round.
-  emit startProgress(QString());
+  tell([this] { emit startProgress(QString()); });
   const int added = zazorucore::Platform::AddHotplugListener(m_listener.get(), corelibLogCallback);
   if (added != 0) LogStream(1) << "Failed to register for hotplug notifications, status:" << added << "\n";
   const int started = zazorucore::Platform::StartHotplugThread(corelibLogCallback);
@@ -72,7 +84,7 @@ void ActiveDeviceList::deviceAdded(MutableDevice device) {
     int progress = m_scanProgress + 15;
     if (progress >= 100) progress = 15;
     m_scanProgress = progress;
-    emit updateProgress(progress);
+    tell([this, progress] { emit updateProgress(progress); });
   }
 }
 
@@ -107,7 +119,8 @@ void ActiveDeviceList::namespaceChanged(const QString& storageDeviceId) {
     matched = true;
     if (device->refreshNamespaces() <= 0) continue;
     // Only drives the application was told of are reported as updated.
-    if (DeviceList::isAnnounced(*device, thirdPartyDevices())) emit storageDeviceUpdated(Device(device));
+    if (DeviceList::isAnnounced(*device, thirdPartyDevices()))
+      tell([this, updated = Device(device)] { emit storageDeviceUpdated(updated); });
     updateDeviceVolumes();
   }
   if (!matched) LogStream(1) << "unknown: " << storageDeviceId << "\n";
@@ -150,7 +163,8 @@ void ActiveDeviceList::updateDeviceVolumes() {
     if (!DeviceList::isShown(*device, thirdParty)) continue;
     if (device->refreshVolumes(volumes) <= 0) continue;
     LogStream(3) << "Volumes updated on " << device->diskNumbers() << "\n";
-    if (DeviceList::isAnnounced(*device, thirdParty)) emit deviceVolumesUpdated(Device(device));
+    if (DeviceList::isAnnounced(*device, thirdParty))
+      tell([this, updated = Device(device)] { emit deviceVolumesUpdated(updated); });
   }
 }
 
@@ -159,8 +173,10 @@ void ActiveDeviceList::onInitialScanFinished() {
   LogStream(2) << "Starting initial volume map\n";
   updateDeviceVolumes();
   LogStream(2) << "Initial volume map done\n";
-  emit stopProgress();
-  emit InitialScanFinished();
+  tell([this] {
+    emit stopProgress();
+    emit InitialScanFinished();
+  });
 }
 
 QList<MutableDevice> ActiveDeviceList::devices() const {

@@ -4,9 +4,11 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
-#include <memory>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
+#include "app/ThreadRelay.h"
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 #include "device/Volume.h"
@@ -21,7 +23,9 @@ class GlobalSettings;
 // The application's live model of the drives and volumes on the machine. Lives on the
 // GUI thread; registerHotplug (from the initial scan) registers its listener and starts
 // the device layer's hotplug thread, on which every slot runs from then on. What it tells
-// the rest of the application reaches the GUI thread through queued signals.
+// the rest of the application it emits on the GUI thread: what the hotplug and worker
+// threads have to tell crosses through a relay that ThreadSanitizer sees, one call per
+// signal, in the order they were raised.
 //
 // Locking: the mutex makes each change of the device and volume lists one step for the
 // snapshot readers (devices, mutableDevices) on other threads; it is taken before the
@@ -75,8 +79,11 @@ class ActiveDeviceList : public QObject {
  private:
   bool thirdPartyDevices() const;
   void namespaceChanged(const QString& storageDeviceId);
+  // Runs emitIt on this list's thread: at once when called there, else through the relay.
+  void tell(std::function<void()> emitIt);
 
   GlobalSettings* m_settings;
+  ThreadRelay* m_relay;  // a child: lives on this list's thread and moves with it
   DeviceList m_deviceList;
   AllVolumesList m_volumeList;
   // Held by pointer: when the hotplug thread is stuck inside a call to it at the end, the
