@@ -61,8 +61,8 @@ Device Recorder::last(const QString& text) const {
 }
 
 void Recorder::watch(ActiveDeviceList* list) {
-  // As the core connects them: queued from the hotplug and worker threads, direct for
-  // what the list re-emits on the GUI thread.
+  // As the core connects them. The list emits on its own thread, this one, what the hotplug
+  // and worker threads raise.
   const auto queued = Qt::AutoConnection;
   connect(list, &ActiveDeviceList::InitialScanFinished, this, [this] {
     ++m_initialScans;
