@@ -11,16 +11,14 @@
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QCryptographicHash>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "app/LogStream.h"
-#include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
-#include "device/DriveKey.h"
 #include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
+#include "security/UnfinishedPasswordSetups.h"
 #include "security/WorkItemPassword.h"
 #include "widgets/HeaderWithHelp.h"
 #include "widgets/PasswordBox.h"
@@ -145,28 +143,6 @@ bool NVMePasswordProtectionPane::offerLeftoverRecoveryFile(const QString& serial
   master.fill(QLatin1Char(' '));
   if (!QFile::remove(path)) LogStream(0) << "Failed to delete recovery file " << path << "\n";
   return true;
-}
-
-bool NVMePasswordProtectionPane::isSetupUnfinished(const Device& device) {
-  if (!device.data() || device->serialNumber().isEmpty()) return false;
-  return QSettings().value(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups)).toStringList().contains(
-      DriveKey::of(device));
-}
-
-void NVMePasswordProtectionPane::setSetupUnfinished(const Device& device, bool unfinished) {
-  if (!device.data() || device->serialNumber().isEmpty() || isSetupUnfinished(device) == unfinished) return;
-  QSettings store;
-  QStringList drives = store.value(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups)).toStringList();
-  const QString key = DriveKey::of(device);
-  if (unfinished)
-    drives.append(key);
-  else
-    drives.removeAll(key);
-  if (drives.isEmpty())
-    store.remove(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups));
-  else
-    store.setValue(QLatin1String(SettingsKeys::kUnfinishedPasswordSetups), drives);
-  store.sync();
 }
 
 void NVMePasswordProtectionPane::hideAll() {
@@ -316,7 +292,6 @@ void NVMePasswordProtectionPane::refresh() {
     case 0:
     case 7:
       LogStream(3) << (securityInfo.state() == 0 ? "NVMeSecInfo_::NoSecurity\n" : "NVMeSecInfo_::NotSet\n");
-      setSetupUnfinished(m_device, false);
       if (masterRemovePopUp.isVisible() || progressPopUp.isVisible()) {
         masterRemovePopUp.showRemoved();
         dismiss(&progressPopUp);
@@ -326,15 +301,13 @@ void NVMePasswordProtectionPane::refresh() {
       return;
     case 1:
       LogStream(3) << "NVMeSecInfo_::SecuritySetLocked\n";
-      // Locked, the drive has shown that its range locks.
-      setSetupUnfinished(m_device, false);
       showLockedView();
       return;
     case 2:
       LogStream(3) << "NVMeSecInfo_::SecuritySetNotLocked\n";
       // Locking is reported from the setup's first command on; whether the range locks
       // at all only shows after a power cycle.
-      if (isSetupUnfinished(m_device)) {
+      if (UnfinishedPasswordSetups::contains(m_device)) {
         LogStream(3) << "password setup of " << serial() << " did not finish\n";
         showUnknownStateView();
         return;
@@ -395,6 +368,8 @@ void NVMePasswordProtectionPane::showEvent(QShowEvent* event) {
 
 void NVMePasswordProtectionPane::receiveNVMeSecurityData(ushort) {
   LogStream(3) << "NVMePasswordProtectionPane::receiveNVMeSecurityData\n";
+  // The main window has kept the drive's answer in the drive.
+  UnfinishedPasswordSetups::driveAnswered(m_device, m_device->nvmeSecurityState());
   refresh();
 }
 
@@ -517,7 +492,7 @@ void NVMePasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
           tr("Until the setup has finished, the master password is kept in %1, which only you can read. The file is "
              "deleted when the setup ends.")
               .arg(QDir::toNativeSeparators(recoveryFilePath)));
-    setSetupUnfinished(m_device, true);
+    UnfinishedPasswordSetups::set(m_device, true);
     emit setNVMeNewPassword(m_device, userPassword, masterPassword);
     userPassword.clear();
     progressPopUp.exec();
@@ -541,7 +516,7 @@ void NVMePasswordProtectionPane::showMasterPassword() {
 }
 
 void NVMePasswordProtectionPane::setPasswordComplete() {
-  setSetupUnfinished(m_device, false);
+  UnfinishedPasswordSetups::set(m_device, false);
   progressPopUp.setPasswordSucceeded();
   showMasterPassword();
   showPopUp(tr("New Password Set"), 7);
@@ -558,7 +533,7 @@ void NVMePasswordProtectionPane::setPasswordError() {
 
 // The setup was undone: the drive holds no password, and the master password is of no use.
 void NVMePasswordProtectionPane::setPasswordRecover() {
-  setSetupUnfinished(m_device, false);
+  UnfinishedPasswordSetups::set(m_device, false);
   dismiss(&progressPopUp);
   deleteRecoveryFile();
   masterPassword.clear();
@@ -632,7 +607,7 @@ void NVMePasswordProtectionPane::removePasswordNeedsErase(QString text) {
 }
 
 void NVMePasswordProtectionPane::removePasswordComplete() {
-  setSetupUnfinished(m_device, false);
+  UnfinishedPasswordSetups::set(m_device, false);
   pendingRemoval.clear();
   emit rescanDrives(1);
   progressPopUp.removePasswordSucceeded();

@@ -55,11 +55,6 @@ class NVMePasswordProtectionPane : public QWidget {
   // its own, and the file is removed. False when the drive has none, or when the file
   // holds no master password of this drive (it is then left alone).
   static bool offerLeftoverRecoveryFile(const QString& serial, QWidget* parent);
-  // Whether a password setup of the drive began, here or in an earlier run, and did not
-  // tell that it ended (kept in the settings store). The drive then reports locking from
-  // the first of the setup's commands on, also when its range never locks, so its state
-  // stays unknown until it is seen locked or without a password, or the setup is undone.
-  static bool isSetupUnfinished(const Device& device);
 
   PasswordPageForm form;
   PasswordPopUp passwordPopUp;
@@ -122,7 +117,6 @@ class NVMePasswordProtectionPane : public QWidget {
   void showSedutilMissingView();
   bool unlockRetriesExceeded() const { return unlockFailureCount() > 4; }
   bool isSedutilPresent();
-  static void setSetupUnfinished(const Device& device, bool unfinished);
   bool writeRecoveryFile();
   void deleteRecoveryFile();
   void showMasterPassword();

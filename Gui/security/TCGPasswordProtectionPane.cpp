@@ -12,6 +12,7 @@
 #include "device/MutableDevice.h"
 #include "security/PageLog.h"
 #include "security/SecurityStyle.h"
+#include "security/UnfinishedPasswordSetups.h"
 #include "widgets/HeaderWithHelp.h"
 #include "widgets/PasswordBox.h"
 #include "widgets/QELMessageBox.h"
@@ -157,6 +158,20 @@ void TCGPasswordProtectionPane::showUnknownStateView() {
   form.pushButtonRemovePwd->setEnabled(false);
 }
 
+// A setup of this page began and did not tell its end: the drive reports locking enabled
+// from the Locking SP's activation on, but only a power cycle shows whether its range
+// locks. If it does not, the password the setup was given removes what the setup made.
+void TCGPasswordProtectionPane::showUnfinishedSetupView() {
+  showUnknownStateView();
+  form.lineRemove->show();
+  form.labelRemove->setText(tr("A password setup of this drive did not finish. If the drive is still not locked after "
+                               "a power cycle, remove the password you chose for that setup with the button below."));
+  form.labelRemove->show();
+  form.pushButtonRemovePwd->show();
+  updatePasswordButtons();
+  form.pushButtonChangePwd->setEnabled(false);
+}
+
 // The drive holds an owner password without locking. Only a set that this page saw fail is
 // told as a failed set; otherwise the drive's state is described as it is.
 void TCGPasswordProtectionPane::showNoLockingView(bool afterFailedSet) {
@@ -259,6 +274,11 @@ void TCGPasswordProtectionPane::refresh() {
       break;
     case 2:
       LogStream(3) << "TCGSecInfo_::SecuritySetNotLocked\n";
+      if (UnfinishedPasswordSetups::contains(m_device)) {
+        LogStream(3) << "password setup of " << serial() << " did not finish\n";
+        showUnfinishedSetupView();
+        break;
+      }
       showPasswordSetView();
       break;
     case 4:
@@ -291,6 +311,8 @@ void TCGPasswordProtectionPane::deviceSelected(Device device, QString text) {
 
 void TCGPasswordProtectionPane::receiveTCGSecurityData(ushort) {
   LogStream(3) << "TCGPasswordProtectionPane::receiveTCGSecurityData\n";
+  // The main window has kept the drive's answer in the drive.
+  UnfinishedPasswordSetups::driveAnswered(m_device, m_device->tcgSecurityState());
   refresh();
 }
 
@@ -368,6 +390,7 @@ void TCGPasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
     }
     setCursor(Qt::WaitCursor);
     progressPopUp.startSetPassword();
+    UnfinishedPasswordSetups::set(m_device, true);
     emit setTCGNewPassword(m_device, userPassword);
     userPassword.clear();
     progressPopUp.exec();
@@ -504,6 +527,7 @@ void TCGPasswordProtectionPane::ProcessRemovePassword(QString password) {
 }
 
 void TCGPasswordProtectionPane::removePasswordComplete() {
+  UnfinishedPasswordSetups::set(m_device, false);
   operationBusy = false;
   emit rescanDrives(1);
   progressPopUp.removePasswordSucceeded();
@@ -557,6 +581,7 @@ void TCGPasswordProtectionPane::PasswordLockedOut() {
 }
 
 void TCGPasswordProtectionPane::setPasswordComplete() {
+  UnfinishedPasswordSetups::set(m_device, false);
   progressPopUp.setPasswordSucceeded();
   showPopUp(tr("New Password Set"), 7);
   autoSubmitted = false;
@@ -573,7 +598,9 @@ void TCGPasswordProtectionPane::setPasswordError() {
   showNoLockingView(true);
 }
 
+// The setup was undone: the drive holds no password.
 void TCGPasswordProtectionPane::setPasswordRecover() {
+  UnfinishedPasswordSetups::set(m_device, false);
   dismiss(&progressPopUp);
   showPopUp(QString(), 8);
   passwordPopUp.setMode(1);

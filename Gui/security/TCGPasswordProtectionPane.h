@@ -102,6 +102,7 @@ class TCGPasswordProtectionPane : public QWidget {
   void showPasswordSetView();
   void showRetriesExceededView();
   void showUnknownStateView();
+  void showUnfinishedSetupView();
   void showNoLockingView(bool afterFailedSet);
   void showUnlockRetriesExceededView();
   void showNoPasswordView();

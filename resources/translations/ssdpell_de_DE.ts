@@ -2458,6 +2458,10 @@ Klicken Sie erneut auf „Schließen“, sobald Sie es sicher gespeichert haben.
             <translation>&lt;b&gt;Auf Ihrer Portable SSD ist ein Besitzerpasswort festgelegt, aber die Sperre ist nicht aktiviert. Setzen Sie das Gerät auf der Seite „Sicheres Löschen“ zurück, um es zu löschen, bevor Sie ein Passwort festlegen.&lt;/b&gt;</translation>
         </message>
         <message>
+            <source>A password setup of this drive did not finish. If the drive is still not locked after a power cycle, remove the password you chose for that setup with the button below.</source>
+            <translation>Eine Passworteinrichtung dieses Laufwerks wurde nicht abgeschlossen. Ist das Laufwerk nach dem Trennen und erneuten Anschließen immer noch nicht gesperrt, entfernen Sie mit der Schaltfläche unten das Passwort, das Sie für diese Einrichtung gewählt haben.</translation>
+        </message>
+        <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
             <translation>Wenn Sie Ihr Benutzerpasswort vergessen haben, können Sie das Gerät auf der Seite „Sicheres Löschen“ zurücksetzen, &lt;b&gt;dabei werden jedoch alle Ihre Daten gelöscht.&lt;/b&gt;</translation>
         </message>

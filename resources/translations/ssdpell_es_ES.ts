@@ -2458,6 +2458,10 @@ Haga clic de nuevo en Cerrar cuando se haya asegurado de guardarla.</translation
             <translation>&lt;b&gt;Su Portable SSD tiene una contraseña de propietario, pero el bloqueo no está activado. Revierta el dispositivo en la página Borrado seguro para borrarla antes de establecer una contraseña.&lt;/b&gt;</translation>
         </message>
         <message>
+            <source>A password setup of this drive did not finish. If the drive is still not locked after a power cycle, remove the password you chose for that setup with the button below.</source>
+            <translation>Una configuración de contraseña de esta unidad no terminó. Si la unidad sigue sin bloquearse después de desconectarla y volver a conectarla, quite con el botón de abajo la contraseña que eligió para esa configuración.</translation>
+        </message>
+        <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
             <translation>Si ha olvidado su contraseña de usuario, puede restablecer el dispositivo con la reversión de la página Borrado seguro, &lt;b&gt;pero se borrarán todos sus datos.&lt;/b&gt;</translation>
         </message>

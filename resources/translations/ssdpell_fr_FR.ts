@@ -2458,6 +2458,10 @@ Cliquez à nouveau sur Fermer après vous être assuré de l'avoir enregistré.<
             <translation>&lt;b&gt;Un mot de passe propriétaire est défini sur votre Portable SSD, mais le verrouillage n'est pas activé. Réinitialisez l'appareil depuis la page Effacement sécurisé pour l'effacer avant de définir un mot de passe.&lt;/b&gt;</translation>
         </message>
         <message>
+            <source>A password setup of this drive did not finish. If the drive is still not locked after a power cycle, remove the password you chose for that setup with the button below.</source>
+            <translation>Une configuration du mot de passe de ce disque ne s'est pas terminée. Si le disque n'est toujours pas verrouillé après l'avoir débranché puis rebranché, supprimez avec le bouton ci-dessous le mot de passe choisi pour cette configuration.</translation>
+        </message>
+        <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
             <translation>Si vous avez oublié votre mot de passe utilisateur, vous pouvez réinitialiser l'appareil depuis la page Effacement sécurisé, &lt;b&gt;mais toutes vos données seront effacées.&lt;/b&gt;</translation>
         </message>

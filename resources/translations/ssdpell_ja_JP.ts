@@ -2458,6 +2458,10 @@ Click close button again after made sure you have saved it.</source>
             <translation>&lt;b&gt;ポータブル SSD にオーナーパスワードが設定されていますが、ロックは有効になっていません。パスワードを設定する前に、[セキュア消去] ページのデバイスのリバートで消去してください。&lt;/b&gt;</translation>
         </message>
         <message>
+            <source>A password setup of this drive did not finish. If the drive is still not locked after a power cycle, remove the password you chose for that setup with the button below.</source>
+            <translation>このドライブのパスワード設定は完了しませんでした。ドライブを取り外して再度接続してもロックされない場合は、下のボタンでその設定に選んだパスワードを削除してください。</translation>
+        </message>
+        <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
             <translation>ユーザーパスワードを忘れた場合は、[セキュア消去] ページのリバートでデバイスをリセットできます。&lt;b&gt;ただし、データはすべて消去されます。&lt;/b&gt;</translation>
         </message>

@@ -2458,6 +2458,10 @@ Click close button again after made sure you have saved it.</source>
             <translation>&lt;b&gt;На Portable SSD установлен пароль владельца, но блокировка не включена. Прежде чем установить пароль, удалите его сбросом устройства на странице «Безопасное стирание».&lt;/b&gt;</translation>
         </message>
         <message>
+            <source>A password setup of this drive did not finish. If the drive is still not locked after a power cycle, remove the password you chose for that setup with the button below.</source>
+            <translation>Настройка пароля этого накопителя не завершилась. Если после отключения и повторного подключения накопитель по-прежнему не заблокирован, удалите кнопкой ниже пароль, выбранный для этой настройки.</translation>
+        </message>
+        <message>
             <source>If you have forgotten your user password you can reset the device using revert from the Secure Erase page, &lt;b&gt;but this will erase all your data.&lt;/b&gt;</source>
             <translation>Если вы забыли пароль пользователя, устройство можно сбросить на странице «Безопасное стирание», &lt;b&gt;но все данные будут стёрты.&lt;/b&gt;</translation>
         </message>

@@ -1,20 +1,23 @@
-// A password setup of a portable NVMe drive as its password page runs it, in a process of
-// its own, for the tests that kill it part way:
-//   password_setup_probe SERIAL PASSWORD
-// It asks the drive's security state as the page's query does, shows the page for the
-// drive and presses "Create Password". When the page's password pop-up is open it prints
-// "asking" and waits for a line on its standard input (the page writes its recovery file
-// only once the pop-up is answered); then it enters the password, and the page's request
-// runs the setup's work item: after each of its commands that succeeded (when the item
-// tells the page so) the probe prints "step N" and waits again. It prints "done" when the
-// setup has ended, and waits once more.
+// A password setup of a portable drive as its password page runs it, in a process of its
+// own, for the tests that kill it part way:
+//   password_setup_probe nvme|tcg SERIAL PASSWORD
+// nvme: the NVMe page of the portable NVMe drive; tcg: the TCG page of the second-generation
+// portable drive. It asks the drive's security state as the page's query does, shows the
+// page for the drive and presses "Create Password". When the page's password pop-up is open
+// it prints "asking" and waits for a line on its standard input (the NVMe page writes its
+// recovery file only once the pop-up is answered); then it enters the password, and the
+// page's request runs the setup's work item: after each of its commands that succeeded
+// (when the item tells the page so) the probe prints "step N" and waits again. It prints
+// "done" when the setup has ended, and waits once more.
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/ApplicationProperties.h"
@@ -24,8 +27,11 @@
 #include "device/MutableDevice.h"
 #include "factory/StorageDeviceFactory.h"
 #include "security/NVMePasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "security/WorkItemQueryNVMePassword.h"
+#include "security/WorkItemQueryTCGPassword.h"
 #include "security/WorkItemSetNVMePassword.h"
+#include "security/WorkItemSetTCGPassword.h"
 #include "widgets/PasswordBox.h"
 #include "widgets/PasswordPopUp.h"
 
@@ -51,6 +57,74 @@ void say(const std::string& line) {
   std::getline(std::cin, answer);
 }
 
+// Runs the setup's work item where the page's request would start it, and ends the probe.
+// The first text tells the setup begins; each later one of the item's own, a command done.
+// The tool's output comes between them in pieces, each beginning with a line end, or "."
+// for a wait without output.
+template <class Item>
+[[noreturn]] void runSetup(Item* item) {
+  int texts = 0, steps = 0;
+  QObject::connect(item, &Item::textUpdate, [&texts, &steps](const QString& text) {
+    const bool toolOutput = text.startsWith(QLatin1Char('\n')) || text == QLatin1String(".");
+    if (texts++ > 0 && !toolOutput) say("step " + std::to_string(++steps));
+  });
+  item->run();
+  delete item;
+  say("done");
+  std::_Exit(0);
+}
+
+TcgDrive tcgDrive(const Device& device) {
+  return TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()};
+}
+
+// The page of one kind, shown for the drive with its setup wired to the work item.
+struct SetupPage {
+  std::unique_ptr<QWidget> widget;
+  std::function<bool()> offersSetUp;  // the page shows its no-password view
+  std::function<int()> state;
+  std::function<void()> pressCreate;
+};
+
+template <class Page>
+SetupPage showPage(std::unique_ptr<Page> page, const MutableDevice& drive) {
+  page->storageDeviceAdded(Device(drive));
+  page->deviceSelected(Device(drive), QString());
+  page->show();
+  Page* p = page.get();
+  return SetupPage{std::move(page), [p] { return p->pageState() == Page::NoPassword; },
+                   [p] { return p->pageState(); }, [p] { p->on_pushButtonCreatePassword_clicked(); }};
+}
+
+// Null widget when the kind is not known.
+SetupPage setupPage(const std::string& kind, const MutableDevice& drive) {
+  if (kind == "nvme") {
+    auto* query = new WorkItemQueryNVMePassword(drive);
+    query->run();
+    delete query;
+    auto page = std::make_unique<NVMePasswordProtectionPane>();
+    QObject::connect(page.get(), &NVMePasswordProtectionPane::setNVMeNewPassword,
+                     [](Device device, QString user, QString master) {
+                       runSetup(new WorkItemSetNVMePassword(MutableDevice(device), user, master));
+                     });
+    return showPage(std::move(page), drive);
+  }
+  if (kind == "tcg") {
+    auto* query = new WorkItemQueryTCGPassword(tcgDrive(Device(drive)));
+    // The main window keeps the answer in the drive before the page hears it.
+    QObject::connect(query, &WorkItemQueryTCGPassword::queryComplete,
+                     [drive](ushort state, TcgDrive) { drive->setTcgSecurityState(state); });
+    query->run();
+    delete query;
+    auto page = std::make_unique<TCGPasswordProtectionPane>();
+    QObject::connect(page.get(), &TCGPasswordProtectionPane::setTCGNewPassword, [](Device device, QString password) {
+      runSetup(new WorkItemSetTCGPassword(tcgDrive(device), password));
+    });
+    return showPage(std::move(page), drive);
+  }
+  return SetupPage{};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,45 +136,25 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no machine for the settings\n");
     return 2;
   }
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: password_setup_probe SERIAL PASSWORD\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: password_setup_probe nvme|tcg SERIAL PASSWORD\n");
     return 2;
   }
-  const MutableDevice drive = openDrive(argv[1]);
+  const MutableDevice drive = openDrive(argv[2]);
   if (!drive) {
-    std::fprintf(stderr, "no drive %s\n", argv[1]);
+    std::fprintf(stderr, "no drive %s\n", argv[2]);
     return 3;
   }
-  auto* query = new WorkItemQueryNVMePassword(drive);
-  query->run();
-  delete query;
-  NVMePasswordProtectionPane page;
-  page.storageDeviceAdded(Device(drive));
-  page.deviceSelected(Device(drive), QString());
-  page.show();
-  if (page.pageState() != NVMePasswordProtectionPane::NoPassword) {
-    std::fprintf(stderr, "the page shows state %d, not the set-up view\n", page.pageState());
+  const SetupPage page = setupPage(argv[1], drive);
+  if (!page.widget) {
+    std::fprintf(stderr, "no password page of kind %s\n", argv[1]);
+    return 2;
+  }
+  if (!page.offersSetUp()) {
+    std::fprintf(stderr, "the page shows state %d, not the set-up view\n", page.state());
     return 4;
   }
-  QObject::connect(&page, &NVMePasswordProtectionPane::setNVMeNewPassword,
-                   [](Device device, QString user, QString master) {
-                     auto* item = new WorkItemSetNVMePassword(MutableDevice(device), user, master);
-                     int texts = 0, steps = 0;
-                     // The first text tells the setup begins; each later one of the item's
-                     // own, a command done. The tool's output comes between them in pieces,
-                     // each beginning with a line end, or "." for a wait without output.
-                     QObject::connect(item, &WorkItemNVMePasswordHelper::textUpdate,
-                                      [&texts, &steps](const QString& text) {
-                                        const bool toolOutput =
-                                            text.startsWith(QLatin1Char('\n')) || text == QLatin1String(".");
-                                        if (texts++ > 0 && !toolOutput) say("step " + std::to_string(++steps));
-                                      });
-                     item->run();
-                     delete item;
-                     say("done");
-                     std::_Exit(0);
-                   });
-  const QString password = QString::fromLocal8Bit(argv[2]);
+  const QString password = QString::fromLocal8Bit(argv[3]);
   QTimer answerer;
   QObject::connect(&answerer, &QTimer::timeout, [&] {
     auto* popUp = qobject_cast<PasswordPopUp*>(QApplication::activeModalWidget());
@@ -117,6 +171,6 @@ int main(int argc, char** argv) {
     ok->click();
   });
   answerer.start(10);
-  QTimer::singleShot(0, &page, [&page] { page.on_pushButtonCreatePassword_clicked(); });
+  QTimer::singleShot(0, page.widget.get(), page.pressCreate);
   return application.exec();
 }

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "ChildProcess.h"
+#include "DefaultMachineWith.h"
 #include "DrivePower.h"
 #include "OpalState.h"
 #include "ata/AtaBasedStorageDevice.h"
@@ -20,6 +21,7 @@
 #include "erase/EraseRecords.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "security/NVMePasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "security/RemovePasswordPopUp.h"
 #include "support/DriveOnMachine.h"
 #include "widgets/PasswordBox.h"
@@ -92,41 +94,85 @@ TEST_F(MainWindowAfterACrash, ALeftOverRecoveryFileIsShownOnceThenRemoved) {
 // ---- a password setup that a kill cut short
 
 constexpr const char* kPortableId = "nvme-usb";
+// The second-generation portable drive, whose page drives TCG Opal.
+constexpr const char* kTcgId = "sata-scbdrj";
+constexpr const char* kTcgSerial = "SIMF0108";
 
 constexpr const char* kUserPassword = "Portable2024";
 
+// Where a password page is found: its drive, the details button that opens it and the
+// page's object name.
+struct PageOf {
+  const char* driveId;
+  const char* serial;
+  const char* button;
+  const char* page;
+};
+constexpr PageOf kNvmePage{kPortableId, kPortableSerial, "pushButtonNVMePassword", "widgetNvmePassword"};
+constexpr PageOf kTcgPage{kTcgId, kTcgSerial, "pushButtonTCGPassword", "widgetTCGPassword"};
+
 class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
  protected:
-  sim::Json opal() {
-    return machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]["opal"]; });
+  sim::Json opal(const char* driveId = kPortableId) {
+    return machine_.machine().Read([driveId](const sim::Json& m) { return m["drives"][driveId]["opal"]; });
   }
   QPushButton* detailsButton(const char* name) {
     return form().scrollAreaDriveDetailsWidget->findChild<QPushButton*>(QLatin1String(name));
   }
-  // The portable drive's password page, opened as the user opens it: its card's details,
-  // then its Security button.
-  NVMePasswordProtectionPane* openPasswordPage() {
+  // A drive's password page, opened as the user opens it: its card's details, then its
+  // Security button.
+  template <class Page>
+  Page* openPasswordPage(const PageOf& of) {
     for (const auto& [key, card] : window_->drivePanes())
-      if (card->device()->serialNumber() == QLatin1String(kPortableSerial)) card->on_pushButtonDetails_clicked();
-    QPushButton* security = detailsButton("pushButtonNVMePassword");
+      if (card->device()->serialNumber() == QLatin1String(of.serial)) card->on_pushButtonDetails_clicked();
+    QPushButton* security = detailsButton(of.button);
     if (!security || !security->isEnabled()) return nullptr;
     security->click();
-    return form().scrollAreaDriveDetailsWidget->findChild<NVMePasswordProtectionPane*>(
-        QStringLiteral("widgetNvmePassword"));
+    return form().scrollAreaDriveDetailsWidget->findChild<Page*>(QLatin1String(of.page));
   }
   // Leaves the password page and comes back to it: the page asks the drive again.
-  void showPasswordPageAgain() {
+  void showPasswordPageAgain(const PageOf& of) {
     detailsButton("pushButtonSummary")->click();
-    detailsButton("pushButtonNVMePassword")->click();
+    detailsButton(of.button)->click();
+  }
+  // Runs the setup of a page of the kind ("nvme" or "tcg") in the probe and kills it once
+  // `commandsDone` of its commands have succeeded (0 or less: at its password pop-up).
+  void killSetup(const char* kind, const char* serial, int commandsDone) {
+    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/gui/password_setup_probe"),
+                                        {kind, serial, kUserPassword});
+    // What it wrote to its error output, once it no longer runs.
+    const auto errors = [&probe] {
+      probe.Kill();
+      probe.Wait();
+      return probe.ErrorOutput();
+    };
+    ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "asking") << errors();
+    for (int done = 0; done < commandsDone; ++done) {
+      ASSERT_TRUE(probe.WriteLine(""));
+      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "step " + std::to_string(done + 1)) << errors();
+    }
+    probe.Kill();
+    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+  }
+  // Power cycles the drive and shows its page again, which asks the drive (the core answers
+  // with `answered`): whether the drive now refuses reads.
+  template <class Signal>
+  bool powerCycleAndShowAgain(const PageOf& of, Signal answered) {
+    QSignalSpy answers(&window_->core(), answered);
+    EXPECT_TRUE(sim::PowerCycleDrive(machine_.machine(), of.driveId));
+    showPasswordPageAgain(of);
+    EXPECT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
+    return sim::OpalState::RefusesRead(
+        machine_.machine().Read([&of](const sim::Json& m) { return m["drives"][of.driveId]; }));
   }
 };
 
 // Power cycled, a drive whose range locks is locked: the page says so and offers the
 // unlock, and the user password unlocks it.
-void expectLockedThenUnlocked(NVMePasswordProtectionPane& page) {
-  EXPECT_TRUE(waitUntil([&] { return page.pageState() == NVMePasswordProtectionPane::Locked; }))
-      << "the page shows state " << page.pageState();
-  if (page.pageState() != NVMePasswordProtectionPane::Locked) return;
+template <class Page>
+void expectLockedThenUnlocked(Page& page) {
+  EXPECT_TRUE(waitUntil([&] { return page.pageState() == Page::Locked; })) << "the page shows state " << page.pageState();
+  if (page.pageState() != Page::Locked) return;
   EXPECT_TRUE(page.form.lineEditEnterPassword->isVisible());
   EXPECT_TRUE(page.form.pushButtonCreatePassword->isVisible());
   EXPECT_EQ(page.form.pushButtonCreatePassword->text(), "Unlock device");
@@ -145,7 +191,7 @@ void expectLockedThenUnlocked(NVMePasswordProtectionPane& page) {
   page.form.pushButtonCreatePassword->click();
   EXPECT_TRUE(waitUntil([&] { return titles.contains("Password Accepted"); })) << titles.join(", ").toStdString();
   // The drive's state the unlock asks for.
-  EXPECT_TRUE(waitUntil([&] { return page.pageState() == NVMePasswordProtectionPane::PasswordSet; }))
+  EXPECT_TRUE(waitUntil([&] { return page.pageState() == Page::PasswordSet; }))
       << "the page shows state " << page.pageState();
 }
 
@@ -155,10 +201,10 @@ void expectLockedThenUnlocked(NVMePasswordProtectionPane& page) {
 TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPasswordOfferedOnce) {
   const struct {
     const char* name;
-    int commandsDone;  // -1: killed at the password pop-up, before the recovery file
+    int commandsDone;  // 0: killed at the password pop-up, before the recovery file
     bool locks;        // the drive's range locks at power-on
   } points[] = {
-      {"at the pop-up", -1, false},
+      {"at the pop-up", 0, false},
       {"after the initial setup", 1, false},
       {"after the user password", 2, false},
       {"after the locking range", 3, true},
@@ -168,23 +214,8 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
   for (const auto& point : points) {
     SCOPED_TRACE(point.name);
     machine_.machine().Modify([](sim::Json& m) { m["drives"][kPortableId]["opal"] = sim::Json::object(); });
-    {
-      testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/gui/password_setup_probe"),
-                                          {kPortableSerial, kUserPassword});
-      // What it wrote to its error output, once it no longer runs.
-      const auto errors = [&probe] {
-        probe.Kill();
-        probe.Wait();
-        return probe.ErrorOutput();
-      };
-      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "asking") << errors();
-      for (int done = 0; done < point.commandsDone; ++done) {
-        ASSERT_TRUE(probe.WriteLine(""));
-        ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "step " + std::to_string(done + 1)) << errors();
-      }
-      probe.Kill();
-      ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
-    }
+    killSetup("nvme", kPortableSerial, point.commandsDone);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(QFile::exists(recovery), point.commandsDone > 0) << "the file is written before the first command";
     QString master;
     if (QFile::exists(recovery)) {
@@ -220,25 +251,68 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
 
     // What the drive does at its next power-on, and what the page tells of it.
     QSignalSpy answers(&window_->core(), &TrestanCore::updateNVMeSecurityData);
-    NVMePasswordProtectionPane* page = openPasswordPage();
+    auto* page = openPasswordPage<NVMePasswordProtectionPane>(kNvmePage);
     ASSERT_NE(page, nullptr) << "no password page for the portable drive";
     ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
     testing_support::settle();
     // Until the drive shows at a power-on whether its range locks, the page cannot tell.
     EXPECT_EQ(page->pageState(), point.commandsDone > 0 ? NVMePasswordProtectionPane::UnknownOrNoLocking
                                                         : NVMePasswordProtectionPane::NoPassword);
-    ASSERT_TRUE(sim::PowerCycleDrive(machine_.machine(), kPortableId));
-    answers.clear();
-    showPasswordPageAgain();
-    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
-    EXPECT_EQ(point.locks, sim::OpalState::RefusesRead(machine_.machine().Read(
-                               [](const sim::Json& m) { return m["drives"][kPortableId]; })));
+    EXPECT_EQ(point.locks, powerCycleAndShowAgain(kNvmePage, &TrestanCore::updateNVMeSecurityData));
     if (point.locks) {
       expectLockedThenUnlocked(*page);
     } else {
       testing_support::settle();
       EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
       EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::Locked);
+    }
+    window_.reset();
+  }
+}
+
+// The TCG setup of the second-generation portable drive killed at its pop-up and after
+// each of its four commands. Once the Locking SP is active the drive reports locking
+// enabled, but only a drive whose locking range was enabled locks: the restarted page
+// tells no protection until it has seen the drive locked, before and after a power cycle;
+// a drive that locked is opened by the password.
+TEST_F(MainWindowAfterAKilledPasswordSetup, TheTcgPageTellsProtectionOnlyOfADriveSeenLocked) {
+  machine_.machine().Modify(
+      [](sim::Json& m) { m = sim::Json::parse(testing_support::defaultMachineWith({"sata-maker", kTcgId}, {})); });
+  const struct {
+    const char* name;
+    int commandsDone;
+    int shown;   // the page's view at the restart
+    bool locks;  // the drive's range locks at power-on
+  } points[] = {
+      {"at the pop-up", 0, TCGPasswordProtectionPane::NoPassword, false},
+      {"after taking ownership", 1, TCGPasswordProtectionPane::UnknownOrNoLocking, false},
+      {"after activating the Locking SP", 2, TCGPasswordProtectionPane::UnknownOrNoLocking, false},
+      {"after enabling the locking range", 3, TCGPasswordProtectionPane::UnknownOrNoLocking, true},
+      {"after setting the locking range", 4, TCGPasswordProtectionPane::UnknownOrNoLocking, true},
+  };
+  for (const auto& point : points) {
+    SCOPED_TRACE(point.name);
+    machine_.machine().Modify([](sim::Json& m) { m["drives"][kTcgId]["opal"] = sim::Json::object(); });
+    killSetup("tcg", kTcgSerial, point.commandsDone);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(opal(kTcgId).value("lockingSP", std::string("inactive")) == "active", point.commandsDone > 1);
+
+    startWindow();
+    QSignalSpy answers(&window_->core(), &TrestanCore::updateTCGSecurityData);
+    auto* page = openPasswordPage<TCGPasswordProtectionPane>(kTcgPage);
+    ASSERT_NE(page, nullptr) << "no password page for the drive";
+    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
+    testing_support::settle();
+    EXPECT_EQ(page->pageState(), point.shown);
+    EXPECT_FALSE(page->form.labelPasswordSplash->text().contains("password protected"));
+
+    EXPECT_EQ(point.locks, powerCycleAndShowAgain(kTcgPage, &TrestanCore::updateTCGSecurityData));
+    if (point.locks) {
+      expectLockedThenUnlocked(*page);
+    } else {
+      testing_support::settle();
+      EXPECT_NE(page->pageState(), TCGPasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
+      EXPECT_NE(page->pageState(), TCGPasswordProtectionPane::Locked);
     }
     window_.reset();
   }

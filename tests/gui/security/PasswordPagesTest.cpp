@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
 #include <deque>
@@ -781,6 +782,112 @@ TEST_F(TcgPage, StatesOfTheDriveChooseTheView) {
     tcg.receiveTCGSecurityData(0);
     EXPECT_EQ(tcg.pageState(), row.view) << row.state;
     EXPECT_TRUE(tcg.form.labelPasswordSplash->text().startsWith(row.splash)) << row.state;
+  }
+}
+
+// A setup whose undo failed too leaves the drive owned with its Locking SP active, which the
+// drive reports as locking enabled, while its range never locks: the page does not tell the
+// drive protected, neither then nor after a power cycle, and offers the removal, which the
+// password given to the setup does.
+TEST_F(TcgPage, ASetupLeftPartMadeIsNotToldAsProtectionAndCanBeRemoved) {
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["drives"][kTcgId]["faults"] = sim::Json::array(
+        {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", 1}},
+         {{"on", "sedutil:--revertNoErase"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
+  });
+  {
+    Modals modals;
+    modals.then(newPassword(kUser));
+    modals.then([](QWidget*) {});  // progress, closed below
+    modals.then([this](QWidget* w) {  // the setup failed; then the progress window is closed
+      Modals::click(w, "OK");
+      QTimer::singleShot(50, &tcg, [this] { QTest::mouseClick(tcg.progressPopUp.pushButtonClose, Qt::LeftButton); });
+    });
+    QTest::mouseClick(tcg.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  const auto expectNotProtected = [this](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::UnknownOrNoLocking);
+    EXPECT_FALSE(tcg.form.labelPasswordSplash->text().contains("password protected"));
+    EXPECT_TRUE(tcg.form.pushButtonRemovePwd->isVisible());
+    EXPECT_TRUE(tcg.form.pushButtonRemovePwd->isEnabled());
+  };
+  core.queryTcg(drive);
+  ASSERT_TRUE(core.idle());
+  expectNotProtected("the drive asked again");
+  powerCycle(kTcgId);
+  tcg.storageDeviceAdded(drive);
+  core.queryTcg(drive);
+  ASSERT_TRUE(core.idle());
+  EXPECT_FALSE(sim::OpalState::RefusesRead(
+      sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][kTcgId]; })));
+  expectNotProtected("after a power cycle");
+
+  Modals modals;
+  modals.press("Yes");
+  modals.then([&](QWidget* w) {
+    auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr);
+    type(popUp->lineEditPassword, kUser);
+    QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
+  });
+  modals.press("OK");            // caution
+  modals.then([](QWidget*) {});  // progress, closed by the result
+  modals.press("OK");            // Password removed.
+  QTest::mouseClick(tcg.form.pushButtonRemovePwd, Qt::LeftButton);
+  ASSERT_TRUE(core.idle());
+  ASSERT_TRUE(modals.settle());
+  EXPECT_EQ(modals.texts.value(4), "Password removed.");
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
+  EXPECT_EQ(sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][kTcgId]["opal"]; })
+                .value("lockingSP", std::string("inactive")),
+            "inactive");
+}
+
+// A setup an earlier run left unfinished, on a drive it left owned with its Locking SP
+// active: the record in the settings outlives the page's first view, which the drive's
+// state word chooses before the drive has answered (its initial value reads as no
+// password), and the drive's answer then is shown as unknown, not as protection.
+TEST_F(PasswordPages, AnUnfinishedSetupOfAnEarlierRunOutlivesTheViewBeforeTheDrivesAnswer) {
+  struct Row {
+    const char* page;
+    const char* driveId;
+    const char* serial;
+    const char* key;  // as the settings store it
+    std::function<void(Device)> select;
+    std::function<int()> view;
+    int unknown;  // the page's unknown-state view
+  };
+  const Row rows[] = {
+      {"TCG", kTcgId, kTcgSerial, "VEDRIX-VANDERA ZIDU G2 Portable SSD/SIMF0108",
+       [this](Device d) {
+         tcg.storageDeviceAdded(d);
+         tcg.deviceSelected(d, QString());
+         core.queryTcg(d);
+       },
+       [this] { return tcg.pageState(); }, TCGPasswordProtectionPane::UnknownOrNoLocking},
+      {"NVMe", kNvmeId, kNvmeSerial, "VEDRIX-VANDERA ZIDU Portable/FB8000000004",
+       [this](Device d) {
+         nvme.storageDeviceAdded(d);
+         nvme.deviceSelected(d, QString());
+         core.queryNvme(d);
+       },
+       [this] { return nvme.pageState(); }, NVMePasswordProtectionPane::UnknownOrNoLocking},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.page);
+    sim::Machine::Current().Modify([&row](sim::Json& m) {
+      m["drives"][row.driveId]["opal"] = {{"lockingSP", "active"}, {"sid", "0wner"}, {"admin1", "0wner"}};
+    });
+    QSettings().setValue("UnfinishedPasswordSetups", QStringList{QString::fromLatin1(row.key)});
+    row.select(open(row.serial));
+    ASSERT_TRUE(core.idle());
+    EXPECT_EQ(row.view(), row.unknown);
+    EXPECT_EQ(QSettings().value("UnfinishedPasswordSetups").toStringList(), QStringList{row.key});
+    QSettings().remove("UnfinishedPasswordSetups");
   }
 }
 
