@@ -39,7 +39,6 @@ using MainWindowRescan = testing_support::MainWindowTest;
 
 int g_exitCode = -1;
 void recordExit(int code) { g_exitCode = code; }
-bool notAdministrator() { return false; }
 
 TEST_F(MainWindowStart, FormIsFixedInSizeWithExclusivePageButtons) {
   MainWindow& w = makeWindow();

@@ -399,8 +399,9 @@ class PasswordPages : public testing::Test {
         const QString path = files.next();
         if (path.endsWith(QLatin1String(".img"))) continue;  // the drives' media
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
+        if (file.open(QIODevice::ReadOnly)) {
           EXPECT_FALSE(file.readAll().contains(secret.toUtf8())) << path.toStdString() << " holds a password";
+        }
       }
     }
   }
