@@ -19,6 +19,7 @@
 #include "security/PasswordStringFeedPopUp.h"
 #include "security/RemovePasswordPopUp.h"
 #include "security/TCGPasswordProtectionPane.h"
+#include "security/UnfinishedPasswordSetups.h"
 #include "widgets/PasswordBox.h"
 
 using namespace qel::trestan;
@@ -58,11 +59,16 @@ std::unique_ptr<QWidget> ataPage(ushort word) {
   return page;
 }
 
-std::unique_ptr<QWidget> tcgPage(int state) {
+// unfinishedSetup: as a setup of an earlier run left the drive, recorded until the page goes.
+std::unique_ptr<QWidget> tcgPage(int state, bool unfinishedSetup = false) {
   auto page = std::make_unique<TCGPasswordProtectionPane>();
   page->resize(663, 560);
   MutableDevice d = drive(kTcg);
   d->setTcgSecurityState(state);
+  if (unfinishedSetup) {
+    UnfinishedPasswordSetups::set(Device(d), true);
+    QObject::connect(page.get(), &QObject::destroyed, [d] { UnfinishedPasswordSetups::set(Device(d), false); });
+  }
   page->deviceSelected(Device(d), QString());
   return page;
 }
@@ -89,6 +95,7 @@ TRESTAN_SCREEN("password-tcg-set") { return tcgPage(2); }
 TRESTAN_SCREEN("password-tcg-locked") { return tcgPage(1); }
 TRESTAN_SCREEN("password-tcg-nolocking") { return tcgPage(4); }
 TRESTAN_SCREEN("password-tcg-unknown") { return tcgPage(5); }
+TRESTAN_SCREEN("password-tcg-unfinished") { return tcgPage(2, true); }
 
 TRESTAN_SCREEN("password-nvme-none") { return nvmePage(7); }
 TRESTAN_SCREEN("password-nvme-set") { return nvmePage(2); }
