@@ -368,7 +368,9 @@ TEST_F(MainWindowEvents, ResumeRescansAlsoAfterALanguageChange) {
     MainWindow& w = startWindow();
     armRescans();
     resume();
-    ASSERT_TRUE(waitUntil([&] { return rescans() >= 1; }, std::chrono::seconds(10))) << "no rescan after a resume";
+    // The event reaches the window through its poll of the machine, between the start's own
+    // work on the GUI thread, and the rescan then runs diskpart: slow on a loaded machine.
+    ASSERT_TRUE(waitUntil([&] { return rescans() >= 1; }, std::chrono::seconds(30))) << "no rescan after a resume";
     settle(std::chrono::milliseconds(600));
     EXPECT_EQ(rescans(), 1) << "one resume, one rescan";
     (void)w;
