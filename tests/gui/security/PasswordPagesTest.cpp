@@ -659,6 +659,25 @@ class TcgPage : public PasswordPages {
     EXPECT_TRUE(modals.settle());
     return modals.titles;
   }
+  // Remove: confirm, the password, the caution, progress, result. The result's text.
+  QString removePassword(const QString& password) {
+    Modals modals;
+    modals.press("Yes");
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      EXPECT_EQ(popUp->labelRemovePassword->text(), "Enter password");
+      type(popUp->lineEditPassword, password);
+      QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
+    });
+    modals.press("OK");            // caution
+    modals.then([](QWidget*) {});  // progress, closed by the result
+    modals.press("OK");            // the result
+    QTest::mouseClick(tcg.form.pushButtonRemovePwd, Qt::LeftButton);
+    EXPECT_TRUE(core.idle());
+    EXPECT_TRUE(modals.settle());
+    return modals.texts.value(4);
+  }
   Device drive;
 };
 
@@ -710,24 +729,7 @@ TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
     EXPECT_EQ(modals.texts.value(2), "Password changed.");
   }
   EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::PasswordSet);
-  {  // Remove: confirm, the password (the old one fails first), the caution, progress, result.
-    Modals modals;
-    modals.press("Yes");
-    modals.then([&](QWidget* w) {
-      auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
-      ASSERT_NE(popUp, nullptr);
-      EXPECT_EQ(popUp->labelRemovePassword->text(), "Enter password");
-      type(popUp->lineEditPassword, kNewUser);
-      QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
-    });
-    modals.press("OK");              // caution
-    modals.then([](QWidget*) {});    // progress, closed by the result
-    modals.press("OK");              // Password removed.
-    QTest::mouseClick(tcg.form.pushButtonRemovePwd, Qt::LeftButton);
-    ASSERT_TRUE(core.idle());
-    ASSERT_TRUE(modals.settle());
-    EXPECT_EQ(modals.texts.value(4), "Password removed.");
-  }
+  EXPECT_EQ(removePassword(kNewUser), "Password removed.");
   ASSERT_TRUE(core.idle());
   EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
   EXPECT_FALSE(tcg.removePasswordPopUp.isVisible());
@@ -826,21 +828,7 @@ TEST_F(TcgPage, ASetupLeftPartMadeIsNotToldAsProtectionAndCanBeRemoved) {
       sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][kTcgId]; })));
   expectNotProtected("after a power cycle");
 
-  Modals modals;
-  modals.press("Yes");
-  modals.then([&](QWidget* w) {
-    auto* popUp = qobject_cast<RemovePasswordPopUp*>(w);
-    ASSERT_NE(popUp, nullptr);
-    type(popUp->lineEditPassword, kUser);
-    QTest::mouseClick(popUp->pushButtonRemovePassword, Qt::LeftButton);
-  });
-  modals.press("OK");            // caution
-  modals.then([](QWidget*) {});  // progress, closed by the result
-  modals.press("OK");            // Password removed.
-  QTest::mouseClick(tcg.form.pushButtonRemovePwd, Qt::LeftButton);
-  ASSERT_TRUE(core.idle());
-  ASSERT_TRUE(modals.settle());
-  EXPECT_EQ(modals.texts.value(4), "Password removed.");
+  EXPECT_EQ(removePassword(kUser), "Password removed.");
   ASSERT_TRUE(core.idle());
   EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
   EXPECT_EQ(sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"][kTcgId]["opal"]; })
