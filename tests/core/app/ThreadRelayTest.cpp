@@ -28,7 +28,8 @@ TEST(ThreadRelay, ARelayedCallKeepsItsPlaceAmongTheQueuedCallsOfItsThread) {
   worker.join();
   const QDeadlineTimer deadline(10000);
   while (arrived.size() < 6 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-  EXPECT_EQ(arrived, (QStringList{"relayed 0", "queued 0", "relayed 1", "queued 1", "relayed 2", "queued 2"}));
+  EXPECT_EQ(arrived.join(QStringLiteral(", ")).toStdString(),
+            "relayed 0, queued 0, relayed 1, queued 1, relayed 2, queued 2");
 }
 
 }  // namespace
