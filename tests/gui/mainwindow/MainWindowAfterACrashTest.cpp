@@ -165,12 +165,38 @@ class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
     return sim::OpalState::RefusesRead(
         machine_.machine().Read([&of](const sim::Json& m) { return m["drives"][of.driveId]; }));
   }
+  // The page opened, once it has asked the drive (the core answers with `answered`); null
+  // when there is no such page or it did not ask.
+  template <class Page, class Signal>
+  Page* openAnsweredPasswordPage(const PageOf& of, Signal answered) {
+    QSignalSpy answers(&window_->core(), answered);
+    auto* page = openPasswordPage<Page>(of);
+    if (!page) return nullptr;
+    if (!waitUntil([&] { return !answers.isEmpty(); })) {
+      ADD_FAILURE() << "the page did not ask the drive";
+      return nullptr;
+    }
+    testing_support::settle();
+    return page;
+  }
+  // Power cycled, the drive locks exactly when `locks`: the page then offers the unlock,
+  // which the user password does, and otherwise tells no protection.
+  template <class Page, class Signal>
+  void expectPowerCycleShows(Page& page, const PageOf& of, Signal answered, bool locks) {
+    EXPECT_EQ(locks, powerCycleAndShowAgain(of, answered));
+    if (locks) return expectLockedThenUnlocked(page);
+    testing_support::settle();
+    EXPECT_NE(page.pageState(), Page::PasswordSet) << "protection told of a drive that does not lock";
+    EXPECT_NE(page.pageState(), Page::Locked);
+  }
+  template <class Page>
+  static void expectLockedThenUnlocked(Page& page);
 };
 
 // Power cycled, a drive whose range locks is locked: the page says so and offers the
 // unlock, and the user password unlocks it.
 template <class Page>
-void expectLockedThenUnlocked(Page& page) {
+void MainWindowAfterAKilledPasswordSetup::expectLockedThenUnlocked(Page& page) {
   EXPECT_TRUE(waitUntil([&] { return page.pageState() == Page::Locked; })) << "the page shows state " << page.pageState();
   if (page.pageState() != Page::Locked) return;
   EXPECT_TRUE(page.form.lineEditEnterPassword->isVisible());
@@ -250,22 +276,13 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
     answerer.stop();
 
     // What the drive does at its next power-on, and what the page tells of it.
-    QSignalSpy answers(&window_->core(), &TrestanCore::updateNVMeSecurityData);
-    auto* page = openPasswordPage<NVMePasswordProtectionPane>(kNvmePage);
+    auto* page =
+        openAnsweredPasswordPage<NVMePasswordProtectionPane>(kNvmePage, &TrestanCore::updateNVMeSecurityData);
     ASSERT_NE(page, nullptr) << "no password page for the portable drive";
-    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
-    testing_support::settle();
     // Until the drive shows at a power-on whether its range locks, the page cannot tell.
     EXPECT_EQ(page->pageState(), point.commandsDone > 0 ? NVMePasswordProtectionPane::UnknownOrNoLocking
                                                         : NVMePasswordProtectionPane::NoPassword);
-    EXPECT_EQ(point.locks, powerCycleAndShowAgain(kNvmePage, &TrestanCore::updateNVMeSecurityData));
-    if (point.locks) {
-      expectLockedThenUnlocked(*page);
-    } else {
-      testing_support::settle();
-      EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
-      EXPECT_NE(page->pageState(), NVMePasswordProtectionPane::Locked);
-    }
+    expectPowerCycleShows(*page, kNvmePage, &TrestanCore::updateNVMeSecurityData, point.locks);
     window_.reset();
   }
 }
@@ -298,22 +315,11 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, TheTcgPageTellsProtectionOnlyOfADriv
     EXPECT_EQ(opal(kTcgId).value("lockingSP", std::string("inactive")) == "active", point.commandsDone > 1);
 
     startWindow();
-    QSignalSpy answers(&window_->core(), &TrestanCore::updateTCGSecurityData);
-    auto* page = openPasswordPage<TCGPasswordProtectionPane>(kTcgPage);
+    auto* page = openAnsweredPasswordPage<TCGPasswordProtectionPane>(kTcgPage, &TrestanCore::updateTCGSecurityData);
     ASSERT_NE(page, nullptr) << "no password page for the drive";
-    ASSERT_TRUE(waitUntil([&] { return !answers.isEmpty(); })) << "the page did not ask the drive";
-    testing_support::settle();
     EXPECT_EQ(page->pageState(), point.shown);
     EXPECT_FALSE(page->form.labelPasswordSplash->text().contains("password protected"));
-
-    EXPECT_EQ(point.locks, powerCycleAndShowAgain(kTcgPage, &TrestanCore::updateTCGSecurityData));
-    if (point.locks) {
-      expectLockedThenUnlocked(*page);
-    } else {
-      testing_support::settle();
-      EXPECT_NE(page->pageState(), TCGPasswordProtectionPane::PasswordSet) << "protection told of a drive that does not lock";
-      EXPECT_NE(page->pageState(), TCGPasswordProtectionPane::Locked);
-    }
+    expectPowerCycleShows(*page, kTcgPage, &TrestanCore::updateTCGSecurityData, point.locks);
     window_.reset();
   }
 }

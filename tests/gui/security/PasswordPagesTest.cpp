@@ -416,6 +416,15 @@ class PasswordPages : public testing::Test {
     return d;
   }
   void powerCycle(const char* id) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), id)); }
+  // The setup's locking-range step fails `failures` times, and the undo that follows fails
+  // once: the drive is left owned with its Locking SP active.
+  void failSetupAndItsUndo(const char* id, int failures) {
+    sim::Machine::Current().Modify([&](sim::Json& m) {
+      m["drives"][id]["faults"] = sim::Json::array(
+          {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", failures}},
+           {{"on", "sedutil:--revertNoErase"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
+    });
+  }
   // Once the master-remove pop-up shows its result (its master field hidden), keeps the
   // result's text in `text` and closes the pop-up.
   void readMasterRemoveResultThenCancel(QString& text) {
@@ -793,11 +802,7 @@ TEST_F(TcgPage, StatesOfTheDriveChooseTheView) {
 // drive protected, neither then nor after a power cycle, and offers the removal, which the
 // password given to the setup does.
 TEST_F(TcgPage, ASetupLeftPartMadeIsNotToldAsProtectionAndCanBeRemoved) {
-  sim::Machine::Current().Modify([](sim::Json& m) {
-    m["drives"][kTcgId]["faults"] = sim::Json::array(
-        {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", 1}},
-         {{"on", "sedutil:--revertNoErase"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
-  });
+  failSetupAndItsUndo(kTcgId, 1);
   {
     Modals modals;
     modals.then(newPassword(kUser));
@@ -1025,11 +1030,7 @@ TEST_F(NvmePage, AnUnwritableRecoveryFileDoesNotStopTheSetup) {
 // drive reports as locking enabled, while its range never locks: the page does not tell
 // the drive protected, neither then nor after a power cycle.
 TEST_F(NvmePage, ASetupLeftPartMadeIsNotToldAsProtection) {
-  sim::Machine::Current().Modify([](sim::Json& m) {
-    m["drives"][kNvmeId]["faults"] = sim::Json::array(
-        {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", 3}},
-         {{"on", "sedutil:--revertNoErase"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
-  });
+  failSetupAndItsUndo(kNvmeId, 3);
   {
     Modals modals;
     modals.then(newPassword(kUser));
