@@ -857,7 +857,7 @@ void TrestanCore::requestTCGSecurityData(Device device) {
   if (m_shuttingDown) return;
   if (!listed(device)) return;
   auto* item = new WorkItemQueryTCGPassword(
-      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()});
+      TcgDrive::of(device));
   connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
           [this, device](ushort state, TcgDrive) { emit updateTCGSecurityData(state, device); });
   runWorkItem(item);
@@ -984,7 +984,7 @@ void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "revertTCGPassword called");
   if (m_shuttingDown) return;
   auto* item = new WorkItemRevertTCGPassword(
-      TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()}, masterPassword);
+      TcgDrive::of(device), masterPassword);
   connect(item, &WorkItemRevertTCGPassword::revertComplete, this, &TrestanCore::revertTCGPasswordComplete);
   connect(item, &WorkItemRevertTCGPassword::revertFail, this, &TrestanCore::revertTCGPasswordError);
   runWorkItem(item);

@@ -21,12 +21,6 @@
 
 namespace qel::trestan {
 
-namespace {
-TcgDrive tcgDrive(const Device& device) {
-  return TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()};
-}
-}  // namespace
-
 // ---- ATA security
 
 void TrestanCore::setPassword(Device device, QString password, QString hint, bool isCheck) {
@@ -58,7 +52,7 @@ void TrestanCore::relayTcg(WorkItemTCGPasswordHelper* item, const Device& device
 void TrestanCore::setTCGPassword(Device device, QString passText) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "setTCGPassword called");
   if (m_shuttingDown) return refuse("setTCGPassword");
-  auto* item = new WorkItemSetTCGPassword(tcgDrive(device), passText);
+  auto* item = new WorkItemSetTCGPassword(TcgDrive::of(device), passText);
   relayTcg(item, device);
   connect(item, &WorkItemSetTCGPassword::setComplete, this, &TrestanCore::setTCGPasswordComplete);
   connect(item, &WorkItemSetTCGPassword::setFail, this, &TrestanCore::setTCGPasswordError);
@@ -69,7 +63,7 @@ void TrestanCore::setTCGPassword(Device device, QString passText) {
 void TrestanCore::changeTCGPassword(Device device, QString oldPwd, QString newPwd) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "changeTCGPassword called");
   if (m_shuttingDown) return refuse("changeTCGPassword");
-  auto* item = new WorkItemChangeTCGPassword(tcgDrive(device), oldPwd, newPwd);
+  auto* item = new WorkItemChangeTCGPassword(TcgDrive::of(device), oldPwd, newPwd);
   relayTcg(item, device);
   connect(item, &WorkItemChangeTCGPassword::changeComplete, this, &TrestanCore::changeTCGPasswordComplete);
   connect(item, &WorkItemChangeTCGPassword::changeFail_1, this, &TrestanCore::changeTCGPassword1Error);
@@ -80,7 +74,7 @@ void TrestanCore::changeTCGPassword(Device device, QString oldPwd, QString newPw
 void TrestanCore::removeTCGUserPassword(Device device, QString password) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "removeTCGUserPassword called");
   if (m_shuttingDown) return refuse("removeTCGUserPassword");
-  auto* item = new WorkItemRemoveTCGPassword(tcgDrive(device), password);
+  auto* item = new WorkItemRemoveTCGPassword(TcgDrive::of(device), password);
   relayTcg(item, device);
   connect(item, &WorkItemRemoveTCGPassword::removeComplete, this, &TrestanCore::removeTCGPasswordComplete);
   connect(item, &WorkItemRemoveTCGPassword::removeFail_1, this, &TrestanCore::removeTCGPassword1Error);
@@ -91,7 +85,7 @@ void TrestanCore::removeTCGUserPassword(Device device, QString password) {
 void TrestanCore::unlockTCGUserPassword(Device device, QString userPassword) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "unlockTCGUserPassword called");
   if (m_shuttingDown) return refuse("unlockTCGUserPassword");
-  auto* item = new WorkItemUnlockTCGPassword(tcgDrive(device), userPassword);
+  auto* item = new WorkItemUnlockTCGPassword(TcgDrive::of(device), userPassword);
   relayTcg(item, device);
   connect(item, &WorkItemUnlockTCGPassword::unlockComplete, this, &TrestanCore::unlockTCGPasswordComplete);
   connect(item, &WorkItemUnlockTCGPassword::unlockFail, this, &TrestanCore::unlockTCGPasswordError);

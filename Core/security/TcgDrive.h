@@ -2,6 +2,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include "device/Device.h"
+
 namespace qel::trestan {
 
 // What the TCG password work items need of a drive: its operating-system device path
@@ -11,6 +13,8 @@ struct TcgDrive {
   QString osPath;
   QString serialNumber;
   QString uniqueId;
+
+  static TcgDrive of(const Device& device);
 };
 
 }  // namespace qel::trestan

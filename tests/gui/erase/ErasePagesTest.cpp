@@ -137,7 +137,7 @@ class CoreStandIn : public QObject {
     connect(page, &SecureEraseOrFormatPane::PSIDRevert, this, [this, page](Device d, QString psid) {
       requests.push_back("revert " + d->serialNumber());
       auto* item = new WorkItemRevertTCGPassword(
-          TcgDrive{QString::fromUtf8(d->osPath()), d->serialNumber(), d->uniqueId()}, psid);
+          TcgDrive::of(d), psid);
       connect(item, &WorkItemRevertTCGPassword::revertComplete, page,
               &SecureEraseOrFormatPane::revertTCGPasswordComplete);
       connect(item, &WorkItemRevertTCGPassword::revertFail, page, &SecureEraseOrFormatPane::revertTCGPasswordError);

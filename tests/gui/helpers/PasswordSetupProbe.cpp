@@ -74,10 +74,6 @@ template <class Item>
   std::_Exit(0);
 }
 
-TcgDrive tcgDrive(const Device& device) {
-  return TcgDrive{QString::fromUtf8(device->osPath()), device->serialNumber(), device->uniqueId()};
-}
-
 // The page of one kind, shown for the drive with its setup wired to the work item.
 struct SetupPage {
   std::unique_ptr<QWidget> widget;
@@ -110,7 +106,7 @@ SetupPage setupPage(const std::string& kind, const MutableDevice& drive) {
     return showPage(std::move(page), drive);
   }
   if (kind == "tcg") {
-    auto* query = new WorkItemQueryTCGPassword(tcgDrive(Device(drive)));
+    auto* query = new WorkItemQueryTCGPassword(TcgDrive::of(Device(drive)));
     // The main window keeps the answer in the drive before the page hears it.
     QObject::connect(query, &WorkItemQueryTCGPassword::queryComplete,
                      [drive](ushort state, TcgDrive) { drive->setTcgSecurityState(state); });
@@ -118,7 +114,7 @@ SetupPage setupPage(const std::string& kind, const MutableDevice& drive) {
     delete query;
     auto page = std::make_unique<TCGPasswordProtectionPane>();
     QObject::connect(page.get(), &TCGPasswordProtectionPane::setTCGNewPassword, [](Device device, QString password) {
-      runSetup(new WorkItemSetTCGPassword(tcgDrive(device), password));
+      runSetup(new WorkItemSetTCGPassword(TcgDrive::of(device), password));
     });
     return showPage(std::move(page), drive);
   }

@@ -235,7 +235,7 @@ class CoreStandIn : public QObject {
 
     connect(&tcg, &TCGPasswordProtectionPane::setTCGNewPassword, this, [this](Device d, QString password) {
       requests << "tcg set";
-      auto* item = new WorkItemSetTCGPassword(tcgDrive(d), password);
+      auto* item = new WorkItemSetTCGPassword(TcgDrive::of(d), password);
       connect(item, &WorkItemSetTCGPassword::setComplete, &this->tcg, &TCGPasswordProtectionPane::setPasswordComplete);
       connect(item, &WorkItemSetTCGPassword::setFail, &this->tcg, &TCGPasswordProtectionPane::setPasswordError);
       connect(item, &WorkItemSetTCGPassword::setRecover, &this->tcg, &TCGPasswordProtectionPane::setPasswordRecover);
@@ -243,7 +243,7 @@ class CoreStandIn : public QObject {
     });
     connect(&tcg, &TCGPasswordProtectionPane::unlockTCGPassword, this, [this](Device d, QString password) {
       requests << "tcg unlock";
-      auto* item = new WorkItemUnlockTCGPassword(tcgDrive(d), password);
+      auto* item = new WorkItemUnlockTCGPassword(TcgDrive::of(d), password);
       connect(item, &WorkItemUnlockTCGPassword::unlockComplete, &this->tcg,
               &TCGPasswordProtectionPane::unlockPasswordComplete);
       connect(item, &WorkItemUnlockTCGPassword::unlockFail, &this->tcg, &TCGPasswordProtectionPane::unlockPasswordError);
@@ -251,7 +251,7 @@ class CoreStandIn : public QObject {
     });
     connect(&tcg, &TCGPasswordProtectionPane::changePassword, this, [this](Device d, QString old, QString fresh) {
       requests << "tcg change";
-      auto* item = new WorkItemChangeTCGPassword(tcgDrive(d), old, fresh);
+      auto* item = new WorkItemChangeTCGPassword(TcgDrive::of(d), old, fresh);
       connect(item, &WorkItemChangeTCGPassword::changeComplete, &this->tcg,
               &TCGPasswordProtectionPane::changePasswordComplete);
       connect(item, &WorkItemChangeTCGPassword::changeFail_1, &this->tcg,
@@ -262,7 +262,7 @@ class CoreStandIn : public QObject {
     });
     connect(&tcg, &TCGPasswordProtectionPane::removeTCGUserPassword, this, [this](Device d, QString password) {
       requests << "tcg remove";
-      auto* item = new WorkItemRemoveTCGPassword(tcgDrive(d), password);
+      auto* item = new WorkItemRemoveTCGPassword(TcgDrive::of(d), password);
       connect(item, &WorkItemRemoveTCGPassword::removeComplete, &this->tcg,
               &TCGPasswordProtectionPane::removePasswordComplete);
       connect(item, &WorkItemRemoveTCGPassword::removeFail_1, &this->tcg,
@@ -315,10 +315,6 @@ class CoreStandIn : public QObject {
     connect(&nvme, &NVMePasswordProtectionPane::rescanDrives, this, [this](int) { requests << "rescan"; });
   }
 
-  static TcgDrive tcgDrive(const Device& d) {
-    return TcgDrive{QString::fromUtf8(d->osPath()), d->serialNumber(), d->uniqueId()};
-  }
-
   void runAta(WorkItemPassword* item) {
     connect(item, &WorkItemPassword::SecurityData, &ata, [this](ushort word, QString hint, Device d) {
       MutableDevice(d)->setAtaSecurityStatus(word);
@@ -344,7 +340,7 @@ class CoreStandIn : public QObject {
   }
   void queryAta(Device d) { runAta(new WorkItemPassword(MutableDevice(d), false, QString(), QString(), false)); }
   void queryTcg(Device d) {
-    auto* item = new WorkItemQueryTCGPassword(tcgDrive(d));
+    auto* item = new WorkItemQueryTCGPassword(TcgDrive::of(d));
     connect(item, &WorkItemQueryTCGPassword::queryComplete, &tcg, [this, d](ushort state, TcgDrive) {
       MutableDevice(d)->setTcgSecurityState(state);
       tcg.receiveTCGSecurityData(state);
