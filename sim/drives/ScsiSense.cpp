@@ -31,9 +31,9 @@ std::vector<uint8_t> MakeAtaSense(SenseFormat format, SenseCode c, const AtaComm
   if (a.outCountExp) flags |= 0x40;
   if (a.outLbaLowExp || a.outLbaMidExp || a.outLbaHighExp) flags |= 0x20;
   s[8] = flags;
-  s[9] = a.outLbaHigh;
+  s[9] = a.outLbaLow;  // LBA (7:0)
   s[10] = a.outLbaMid;
-  s[11] = a.outLbaLow;
+  s[11] = a.outLbaHigh;  // LBA (23:16)
   return s;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Sense data of the emulated SCSI targets and translators: fixed and descriptor format,
 // and the ATA return information that an ATA PASS-THROUGH carries back (the ATA Status
-// Return descriptor in descriptor format; the INFORMATION and COMMAND-SPECIFIC
-// INFORMATION fields in fixed format).
+// Return descriptor in descriptor format; in fixed format the INFORMATION field holds
+// ERROR, STATUS, DEVICE and COUNT (7:0), the COMMAND-SPECIFIC INFORMATION field the
+// flags (EXTEND, COUNT UPPER NONZERO, LBA UPPER NONZERO) and LBA (7:0), (15:8), (23:16)
+// in bytes 9, 10, 11, as SAT lays them out).
 #include <cstdint>
 #include <vector>
 

@@ -2,10 +2,13 @@
 // CDB becomes at the drive, what comes back in the sense data, and the translated SCSI
 // commands.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 #include "AtaTestDrive.h"
 #include "SatTranslator.h"
@@ -183,6 +186,68 @@ TEST(SatTranslatorTest, CkCondReturnsFortyEightBitRegistersInTheDescriptor) {
   EXPECT_EQ(x.sense[17], 0xCF);  // LBA 15:8
   EXPECT_EQ(x.sense[19], 0x1D);  // LBA 23:16
   EXPECT_EQ(x.sense[21], 0x50);  // STATUS
+}
+
+std::string DecodedSense(const std::string& decoder, const std::vector<uint8_t>& sense) {
+  std::string line = decoder;
+  for (const uint8_t& b : sense) line += " " + sim::ToHex(&b, 1);
+  FILE* p = ::popen(line.c_str(), "r");
+  if (!p) return {};
+  std::string out;
+  char buf[4096];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  ::pclose(p);
+  return out;
+}
+
+uint64_t Field(const std::string& text, const std::string& pattern) {
+  std::smatch m;
+  if (!std::regex_search(text, m, std::regex(pattern))) {
+    ADD_FAILURE() << "no " << pattern << " in\n" << text;
+    return ~0ull;
+  }
+  return std::stoull(m[1].str(), nullptr, 16);
+}
+
+// A peer decoder (sg3-utils' sg_decode_sense) reads the same registers from the fixed and
+// the descriptor format of one answer. SAT puts LBA (7:0), (15:8) and (23:16) in bytes 9,
+// 10 and 11 of fixed-format sense; sg_decode_sense prints those bytes in that order
+// (under names of its own that read them the other way round).
+TEST(SatTranslatorTest, FixedAndDescriptorSenseCarryTheSameRegistersToAPeerDecoder) {
+  const std::string decoder = "/usr/bin/sg_decode_sense";
+  if (::access(decoder.c_str(), X_OK) != 0) GTEST_SKIP() << "sg3-utils is not installed (scripts/bootstrap installs it)";
+  sim::Json m = sim::Json::parse(testing_support::FixtureText("machines/sata-ssd.json"));
+  m["drives"]["ssd"]["sectors"] = 976773168;  // the last LBA, 3A38602Fh, has a byte above 23:16
+  testing_support::TestMachine tm(m.dump());
+  auto answer = [&](sim::SenseFormat format) {
+    sim::SatTranslator satl(tm.machine(), "ssd", Options(true, true, true, format));
+    std::vector<uint8_t> none;
+    // READ NATIVE MAX ADDRESS EXT with CK_COND.
+    auto x = Exchange({0x85, 0x07, 0x20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x40, 0x27, 0}, ScsiDirection::None, none);
+    satl.Execute(x);
+    EXPECT_EQ(x.status, 2);
+    return DecodedSense(decoder, x.sense);
+  };
+  const std::string descriptor = answer(sim::SenseFormat::Descriptor);
+  const std::string fixed = answer(sim::SenseFormat::Fixed);
+  SCOPED_TRACE("descriptor:\n" + descriptor + "fixed:\n" + fixed);
+  const uint64_t lba = Field(descriptor, "lba=0x([0-9a-f]+)");
+  const uint64_t count = Field(descriptor, "count=0x([0-9a-f]+)");
+  EXPECT_EQ(lba, 976773167u);
+  EXPECT_EQ(Field(descriptor, "extend=([01])"), 1u);
+
+  EXPECT_EQ(Field(fixed, "error=0x([0-9a-f]+)"), Field(descriptor, "error=0x([0-9a-f]+)"));
+  EXPECT_EQ(Field(fixed, "status=0x([0-9a-f]+)"), Field(descriptor, "status=0x([0-9a-f]+)"));
+  EXPECT_EQ(Field(fixed, "device=0x([0-9a-f]+)"), Field(descriptor, "device=0x([0-9a-f]+)"));
+  EXPECT_EQ(Field(fixed, "count\\(7:0\\)=0x([0-9a-f]+)"), count & 0xFF);
+  EXPECT_EQ(Field(fixed, "extend=([01])"), 1u);
+  std::smatch bytes;
+  ASSERT_TRUE(std::regex_search(fixed, bytes, std::regex("\\(7:0\\)=0x([0-9a-f]+),0x([0-9a-f]+),0x([0-9a-f]+)([+ ])")));
+  EXPECT_EQ(std::stoul(bytes[1].str(), nullptr, 16), lba & 0xFF) << "byte 9: LBA (7:0)";
+  EXPECT_EQ(std::stoul(bytes[2].str(), nullptr, 16), lba >> 8 & 0xFF) << "byte 10: LBA (15:8)";
+  EXPECT_EQ(std::stoul(bytes[3].str(), nullptr, 16), lba >> 16 & 0xFF) << "byte 11: LBA (23:16)";
+  EXPECT_EQ(bytes[4].str(), "+") << "LBA UPPER NONZERO";
 }
 
 TEST(SatTranslatorTest, InquiryPagesDescribeTheAtaDrive) {

@@ -39,9 +39,10 @@ void DecodeSatRegisters(const uint8_t* s, AtaTaskFile& t, bool checkCondition, L
     t.status = s[4];
     t.device = s[5];
     t.countLow = s[6];
-    t.lba2 = s[9];
+    // COMMAND-SPECIFIC INFORMATION: the flags, then LBA (7:0), (15:8), (23:16).
+    t.lba0 = s[9];
     t.lba1 = s[10];
-    t.lba0 = s[11];
+    t.lba2 = s[11];
     return;
   }
   if ((s[0] & 0x7E) == 0x72 && s[8] == 0x09 && s[9] == 0x0C) {
