@@ -5,6 +5,7 @@
 
 #include "NvmeFirmware.h"
 #include "NvmeMedia.h"
+#include "NvmeNamespaceIds.h"
 #include "NvmeState.h"
 #include "NvmeStatus.h"
 
@@ -140,28 +141,8 @@ Bytes NvmeIdentify::Namespace(NvmeContext& ctx, const Json* ns) {
   Put8(b, 26, (NvmeState::Number(*ns, "format", 0) & 0x0F) | (NvmeState::Number(*ns, "extended", 0) ? 0x10 : 0));
   Put8(b, 29, NvmeState::Number(*ns, "dps", 0));
   Put8(b, 30, NvmeState::Number(*ns, "nmic", 0));
-  Bytes nguid = FromHex(NvmeState::Text(*ns, "nguid", ""));
-  Bytes eui = FromHex(NvmeState::Text(*ns, "eui64", ""));
-  if (d.contains("ieeeOui")) {
-    // A maker that registered an OUI names its namespaces from it: the OUI, then an
-    // extension from the serial number and the namespace id.
-    const uint64_t oui = NvmeState::Number(d, "ieeeOui", 0);
-    uint64_t extension = 14695981039346656037ull;
-    for (unsigned char c : NvmeState::Text(d, "serial", "")) extension = (extension ^ c) * 1099511628211ull;
-    extension ^= NvmeState::Number(*ns, "nsid", 1);
-    const auto bigEndian = [](Bytes& out, uint64_t value, int bytes) {
-      for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-    };
-    if (eui.empty()) {
-      bigEndian(eui, oui, 3);
-      bigEndian(eui, extension, 5);
-    }
-    if (nguid.empty()) {
-      bigEndian(nguid, extension >> 24, 5);  // vendor-specific extension identifier
-      bigEndian(nguid, oui, 3);
-      bigEndian(nguid, extension, 8);
-    }
-  }
+  const Bytes nguid = NvmeNamespaceIds::Nguid(d, *ns);
+  const Bytes eui = NvmeNamespaceIds::Eui64(d, *ns);
   for (size_t i = 0; i < nguid.size() && i < 16; ++i) b[104 + i] = nguid[i];
   for (size_t i = 0; i < eui.size() && i < 8; ++i) b[120 + i] = eui[i];
   return b;

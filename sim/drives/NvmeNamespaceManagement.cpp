@@ -5,6 +5,7 @@
 
 #include "NvmeMedia.h"
 #include "NvmeNamespaceDisks.h"
+#include "NvmeNamespaceIds.h"
 #include "NvmeState.h"
 #include "NvmeStatus.h"
 
@@ -19,13 +20,6 @@ void NoteChanged(Json& drive, uint32_t nsid) {
   for (const Json& id : list)
     if (id.get<uint32_t>() == nsid) return;
   list.push_back(nsid);
-}
-
-std::string Hex(uint64_t v, int digits) {
-  static const char* d = "0123456789abcdef";
-  std::string s(digits, '0');
-  for (int i = digits - 1; i >= 0; --i, v >>= 4) s[i] = d[v & 15];
-  return s;
 }
 
 uint16_t Create(NvmeContext& ctx) {
@@ -48,10 +42,12 @@ uint16_t Create(NvmeContext& ctx) {
   ns["nsid"] = nsid;
   ns["blocks"] = nsze;
   ns["capacity"] = ncap;
-  const uint64_t serialHash = std::hash<std::string>{}(NvmeState::Text(ctx.drive, "serial", ctx.driveId));
-  ns["eui64"] = Hex((serialHash & ~0xFFFFull) | nsid, 16);
+  const uint64_t generation = NvmeState::Number(ctx.drive, "namespacesCreated", 0) + 1;
+  NvmeNamespaceIds::Assign(ctx.drive, ns, generation);
   list.push_back(ns);
   NvmeMedia::ClearAll(ctx.machine, ctx.drive, list.back());
+  // Last: a new key of the drive moves its members, `list` among them.
+  ctx.drive["namespacesCreated"] = generation;
   ctx.result = nsid;
   return kSuccess;
 }

@@ -3,6 +3,7 @@
 #include "MachineDrives.h"
 #include "NvmeFirmware.h"
 #include "NvmeNamespaceDisk.h"
+#include "NvmeNamespaceIds.h"
 #include "NvmeState.h"
 
 namespace sim {
@@ -39,7 +40,7 @@ void Inquiry(const DriverNode& node, ScsiTransfer& t) {
         return t.Return(page, 24);
       case 0x83: {  // the namespace's EUI-64 as a binary designator
         auto ns = nvme::NvmeState::NamespaceCopy(drive, node.Nsid());
-        const nvme::Bytes eui = nvme::FromHex(ns ? nvme::NvmeState::Text(*ns, "eui64", "") : "");
+        const nvme::Bytes eui = ns ? nvme::NvmeNamespaceIds::Eui64(drive, *ns) : nvme::Bytes();
         page[1] = 0x83;
         page[3] = 12;
         page[4] = 0x01;  // binary
