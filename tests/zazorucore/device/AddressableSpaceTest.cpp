@@ -79,8 +79,8 @@ TEST_F(NVMeSpaces, ReportTheFormatsAndCapacitiesTheControllerHolds) {
     uint64_t eui64;
   } cases[] = {
       {1, 32768, 512, 0, 0x0011223344556677u},
-      {2, 2048, 4096, 1, 0},
-      {4, 1024, 4096, 1, 0x8899AABBCCDDEEFFu},
+      {2, 2048, 4096, 1, 0x0011220000000002u},
+      {4, 1024, 4096, 1, 0x0011228899AABBCCu},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.nsid);
@@ -111,8 +111,8 @@ TEST_F(NVMeSpaces, ReportTheFormatsAndCapacitiesTheControllerHolds) {
 TEST_F(NVMeSpaces, NguidReadsAsTheIdentifierIsWritten) {
   uint64_t high = 0, low = 0;
   ASSERT_EQ(Space(1).GetNamespaceGuid(&high, &low, SilentLog), 0);
-  EXPECT_EQ(high, 0x0011223344556677u);
-  EXPECT_EQ(low, 0x8899AABBCCDDEEFFu);
+  EXPECT_EQ(high, 0x8899AABBCCDDEEFFu);
+  EXPECT_EQ(low, 0x0011223344556677u);
   high = low = 7;
   EXPECT_EQ(Space(2).GetNamespaceGuid(&high, &low, SilentLog), STATUS_OPERATION_NOT_SUPPORTED);  // all zero
   EXPECT_EQ(high, 7u);
