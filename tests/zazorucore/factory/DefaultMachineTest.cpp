@@ -70,6 +70,30 @@ TEST(DefaultMachine, DrivesAreAsLargeAsTheirModelsSayAndShowTheirUse) {
   EXPECT_GE(withHmb, 1);
 }
 
+// The maker's portable SATA drives come in USB enclosures: each drive of the default machine
+// that the factory takes for one is reached through a USB bridge (SCSI pass-through carrying
+// ATA PASS-THROUGH) and reports the bus speed of its USB port.
+TEST(DefaultMachine, PortableSataDrivesSitBehindAUsbBridge) {
+  testing_support::TestMachine tm(sim::Machine::DefaultDescription());
+  std::set<std::string> portable;
+  for (StorageDeviceIterator it = StorageDeviceFactory::GetIterator(SilentLog); it.IsValid(); it.Next()) {
+    std::shared_ptr<StorageDevice> device;
+    if (it.GetStorageDevice(device, SilentLog) != STATUS_SUCCESS || !device || device->GetProtocol() != 0) continue;
+    if (!device->GetDeviceInfo().isUsbSataBridge) continue;
+    PropertyMap properties;
+    ASSERT_EQ(device->GetProperties(&properties, SilentLog), STATUS_SUCCESS);
+    const std::string model = properties[PROPERTY_MODEL_NUMBER];
+    SCOPED_TRACE(model);
+    portable.insert(model);
+    const std::string path = device->GetPlatformPath();
+    EXPECT_TRUE(path.rfind("ATA_SCSI", 0) == 0 || path.rfind("ATA12_SCSI", 0) == 0) << path;
+    EXPECT_EQ(device->GetInterfaceType(SilentLog), 4);
+    // A USB speed packs the port's maximum above its current speed; a SATA link is 1 to 3.
+    EXPECT_GT(device->GetLinkSpeed(SilentLog), 0xFF) << "no USB port answers for the drive";
+  }
+  EXPECT_EQ(portable, (std::set<std::string>{"BRENMOR-QJ355", "VEDRIX-VANDERA ZIDU G2 Portable SSD"}));
+}
+
 // The NVMe drives of the default machine, read raw through the admin queue and decoded
 // here from the NVMe layouts: each drive reads like a used drive of its own model.
 std::vector<uint8_t> Admin(const std::string& drive, uint32_t opcode, uint32_t nsid, uint32_t cdw10, size_t bytes) {
