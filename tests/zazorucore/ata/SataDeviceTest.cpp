@@ -343,7 +343,9 @@ TEST(SataDefaultMachine, EveryFamilyIsThere) {
   TestMachine tm(DefaultMachine());
   for (const Family& f : sata_families::kFamilies) {
     const std::string node = std::string("sata-families-") + f.drive;
-    auto path = machine_paths::DiskPath(f.controllerType == 9 ? "ATA_SCSI" : "ATA", node);
+    // The portable families (types 8 and 9) sit behind their USB bridges.
+    const bool portable = f.controllerType == 8 || f.controllerType == 9;
+    auto path = machine_paths::DiskPath(portable ? "ATA_SCSI" : "ATA", node);
     ASSERT_TRUE(path) << node;
     auto device = sata_families::MakeDevice(f, path);
     PropertyMap map;
