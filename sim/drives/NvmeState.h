@@ -4,6 +4,7 @@
 //
 //   "type": "nvme", "capacityBytes": total NVM capacity (the image size),
 //   "vendorId", "subsystemVendorId", "serial", "model", "firmware" (the running revision),
+//   "ieeeOui" (the maker's IEEE OUI, which also names its namespaces: NvmeNamespaceIds),
 //   "controllerId", "controllers" (ids in the subsystem), "version", "oacs", "frmw", "lpa",
 //   "oncs", "fna", "apsta", "hmpre", "hmmin", "maxNamespaces", "mdts", "wctemp", "cctemp",
 //   "powerStates": [{"maxPowerWatts", "nonOperational", "entryLatency", "exitLatency"}],
@@ -11,6 +12,7 @@
 //   "namespaces": [{"nsid", "blocks", "capacity", "format", "extended", "dps", "nmic",
 //                   "controllers": [ids], "extents": [[offset, bytes]], "eui64", "nguid",
 //                   "usedBytes" (what the host's files take, at least)}],
+//   "namespacesCreated" (how many namespaces the host has created),
 //   "usedBytes" (the same for the one namespace of a drive that lists none),
 //   "features", "smart", "errorLog", "telemetry", "firmwareSlots", "vendorLogs", "vendor".
 #include <cstdint>
