@@ -17,6 +17,7 @@
 #include "CrashHandler.h"
 #include "EmbeddedFont.h"
 #include "HostLib.h"
+#include "MachineFiles.h"
 #include "MainWindow.h"
 #include "MainWindowHost.h"
 #include "ProgramStart.h"
@@ -114,8 +115,10 @@ int main(int argc, char** argv) {
 
     if (registerEmbeddedFont().isEmpty()) std::fprintf(stderr, "Failed to load embedded font\n");
     setApplicationIdentity();
-    // Settings live in the simulated machine, as Windows keeps them in its registry.
+    // Settings and the application-data folders (the log files among them) live in the
+    // simulated machine, as Windows keeps them in its registry and the user's profile.
     GlobalSettings::keepInMachine();
+    win32qt::KeepUserFoldersInMachine();
     setProcessPriority(false);
     QCoreApplication::setApplicationVersion(QString::fromStdString(shortVersionString()));
     setPassProperties(application, fullVersion);

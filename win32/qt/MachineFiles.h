@@ -17,4 +17,12 @@ QString MachineFileName(const QString& windowsPath);
 QString MachineUserSettingsFolder();
 QString MachineSystemSettingsFolder();
 
+// Points Qt's per-user folders (QStandardPaths' application data, cache and configuration)
+// at the machine user's application-data folders, where Qt finds them on Windows: the
+// roaming one (CSIDL_APPDATA) for data, the local one (CSIDL_LOCAL_APPDATA) for the others.
+// Where the machine has no drive for them, they are folders of the machine folder's
+// "profile". The programs this process starts are told its machine by name, as the
+// default machine's folder is found through the host's data folder. False without a machine.
+bool KeepUserFoldersInMachine();
+
 }  // namespace win32qt

@@ -11,9 +11,12 @@ HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE, DWORD, LPWSTR path) {
     int csidl;
     const char* key;
     const char* fallback;
-  } kFolders[] = {{CSIDL_PROGRAM_FILES, "ProgramFiles", "C:\\Program Files"},
-                  {CSIDL_PROGRAM_FILESX86, "ProgramFilesX86", "C:\\Program Files (x86)"},
-                  {CSIDL_COMMON_APPDATA, "CommonAppData", "C:\\ProgramData"}};
+    bool inProfile;  // the fallback lies in the process user's profile folder
+  } kFolders[] = {{CSIDL_PROGRAM_FILES, "ProgramFiles", "C:\\Program Files", false},
+                  {CSIDL_PROGRAM_FILESX86, "ProgramFilesX86", "C:\\Program Files (x86)", false},
+                  {CSIDL_COMMON_APPDATA, "CommonAppData", "C:\\ProgramData", false},
+                  {CSIDL_APPDATA, "AppData", "\\AppData\\Roaming", true},
+                  {CSIDL_LOCAL_APPDATA, "LocalAppData", "\\AppData\\Local", true}};
   if (!path) return E_INVALIDARG;
   for (const auto& f : kFolders) {
     if ((csidl & 0xFF) != f.csidl) continue;
@@ -24,7 +27,11 @@ HRESULT SHGetFolderPathW(HWND, int csidl, HANDLE, DWORD, LPWSTR path) {
         if (m["folders"][f.key].is_string()) return m["folders"][f.key].get<std::string>();
         missing = m["folders"][f.key].is_null();
       }
-      return std::string(f.fallback);
+      if (!f.inProfile) return std::string(f.fallback);
+      std::string user = "user";
+      if (m.contains("process") && m["process"].contains("user") && m["process"]["user"].is_string())
+        user = m["process"]["user"].get<std::string>();
+      return "C:\\Users\\" + user + f.fallback;
     });
     if (missing) return E_FAIL;
     const std::u16string wide = win32impl::ToUtf16(text);
