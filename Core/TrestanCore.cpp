@@ -21,6 +21,7 @@
 #include "app/LogStream.h"
 #include "app/Logger.h"
 #include "app/ThreadRelay.h"
+#include "app/WorkItemTestHackery.h"
 #include "app/ProgressListener.h"
 #include "app/WorkItem.h"
 #include "app/WorkerThread.h"
@@ -60,6 +61,7 @@
 #include "update/InstallerPackage.h"
 #include "erase/WorkItemFormatNVM.h"
 #include "erase/WorkItemInterruptedErase.h"
+#include "erase/WorkItemNamespaceManagement.h"
 #include "update/PendingResets.h"
 #include "erase/WorkItemOverwrite.h"
 #include "erase/WorkItemSecureErase.h"
@@ -408,6 +410,11 @@ QMap<QString, QString> TrestanCore::bootMediaDevices(QMap<QString, QString> usbD
 QString TrestanCore::shuttingDownMessage() { return tr("Not started: the program is closing"); }
 
 ErrorCondition TrestanCore::shuttingDownError() { return ErrorCondition(kOperationCancelled, TrestanCategory()); }
+
+void TrestanCore::relay(WorkItem* item, ProgressListener* listener, bool background) {
+  if (listener) connectProgressListener(item, listener, background);
+  else connectToCore(item, background);
+}
 
 void TrestanCore::refuse(const char* request, ProgressListener* listener) {
   LogStream(1) << "Shutting down - " << request << " refused\n";
@@ -952,20 +959,16 @@ void TrestanCore::resolveInterruptedErase(Device device, bool finish) {
 void TrestanCore::overwriteMedia(Device device, ProgressListener* progressListener, WorkItemControl& workItemControl) {
   if (m_shuttingDown) return refuse("overwriteMedia", progressListener);
   auto* item = new WorkItemOverwrite(MutableDevice(device), &workItemControl);
-  if (!connectProgressListener(item, progressListener, false)) {
-    delete item;
-    return;
-  }
+  // A page that follows the overwrite keeps the window usable for its Cancel; without one
+  // the window is held until the drive is written.
+  relay(item, progressListener, progressListener == nullptr);
   runWorkItem(item);
 }
 
 void TrestanCore::suspendResumeErase(Device device, ProgressListener* progressListener) {
   if (m_shuttingDown) return refuse("suspendResumeErase", progressListener);
   auto* item = new WorkItemSuspendResumeErase(MutableDevice(device));
-  if (!connectProgressListener(item, progressListener, true)) {
-    delete item;
-    return;
-  }
+  relay(item, progressListener, true);
   runWorkItem(item);
 }
 
@@ -973,11 +976,57 @@ void TrestanCore::formatNVM(Device device, uint32_t nsid, int lbaf, bool ms, int
                             ProgressListener* progressListener) {
   if (m_shuttingDown) return refuse("formatNVM", progressListener);
   auto* item = new WorkItemFormatNVM(MutableDevice(device), nsid, lbaf, ms, pi, pil, ses, simpleUser);
-  if (!connectProgressListener(item, progressListener, true)) {
-    delete item;
-    return;
-  }
+  relay(item, progressListener, true);
+  connect(item, &WorkItemFormatNVM::deviceUpdated, this, &TrestanCore::storageDeviceUpdated);
   runWorkItem(item);
+}
+
+// ---- NVMe namespaces
+
+void TrestanCore::createNamespace(Device device, uint64_t blocks, int lbaf, int pi, bool shared, bool doAttach,
+                                  ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("createNamespace", progressListener);
+  auto* item = new WorkItemCreateNamespace(MutableDevice(device), blocks, lbaf, pi, shared, doAttach);
+  relay(item, progressListener, true);
+  connect(item, &WorkItemNamespaceManagement::deviceUpdated, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::deleteNamespace(Device device, uint32_t nsid, bool doDetach, ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("deleteNamespace", progressListener);
+  auto* item = new WorkItemDeleteNamespace(MutableDevice(device), nsid, doDetach);
+  relay(item, progressListener, true);
+  connect(item, &WorkItemNamespaceManagement::deviceUpdated, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::attachNamespace(Device device, uint32_t nsid, uint32_t controllerId,
+                                  ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("attachNamespace", progressListener);
+  auto* item = new WorkItemAttachNamespace(MutableDevice(device), nsid, controllerId);
+  relay(item, progressListener, true);
+  connect(item, &WorkItemNamespaceManagement::deviceUpdated, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+void TrestanCore::detachNamespace(Device device, uint32_t nsid, uint32_t controllerId,
+                                  ProgressListener* progressListener) {
+  if (m_shuttingDown) return refuse("detachNamespace", progressListener);
+  auto* item = new WorkItemDetachNamespace(MutableDevice(device), nsid, controllerId);
+  relay(item, progressListener, true);
+  connect(item, &WorkItemNamespaceManagement::deviceUpdated, this, &TrestanCore::storageDeviceUpdated);
+  runWorkItem(item);
+}
+
+// ---- diagnostics
+
+void TrestanCore::testHackery(ProgressListener* pl) {
+  if (m_shuttingDown) return refuse("testHackery", pl);
+  auto* first = new WorkItemTestHackery(QStringLiteral("task1"));
+  relay(first, pl, true);
+  runWorkItem(first);
+  // The second is heard by no one: only the core's count of running items sees it.
+  runWorkItem(new WorkItemTestHackery(QStringLiteral("task2")));
 }
 
 void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
@@ -985,6 +1034,7 @@ void TrestanCore::revertTCGPassword(Device device, QString masterPassword) {
   if (m_shuttingDown) return;
   auto* item = new WorkItemRevertTCGPassword(
       TcgDrive::of(device), masterPassword);
+  relayTcg(item, device);
   connect(item, &WorkItemRevertTCGPassword::revertComplete, this, &TrestanCore::revertTCGPasswordComplete);
   connect(item, &WorkItemRevertTCGPassword::revertFail, this, &TrestanCore::revertTCGPasswordError);
   runWorkItem(item);

@@ -251,8 +251,10 @@ class TrestanCore : public QObject {
   void requestTCGSecurityData(qel::trestan::Device device);
   void requestNVMeSecurityData(qel::trestan::Device device);
 
-  // The erase page's requests; each result goes to the page's listener. Format NVM and the
-  // suspend-and-resume erase run as background work (the window is disabled meanwhile).
+  // The erase page's requests; each result goes to the page's listener, or to the core's
+  // own signals when there is none. The erase, Format NVM and the suspend-and-resume erase
+  // run as background work (the window is disabled meanwhile); so does an overwrite that
+  // has no listener; Format NVM announces the drive by storageDeviceUpdated.
   void secureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
                       qel::trestan::WorkItemControl& workItemControl);
@@ -269,6 +271,16 @@ class TrestanCore : public QObject {
   void suspendResumeErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
   void formatNVM(qel::trestan::Device device, uint32_t nsid, int lbaf, bool ms, int pi, bool pil, int ses,
                  bool simpleUser, qel::trestan::ProgressListener* progressListener);
+  // The NVMe namespace requests, each on a thread of its own as background work; the drive
+  // is announced by storageDeviceUpdated once its namespace list has been read again.
+  void createNamespace(qel::trestan::Device device, uint64_t blocks, int lbaf, int pi, bool shared, bool doAttach,
+                       qel::trestan::ProgressListener* progressListener);
+  void deleteNamespace(qel::trestan::Device device, uint32_t nsid, bool doDetach,
+                       qel::trestan::ProgressListener* progressListener);
+  void attachNamespace(qel::trestan::Device device, uint32_t nsid, uint32_t controllerId,
+                       qel::trestan::ProgressListener* progressListener);
+  void detachNamespace(qel::trestan::Device device, uint32_t nsid, uint32_t controllerId,
+                       qel::trestan::ProgressListener* progressListener);
   // The over-provisioning page's request: shrink or extend a volume of the drive, or ask how
   // far it can shrink (answered by queryMaxResponse). Background work when disableGUI is set
   // (TrestanCoreCapacity.cpp).
@@ -281,9 +293,14 @@ class TrestanCore : public QObject {
                     qel::trestan::WorkItemControl& workItemControl);
   void fetchBenchmarkResults(qel::trestan::Device device, qel::trestan::BenchmarkProgressListener* progressListener);
 
-  // The PSID revert of a TCG Opal drive; answered by revertTCGPasswordComplete or
-  // revertTCGPasswordError.
+  // The PSID revert of a TCG Opal drive: its progress texts come as updateTCGPasswordText,
+  // its outcome as revertTCGPasswordComplete or revertTCGPasswordError.
   void revertTCGPassword(qel::trestan::Device device, QString masterPassword);
+
+  // A check of the work-item plumbing that no page asks for: two items on threads of their
+  // own, "task1" relayed to the listener (the core without one), "task2" to no one; each
+  // ends with "Job done".
+  void testHackery(qel::trestan::ProgressListener* pl = nullptr);
 
   // The password pages' requests, each on a thread of its own; the results come back as
   // the signals below (TrestanCoreSecurity.cpp).
@@ -418,6 +435,8 @@ class TrestanCore : public QObject {
 
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
+  // Relays the item to the listener when there is one, else to the core's own signals.
+  void relay(WorkItem* item, ProgressListener* listener, bool background);
   void findInterruptedErases(QList<MutableDevice> drives);
   void findPendingResets(const QList<MutableDevice>& drives);
   // The relays every TCG and NVMe password item shares.

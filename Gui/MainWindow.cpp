@@ -353,6 +353,11 @@ void MainWindow::storageDeviceAdded(Device device) {
     const int entry = selectorIndexOf(filedKeyOf(m_drivePanes, updated));
     if (entry >= 0) ui->comboBoxDriveSelect->setItemText(entry, caption(updated));
   });
+  // The card asks for the drive's newest firmware as it fills itself, so the query is wired
+  // before it is given its drive; the background update check's answers reach it too.
+  connect(card, &DriveOverviewPane::requestLatestUpdate, m_core, &TrestanCore::requestLatestUpdate);
+  connect(m_core, &TrestanCore::firmwareUpdateAvailable, card, &DriveOverviewPane::firmwareUpdateAvailable);
+  connect(m_core, &TrestanCore::libnetConnectionRestored, card, &DriveOverviewPane::libnetConnectionRestored);
   connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
   connect(this, &MainWindow::lockedDeviceAdded, card,
           [card](Device locked, bool isLocked, bool) { card->lockedDeviceAdded(locked, isLocked); });

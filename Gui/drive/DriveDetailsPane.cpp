@@ -334,7 +334,14 @@ void DriveDetailsPane::updateTemperature() {
   const int fahrenheit = celsius * 9 / 5 + 32;
   ui->labelTemperature->setText(QString::number(celsius) + tr("°C") + QStringLiteral(" | ") +
                                 QString::number(fahrenheit) + tr("°F"));
-  if (celsius >= critical) {
+  if (!m_device->hasTemperature()) {
+    // A reading the drive did not give (its SMART read failed) is not the last one shown,
+    // nor a verdict on it.
+    ui->labelTemperature->setText(QStringLiteral("-"));
+    ui->labelTemperature->setStyleSheet(QStringLiteral("color: darkgrey"));
+    ui->labelTemperatureText->setText(tr("Not available"));
+    ui->labelTemperatureText->setStyleSheet(QStringLiteral("font-weight: normal;"));
+  } else if (celsius >= critical) {
     ui->labelTemperature->setStyleSheet(QStringLiteral("color: red"));
     ui->labelTemperatureText->setText(tr("Device temperature critical. Urgent action required"));
     ui->labelTemperatureText->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -351,7 +358,7 @@ void DriveDetailsPane::updateTemperature() {
                      ui->widgetTemperature, static_cast<QWidget*>(ui->pushButtonTemperature)})
     w->show();
   ui->pushButtonTemperature->setChecked(false);
-  ui->widgetTemperatureBar->setTemperature(celsius, warning, critical);
+  ui->widgetTemperatureBar->setTemperature(m_device->hasTemperature() ? celsius : -1, warning, critical);
 }
 
 QString DriveDetailsPane::volumeTitle(const QString& path, const QString& displayName) {
@@ -605,7 +612,9 @@ void DriveDetailsPane::storageDeviceRemoved(Device device) {
 }
 
 void DriveDetailsPane::temperatureChanged(Device device, int) {
-  if (isShownDrive(device) && m_device->hasTemperature()) updateTemperature();
+  // Also when the drive no longer gives a reading: the section says so instead of keeping
+  // the last one.
+  if (isShownDrive(device)) updateTemperature();
 }
 
 void DriveDetailsPane::lifeLeftChanged(Device device, int) {

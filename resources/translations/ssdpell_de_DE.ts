@@ -4872,4 +4872,11 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
             <translation>Unbekannter NVMe-Statuscodetyp</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemTestHackery</name>
+        <message>
+            <source>Job done</source>
+            <translation>Auftrag erledigt</translation>
+        </message>
+    </context>
 </TS>

@@ -4872,4 +4872,11 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <translation>Tipo de código de estado NVMe desconocido</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemTestHackery</name>
+        <message>
+            <source>Job done</source>
+            <translation>Trabajo terminado</translation>
+        </message>
+    </context>
 </TS>

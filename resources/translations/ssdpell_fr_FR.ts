@@ -4872,4 +4872,11 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
             <translation>Type de code d'état NVMe inconnu</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemTestHackery</name>
+        <message>
+            <source>Job done</source>
+            <translation>Tâche terminée</translation>
+        </message>
+    </context>
 </TS>

@@ -4872,4 +4872,11 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>不明な NVMe ステータス コードの種類</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemTestHackery</name>
+        <message>
+            <source>Job done</source>
+            <translation>ジョブ完了</translation>
+        </message>
+    </context>
 </TS>

@@ -4872,4 +4872,11 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <translation>Неизвестный тип кода состояния NVMe</translation>
         </message>
     </context>
+    <context>
+        <name>qel::trestan::WorkItemTestHackery</name>
+        <message>
+            <source>Job done</source>
+            <translation>Задание выполнено</translation>
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,8 @@
 // come and go (changed from outside the process, through simctl), the one security query
 // of a selected drive, locked drives, and the connections the window makes.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
@@ -11,6 +13,8 @@
 #include "update/UpdatePane.h"
 #include "update/UpdatePellPane.h"
 #include "ChildProcess.h"
+#include "UpdateServer.h"
+#include "UpdateServerThread.h"
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
@@ -25,6 +29,7 @@
 #include "security/TCGPasswordProtectionPane.h"
 #include "system/HostReportSaveLogPane.h"
 #include "tray/SSDSystemTrayIcon.h"
+#include "update/NetQt.h"
 #include "update/UpdatePane.h"
 
 namespace qel::trestan {
@@ -124,6 +129,58 @@ TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {
   settle(std::chrono::milliseconds(1000));
   expectInStep(all);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+}
+
+// Each card asks the core for its drive's newest firmware as it is filled: once the local
+// server has answered, no firmware row still reads "Querying...", and the drive the server
+// offers an update for names it; the others read "Latest".
+TEST_F(MainWindowDrives, EachCardsFirmwareRowShowsTheServersAnswer) {
+  qputenv("TRESTAN_TRUSTED_ROOTS",
+          QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
+  QTemporaryDir content;
+  ASSERT_TRUE(content.isValid());
+  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
+  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+  catalogue.write(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+      "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
+  catalogue.close();
+  sim::server::UpdateServerConfig config;
+  config.root = content.path();
+  sim::server::UpdateServerThread server(config);
+  ASSERT_TRUE(server.started());
+  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
+  struct DefaultServerAgain {
+    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
+  } defaultServerAgain;
+
+  // The background check of every drive's updates answers the cards too: it is left out,
+  // so that the rows are the cards' own queries' answers.
+  TrestanCore::Services services;
+  services.makeUpdateCheck = [](TrestanCore&) -> WorkItem* { return nullptr; };
+  makeWindow().core().setServices(services);
+  window_->init(false);
+  ASSERT_TRUE(waitUntil([this] { return window_->initialScanDone(); }, std::chrono::minutes(2)));
+  MainWindow& w = *window_;
+  ASSERT_EQ(w.drivePanes().size(), 5u);
+  auto firmwareRows = [&] {
+    std::map<std::string, std::string> rows;
+    for (const auto& [key, card] : w.drivePanes())
+      rows[card->device()->serialNumber().toStdString()] =
+          card->findChild<QLabel*>(QStringLiteral("label_Fd"))->text().toStdString();
+    return rows;
+  };
+  // Only a guard against a hang: the answers come when the server has given them.
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        for (const auto& [serial, row] : firmwareRows())
+          if (row == "Querying...") return false;
+        return true;
+      },
+      std::chrono::minutes(2)))
+      << testing::PrintToString(firmwareRows());
+  std::map<std::string, std::string> expected;
+  for (const auto& [serial, row] : firmwareRows()) expected[serial] = serial == kHs855 ? "TSAE8800 available" : "Latest";
+  EXPECT_EQ(firmwareRows(), expected);
 }
 
 TEST_F(MainWindowDrives, DrivesThatLeaveAndComeBackKeepCardsAndSelectorInStep) {

@@ -140,6 +140,40 @@ TEST_F(MainWindowFollowsMachine, ASmartChangeReachesThePageShownAfterOnePoll) {
   EXPECT_EQ(label("labelHealthText"), QStringLiteral("Consider replacing SSD to prevent data loss"));
 }
 
+// The shown drive stops answering its SMART reads: after one poll neither its health nor its
+// temperature shows the last values read, nor a verdict on them; once it answers again, one
+// poll brings them back.
+TEST_F(MainWindowFollowsMachine, ValuesAFailedSmartReadCouldNotGetAreShownAsNotAvailable) {
+  MainWindow& w = startWindow();
+  Device gh655;
+  for (const auto& [key, card] : w.drivePanes())
+    if (card->device()->serialNumber() == QLatin1String("SIMF0101")) gh655 = card->device();
+  ASSERT_TRUE(gh655.data());
+  QComboBox* selector = form().comboBoxDriveSelect;
+  selector->setCurrentIndex(selector->findData(gh655->diskKey()));
+  ASSERT_EQ(form().scrollAreaDriveDetailsWidget->device(), gh655);
+  const QString temperature = label("labelTemperature");
+  const QString health = label("labelHealth");
+  ASSERT_TRUE(temperature.endsWith(QStringLiteral("°F"))) << temperature.toStdString();
+  ASSERT_EQ(label("labelTemperatureText"), QStringLiteral("Device temperature within normal range"));
+  ASSERT_TRUE(health.endsWith(QLatin1Char('%'))) << health.toStdString();
+
+  simctl({"fault", "sata-maker", R"({"on":"ata:0xB0*","action":"ata-error","count":1000})"});
+  w.core().doSmartPoll();
+  EXPECT_TRUE(waitUntil([&] { return label("labelHealthText") == QStringLiteral("Not available"); }))
+      << label("labelHealthText").toStdString();
+  EXPECT_TRUE(waitUntil([&] { return label("labelTemperature") == QStringLiteral("-"); }))
+      << label("labelTemperature").toStdString();
+  EXPECT_EQ(label("labelTemperatureText"), QStringLiteral("Not available"));
+  EXPECT_EQ(label("labelHealth"), QStringLiteral("-"));
+
+  machine_.machine().Modify([](sim::Json& m) { m["drives"]["sata-maker"]["faults"] = sim::Json::array(); });
+  w.core().doSmartPoll();
+  EXPECT_TRUE(waitUntil([&] { return label("labelTemperature") == temperature; }))
+      << label("labelTemperature").toStdString();
+  EXPECT_EQ(label("labelTemperatureText"), QStringLiteral("Device temperature within normal range"));
+}
+
 // The GH655 reports no attribute its life left is read from, so the SMART page of the shown
 // drive hides its table; once the drive reports it, one poll brings the table back, without
 // choosing the drive again.

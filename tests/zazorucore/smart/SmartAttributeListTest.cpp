@@ -132,6 +132,34 @@ TEST(SmartAttributeList, TemperatureCriticalFollowsTheWarningBitOnExtendedLogs) 
   }
 }
 
+// The drives whose health log is decoded with the whole critical warning byte (the HS755,
+// HN755 and HS855 families) have the same spare, reliability and read-only flags as the
+// drives decoded with a record per bit.
+TEST(SmartAttributeList, CriticalWarningFlagsAreTheSameOnBothDecodings) {
+  struct Flag {
+    const char* name;
+    int (*get)(const Records&, int*);
+    uint8_t bit;
+  } flags[] = {{"spare below threshold", sal::GetSpareBelowThreshold, 0x01},
+               {"reliability degraded", sal::GetReliabilityDegraded, 0x04},
+               {"read-only", sal::GetReadOnlyMode, 0x08}};
+  for (const Flag& flag : flags) {
+    for (uint8_t criticalWarning : {uint8_t{0x00}, flag.bit, uint8_t{0x1F}, uint8_t(0x1F & ~flag.bit)}) {
+      SCOPED_TRACE(testing::Message() << flag.name << ", critical warning " << int(criticalWarning));
+      auto page = HealthPage(criticalWarning, 0);
+      Records extended, standard;
+      DecodeSmartHealthExtended(extended, page.data());
+      DecodeSmartHealthStandard(standard, page.data());
+      int fromExtended = -1, fromStandard = -1;
+      ASSERT_EQ(flag.get(extended, &fromExtended), 0);
+      ASSERT_EQ(flag.get(standard, &fromStandard), 0);
+      const int expected = (criticalWarning & flag.bit) ? 1 : 0;
+      EXPECT_EQ(fromExtended, expected);
+      EXPECT_EQ(fromStandard, expected);
+    }
+  }
+}
+
 TEST(SmartAttributeList, DecodedHealthLogsGiveTheirTemperatureInCelsius) {
   auto page = HealthPage(0, 0);
   for (auto decode : {DecodeSmartHealthStandard, DecodeSmartHealthExtended}) {

@@ -60,9 +60,22 @@ std::optional<int> InterfaceErrors(const SmartAttributeRecord& r) {
 
 std::optional<int> WarrantyExpired(const SmartAttributeRecord& r) { return Raw32(r) != 1 ? 1 : 0; }
 
-// Bit 1 of the NVMe critical warning byte: a temperature threshold is exceeded right now.
-std::optional<int> CriticalWarningTemperature(const SmartAttributeRecord& r) {
-  return static_cast<int>((r.raw >> 1) & 1);
+// Bits of the NVMe critical warning byte (kind 167), where a log was decoded with the whole
+// byte instead of a record per bit (kinds 148 to 152).
+template <int Bit>
+std::optional<int> CriticalWarningBit(const SmartAttributeRecord& r) {
+  return static_cast<int>((r.raw >> Bit) & 1);
+}
+constexpr auto CriticalWarningSpare = CriticalWarningBit<0>;
+// A temperature threshold is exceeded right now.
+constexpr auto CriticalWarningTemperature = CriticalWarningBit<1>;
+constexpr auto CriticalWarningReliability = CriticalWarningBit<2>;
+constexpr auto CriticalWarningReadOnly = CriticalWarningBit<3>;
+
+// The flag's own record, else its bit of the whole critical warning byte.
+int FlagOrCriticalWarningBit(const Records& list, Kinds kinds, Conversion bit, int* out) {
+  if (FirstOf(list, kinds, RawValue, out) == STATUS_SUCCESS) return STATUS_SUCCESS;
+  return FirstOf(list, {167}, bit, out);
 }
 
 void ForEachOf(Records& list, Kinds kinds, auto&& apply) {
@@ -127,7 +140,9 @@ int GetPowerCycleCount(const Records& list, int* out) {
   return FirstOf(list, {140, 162, 36, 70, 101, 109, 120, 173}, RawValue, out);
 }
 
-int GetSpareBelowThreshold(const Records& list, int* out) { return FirstOf(list, {148}, RawValue, out); }
+int GetSpareBelowThreshold(const Records& list, int* out) {
+  return FlagOrCriticalWarningBit(list, {148}, CriticalWarningSpare, out);
+}
 
 int GetTemperatureCritical(const Records& list, int* out) {
   // Where the log was decoded with the whole critical warning byte (kind 167), its
@@ -137,9 +152,13 @@ int GetTemperatureCritical(const Records& list, int* out) {
   return FirstOf(list, {149}, RawValue, out);
 }
 
-int GetReliabilityDegraded(const Records& list, int* out) { return FirstOf(list, {150}, RawValue, out); }
+int GetReliabilityDegraded(const Records& list, int* out) {
+  return FlagOrCriticalWarningBit(list, {150}, CriticalWarningReliability, out);
+}
 
-int GetReadOnlyMode(const Records& list, int* out) { return FirstOf(list, {122, 151}, RawValue, out); }
+int GetReadOnlyMode(const Records& list, int* out) {
+  return FlagOrCriticalWarningBit(list, {122, 151}, CriticalWarningReadOnly, out);
+}
 
 void SetLifeLeft(Records& list, int value) {
   uint8_t byte = LowByte(value);

@@ -6,7 +6,9 @@
 namespace qel::zazorucore::SmartAttributeList {
 
 // Health figures read out of a list by attribute kind. Each answers 0 with *out set, or -27
-// when the list holds no usable record of its kinds (*out untouched).
+// when the list holds no usable record of its kinds (*out untouched). The NVMe critical
+// warning flags (spare, temperature, reliability, read-only) come from their own records,
+// or from their bits of the whole critical warning byte where a log was decoded so.
 int GetLifeLeft(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetTemperature(const std::vector<SmartAttributeRecord>& list, int* out);
 int GetWarrantyExpired(const std::vector<SmartAttributeRecord>& list, int* out);
