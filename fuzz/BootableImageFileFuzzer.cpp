@@ -48,6 +48,10 @@ void WriteSeeds(const std::filesystem::path& dir) {
   foreign[4] = Bytes(SignedFile("part 5 of the image", "Bootable.dmg.005", "untrusted-server"));
   Seed(dir, "a-part-of-another-signer", BootableImageFile::compose(foreign));
   Seed(dir, "trailing-bytes", BootableImageFile::compose(parts) + "more");
+  // Eight good parts, then the ninth cut short.
+  QByteArray cut = BootableImageFile::compose(parts);
+  cut.chop(10);
+  Seed(dir, "last-part-cut-short", cut);
 }
 
 }  // namespace fuzzing

@@ -44,8 +44,10 @@ ErrorCondition verify(const QByteArray& file, std::vector<std::vector<uint8_t>>&
   if (!readU32(file, at, count) || count != kPartCount) return ErrorCondition(36, TrestanCategory());
   for (uint32_t i = 0; i < count; ++i) {
     uint32_t length = 0;
-    if (!readU32(file, at, length) || length == 0 || file.size() - at < qsizetype(length))
+    if (!readU32(file, at, length) || length == 0 || file.size() - at < qsizetype(length)) {
+      payloads.clear();
       return ErrorCondition(36, TrestanCategory());
+    }
     std::vector<uint8_t> payload;
     const ErrorCondition check = checkDownloadedBlob(file.constData() + at, static_cast<int>(length), nullptr, &payload);
     if (!check.succeeded() || payload.empty()) {

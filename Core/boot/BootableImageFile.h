@@ -15,7 +15,7 @@ namespace qel::trestan::BootableImageFile {
 inline constexpr int kPartCount = 9;
 QByteArray compose(const QList<QByteArray>& signedParts);
 // The parts' checked payloads, in order; 36 "Invalid file" when the file is not such an
-// image, 38 when a part fails its check.
+// image, 38 when a part fails its check, and no payload at all after either.
 ErrorCondition verify(const QByteArray& file, std::vector<std::vector<uint8_t>>& payloads);
 // "software/release/tools/VEDRIX<C>/<V>/Bootable_<C>_v<V>.dmg.00<i>.signed"
 QString partPath(const QString& concatName, const QString& version, int part);
