@@ -128,7 +128,7 @@ void MainWindow::finishConstruction() {
   if (auto* hostTree = ui->scrollAreaSystemDetailsWidget->findChild<QWidget*>(QStringLiteral("treeWidget")))
     hostTree->setAccessibleName(ui->pushButtonSysDetails->text());
   ui->comboBoxDriveSelect->setAccessibleName(tr("Drive"));
-  m_releaseNotes->setOpenExternalLinks(true);
+  NotesText::openOnlyHttpsLinks(m_releaseNotes);
   applyBackground();
 
   ui->progressBar->hide();

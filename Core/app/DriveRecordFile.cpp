@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QMutex>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -39,25 +37,7 @@ QList<QJsonObject> DriveRecordFile::readLocked(QString* error) const {
     if (error) *error = file.errorString();
     return {};
   }
-  QJsonParseError parseError;
-  const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-  if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-    if (error)
-      *error = parseError.error != QJsonParseError::NoError ? parseError.errorString()
-                                                            : QStringLiteral("not a JSON object");
-    return {};
-  }
-  const QJsonValue list = document.object().value(m_list);
-  if (!list.isArray()) {
-    if (error) *error = QStringLiteral("no \"%1\" list").arg(m_list);
-    return {};
-  }
-  QList<QJsonObject> out;
-  for (const QJsonValue& value : list.toArray()) {
-    const QJsonObject record = value.toObject();
-    if (!record.value(kSerialKey).toString().isEmpty()) out.append(record);
-  }
-  return out;
+  return parse(file.readAll(), m_list, error);
 }
 
 bool DriveRecordFile::writeLocked(const QList<QJsonObject>& records) const {
@@ -66,11 +46,9 @@ bool DriveRecordFile::writeLocked(const QList<QJsonObject>& records) const {
   if (records.isEmpty()) {
     written = !QFile::exists(path) || QFile::remove(path);
   } else {
-    QJsonArray list;
-    for (const QJsonObject& record : records) list.append(record);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    const QByteArray text = QJsonDocument(QJsonObject{{m_list, list}}).toJson();
+    const QByteArray text = DriveRecordFile::text(records, m_list);
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size())
       written = file.commit();
     else

@@ -25,6 +25,12 @@ class DriveRecordFile {
   // Removes the drive's record; false when the file could not be written.
   bool remove(const QString& serial) const;
 
+  // The file's text form and its parser (for the file and its fuzz target;
+  // Core/app/DriveRecordText.cpp): the records of `list` that have a serial number, or none
+  // and the reason in `error` when the text is not such a file.
+  static QByteArray text(const QList<QJsonObject>& records, const QString& list);
+  static QList<QJsonObject> parse(const QByteArray& text, const QString& list, QString* error = nullptr);
+
  private:
   QList<QJsonObject> readLocked(QString* error) const;
   bool writeLocked(const QList<QJsonObject>& records) const;

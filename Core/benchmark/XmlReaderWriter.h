@@ -25,6 +25,13 @@ class XmlReaderWriter {
   // written, so a failure leaves the old file as it was. Failures come back in the
   // QFileError category.
   static ErrorCondition writeBenchmarkResults(const QMap<QString, StoredBenchmarkResult>& results, const QString& fileName);
+  // The benchmark results file's text form, and its parser (for the reader and its fuzz
+  // target; Core/benchmark/BenchmarkResultsXmlText.cpp). The parser fills the map as
+  // readBenchmarkResults does and answers its codes: 0, 36 or 17, with what is wrong in
+  // `fault` when given.
+  static QByteArray benchmarkResultsText(const QMap<QString, StoredBenchmarkResult>& results);
+  static int parseBenchmarkResults(const QByteArray& text, QMap<QString, StoredBenchmarkResult>& results,
+                                   QString* fault = nullptr);
 
   // The active-alerts file (Core/alerts/AlertsXml.cpp). Appends the alerts of the file,
   // the first of equal ones only. A missing file is success with nothing read; a file that

@@ -20,6 +20,7 @@
 
 #include "app/ErrorCondition.h"
 #include "app/WorkItem.h"
+#include "boot/BootableImageFile.h"
 
 namespace qel::trestan {
 
@@ -58,18 +59,6 @@ class WorkItemCreateMedia : public WorkItem {
   bool simpleUser = false;
   WorkItemControl* control = nullptr;  // the page's; it outlives the item
 };
-
-// The kept bootable image: "QELBIMG1", the number of parts (u32 LE), then each signed part
-// as its length (u32 LE) and its bytes.
-namespace BootableImageFile {
-inline constexpr int kPartCount = 9;
-QByteArray compose(const QList<QByteArray>& signedParts);
-// The parts' checked payloads, in order; 36 "Invalid file" when the file is not such an
-// image, 38 when a part fails its check.
-ErrorCondition verify(const QByteArray& file, std::vector<std::vector<uint8_t>>& payloads);
-// "software/release/tools/VEDRIX<C>/<V>/Bootable_<C>_v<V>.dmg.00<i>.signed"
-QString partPath(const QString& concatName, const QString& version, int part);
-}  // namespace BootableImageFile
 
 class WorkItemCreateBootableSSDPell : public WorkItem {
   Q_OBJECT

@@ -106,7 +106,7 @@ class FirmwareUpdate : public AbstractUpdate {
 };
 
 // A software package from the update server: a signed update file whose payload is kept
-// as the image and whose carried file name becomes the file path.
+// as the image.
 class SoftwareUpdate : public AbstractUpdate {
  public:
   SoftwareUpdate(Device device, SoftwareSpecifier specifier) : AbstractUpdate(std::move(device)), m_spec(std::move(specifier)) {}
@@ -119,7 +119,8 @@ class SoftwareUpdate : public AbstractUpdate {
   // file that passed every check reaches out.
   ErrorCondition download(std::vector<uint8_t>& out, Progress& progress) override;
   const SoftwareSpecifier& specifier() const { return m_spec; }
-  // The name the signed file carried (a plain file name), empty until downloaded.
+  // The name the signed file carried (a plain file name), empty until downloaded. It is not
+  // covered by the signature: the installers tell it in the log and save under their own.
   QString fileName() const { return m_fileName; }
   // What the package's own installer said completes the install (0 nothing, 1 restart),
   // set by the work item that ran it and read by the page once it has the result.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -17,7 +18,6 @@ namespace qel::trestan {
 namespace {
 
 constexpr int kFailedToWriteFile = 18;
-const QLatin1String kFolderPrefix("DriveSteward-install-");
 
 QMutex& foldersLock() {
   static QMutex lock;
@@ -35,21 +35,36 @@ void changeRemembered(const QString& folder, bool add) {
   store.sync();
 }
 
-// Only a folder of the name this file gives is ever removed, whatever the store says.
-bool removeFolder(const QString& folder) {
+// Whether `folder` is one that saveInstallerPackage makes in `base`: an absolute path, named
+// as it names them, directly inside `base`, and a folder itself, not a link to one elsewhere.
+bool isInstallerFolder(const QString& folder, const QString& base) {
+  static const QRegularExpression name(QStringLiteral("^DriveSteward-install-[A-Za-z0-9]{6}$"));
   const QFileInfo info(folder);
-  if (!info.fileName().startsWith(kFolderPrefix)) {
-    LogStream(0) << "Not an installer folder, left alone: " << folder << "\n";
+  if (!QDir::isAbsolutePath(folder) || !name.match(info.fileName()).hasMatch()) return false;
+  const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
+  if (parent.isEmpty() || parent != QDir(base).canonicalPath()) return false;
+  return !info.exists() || (info.isDir() && !info.isSymLink() && !info.isJunction());
+}
+
+// Removes the folder (when it is one of the program's in `base`) and forgets it; a listed
+// path that is not such a folder is forgotten and left as it is.
+bool removeFolder(const QString& folder, const QString& base) {
+  if (!isInstallerFolder(folder, base)) {
+    LogStream(0) << "Not an installer folder of this program, left alone: " << folder << "\n";
     changeRemembered(folder, false);
     return false;
   }
-  if (info.exists() && !QDir(folder).removeRecursively()) {
+  if (QFileInfo::exists(folder) && !QDir(folder).removeRecursively()) {
     LogStream(1) << "The installer folder " << folder << " could not be removed yet\n";
     return false;
   }
   changeRemembered(folder, false);
   LogStream(2) << "Removed the installer folder " << folder << "\n";
   return true;
+}
+
+QString userTemporaryFolder(const QString& temporaryFolder) {
+  return temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder;
 }
 
 ErrorCondition failed(const QString& what, const QString& path) {
@@ -62,12 +77,11 @@ ErrorCondition failed(const QString& what, const QString& path) {
 ErrorCondition saveInstallerPackage(const std::vector<uint8_t>& package, const QString& fileName, QString& path,
                                     const QString& temporaryFolder) {
   path.clear();
-  // The name comes from the signed file and was checked there; it must still be one plain
-  // name here, whatever the caller passes.
+  // One plain name, whatever the caller passes.
   if (fileName.isEmpty() || fileName == QLatin1String(".") || fileName == QLatin1String("..") ||
       fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) || fileName.contains(QLatin1Char(':')))
     return failed(QStringLiteral("not a plain file name:"), fileName);
-  const QString base = temporaryFolder.isEmpty() ? QDir::tempPath() : temporaryFolder;
+  const QString base = userTemporaryFolder(temporaryFolder);
   QTemporaryDir folder(base + QStringLiteral("/DriveSteward-install-XXXXXX"));
   if (!folder.isValid()) return failed(QStringLiteral("no private folder in"), base);
   folder.setAutoRemove(false);
@@ -78,19 +92,19 @@ ErrorCondition saveInstallerPackage(const std::vector<uint8_t>& package, const Q
   const QString file = folder.filePath(fileName);
   QFile out(file);
   if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    removeFolder(folder.path());
+    removeFolder(folder.path(), base);
     return failed(QStringLiteral("cannot create"), file);
   }
   const auto size = static_cast<qint64>(package.size());
   const bool written = out.write(reinterpret_cast<const char*>(package.data()), size) == size && out.flush();
   out.close();
   if (!written || out.error() != QFileDevice::NoError) {
-    removeFolder(folder.path());
+    removeFolder(folder.path(), base);
     return failed(QStringLiteral("cannot write"), file);
   }
   // Started as a program: on this platform that needs the run bit.
   if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-    removeFolder(folder.path());
+    removeFolder(folder.path(), base);
     return failed(QStringLiteral("cannot mark as a program"), file);
   }
   path = QDir::toNativeSeparators(file);
@@ -99,14 +113,16 @@ ErrorCondition saveInstallerPackage(const std::vector<uint8_t>& package, const Q
 
 bool removeInstallerFolder(const QString& packagePath) {
   if (packagePath.isEmpty()) return false;
-  return removeFolder(QFileInfo(QDir::fromNativeSeparators(packagePath)).absolutePath());
+  const QString folder = QFileInfo(QDir::fromNativeSeparators(packagePath)).absolutePath();
+  return removeFolder(folder, QFileInfo(folder).absolutePath());
 }
 
-int removeLeftoverInstallerFolders() {
+int removeLeftoverInstallerFolders(const QString& temporaryFolder) {
+  const QString base = userTemporaryFolder(temporaryFolder);
   const QStringList folders = QSettings().value(QLatin1String(SettingsKeys::kInstallerFolders)).toStringList();
   int removed = 0;
   for (const QString& folder : folders)
-    if (removeFolder(folder)) ++removed;
+    if (removeFolder(folder, base)) ++removed;
   return removed;
 }
 

@@ -130,8 +130,8 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
     logError("Downloaded blob is version %u, with %d certificates\n", parser.version(), parser.certificateCount());
     return appError(kInvalidFile);
   }
-  // The name is not covered by the signature and becomes a file name in a folder of the
-  // program's choosing: it must be a plain name, ended by its NUL inside its chunk.
+  // The name is not covered by the signature: nothing is saved or started under it, and it
+  // reaches the log only as a plain name, ended by its NUL inside its chunk.
   bool nameEnded = false;
   const std::string name = parser.fileNameText(&nameEnded);
   if (!nameEnded || !IsPlainFileName(name)) {

@@ -56,11 +56,12 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
   if (software) software->setInstallResetKind(0);
   QString path;
-  const ErrorCondition saved =
-      saveInstallerPackage(image, software ? software->fileName() : QString(), path, temporaryFolder);
+  const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kToolsInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
   progress.update(10);
-  LogStream(2) << "saved " << path << "\n";
+  // The name the package carries is not signed: it is told, never used.
+  LogStream(2) << "saved " << path << " (the package names itself \"" << (software ? software->fileName() : QString())
+               << "\")\n";
   LogStream(2) << "Installation commencing; the installer may close the program.\n";
 
   CommandExecutor installer(path, QStringList(), false, std::chrono::milliseconds(g_installerTimeLimit.load()));

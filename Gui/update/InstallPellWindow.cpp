@@ -35,7 +35,8 @@ InstallPellWindow::InstallPellWindow(MyWorkItemControl* control, QWidget* parent
   setWindowTitle(tr("Install latest %1 version").arg(product));
   ui->labelHeaderInstallPellTitle->setText(tr("New version of ") + product);
 
-  m_helpWindow->setOpenExternalLinks(true);
+  // The window shows the server's release notes as well as the program's help.
+  NotesText::openOnlyHttpsLinks(m_helpWindow.get());
   m_helpWindow->setAcceptRichText(true);
   m_helpWindow->setReadOnly(true);
   m_helpWindow->setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

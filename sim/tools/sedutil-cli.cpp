@@ -15,7 +15,10 @@
 //
 // A fault {"on": "sedutil:--COMMAND", "action": "hang", "ms": N} in the drive's "faults"
 // makes the run sleep N ms first (a tool stuck on a drive); {"action": "fail", "status": N}
-// makes it fail with method status N (default 63) without touching the drive.
+// makes it fail with method status N (default 63) without touching the drive;
+// {"action": "hold"} sets the drive's "sedutilHeld" to the command and holds the run there,
+// before it acts, until that key is removed (a tool in the middle of its step for as long as
+// a test needs, which may kill the program that started it meanwhile).
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -143,6 +146,7 @@ int main(int argc, char** argv) {
     std::string driveId;
     int hangMs = 0;
     int failStatus = 0;
+    bool held = false;
     const bool found = machine.Modify([&](sim::Json& m) {
       auto id = DriveOf(m, path);
       if (!id || !m["drives"].contains(*id)) return false;
@@ -151,6 +155,10 @@ int main(int argc, char** argv) {
         const std::string action = fault->value("action", "");
         if (action == "hang") hangMs = fault->value("ms", 0);
         if (action == "fail") failStatus = fault->value("status", int(sim::OpalState::kFail));
+        if (action == "hold") {
+          m["drives"][driveId]["sedutilHeld"] = command;
+          held = true;
+        }
       }
       return true;
     });
@@ -159,6 +167,10 @@ int main(int argc, char** argv) {
       return sim::OpalState::kFail;
     }
     if (hangMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hangMs));
+    while (held) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      held = machine.Read([&](const sim::Json& m) { return m["drives"][driveId].contains("sedutilHeld"); });
+    }
 
     bool erase = false;
     const int status = machine.Modify([&](sim::Json& m) -> int {

@@ -153,7 +153,8 @@ TEST_F(ProgramInstances, ASecondStartWakesTheFirstAndOneThatCannotEndsWithAFailu
 }
 
 // A machine whose description cannot be read is not another instance: the program says
-// what is wrong with which file and ends with its own code, without the "switching" line.
+// what is wrong with which file, that the machine could not be opened (nothing was denied),
+// and ends with its own code, without the "switching" line.
 TEST(ProgramOnABrokenMachine, SaysWhichFileIsWrongAndNeverThatItRunsElsewhere) {
   TestMachine tm{"hotplug"};
   const auto file = tm.folder() / "machine.json";
@@ -169,9 +170,11 @@ TEST(ProgramOnABrokenMachine, SaysWhichFileIsWrongAndNeverThatItRunsElsewhere) {
   const std::string errors = program.ErrorOutput();
   EXPECT_NE(errors.find(file.string() + ": "), std::string::npos) << errors;
   EXPECT_NE(errors.find("parse error"), std::string::npos) << errors;
-  EXPECT_NE(errors.find("Unable to start: Drive Steward cannot check whether another copy is running: "),
+  EXPECT_NE(errors.find("Unable to start: Drive Steward cannot check whether another copy is running: The simulated "
+                        "machine could not be opened."),
             std::string::npos)
       << errors;
+  EXPECT_EQ(errors.find("denied"), std::string::npos) << errors;
   EXPECT_EQ(program.ReadLineStartingWith("Drive Steward is already running"), "");
 }
 

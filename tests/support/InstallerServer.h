@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <memory>
@@ -53,6 +54,9 @@ class InstallerServer {
     std::vector<uint8_t> tampered = good;
     tampered[tampered.size() / 2] ^= 1;
     write(QString("software/") + kFolder + "/tampered.signed", bytes(tampered));
+    // The carried name changed after signing: the name is outside the signature, so the
+    // file still passes its checks.
+    write(QString("software/") + kFolder + "/renamed.signed", bytes(renamed(good, ".exe", ".bat")));
     sim::server::UpdateServerConfig config;
     config.root = content.path();
     server = std::make_unique<sim::server::UpdateServerThread>(config);
@@ -90,7 +94,18 @@ class InstallerServer {
     return w.toBytes();
   }
 
-  // The server's answer for a package file below the folder ("setup.signed", "tampered.signed").
+  // The signed file with the ending of its carried name replaced (same length).
+  static std::vector<uint8_t> renamed(std::vector<uint8_t> file, const std::string& from, const std::string& to) {
+    const std::string name = std::string(kPackageName);
+    const auto at = std::search(file.begin(), file.end(), name.begin(), name.end());
+    if (at == file.end() || from.size() != to.size() || name.compare(name.size() - from.size(), from.size(), from) != 0)
+      return {};
+    std::copy(to.begin(), to.end(), at + std::ptrdiff_t(name.size() - from.size()));
+    return file;
+  }
+
+  // The server's answer for a package file below the folder ("setup.signed", "tampered.signed",
+  // "renamed.signed").
   static qel::trestan::SoftwareSpecifier offer(const char* file, const char* version = "9.0.0",
                                                const char* invocation = nullptr) {
     qel::trestan::SoftwareSpecifier s("DriveSteward", version, "windows", "10", "x86_64", kFolder);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "LayerErrors.h"
 #include "Text.h"
 #include "windows.h"
 
@@ -54,6 +55,8 @@ const Message kMessages[] = {
     {1460, "This operation returned because the timeout period expired.\r\n"},
     {1784, "The supplied user buffer is not valid for the requested operation.\r\n"},
     {2404, "The device is in use by an active process and cannot be disconnected.\r\n"},
+    // The layer's own.
+    {win32impl::kErrorMachineUnavailable, "The simulated machine could not be opened.\r\n"},
 };
 
 const char* Lookup(DWORD code) {

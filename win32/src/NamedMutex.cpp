@@ -11,6 +11,7 @@
 
 #include "HandleTable.h"
 #include "KernelObjects.h"
+#include "LayerErrors.h"
 #include "Machine.h"
 #include "ProcessIdentity.h"
 
@@ -139,7 +140,7 @@ HANDLE CreateNamedMutex(const std::string& name, BOOL initialOwner) {
     // The program sees only the system's error; which file is wrong, and how, is said here,
     // where it is known (the mutex is the first thing a program asks of the machine).
     std::fprintf(stderr, "simulated machine cannot be used: %s\n", e.what());
-    SetLastError(ERROR_ACCESS_DENIED);
+    SetLastError(kErrorMachineUnavailable);
     return nullptr;
   }
   // As on Windows, initial ownership is asked for only by the creator.

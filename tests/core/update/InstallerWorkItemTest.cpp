@@ -121,10 +121,10 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
     ASSERT_EQ(runs.size(), ++expectedRuns);
     const sim::Json& last = runs.back();
     EXPECT_TRUE(last["arguments"].empty());
-    // The package under its signed name, alone in a folder only the user may enter; the
-    // folder goes with the install's end, unless the install goes on after a restart.
+    // The package under the program's own name, alone in a folder only the user may enter;
+    // the folder goes with the install's end, unless the install goes on after a restart.
     const QFileInfo program(QString::fromStdString(last["program"].get<std::string>()));
-    EXPECT_EQ(program.fileName(), InstallerServer::kPackageName);
+    EXPECT_EQ(program.fileName(), kToolsInstallerName);
     EXPECT_TRUE(program.absolutePath().contains("/DriveSteward-install-")) << program.absolutePath().toStdString();
     if (!c.restart) {
       EXPECT_FALSE(QFileInfo::exists(program.absolutePath())) << program.absolutePath().toStdString();
@@ -145,6 +145,69 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
   TrestanCore next;
   next.startup();
   EXPECT_FALSE(QFileInfo::exists(kept)) << kept.toStdString();
+}
+
+// The user's temporary folder, as the program finds it, for one test.
+class TemporaryFolderAs {
+ public:
+  explicit TemporaryFolderAs(const QString& folder) : before_(qgetenv("TMPDIR")), had_(qEnvironmentVariableIsSet("TMPDIR")) {
+    qputenv("TMPDIR", QFile::encodeName(folder));
+  }
+  ~TemporaryFolderAs() {
+    if (had_) qputenv("TMPDIR", before_);
+    else qunsetenv("TMPDIR");
+  }
+
+ private:
+  QByteArray before_;
+  bool had_;
+};
+
+// A folder with a file of the user's in it.
+QString folderWithFile(const QString& folder) {
+  QDir().mkpath(folder);
+  QFile file(folder + "/keep.txt");
+  if (file.open(QIODevice::WriteOnly)) file.write("the user's");
+  return folder;
+}
+
+// The settings list the folders a start removes, and settings can be edited (the program
+// runs as administrator): a start removes only the folders the program made, directly in
+// the user's temporary folder, and leaves whatever else the list names, named as its own or
+// not, and forgets it.
+TEST_F(Installers, AStartRemovesOnlyTheProgramsOwnFoldersInTheTemporaryFolder) {
+  QTemporaryDir root;
+  const QString temporary = root.filePath("Temp");
+  const QString elsewhere = root.filePath("Users/Public");
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  const TemporaryFolderAs temp(temporary);
+  QString path;
+  ASSERT_TRUE(saveInstallerPackage(server->payload, kToolsInstallerName, path).succeeded());
+  const QString own = QFileInfo(path).absolutePath();
+  ASSERT_EQ(QFileInfo(own).absolutePath(), temporary);
+
+  const QString outside = folderWithFile(elsewhere + "/DriveSteward-install-Ab12Cd");
+  const QString nested = folderWithFile(temporary + "/sub/DriveSteward-install-Ab12Cd");
+  const QString otherName = folderWithFile(temporary + "/DriveSteward-install-of-another");
+  const QString target = folderWithFile(elsewhere + "/Documents");
+  const QString link = temporary + "/DriveSteward-install-Zz99Yy";
+  ASSERT_TRUE(QFile::link(target, link));
+  {
+    QSettings store;
+    QStringList folders = store.value(SettingsKeys::kInstallerFolders).toStringList();
+    ASSERT_TRUE(folders.contains(own));
+    folders << outside << temporary + "/../Users/Public/DriveSteward-install-Ab12Cd" << nested << otherName << link
+            << "DriveSteward-install-Ab12Cd";
+    store.setValue(SettingsKeys::kInstallerFolders, folders);
+  }
+  core.reset();
+  TrestanCore next;
+  next.startup();
+  EXPECT_FALSE(QFileInfo::exists(own));
+  for (const QString& kept : {outside, nested, otherName, target})
+    EXPECT_TRUE(QFile::exists(kept + "/keep.txt")) << kept.toStdString();
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+  EXPECT_TRUE(QSettings().value(SettingsKeys::kInstallerFolders).toStringList().isEmpty());
 }
 
 TEST_F(Installers, NothingStartsForATamperedPackageOrAStopBeforeTheInstall) {
@@ -228,34 +291,26 @@ TEST(InstallerPackage, OnlyAPlainNameInAWritableFolderIsSaved) {
   EXPECT_EQ(saveInstallerPackage(bytes, "setup.exe", path, plain.fileName()), ErrorCondition(18, TrestanCategory()));
 }
 
-// A start removes what earlier runs' installs left behind, and only folders of the name the
-// program gives its own: a store that names another folder does not get it removed.
-TEST(InstallerPackage, AStartRemovesTheFoldersOfEarlierPackagesAndNothingElse) {
+// The folder of an install that asked for a restart is removed by the next start.
+TEST(InstallerPackage, AStartRemovesTheFoldersOfEarlierPackages) {
   QTemporaryDir folder;
   const std::vector<uint8_t> bytes{'M', 'Z', 1, 2};
   QString path;
   ASSERT_TRUE(saveInstallerPackage(bytes, "setup.exe", path, folder.path()).succeeded());
   const QString saved = QFileInfo(path).absolutePath();
-  const QString other = folder.filePath("Documents");
-  ASSERT_TRUE(QDir().mkpath(other));
-  {
-    QSettings store;
-    QStringList folders = store.value(SettingsKeys::kInstallerFolders).toStringList();
-    EXPECT_TRUE(folders.contains(saved));
-    store.setValue(SettingsKeys::kInstallerFolders, folders << other);
-  }
-  removeLeftoverInstallerFolders();
+  EXPECT_TRUE(QSettings().value(SettingsKeys::kInstallerFolders).toStringList().contains(saved));
+  EXPECT_EQ(removeLeftoverInstallerFolders(folder.path()), 1);
   EXPECT_FALSE(QFileInfo::exists(saved));
-  EXPECT_TRUE(QFileInfo::exists(other));
   EXPECT_TRUE(QSettings().value(SettingsKeys::kInstallerFolders).toStringList().isEmpty());
 }
 
 class DriverInstallers : public Installers {
  protected:
-  Outcome installDriver(const Device& device, const Driver& driver, const std::function<void()>& during = {}) {
+  Outcome installDriver(const Device& device, const Driver& driver, const std::function<void()>& during = {},
+                        const char* file = "setup.signed") {
     // The server's invocation names another program and its own arguments: none of it runs.
     auto update = QSharedPointer<BinaryUpdate>(new SoftwareUpdate(
-        device, InstallerServer::offer("setup.signed", "9.0.0", "C:\\Windows\\system32\\cmd.exe /c %TARGET")));
+        device, InstallerServer::offer(file, "9.0.0", "C:\\Windows\\system32\\cmd.exe /c %TARGET")));
     return run([&](ProgressListener* l) {
       core->updateDriver(device, update, driver, l);
       if (during) during();
@@ -280,8 +335,33 @@ TEST_F(DriverInstallers, TheSignedPackageRunsWithFixedArgumentsAndARemovedDriveN
   const sim::Json runs = InstallerServer::runs(machine());
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(QFileInfo(QString::fromStdString(runs[0]["program"].get<std::string>())).fileName(),
-            InstallerServer::kPackageName);
+            kDriverInstallerName);
   EXPECT_EQ(runs[0]["arguments"], sim::Json::array({"/quiet", "/norestart"}));
+}
+
+// The name a signed file carries is outside its signature: one changed after signing, from
+// ".exe" to ".bat", still passes the file's checks, and each installer starts the signed
+// bytes under its own name, as a program, never as the script the changed name would make.
+TEST_F(DriverInstallers, APackageRenamedAfterSigningRunsUnderTheProgramsOwnName) {
+  MyWorkItemControl control;
+  const Outcome tools = installTools("renamed.signed", control);
+  EXPECT_TRUE(tools.status.succeeded()) << tools.status.message().toStdString();
+  const Device device(open(kInboxNvme));
+  const Driver driver(device->driverName(), device->driverVersion(), false);
+  const Outcome installed = installDriver(
+      device, driver,
+      [&] {
+        ASSERT_TRUE(processEventsUntil([&] { return InstallerServer::runs(machine()).size() == 2; }));
+        core->deviceRemovedDriverWorkItem(device);
+      },
+      "renamed.signed");
+  EXPECT_TRUE(installed.status.succeeded()) << installed.status.message().toStdString();
+  const sim::Json runs = InstallerServer::runs(machine());
+  ASSERT_EQ(runs.size(), 2u);
+  const char* names[] = {kToolsInstallerName, kDriverInstallerName};
+  for (size_t i = 0; i < 2; ++i)
+    EXPECT_EQ(QFileInfo(QString::fromStdString(runs[i]["program"].get<std::string>())).fileName().toStdString(),
+              names[i]);
 }
 
 TEST_F(DriverInstallers, ADriveThatStaysNeedsARestart) {

@@ -17,29 +17,13 @@
 #include "report/ReportReceiver.h"
 #include "system/HostReportSaveLogPane.h"
 #include "support/GuiTest.h"
+#include "support/LinkClicks.h"
 #include "widgets/HeaderWithHelp.h"
 
 namespace qel::trestan {
 namespace {
 
-// Stands in for the browser: records every address the program hands to the desktop.
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  UrlRecorder() {
-    for (const char* scheme : kSchemes) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-  }
-  ~UrlRecorder() override {
-    for (const char* scheme : kSchemes) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-  }
-  QList<QUrl> opened;
-
- public slots:
-  void open(const QUrl& url) { opened.append(url); }
-
- private:
-  static constexpr const char* kSchemes[] = {"https", "http", "file", "ftp", "javascript", "ms-settings"};
-};
+using testing_support::UrlRecorder;
 
 class HelpPaneTest : public testing_support::GuiTest {
  protected:
@@ -170,4 +154,3 @@ TEST_F(HelpPaneTest, ReportSectionRequestsPassThroughThePage) {
 }  // namespace
 }  // namespace qel::trestan
 
-#include "HelpPaneTest.moc"

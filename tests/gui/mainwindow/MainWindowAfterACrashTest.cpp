@@ -13,6 +13,7 @@
 #include "ChildProcess.h"
 #include "DefaultMachineWith.h"
 #include "DrivePower.h"
+#include "Journal.h"
 #include "OpalState.h"
 #include "ata/AtaBasedStorageDevice.h"
 #include "device/DeviceImpl.h"
@@ -113,6 +114,21 @@ constexpr PageOf kTcgPage{kTcgId, kTcgSerial, "pushButtonTCGPassword", "widgetTC
 
 class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
  protected:
+  // Whether sedutil-cli is held inside a command on some drive.
+  bool toolHeld() {
+    return machine_.machine().Read([](const sim::Json& m) {
+      for (const auto& [id, drive] : m["drives"].items())
+        if (drive.contains("sedutilHeld")) return true;
+      return false;
+    });
+  }
+  // Whether sedutil-cli carried out `command` on the drive, with success.
+  bool toolFinished(const char* driveId, const std::string& command) {
+    for (const sim::Json& entry : sim::Journal::Read(machine_.machine(), driveId))
+      if (entry.value("kind", std::string()) == "sedutil" && entry.value("command", std::string()) == command)
+        return entry.value("status", -1) == 0;
+    return false;
+  }
   sim::Json opal(const char* driveId = kPortableId) {
     return machine_.machine().Read([driveId](const sim::Json& m) { return m["drives"][driveId]["opal"]; });
   }
@@ -136,8 +152,10 @@ class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
     detailsButton(of.button)->click();
   }
   // Runs the setup of a page of the kind ("nvme" or "tcg") in the probe and kills it once
-  // `commandsDone` of its commands have succeeded (0 or less: at its password pop-up).
-  void killSetup(const char* kind, const char* serial, int commandsDone) {
+  // `commandsDone` of its commands have succeeded (0 or less: at its password pop-up); with
+  // `duringNext`, once sedutil-cli is held inside the next command (a "hold" fault of the
+  // drive's).
+  void killSetup(const char* kind, const char* serial, int commandsDone, bool duringNext = false) {
     testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/gui/password_setup_probe"),
                                         {kind, serial, kUserPassword});
     // What it wrote to its error output, once it no longer runs.
@@ -150,6 +168,11 @@ class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
     for (int done = 0; done < commandsDone; ++done) {
       ASSERT_TRUE(probe.WriteLine(""));
       ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "step " + std::to_string(done + 1)) << errors();
+    }
+    if (duringNext) {
+      ASSERT_TRUE(probe.WriteLine(""));
+      ASSERT_TRUE(waitUntil([&] { return toolHeld(); }, std::chrono::seconds(60)))
+          << "sedutil-cli never reached the command: " << errors();
     }
     probe.Kill();
     ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
@@ -285,6 +308,64 @@ TEST_F(MainWindowAfterAKilledPasswordSetup, EachStepLeavesTheDrivesOwnerPassword
     expectPowerCycleShows(*page, kNvmePage, &TrestanCore::updateNVMeSecurityData, point.locks);
     window_.reset();
   }
+}
+
+// The setup killed while sedutil-cli carries out each of its four commands. The tool is left
+// to finish its command, as a child outlives its parent on Windows: a command is several TCG
+// methods, each in a session of its own, and a tool ended among them would leave the drive in
+// a state that no command leaves, or with a session open that the drive may keep until its
+// next power cycle, refusing every other session meanwhile. Finished, the command leaves the
+// drive as a kill after it does: its owner password is the recovery file's master password,
+// and from the locking range on its range locks at power-on. The next start offers that
+// password, and the page opens the locked drive with the user password.
+TEST_F(MainWindowAfterAKilledPasswordSetup, ACommandUnderwayAtTheKillIsFinishedByTheTool) {
+  const char* commands[] = {"--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--setLockingRange"};
+  const QString recovery = NVMePasswordProtectionPane::recoveryFileFor(kPortableSerial);
+  QString master;
+  for (int step = 1; step <= 4; ++step) {
+    const char* command = commands[step - 1];
+    SCOPED_TRACE(command);
+    sim::Journal::Clear(machine_.machine(), kPortableId);
+    machine_.machine().Modify([command](sim::Json& m) {
+      m["drives"][kPortableId]["opal"] = sim::Json::object();
+      m["drives"][kPortableId]["faults"].push_back({{"on", std::string("sedutil:") + command}, {"action", "hold"}});
+    });
+    killSetup("nvme", kPortableSerial, step - 1, /*duringNext=*/true);
+    if (HasFatalFailure()) return;
+    EXPECT_FALSE(toolFinished(kPortableId, command));
+    // Let go, the tool goes on with no program to tell.
+    machine_.machine().Modify([](sim::Json& m) { m["drives"][kPortableId].erase("sedutilHeld"); });
+    ASSERT_TRUE(waitUntil([&] { return toolFinished(kPortableId, command); }, std::chrono::seconds(60)))
+        << "the tool did not finish its command";
+    QFile file(recovery);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    master = QString::fromUtf8(content.mid(content.indexOf("\n\n") + 2));
+    sim::Json drive = machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]; });
+    EXPECT_EQ(opal().value("sid", std::string()), sim::OpalState(drive, kPortableId).Digest(master.toStdString()));
+    ASSERT_TRUE(sim::PowerCycleDrive(machine_.machine(), kPortableId));
+    drive = machine_.machine().Read([](const sim::Json& m) { return m["drives"][kPortableId]; });
+    EXPECT_EQ(sim::OpalState::RefusesRead(drive), step >= 3);
+  }
+
+  // The next start, after the last command was finished and the drive switched off and on.
+  QString shown;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* popUp = qobject_cast<MasterPasswordPopUp*>(QApplication::activeModalWidget());
+    if (!popUp) return;
+    shown = popUp->textBrowser->toPlainText();
+    popUp->pushButtonClose->click();  // warns
+    popUp->pushButtonClose->click();  // closes
+  });
+  answerer.start(10);
+  startWindow();
+  ASSERT_TRUE(waitUntil([&] { return !QFile::exists(recovery); })) << "the file stayed";
+  EXPECT_EQ(shown, master);
+  answerer.stop();
+  auto* page = openAnsweredPasswordPage<NVMePasswordProtectionPane>(kNvmePage, &TrestanCore::updateNVMeSecurityData);
+  ASSERT_NE(page, nullptr) << "no password page for the portable drive";
+  expectLockedThenUnlocked(*page);
 }
 
 // The TCG setup of the second-generation portable drive killed at its pop-up and after

@@ -22,6 +22,7 @@
 #include "device/DeviceImpl.h"
 #include "help/PopUpHelpWindow.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "support/LinkClicks.h"
 #include "tray/SSDSystemTrayIcon.h"
 #include "widgets/HeaderWithHelp.h"
 
@@ -495,6 +496,15 @@ TEST_F(MainWindowHelp, HelpWindowShowsTextAndALinkOnlyToAnHttpsAddress) {
   EXPECT_FALSE(notes->isVisible());
   qApp->setProperty(AppProperty::VIDEOS_URL, QVariant());
   qApp->setProperty(AppProperty::HELP_MESSAGE, QVariant());
+}
+
+// The firmware's release notes are the server's text: their links open only as https
+// addresses, and the window follows none of them itself.
+TEST_F(MainWindowHelp, ReleaseNotesOpenOnlyTheirHttpsLinks) {
+  MainWindow& w = makeWindow();
+  w.show();
+  testing_support::expectOnlyHttpsLinksOpen(w.releaseNotesWindow(),
+                                            [&](const QString& notes) { w.displayHelpIsReleaseNotes(notes); });
 }
 
 TEST_F(MainWindowHelp, HelpWindowResizeKeepsTheFooterAtTheBottom) {

@@ -30,6 +30,7 @@
 #include "app/MyWorkItemControl.h"
 #include "app/ProgressListener.h"
 #include "support/GuiTest.h"
+#include "support/LinkClicks.h"
 #include "update/InstallPellWindow.h"
 #include "update/ShutdownRestartCommon.h"
 #include "update/SoftwareSpecReceiver.h"
@@ -389,6 +390,16 @@ TEST_F(InstallWindow, ClosingThePageWhileTheInstallerRunsLeavesTheInstallNothing
   EXPECT_EQ(core->runningThreadCount(), 0);  // ended at its limit, not left waiting on the page
   EXPECT_EQ(runs().size(), 1u);
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+}
+
+// The program's release notes come from the server: their links open only as https
+// addresses, and the notes window follows none of them itself.
+TEST_F(InstallWindow, TheReleaseNotesOpenOnlyTheirHttpsLinks) {
+  open();
+  testing_support::expectOnlyHttpsLinksOpen(window().helpWindow(), [&](const QString& notes) {
+    window().displayReleaseNotesHelper(notes);
+    QTest::qWaitForWindowExposed(window().helpWindow());
+  });
 }
 
 TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
