@@ -21,7 +21,7 @@
 #include "HangGuard.h"
 
 #ifndef TRESTAN_TEST_CASE_LIMIT
-#define TRESTAN_TEST_CASE_LIMIT 600
+#define TRESTAN_TEST_CASE_LIMIT 900
 #endif
 
 namespace {

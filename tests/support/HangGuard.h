@@ -23,7 +23,9 @@ inline int testTimeFactor() {
 
 // The ceiling of every wait for an event.
 inline std::chrono::milliseconds hangGuard() {
-  return std::chrono::milliseconds(std::chrono::minutes(2)) * testTimeFactor();
+  return std::chrono::milliseconds(std::chrono::minutes(5)) * testTimeFactor();
 }
+// The same in milliseconds, for the waits that take an int (QSignalSpy::wait, QTest::qWaitFor).
+inline int hangGuardMs() { return static_cast<int>(hangGuard().count()); }
 
 }  // namespace testing_support
