@@ -9,7 +9,8 @@
 //
 // TRESTAN_TEST_TIME_FACTOR (a whole number, default 1) stretches every ceiling, this one and
 // the test programs' per-case watchdog (CaseWatchdog.cpp), for a debugger or a far slower
-// machine.
+// machine. ctest's own limits (cmake/GroupedGoogleTests.cmake) stay as configured: with a
+// factor, run the test program by hand or configure a larger TRESTAN_TEST_CASE_LIMIT.
 #include <chrono>
 #include <cstdlib>
 
