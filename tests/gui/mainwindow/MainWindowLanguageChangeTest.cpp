@@ -121,7 +121,7 @@ TEST_F(MainWindowLanguageChange, TheWindowKeepsAnsweringWhileItIsBuiltAgainInThe
   int turnsBeforeTheBuild = 0;
   int turnsWhileBuilding = 0;
   Heartbeat heartbeat([&] {
-    if (host.builds() == 1 && host.rebuilding() && first && first->core().isShuttingDown()) ++turnsBeforeTheBuild;
+    if (host.builds() == 1 && host.rebuilding() && first && first->core().shutdownComplete()) ++turnsBeforeTheBuild;
     if (host.builds() == 2 && !first.isNull()) ++turnsWhileBuilding;
   });
   languages->showPopup();
