@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 
@@ -489,10 +488,9 @@ bool TrestanCore::onShutDown() {
 
   if (m_runningThreadCount.load() > 0) {
     QEventLoop wait;
-    QTimer limit;
-    limit.setSingleShot(true);
-    connect(&limit, &QTimer::timeout, &wait, &QEventLoop::quit);
-    limit.start(static_cast<int>(m_shutdownLimit.count()));
+    // On the core's clock, as its other timers: a test moves it past the limit.
+    const std::unique_ptr<CoreTimer> limit = m_clock->makeTimer(true, [&wait] { wait.quit(); });
+    limit->start(static_cast<int>(m_shutdownLimit.count()));
     m_shutdownWait = &wait;
     wait.exec();
     m_shutdownWait = nullptr;

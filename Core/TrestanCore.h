@@ -159,7 +159,8 @@ class TrestanCore : public QObject {
   void initialiseSmartTimer();
   void workerThreadFinished();
   // Stops the timers, ends the worker queue (queued items are deleted unrun) and waits, up
-  // to the shutdown time limit, for every running item. True when all have finished.
+  // to the shutdown time limit (on the core's clock), for every running item. True when all
+  // have finished.
   bool onShutDown();
 
   void onStorageDeviceAdded(qel::trestan::Device device);

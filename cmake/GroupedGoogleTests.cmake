@@ -7,8 +7,13 @@
 #   EXE          the test program
 #   CTEST_FILE   the ctest script to write
 #   WORKING_DIR  where the tests run
-#   TIMEOUT      seconds for one case; a part gets TIMEOUT plus 30 s per further case, up to 900
+#   CASE_LIMIT   seconds one case may run (the program's own watchdog ends a case that runs
+#                longer and names it: tests/support/CaseWatchdog.cpp)
 #   GROUP_MAX    cases per ctest test at most
+#
+# ctest's limit of a part only catches what the watchdog cannot (a hang before the program's
+# first line): CASE_LIMIT for each of its cases and two minutes for the program's start and
+# end. A loaded machine makes a part slower, never a hang: no part comes near its limit.
 cmake_minimum_required(VERSION 3.25)
 
 set(ENV{QT_QPA_PLATFORM} offscreen)
@@ -59,10 +64,7 @@ function(add_part name filter count)
   bracket(qexe "${EXE}")
   bracket(qfilter "--gtest_filter=${filter}")
   bracket(qdir "${WORKING_DIR}")
-  math(EXPR limit "${TIMEOUT} + 30 * (${count} - 1)")
-  if(limit GREATER 900)
-    set(limit 900)
-  endif()
+  math(EXPR limit "${CASE_LIMIT} * ${count} + 120")
   set(props "WORKING_DIRECTORY ${qdir} TIMEOUT ${limit} ENVIRONMENT QT_QPA_PLATFORM=offscreen")
   # Only a part of one case can be told skipped as a whole.
   if(count EQUAL 1)

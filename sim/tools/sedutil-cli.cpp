@@ -14,7 +14,9 @@
 //   sedutil-cli --initialSetup PIN DEVICE              --setAdmin1Pwd OLD NEW DEVICE
 //
 // A fault {"on": "sedutil:--COMMAND", "action": "hang", "ms": N} in the drive's "faults"
-// makes the run sleep N ms first (a tool stuck on a drive); {"action": "fail", "status": N}
+// makes the run sleep N ms first (a tool stuck on a drive); with "until": NAME it goes on as
+// soon as a file NAME exists in the machine's folder (a test lets it go at the moment it
+// chooses, whatever the machine's speed), N ms at the most; {"action": "fail", "status": N}
 // makes it fail with method status N (default 63) without touching the drive;
 // {"action": "hold"} sets the drive's "sedutilHeld" to the command and holds the run there,
 // before it acts, until that key is removed (a tool in the middle of its step for as long as
@@ -145,6 +147,7 @@ int main(int argc, char** argv) {
     sim::Machine& machine = sim::Machine::Current();
     std::string driveId;
     int hangMs = 0;
+    std::string hangUntil;
     int failStatus = 0;
     bool held = false;
     const bool found = machine.Modify([&](sim::Json& m) {
@@ -153,7 +156,10 @@ int main(int argc, char** argv) {
       driveId = *id;
       if (auto fault = sim::TakeFault(m["drives"][driveId], "sedutil:" + command)) {
         const std::string action = fault->value("action", "");
-        if (action == "hang") hangMs = fault->value("ms", 0);
+        if (action == "hang") {
+          hangMs = fault->value("ms", 0);
+          hangUntil = fault->value("until", "");
+        }
         if (action == "fail") failStatus = fault->value("status", int(sim::OpalState::kFail));
         if (action == "hold") {
           m["drives"][driveId]["sedutilHeld"] = command;
@@ -166,7 +172,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "Invalid or unsupported disk %s\n", path.c_str());
       return sim::OpalState::kFail;
     }
-    if (hangMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(hangMs));
+    if (hangMs > 0) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangMs);
+      const std::filesystem::path release = hangUntil.empty() ? std::filesystem::path() : machine.Folder() / hangUntil;
+      while (std::chrono::steady_clock::now() < end && (release.empty() || !std::filesystem::exists(release)))
+        std::this_thread::sleep_for(std::chrono::milliseconds(release.empty() ? hangMs : 10));
+    }
     while (held) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
       held = machine.Read([&](const sim::Json& m) { return m["drives"][driveId].contains("sedutilHeld"); });

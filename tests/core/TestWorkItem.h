@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "HangGuard.h"
 #include "app/WorkItem.h"
 
 // Lines that several threads add to, read back in order.
@@ -68,9 +69,10 @@ class QueuedCounter : public QObject {
   int m_count = 0;
 };
 
-// Processes events of this thread until pred holds or the time is up.
+// Processes events of this thread until pred holds or the time is up (by default only a
+// guard against a hang: HangGuard.h).
 template <class Pred>
-bool processEventsUntil(Pred pred, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+bool processEventsUntil(Pred pred, std::chrono::milliseconds limit = testing_support::hangGuard()) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!pred()) {
     if (std::chrono::steady_clock::now() > end) return false;

@@ -170,20 +170,24 @@ TEST(HostQueries, FailedLocaleNameIsLeftOut) {
   EXPECT_EQ(LogRecorder::Find("Failed to get locale - Error is 87").level, 1);
 }
 
+// The delay is the slow class's own: another class answers without it. A query takes a
+// small part of the delay also on a loaded machine, and one that waited the delay too takes
+// all of it.
 TEST(HostQueries, SlowAnswerIsWaitedFor) {
+  constexpr std::chrono::milliseconds kDelay(3000);
   Json host = DesktopHost();
-  host["wmiDelayMs"] = {{"Win32_Processor", 300}};
+  host["wmiDelayMs"] = {{"Win32_Processor", kDelay.count()}};
   testing_support::TestMachine machine(MachineText(host));
   const auto start = std::chrono::steady_clock::now();
   std::vector<hostlib::ProcessorInfo> cpus;
   EXPECT_EQ(hostlib::GetProcessorInfo(cpus, kLog), 0);
-  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, kDelay);
   ASSERT_EQ(cpus.size(), 1u);
   // Other classes answer at once meanwhile.
   hostlib::ManufacturerInfo maker;
   const auto quick = std::chrono::steady_clock::now();
   EXPECT_EQ(hostlib::GetManufacturerInfo(maker, kLog), 0);
-  EXPECT_LT(std::chrono::steady_clock::now() - quick, std::chrono::milliseconds(300));
+  EXPECT_LT(std::chrono::steady_clock::now() - quick, kDelay);
 }
 
 TEST(HostQueries, QueriesRunSideBySideOnTheirOwnThreads) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HangGuard.h"
 #include "hotplug/HotplugDeviceSource.h"
 #include "hotplug/HotplugListener.h"
 #include "device/StorageDeviceImpl.h"
@@ -139,10 +140,11 @@ class RecordingListener : public qel::zazorucore::HotplugListener {
   void InitialScanDone() override { Add("InitialScanDone"); }
 
   static std::string Describe(const qel::zazorucore::VolumeInfo& v);
-  // Waits until at least `count` calls were seen or `ms` passed; returns all seen.
-  std::vector<std::string> WaitFor(size_t count, int ms = 10000);
+  // Waits until at least `count` calls were seen or `ms` passed (by default only a guard
+  // against a hang: HangGuard.h); returns all seen.
+  std::vector<std::string> WaitFor(size_t count, int ms = testing_support::hangGuardMs());
   // Waits as WaitFor, then returns the calls seen and forgets them.
-  std::vector<std::string> Take(size_t count, int ms = 10000);
+  std::vector<std::string> Take(size_t count, int ms = testing_support::hangGuardMs());
   std::vector<std::string> Seen();
 
  protected:

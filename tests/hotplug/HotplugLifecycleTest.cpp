@@ -1,6 +1,7 @@
 // Starting and stopping the hotplug thread, and registering listeners, at any moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -9,12 +10,14 @@
 #include <stdexcept>
 #include <thread>
 
+#include "HangGuard.h"
 #include "HotplugFakes.h"
 #include "LogCapture.h"
 #include "hotplug/HotplugThread.h"
 #include "hotplug/PlatformHotplug.h"
 #include "TestMachine.h"
 
+using testing_support::hangGuard;
 using testing_support::LogCapture;
 
 namespace {
@@ -35,6 +38,13 @@ int ThreadsOfThisProcess() {
   return count;
 }
 
+// The captured log lines that hold `part`.
+long LinesWith(const std::string& part) {
+  const auto lines = LogCapture::Lines();
+  return std::count_if(lines.begin(), lines.end(),
+                       [&](const testing_support::LogLine& l) { return l.text.find(part) != std::string::npos; });
+}
+
 long long MsSince(Clock::time_point start) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
 }
@@ -48,13 +58,16 @@ class HotplugLifecycleTest : public ::testing::Test {
 };
 
 // A stop never waits for the message loop: not before the window exists, not during the
-// start-up scan, not while the loop runs. The object is gone only after the thread is.
+// start-up scan, not while the loop runs. The object is gone only after the thread is. A
+// stop that waited would wait out its completion wait (kCompletionWaitMs, which the scan
+// outlasts) and say so in the log.
 TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
   enum Moment { NotStarted, JustStarted, Scanning, Pumping };
+  constexpr int kScanned = 100;  // a 10 s scan, twice the completion wait
   for (Moment moment : {NotStarted, JustStarted, Scanning, Pumping}) {
     SCOPED_TRACE(moment);
-    auto source = std::make_shared<ScriptedSource>(Drives(moment == Scanning ? 40 : 2));
-    source->delayPerDrive = std::chrono::milliseconds(moment == Scanning ? 100 : 0);  // a 4 s scan
+    auto source = std::make_shared<ScriptedSource>(Drives(moment == Scanning ? kScanned : 2));
+    source->delayPerDrive = std::chrono::milliseconds(moment == Scanning ? 100 : 0);
     RecordingListener listener;
     auto thread = std::make_unique<zc::HotplugThread>(LogCapture::Log, source);
     ASSERT_EQ(thread->AddListener(&listener), 0);
@@ -66,12 +79,13 @@ TEST_F(HotplugLifecycleTest, StopIsPromptAndSafeAtAnyMoment) {
     }
     const auto start = Clock::now();
     thread->Stop();
-    EXPECT_LT(MsSince(start), 2500);  // the scan alone takes 4 s
+    EXPECT_LT(MsSince(start), zc::Thread::kCompletionWaitMs);
+    EXPECT_FALSE(log.Logged("didn't receive completion notification")) << "the stop waited for the thread";
     const size_t heard = listener.Seen().size();
     thread.reset();
     EXPECT_EQ(listener.Seen().size(), heard);
     if (moment == Scanning) {
-      EXPECT_LT(source->visited.load(), 40);
+      EXPECT_LT(source->visited.load(), kScanned);
       EXPECT_EQ(listener.Seen().back(), "DeviceAdded " + source->drives[source->visited - 1].platformPath);
     }
   }
@@ -116,7 +130,7 @@ TEST_F(HotplugLifecycleTest, StopLetsAThreadStuckInADriveGoAfterItsWait) {
   thread->Stop();
   const long long waited = MsSince(start), limit = zc::Thread::kCompletionWaitMs;
   EXPECT_GE(waited, limit - 100);
-  EXPECT_LT(waited, limit + 2500);
+  EXPECT_LT(waited, 3 * limit) << "the stop went on waiting past its bound";
   EXPECT_TRUE(log.Contains("0:didn't receive completion notification from thread\n"));
   EXPECT_THROW(thread->Start(), std::runtime_error);  // never a second Main beside the stuck one
 
@@ -124,7 +138,9 @@ TEST_F(HotplugLifecycleTest, StopLetsAThreadStuckInADriveGoAfterItsWait) {
   thread.reset();
   EXPECT_FALSE(alive.expired());
   source->Answer();
-  for (int i = 0; i < 500 && !alive.expired(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const auto letGo = Clock::now();
+  while (!alive.expired() && Clock::now() - letGo < hangGuard())
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   EXPECT_TRUE(alive.expired());
   EXPECT_EQ(source->visited.load(), 1);
   EXPECT_TRUE(listener.Seen().empty());
@@ -171,7 +187,7 @@ TEST_F(HotplugLifecycleTest, RemovingAListenerStuckInACallWaitsOnlyItsBound) {
   while (stuck.entered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   const auto start = Clock::now();
   auto removal = std::async(std::launch::async, [&] { return thread.RemoveListener(&stuck, 300); });
-  const bool returned = removal.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  const bool returned = removal.wait_for(hangGuard()) == std::future_status::ready;
   const long long waited = MsSince(start);
   stuck.Answer();  // never leave the thread hanging, whatever the removal did
   ASSERT_TRUE(returned) << "RemoveListener waited for the stuck call";
@@ -201,20 +217,22 @@ TEST_F(HotplugLifecycleTest, AStuckPlatformThreadDoesNotBlockItsReplacement) {
   ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
   while (stuck.entered == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));  // in InitialScanDone
   auto removal = std::async(std::launch::async, [&] { return zc::Platform::RemoveHotplugListener(&stuck); });
-  const long long bound = zc::HotplugThread::kRemoveWaitMs + zc::Thread::kCompletionWaitMs;
-  const bool returned = removal.wait_for(std::chrono::milliseconds(bound + 5000)) == std::future_status::ready;
+  const bool returned = removal.wait_for(hangGuard()) == std::future_status::ready;
   if (!returned) stuck.Answer();
   ASSERT_TRUE(returned) << "RemoveHotplugListener waited for the stuck call";
   EXPECT_EQ(removal.get(), -48);
   EXPECT_TRUE(log.Logged(0, "a listener call still runs"));
   EXPECT_TRUE(log.Contains("0:didn't receive completion notification from thread\n"));
 
+  // The new thread reports at once: it never waits for the stuck one, which a wait would
+  // tell in the log once it gave up.
   RecordingListener next;
   const auto start = Clock::now();
   ASSERT_EQ(zc::Platform::AddHotplugListener(&next, LogCapture::Log), 0);
   ASSERT_EQ(zc::Platform::StartHotplugThread(LogCapture::Log), 0);
   EXPECT_EQ(next.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
-  EXPECT_LT(MsSince(start), 2000);
+  EXPECT_LT(MsSince(start), zc::Thread::kCompletionWaitMs);
+  EXPECT_EQ(LinesWith("didn't receive completion notification"), 1) << "the new thread waited for the stuck one";
   stuck.Answer();
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), 0);
   EXPECT_EQ(zc::Platform::RemoveHotplugListener(&next), -7);
@@ -222,7 +240,7 @@ TEST_F(HotplugLifecycleTest, AStuckPlatformThreadDoesNotBlockItsReplacement) {
   // The let-go thread still returns through the listener: it must be gone before the
   // listener is.
   const auto guard = Clock::now();
-  while (ThreadsOfThisProcess() > threadsBefore && MsSince(guard) < 20000)
+  while (ThreadsOfThisProcess() > threadsBefore && Clock::now() - guard < hangGuard())
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_LE(ThreadsOfThisProcess(), threadsBefore);
 }
@@ -270,19 +288,54 @@ TEST_F(HotplugLifecycleTest, ListenersMayRemoveListenersFromInsideACall) {
   EXPECT_EQ(thread.RemoveListener(&other), 0);
 }
 
+// A start-up scan that stops in its third drive until the test lets it go on.
+class HeldScanSource : public ScriptedSource {
+ public:
+  using ScriptedSource::ScriptedSource;
+  void ForEachDevice(const Visit& visit, zc::LogCallback) override {
+    for (const DriveFacts& facts : Drives()) {
+      if (visited == 2) {
+        std::unique_lock<std::mutex> lock(m);
+        held = true;
+        cv.notify_all();
+        cv.wait(lock, [&] { return released; });
+      }
+      ++visited;
+      if (!visit(0, std::make_shared<FakeDrive>(facts))) return;
+    }
+  }
+  void WaitHeld() {
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&] { return held; });
+  }
+  void Release() {
+    std::lock_guard<std::mutex> lock(m);
+    released = true;
+    cv.notify_all();
+  }
+
+ private:
+  std::mutex m;
+  std::condition_variable cv;
+  bool held = false, released = false;
+};
+
 // Registering during the start-up scan does not wait for it; the newcomer hears none of
-// the scan's drives (its owner scans for itself), only the end of the scan.
+// the scan's drives (its owner scans for itself), only the end of the scan. The scan is held
+// in a drive meanwhile: a registration that waited for it would not return until the test
+// lets the scan go on.
 TEST_F(HotplugLifecycleTest, ListenerAddedDuringTheScanIsNotKeptWaitingAndHearsOnlyItsEnd) {
-  auto source = std::make_shared<ScriptedSource>(Drives(10));
-  source->delayPerDrive = std::chrono::milliseconds(100);
+  auto source = std::make_shared<HeldScanSource>(Drives(10));
   zc::HotplugThread thread(LogCapture::Log, source);
   RecordingListener early, late;
   ASSERT_EQ(thread.AddListener(&early), 0);
   thread.Start();
-  while (source->visited < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  const auto start = Clock::now();
-  ASSERT_EQ(thread.AddListener(&late), 0);
-  EXPECT_LT(MsSince(start), 500);
+  source->WaitHeld();
+  auto adding = std::async(std::launch::async, [&] { return thread.AddListener(&late); });
+  const bool returned = adding.wait_for(hangGuard()) == std::future_status::ready;
+  source->Release();
+  ASSERT_TRUE(returned) << "the registration waited for the scan";
+  EXPECT_EQ(adding.get(), 0);
   EXPECT_EQ(early.WaitFor(11).size(), 11u);
   EXPECT_EQ(late.WaitFor(1), (std::vector<std::string>{"InitialScanDone"}));
   thread.Stop();

@@ -76,6 +76,7 @@ int Record(void* context, float percent) {
   return 0;
 }
 
+// The fixture's idle time-out of 1 s ends the stall, not the default one of 15 s.
 TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
   Put("firmware/gp855_1_2/GP855.bin", QByteArray(200000, 'x'));
   server_->setFault(ServerFault::Stall);
@@ -85,7 +86,7 @@ TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
   const Fetched fetched = Get("firmware/gp855_1_2/GP855.bin", nullptr, &Record, &progress);
   EXPECT_EQ(fetched.code, 28);
   EXPECT_GE(clock.elapsed(), 900);
-  EXPECT_LT(clock.elapsed(), 5000);
+  EXPECT_LT(clock.elapsed(), 15000) << "ended at the default time-out, not the one set";
   ASSERT_FALSE(progress.empty());
   EXPECT_FLOAT_EQ(progress.back(), 50.0f) << "half of the known size had arrived";
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
@@ -93,17 +94,22 @@ TEST_F(Transport, StallEndsAtTheTimeOutWithTheProgressSoFar) {
 
 // A server that trickles its answer is never idle; the whole transfer's limit ends it all the
 // same, and the limit grows with the file's size: where the least rate carries the file
-// within its time, the file arrives whole.
+// within its time, the file arrives whole. The trickle (a byte every tenth of a second) and
+// the limits lie far apart, so neither case depends on how fast the machine is.
 TEST_F(Transport, ATrickleEndsAtTheWholeTransfersLimitSuitedToTheSize) {
-  const QByteArray image(40, 't');  // four seconds at the trickle's pace
-  Put("firmware/gp855_1_2/GP855.bin", image);
   server_->setFault(ServerFault::Trickle);
   ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_TRANSFER_TIME, 1), 0);
+  // Only the whole transfer's limit may end a trickle: the idle one never comes near.
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, 600), 0);
   const struct {
+    int bytes;
     int rate;  // bytes per second the size is given time for
     int code;
-  } cases[] = {{1000, LIBNET_TOO_LONG}, {8, 0}};  // 1.04 s and 6 s for 40 bytes
+  } cases[] = {{1200, 1000, LIBNET_TOO_LONG},  // a limit of 2.2 s; the trickle takes two minutes
+               {40, 2, 0}};                    // a limit of 21 s; the trickle takes four seconds
   for (const auto& c : cases) {
+    const QByteArray image(c.bytes, 't');
+    Put("firmware/gp855_1_2/GP855.bin", image);
     ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_MIN_TRANSFER_RATE, c.rate), 0);
     std::vector<float> progress;
     QElapsedTimer clock;
@@ -115,8 +121,9 @@ TEST_F(Transport, ATrickleEndsAtTheWholeTransfersLimitSuitedToTheSize) {
       continue;
     }
     EXPECT_STREQ(LibNet_strerror(fetched.code), "The download took too long");
-    EXPECT_GE(clock.elapsed(), 1000);
-    EXPECT_LT(clock.elapsed(), 3500) << "ended at its limit, before the trickle's end";
+    EXPECT_GE(clock.elapsed(), 1000 + qint64{c.bytes} * 1000 / c.rate - 50) << "the limit grows with the size";
+    EXPECT_LT(clock.elapsed(), qint64{c.bytes} * sim::server::kTrickleIntervalMs)
+        << "ended at its limit, before the trickle's end";
     ASSERT_FALSE(progress.empty());
     EXPECT_GT(progress.back(), 0.0f) << "data was coming all the while";
   }
@@ -132,7 +139,10 @@ int StopAtOnce(void*, float) { return 1; }
 
 TEST_F(Transport, AProgressThatSaysStopCancelsTheTransfer) {
   Put("firmware/gp855_1_2/GP855.bin", QByteArray(200000, 'x'));
-  // The server sends half and then waits: only the stop can end the transfer early.
+  // The server sends half and then waits: only the stop can end the transfer before the
+  // idle time-out, here a minute.
+  constexpr int kIdleSeconds = 60;
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, kIdleSeconds), 0);
   server_->setFault(ServerFault::Stall);
   std::vector<float> progress;
   QElapsedTimer clock;
@@ -141,7 +151,7 @@ TEST_F(Transport, AProgressThatSaysStopCancelsTheTransfer) {
   EXPECT_EQ(fetched.code, LIBNET_CANCELLED) << testing::PrintToString(progress);
   EXPECT_STREQ(LibNet_strerror(fetched.code), "Download cancelled");
   EXPECT_TRUE(fetched.body.empty()) << "a part of the file is not handed back";
-  EXPECT_LT(clock.elapsed(), 800) << "ended at the stop, not at the time-out";
+  EXPECT_LT(clock.elapsed(), kIdleSeconds * 1000) << "ended at the stop, not at the time-out";
   ASSERT_FALSE(progress.empty());
   EXPECT_FLOAT_EQ(progress.back(), 50.0f) << "no report after the stop" << testing::PrintToString(progress);
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "HangGuard.h"
 #include "ServerFixture.h"
 #include "UpdateCatalogue.h"
 #include "package/PackageCipher.h"
@@ -111,7 +112,7 @@ TEST(UpdateServerProgram, StartsOnAFreePortAndRecordsRequests) {
   server.start(QStringLiteral(TRESTAN_BINARY_ROOT "/sim/server/updateserver"), {QStringLiteral("--record"), record});
   ASSERT_TRUE(server.waitForStarted());
   QByteArray line;
-  while (!line.endsWith('\n') && server.waitForReadyRead(20000)) line += server.readLine();
+  while (!line.endsWith('\n') && server.waitForReadyRead(testing_support::hangGuardMs())) line += server.readLine();
   ASSERT_TRUE(line.startsWith("listening ")) << line.toStdString() << server.readAllStandardError().toStdString();
   const std::string clientServer = line.mid(10).trimmed().toStdString();
   ASSERT_EQ(LibNet_init(), 0);

@@ -88,7 +88,9 @@ TEST_F(DefaultMachineMedia, TheQj355HasTheUserPasswordTheReadmeNames) {
 TEST_F(DefaultMachineMedia, APowerCycleDuringADelayedCommandLosesIt) {
   AtaTestDrive drive(m(), "sata-qj355");
   ASSERT_TRUE(drive.DisablePassword("steward").ok());
-  drive.ArmFault({{"on", "ata:0xF1"}, {"action", "delay"}, {"ms", 400}});
+  // The drive works on the command for three seconds, which the power cycle below falls in
+  // however slowly this thread gets to it on a loaded machine.
+  drive.ArmFault({{"on", "ata:0xF1"}, {"action", "delay"}, {"ms", 3000}});
   testing_support::AtaAnswer answer;
   std::thread set([&] { answer = drive.SetPassword("later"); });
   // Once the drive has taken the fault it works on the command; then it loses power.

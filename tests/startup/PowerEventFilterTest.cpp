@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "ChildProcess.h"
+#include "HangGuard.h"
 #include "MyPowerEventFilter.h"
 #include "PowerEvents.h"
 #include "TestMachine.h"
@@ -28,12 +29,22 @@ class FakeMainWindow : public QObject {
   void onResumeFromSleep() { ++resumes; }
 };
 
-void processEventsFor(std::chrono::milliseconds span) {
-  const auto end = std::chrono::steady_clock::now() + span;
-  while (std::chrono::steady_clock::now() < end) {
+// Processes events until `done` holds or a hang (HangGuard.h).
+template <class Done>
+bool processEventsUntil(Done done) {
+  const auto end = std::chrono::steady_clock::now() + testing_support::hangGuard();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     QThread::msleep(5);
   }
+  return true;
+}
+
+// For something that must not happen.
+void processEventsFor(std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  processEventsUntil([&] { return std::chrono::steady_clock::now() >= end; });
 }
 
 class PowerEvents : public testing::Test {
@@ -46,17 +57,21 @@ class PowerEvents : public testing::Test {
   MyPowerEventFilter filter{&window};
 };
 
+// The events reach the window in the order they were posted: once a later resume is heard,
+// every event before it has been.
 TEST_F(PowerEvents, OnlyAResumeMakesTheWindowRescan) {
   for (uint32_t event : {PBT_APMSUSPEND, PBT_APMPOWERSTATUSCHANGE, PBT_APMRESUMESUSPEND, PBT_APMRESUMEAUTOMATIC})
     sim::PostPowerEvent(tm.machine(), event);
-  processEventsFor(std::chrono::milliseconds(1500));
+  ASSERT_TRUE(processEventsUntil([&] { return window.resumes >= 2; })) << window.resumes << " resumes";
+  processEventsFor(std::chrono::milliseconds(300));
   EXPECT_EQ(window.resumes, 2);
 
   // From another process, as the suspend tool or a person with simctl would.
   ChildProcess simctl(BuiltProgram("sim/tools/simctl"), {"power-event", "resume"},
                       {{"SIMULATED_MACHINE", tm.folder().string()}});
   ASSERT_EQ(simctl.Wait(), 0);
-  processEventsFor(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(processEventsUntil([&] { return window.resumes >= 3; })) << window.resumes << " resumes";
+  processEventsFor(std::chrono::milliseconds(300));
   EXPECT_EQ(window.resumes, 3);
 }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "HangGuard.h"
+
 namespace testing_support {
 
 class ChildProcess {
@@ -23,11 +25,10 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   // The next line of its standard output (without the line end); empty at the end or when
-  // the time runs out.
-  std::string ReadLine(std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // the time runs out (by default only a guard against a hang: HangGuard.h).
+  std::string ReadLine(std::chrono::milliseconds limit = hangGuard());
   // Lines until one starts with `prefix` (returned), or empty.
-  std::string ReadLineStartingWith(const std::string& prefix,
-                                   std::chrono::milliseconds limit = std::chrono::seconds(20));
+  std::string ReadLineStartingWith(const std::string& prefix, std::chrono::milliseconds limit = hangGuard());
   // Everything it wrote to standard error so far and until it ends.
   std::string ErrorOutput();
   // Writes `line` and a line end to its standard input; false when it no longer reads it.
@@ -35,7 +36,7 @@ class ChildProcess {
   // Closes its standard input.
   void CloseInput();
   // Waits for it to end: its exit code, or 128 + the signal that ended it; -1 on timeout.
-  int Wait(std::chrono::milliseconds limit = std::chrono::seconds(30));
+  int Wait(std::chrono::milliseconds limit = hangGuard());
   void Kill(int signal = SIGKILL);
   pid_t Pid() const { return pid_; }
 

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangGuard.h"
 #include "TestMachine.h"
 #include "dbt.h"
 #include "windows.h"
@@ -48,13 +49,14 @@ HWND MakeWindow() {
   return CreateWindowExA(0, "Notification-Test", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
 }
 
-// Pumps until `count` device messages came or 5 s passed.
+// Pumps until `count` device messages came, or a hang (HangGuard.h).
 std::vector<Message> Pump(HWND hwnd, size_t count) {
   std::vector<Message> seen;
   t_messages = &seen;
   std::atomic<bool> done{false};
   std::thread timer([&] {
-    for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const auto end = std::chrono::steady_clock::now() + testing_support::hangGuard();
+    while (!done && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     PostMessageA(hwnd, WM_USER, 0, 0);
   });
   MSG msg;

@@ -91,7 +91,7 @@ TEST_F(NamedMutex, OwnershipCrossesProcessesAndAnOwnerThatDiesAbandonsIt) {
   EXPECT_EQ(WaitForSingleObject(mine, 50), DWORD(WAIT_TIMEOUT));
   owner.Kill();
   owner.Wait();
-  EXPECT_EQ(WaitForSingleObject(mine, 2000), DWORD(WAIT_ABANDONED));
+  EXPECT_EQ(WaitForSingleObject(mine, testing_support::hangGuardMs()), DWORD(WAIT_ABANDONED));
   EXPECT_TRUE(ReleaseMutex(mine));
   ChildProcess next(Probe(), {"mutex", "Global\\com.example.owned", "own"});
   EXPECT_EQ(next.ReadLine(), "existed");

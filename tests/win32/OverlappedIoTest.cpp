@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangGuard.h"
 #include "TestMachine.h"
 #include "windows.h"
 #include "winioctl.h"
@@ -67,7 +68,7 @@ TEST_F(OverlappedIoTest, RequestsInFlightCompleteIntoTheirEventsWithTheirData) {
     EXPECT_FALSE(WriteFile(f, blocks[i]->p, kBlock, nullptr, &ovs[i]));
     EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
   }
-  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, testing_support::hangGuardMs()), WAIT_OBJECT_0);
   for (int i = 0; i < kDepth; ++i) {
     DWORD n = 0;
     EXPECT_TRUE(GetOverlappedResult(f, &ovs[i], &n, FALSE));
@@ -82,7 +83,7 @@ TEST_F(OverlappedIoTest, RequestsInFlightCompleteIntoTheirEventsWithTheirData) {
     EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
   }
   for (int done = 0; done < kDepth; ++done) {
-    DWORD r = WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000);
+    DWORD r = WaitForMultipleObjects(kDepth, events.data(), FALSE, testing_support::hangGuardMs());
     ASSERT_LT(r, DWORD(kDepth));
     EXPECT_FALSE(seen[r]) << "an auto-reset event reports its completion once";
     seen[r] = true;
@@ -161,7 +162,7 @@ TEST_F(OverlappedIoTest, WaitsRefuseBadSetsAndAnswerAnyAndAll) {
     Sleep(20);
     SetEvent(events[1]);
   });
-  EXPECT_EQ(WaitForMultipleObjects(2, events.data(), TRUE, 5000), WAIT_OBJECT_0);
+  EXPECT_EQ(WaitForMultipleObjects(2, events.data(), TRUE, testing_support::hangGuardMs()), WAIT_OBJECT_0);
   setter.join();
   EXPECT_EQ(WaitForSingleObject(events[0], 0), DWORD(WAIT_TIMEOUT)) << "wait-all took the signal";
   HANDLE twice[2] = {events[0], events[0]};
@@ -347,19 +348,19 @@ TEST_F(OverlappedIoTest, QueuedRequestsStartWhenPolledAwaitedOrTheFileCloses) {
   DWORD polled = WAIT_TIMEOUT;
   for (int i = 0; i < 100000 && polled == WAIT_TIMEOUT; ++i) polled = WaitForSingleObject(events[kDepth - 1], 0);
   EXPECT_EQ(polled, WAIT_OBJECT_0);
-  ASSERT_EQ(WaitForMultipleObjects(kDepth - 1, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth - 1, events.data(), TRUE, testing_support::hangGuardMs()), WAIT_OBJECT_0);
   // A result that waits.
   startWrites(f);
   DWORD n = 0;
   EXPECT_TRUE(GetOverlappedResult(f, &ovs[kDepth - 1], &n, TRUE));
   EXPECT_EQ(n, kBlock);
-  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000), WAIT_OBJECT_0 + 0);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), FALSE, testing_support::hangGuardMs()), WAIT_OBJECT_0 + 0);
   for (int i = 1; i < kDepth - 1; ++i) EXPECT_TRUE(GetOverlappedResult(f, &ovs[i], &n, TRUE));
   // Closing the file at once.
   for (int i = 0; i < kDepth; ++i) std::memset(blocks[i]->p, 'a' + i, kBlock);
   startWrites(f);
   EXPECT_TRUE(CloseHandle(f));
-  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, 10000), WAIT_OBJECT_0);
+  ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, testing_support::hangGuardMs()), WAIT_OBJECT_0);
   for (int i = 0; i < kDepth; ++i) {
     EXPECT_EQ(ovs[i].Internal, 0u) << i;
     EXPECT_EQ(ovs[i].InternalHigh, kBlock) << i;
@@ -406,7 +407,7 @@ TEST_F(OverlappedIoTest, TwoThreadsWithQueuesFullSeeEachOfTheirCompletions) {
         ++issued;
         ++inFlight;
       }
-      const DWORD w = WaitForMultipleObjects(kDepth, events.data(), FALSE, 10000);
+      const DWORD w = WaitForMultipleObjects(kDepth, events.data(), FALSE, testing_support::hangGuardMs());
       if (w >= WAIT_OBJECT_0 + kDepth || !busy[w - WAIT_OBJECT_0]) return ++*failures, void();
       const int slot = int(w - WAIT_OBJECT_0);
       if (ovs[slot].Internal != 0 || ovs[slot].InternalHigh != kBlock || block.p[slot * kBlock] != fill)

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "HangGuard.h"
 #include "TestMachine.h"
 #include "dbt.h"
 #include "winuser.h"
@@ -137,7 +138,7 @@ TEST(WindowingTest, InterfaceAndHandleNotificationsFollowAnotherProcessesChanges
                              tm.folder().string() + " ";
   ASSERT_EQ(RunCommand(simctl + "post-event '\\\\.\\PhysicalDrive0' '{b5804878-1a96-11d2-8ffd-00a0c9a06d32}'"), 0);
   std::vector<Seen> seen;
-  PumpUntil(hwnd, seen, 1, 3000);
+  PumpUntil(hwnd, seen, 1, testing_support::hangGuardMs());
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].wParam, WPARAM(DBT_CUSTOMEVENT));
   EXPECT_EQ(seen[0].name, std::to_string(0xb5804878u));
@@ -145,7 +146,7 @@ TEST(WindowingTest, InterfaceAndHandleNotificationsFollowAnotherProcessesChanges
 
   seen.clear();
   ASSERT_EQ(RunCommand(simctl + "unplug ctrl0"), 0);
-  PumpUntil(hwnd, seen, 2, 3000);
+  PumpUntil(hwnd, seen, 2, testing_support::hangGuardMs());
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].wParam, WPARAM(DBT_DEVICEREMOVECOMPLETE));
   EXPECT_EQ(seen[0].name, "\\\\?\\SCSI#Disk&Ven_&Prod_TEST#4&ab&0&000000#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}");
@@ -153,7 +154,7 @@ TEST(WindowingTest, InterfaceAndHandleNotificationsFollowAnotherProcessesChanges
 
   seen.clear();
   ASSERT_EQ(RunCommand(simctl + "plug ctrl0"), 0);
-  PumpUntil(hwnd, seen, 2, 3000);
+  PumpUntil(hwnd, seen, 2, testing_support::hangGuardMs());
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].wParam, WPARAM(DBT_DEVICEARRIVAL));
   EXPECT_EQ(seen[1].wParam, WPARAM(DBT_DEVNODES_CHANGED));

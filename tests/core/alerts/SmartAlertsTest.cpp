@@ -56,7 +56,7 @@ class SmartAlertsTest : public DeviceMachine {
   }
   void TearDown() override {
     m_worker->terminate();
-    m_worker->wait(5000);
+    m_worker->wait(testing_support::hangGuardMs());
     m_worker.reset();
     m_generator.reset();
     m_store.reset();

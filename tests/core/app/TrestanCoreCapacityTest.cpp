@@ -33,7 +33,7 @@ constexpr uint64_t kMiB = 1ULL << 20;
 constexpr uint64_t kGiB = 1ULL << 30;
 constexpr const char* kGh655 = "SIMF0101";  // S: "Archive", disk 12
 // Only a guard against a hang: the events are waited for, not the time.
-constexpr std::chrono::milliseconds kHangGuard = std::chrono::minutes(2);
+const std::chrono::milliseconds kHangGuard = testing_support::hangGuard();
 
 BenchmarkSizes smallSizes() {
   BenchmarkSizes s;

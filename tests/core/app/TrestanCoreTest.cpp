@@ -10,11 +10,13 @@
 #include <QTemporaryDir>
 #include <QSettings>
 #include <QThread>
+#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <map>
 #include <thread>
 
+#include "HangGuard.h"
 #include "ProfileSandbox.h"
 #include "devices/DevicesTestSupport.h"
 #include "TestMachine.h"
@@ -108,7 +110,7 @@ class ReportingItem : public WorkItem {
 // How long a test waits for an event before it calls the run hung: only a guard, far beyond
 // what the work takes even under ThreadSanitizer on a busy machine, so that a slow run waits
 // for the event instead of failing at a time.
-constexpr std::chrono::milliseconds kHangGuard = std::chrono::minutes(2);
+const std::chrono::milliseconds kHangGuard = testing_support::hangGuard();
 
 // What the core and the listeners say on the GUI thread, as text, in order.
 class Heard : public QObject {
@@ -136,7 +138,7 @@ class Heard : public QObject {
     if (QThread::currentThread() != thread()) ++offThread;
     lines.append(line);
   }
-  bool waitFor(const QString& line, std::chrono::milliseconds limit = 20s) {
+  bool waitFor(const QString& line, std::chrono::milliseconds limit = kHangGuard) {
     return processEventsUntil([&] { return lines.contains(line); }, limit);
   }
   int count(const QString& prefix) const {
@@ -265,7 +267,7 @@ TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
   EXPECT_TRUE(c.onShutDown());  // a second call only logs
 
   core.reset();
-  EXPECT_TRUE(processEventsUntil([&] { return threadsOfThisProcess() <= threadsBefore; }, 5s))
+  EXPECT_TRUE(processEventsUntil([&] { return threadsOfThisProcess() <= threadsBefore; }))
       << threadsOfThisProcess() << " threads, " << threadsBefore << " before";
   EXPECT_EQ(heard.offThread, 0);
 }
@@ -277,7 +279,7 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   m["volumes"] = sim::Json::array();
   m["driveLetters"] = {{"D", "d"}};
   m["folders"] = {{"CommonAppData", "D:\\Shared"}};  // the alert folder
-  TrestanCore& c = make(m.dump());
+  TrestanCore& c = make(m.dump(), /*fakeClock=*/true);
   c.setShutdownTimeLimit(300ms);
   c.startup();
   ASSERT_TRUE(c.alertsStore().loadAlerts({}));
@@ -290,11 +292,26 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   ASSERT_TRUE(c.runWorkItem(new TestWorkItem("stuck", log, [&] {
     while (!release) QThread::msleep(1);
   })));
-  const auto start = std::chrono::steady_clock::now();
+  // The limit runs on the core's clock, which the test moves on from inside the shutdown's
+  // wait, once the queue has ended (it needs no limit) and only the item runs: to just short
+  // of the limit, and in a later turn of that wait past it. A shutdown that ignored its
+  // limit would wait on; the item is let go after kHangGuard, and the shutdown then ends
+  // complete.
+  QObject scope;  // takes the timers below with it
+  bool returned = false;
+  bool waitingJustShortOfTheLimit = false;
+  QTimer::singleShot(0, &scope, [&] {
+    EXPECT_TRUE(processEventsUntil([&] { return c.runningThreadCount() == 1; })) << "the queue did not end";
+    clock->advance(299);
+    QTimer::singleShot(0, &scope, [&] {
+      waitingJustShortOfTheLimit = !returned;
+      clock->advance(1);
+    });
+  });
+  QTimer::singleShot(kHangGuard, &scope, [&] { release = true; });
   EXPECT_FALSE(c.onShutDown());
-  const auto took = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(took, 250ms);
-  EXPECT_LT(took, 3s);
+  returned = true;
+  EXPECT_TRUE(waitingJustShortOfTheLimit) << "gave up before its limit";
   EXPECT_FALSE(c.shutdownComplete());
   EXPECT_EQ(c.runningThreadCount(), 1);
   QFile saved(c.alertsStore().lastSmartValuesFile());
@@ -313,7 +330,6 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
   // it, still there when the core left it. The times only guard against a hang: an item the
   // core must leave behind is released at kHangGuard, long after any limit below, so a core
   // that waited for it anyway ends with the item gone and fails on that, not on a clock.
-  constexpr auto kHangGuard = 30s;
   struct Case {
     const char* what;
     std::chrono::milliseconds releaseAfter;  // when the item's work may end

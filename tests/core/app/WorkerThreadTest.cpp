@@ -20,7 +20,7 @@ class Gate {
  public:
   // An item that waits here ignores every stop; `guard` only keeps a broken run from
   // hanging the suite.
-  void waitOpen(std::chrono::milliseconds guard = std::chrono::minutes(2)) {
+  void waitOpen(std::chrono::milliseconds guard = testing_support::hangGuard()) {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_entered = true;
     m_cv.notify_all();
@@ -99,7 +99,7 @@ TEST_F(WorkerThreadQueue, TerminateDeletesQueuedItemsUnrunAndFinishesOnce) {
   worker->enqueue(new TestWorkItem("late", log));  // after terminate: never queued
   worker->terminate();                              // a second terminate adds nothing
   gate.open();
-  ASSERT_TRUE(worker->wait(10000));
+  ASSERT_TRUE(worker->wait(testing_support::hangGuardMs()));
   ASSERT_TRUE(processEventsUntil([&] { return finished.count() >= 1; }));
   QCoreApplication::processEvents();
 
@@ -141,7 +141,9 @@ TEST_F(WorkerThreadQueue, DeletingTheWorkerGivesUpOnAnItemThatOutlastsTheEndLimi
   worker->setEndLimit(std::chrono::milliseconds(200));
   Gate gate;
   worker->start();
-  worker->enqueue(new TestWorkItem("stuck", log, [&] { gate.waitOpen(std::chrono::seconds(20)); }));
+  // The item would end by itself only after kItemEnds, far past the end limit.
+  const std::chrono::milliseconds kItemEnds = testing_support::hangGuard();
+  worker->enqueue(new TestWorkItem("stuck", log, [&] { gate.waitOpen(kItemEnds); }));
   worker->enqueue(new TestWorkItem("queued", log));
   gate.waitEntered();
   QElapsedTimer clock;
@@ -149,7 +151,7 @@ TEST_F(WorkerThreadQueue, DeletingTheWorkerGivesUpOnAnItemThatOutlastsTheEndLimi
   EXPECT_FALSE(worker->finish());
   EXPECT_FALSE(worker->finish()) << "the same answer again";
   worker.reset();
-  EXPECT_LT(clock.elapsed(), 10000) << "not held until the item ends";
+  EXPECT_LT(clock.elapsed(), kItemEnds.count()) << "not held until the item ends";
   EXPECT_EQ(traceLinesWith(QStringLiteral("it is left running on its own thread")), 1);
 
   gate.open();

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "HangGuard.h"
 #include "app/ErrorCategories.h"
 #include "app/Logger.h"
 #include "ProfileSandbox.h"
@@ -63,7 +64,7 @@ TEST_F(BenchmarkResultsFile, WritesTheDocumentedFormatAndReadsItBack) {
   xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--xpath"),
                                            QStringLiteral("string(/benchmark_results/drive[@id='B drive']/latAvg)"),
                                            path()});
-  ASSERT_TRUE(xmllint.waitForFinished(10000));
+  ASSERT_TRUE(xmllint.waitForFinished(testing_support::hangGuardMs()));
   EXPECT_EQ(xmllint.exitCode(), 0);
   EXPECT_EQ(xmllint.readAllStandardOutput().trimmed(), QByteArray("18446744073709551615"));
 

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Journal.h"
 #include "LibNet.h"
 #include "ProfileSandbox.h"
@@ -323,7 +324,7 @@ struct AwaitItems {
   ~AwaitItems() {
     QElapsedTimer t;
     t.start();
-    while (core.runningThreadCount() > 0 && t.elapsed() < 120000) {
+    while (core.runningThreadCount() > 0 && t.elapsed() < testing_support::hangGuardMs()) {
       QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
       QThread::msleep(5);
     }
@@ -381,8 +382,8 @@ TEST_F(BootMedia, AStopThroughTheCoreEndsAtTheNextSafePointAndSaysWhatTheStickHo
       core.createMediaFormatNVMe("SN1", 1, 0, false, 0, false, 1, false, "U:", &listener, control);
     else
       core.createMediaSecureErase("SIMF0101", "U:", &listener, control);
-    ASSERT_TRUE(done.wait(60000));
-    ASSERT_TRUE(stopped.count() > 0 || stopped.wait(10000));
+    ASSERT_TRUE(done.wait(testing_support::hangGuardMs()));
+    ASSERT_TRUE(stopped.count() > 0 || stopped.wait(testing_support::hangGuardMs()));
     EXPECT_TRUE(control.isAbortRequested()) << "the stop came";
     EXPECT_EQ(done[0][0].toString().toStdString(), c.message);
     EXPECT_EQ(done[0][1].value<ErrorCondition>(), ErrorCondition(41, TrestanCategory()));
@@ -413,7 +414,7 @@ TEST_F(BootMedia, AStalledDownloadEndsAtItsTimeLimitAndTheUserIsTold) {
   MyWorkItemControl control;
   const AwaitItems awaitItems{core};
   core.createMediaSecureErase("SIMF0101", "U:", &listener, control);
-  const bool answered = done.wait(30000);
+  const bool answered = done.wait(testing_support::hangGuardMs());
   LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, 15);
   server->setFault(sim::server::ServerFault::None);
   ASSERT_TRUE(answered);

@@ -171,7 +171,7 @@ TEST_F(DefaultMachineScan, ListsEveryDriveOnce) {
   ASSERT_GT(expected.size(), 7);
 
   list->registerHotplug();
-  const QStringList seen = recorder.takeUntil("InitialScanFinished", std::chrono::seconds(120));
+  const QStringList seen = recorder.takeUntil("InitialScanFinished");
   ASSERT_FALSE(seen.isEmpty());
   EXPECT_EQ(seen.back(), "InitialScanFinished");
 

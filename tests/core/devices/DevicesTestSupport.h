@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HangGuard.h"
 #include "device/Device.h"
 #include "device/MutableDevice.h"
 
@@ -42,12 +43,12 @@ class Recorder : public QObject {  // no own signals or slots: lambdas only
   void watch(qel::trestan::WorkItem* item);
   void watch(qel::trestan::WorkItemVolumeCapacityPoll* poll);
 
-  // Runs the event loop until `count` more records have arrived (or the time is up) and
-  // returns them.
-  QStringList take(int count, std::chrono::milliseconds limit = std::chrono::seconds(20));
+  // Runs the event loop until `count` more records have arrived (or the time is up: by
+  // default only a guard against a hang, HangGuard.h) and returns them.
+  QStringList take(int count, std::chrono::milliseconds limit = testing_support::hangGuard());
   // Runs the event loop until a record equal to `last` has arrived (or the time is up)
   // and returns the records up to it.
-  QStringList takeUntil(const QString& last, std::chrono::milliseconds limit = std::chrono::seconds(60));
+  QStringList takeUntil(const QString& last, std::chrono::milliseconds limit = testing_support::hangGuard());
   // Runs the event loop for a while and returns whatever arrived.
   QStringList settle(std::chrono::milliseconds time = std::chrono::milliseconds(300));
   bool allOnGuiThread() const { return m_offThread == 0; }

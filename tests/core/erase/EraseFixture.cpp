@@ -186,7 +186,7 @@ TrestanCore& ErasedDriveAtStart::startCore() {
   scanned = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::initialScanFinished);
   completed = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::taskComplete);
   core->startup();
-  EXPECT_TRUE(processEventsUntil([&] { return scanned->count() == 1; }, std::chrono::seconds(60)))
+  EXPECT_TRUE(processEventsUntil([&] { return scanned->count() == 1; }))
       << "no end of the initial scan";
   return *core;
 }

@@ -57,7 +57,7 @@ TEST_F(FaultMatrix, ASecureEraseKilledAtEachCommand) {
     std::unique_ptr<testing_support::ChildProcess> holder;
     testing_support::ChildProcess* probe = startProbe(holder, {"secure-erase", kData});
     ASSERT_EQ(probe->ReadLine(), "running") << probe->ErrorOutput();
-    ASSERT_TRUE(processEventsUntil([] { return driveState(kData)["faults"].empty(); }, 60s));
+    ASSERT_TRUE(processEventsUntil([] { return driveState(kData)["faults"].empty(); }));
     probe->Kill();
     ASSERT_EQ(probe->Wait(), 128 + SIGKILL);
     testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"),
@@ -73,7 +73,7 @@ TEST_F(FaultMatrix, ASecureEraseKilledAtEachCommand) {
     startCore();
     ASSERT_EQ(scanned->count(), 1);
     // The start's check is done when it told of the drive or dropped its record.
-    ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1 || EraseRecords::entries().isEmpty(); }, 60s));
+    ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1 || EraseRecords::entries().isEmpty(); }));
     EXPECT_EQ(found->count(), point.passwordLeft ? 1 : 0);
     EXPECT_EQ(EraseRecords::contains(kData), point.passwordLeft);
     if (point.passwordLeft) {
@@ -86,7 +86,7 @@ TEST_F(FaultMatrix, ASecureEraseKilledAtEachCommand) {
       // Finish it, so the next point starts from a drive without password.
       QSignalSpy completed(core.get(), &TrestanCore::taskComplete);
       core->resolveInterruptedErase(told, true);
-      ASSERT_TRUE(processEventsUntil([&] { return completed.count() == 1; }, 60s));
+      ASSERT_TRUE(processEventsUntil([&] { return completed.count() == 1; }));
       EXPECT_EQ(completed.at(0).at(0).toString(), "Erase SSD completed successfully");
     }
     core.reset();

@@ -132,7 +132,7 @@ TEST_F(InterruptedErase, AnEraseKilledPartWayIsToldAtTheNextStartAndTheUsersAnsw
     testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
                                         {"secure-erase", kData});
     ASSERT_EQ(probe.ReadLine(), "running") << probe.ErrorOutput();
-    ASSERT_TRUE(processEventsUntil([] { return driveState(kData)["faults"].empty(); }, 60s))
+    ASSERT_TRUE(processEventsUntil([] { return driveState(kData)["faults"].empty(); }))
         << "the erase command never reached the drive";
     probe.Kill();
     ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
@@ -142,13 +142,13 @@ TEST_F(InterruptedErase, AnEraseKilledPartWayIsToldAtTheNextStartAndTheUsersAnsw
     ASSERT_TRUE(driveState(kData)["security"].value("locked", false));
 
     TrestanCore& c = startCore();
-    ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1; }, 60s)) << "the start said nothing";
+    ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1; })) << "the start said nothing";
     const Device device = found->at(0).at(0).value<Device>();
     EXPECT_EQ(device->serialNumber(), kData);
     EXPECT_TRUE(found->at(0).at(1).toBool()) << "the drive is locked";
 
     c.resolveInterruptedErase(device, finish);
-    ASSERT_TRUE(processEventsUntil([&] { return completed->count() == 1; }, 60s));
+    ASSERT_TRUE(processEventsUntil([&] { return completed->count() == 1; }));
     const QString message = completed->at(0).at(0).toString();
     const ErrorCondition error = completed->at(0).at(1).value<ErrorCondition>();
     const QString told = completed->at(0).at(2).toString();
@@ -180,7 +180,7 @@ TEST_F(InterruptedErase, AStartDropsTheRecordOfADriveWithoutPasswordAndKeepsThat
   ASSERT_TRUE(EraseRecords::add(kData, QStringLiteral("QEL DATA")));
   ASSERT_TRUE(EraseRecords::add(QStringLiteral("NOTPLUGGED01"), QStringLiteral("QEL OTHER")));
   startCore();
-  ASSERT_TRUE(processEventsUntil([] { return !recordedSerials().contains(kData); }, 60s));
+  ASSERT_TRUE(processEventsUntil([] { return !recordedSerials().contains(kData); }));
   EXPECT_EQ(recordedSerials(), QStringList{"NOTPLUGGED01"});
   EXPECT_EQ(found->count(), 0);
 }

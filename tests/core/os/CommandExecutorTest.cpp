@@ -72,13 +72,13 @@ TEST(CommandExecutor, EndsAProgramThatRunsPastItsTimeLimit) {
   QElapsedTimer clock;
   clock.start();
   const ErrorCondition result = run.execute();
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), CommandExecutor::kDefaultTimeLimit.count()) << "not ended at the limit it was given";
   EXPECT_EQ(result, ErrorCondition(ERROR_TIMEOUT, Win32Category()));
   EXPECT_FALSE(result.message().isEmpty());
 
   OsTestMachine slow(kMachine);
   slow.m().Modify([](sim::Json& j) { j["programs"]["schtasks"]["delayMs"] = 400; });
-  CommandExecutor patient(QStringLiteral("schtasks"), queryAll(), false, std::chrono::milliseconds(20000));
+  CommandExecutor patient(QStringLiteral("schtasks"), queryAll(), false);
   EXPECT_TRUE(patient.execute().succeeded());
 }
 
@@ -90,9 +90,13 @@ TEST(CommandExecutor, AProgramWhoseGrandchildHoldsItsOutputEndsTheRunAtItsOwnEnd
   const std::filesystem::path folder = tm.folder() / "C" / "Windows" / "system32";
   std::filesystem::create_directories(folder);
   const std::filesystem::path pidFile = tm.folder() / "grandchild.pid";
+  // The grandchild lives five minutes (the test ends it): a run that waited for it would
+  // take that long, however fast the machine.
+  constexpr int kGrandchildLives = 300;
   {
     std::ofstream script(folder / "starter.exe");
-    script << "#!/bin/sh\necho started\necho warned >&2\nsleep 30 &\necho $! > '" << pidFile.string() << "'\nexit 0\n";
+    script << "#!/bin/sh\necho started\necho warned >&2\nsleep " << kGrandchildLives << " &\necho $! > '"
+           << pidFile.string() << "'\nexit 0\n";
   }
   std::filesystem::permissions(folder / "starter.exe", std::filesystem::perms::owner_all);
   CommandExecutor run(QStringLiteral("C:\\Windows\\system32\\starter.exe"), {}, false);
@@ -104,7 +108,7 @@ TEST(CommandExecutor, AProgramWhoseGrandchildHoldsItsOutputEndsTheRunAtItsOwnEnd
   pid_t grandchild = 0;
   if (pid >> grandchild && grandchild > 0) ::kill(grandchild, SIGKILL);
   EXPECT_TRUE(result.succeeded()) << result.message().toStdString();
-  EXPECT_LT(elapsed, 10000) << "the run waited for the grandchild";
+  EXPECT_LT(elapsed, kGrandchildLives * 1000) << "the run waited for the grandchild";
   EXPECT_EQ(run.output(), QStringLiteral("started\n"));
   EXPECT_EQ(run.errorOutput(), QStringLiteral("warned\n"));
   EXPECT_GT(grandchild, 0);

@@ -132,9 +132,13 @@ TEST_F(HostPropertiesTest, FailedFillsShowFallbacksAndAreFilledAgainLater) {
   EXPECT_EQ(Table(later, "Manufacturer Info").value("Manufacturer Name").toString(), "Tallis");
 }
 
+// The report waits in the slow class's delay; the answers asked for meanwhile come without
+// it. They take a small part of the delay also on a loaded machine: answers that waited
+// for the report would come only after it.
 TEST_F(HostPropertiesTest, OperatingSystemAnswersWhileAnotherCallersQueryIsSlow) {
+  constexpr std::chrono::milliseconds kDelay(6000);
   Json host = DesktopHost();
-  host["wmiDelayMs"] = {{"Win32_Processor", 2000}};
+  host["wmiDelayMs"] = {{"Win32_Processor", kDelay.count()}};
   testing_support::TestMachine machine(MachineText(host));
   HostProperties hp([] { return false; });
   hp.operatingSystem();  // as the main window does at start
@@ -144,7 +148,7 @@ TEST_F(HostPropertiesTest, OperatingSystemAnswersWhileAnotherCallersQueryIsSlow)
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(hp.operatingSystem(), "Microsoft Windows 10 Pro  64-bit (10.0.19045)");
   EXPECT_EQ(hp.manufacturerModel(), "Workstation 7");
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kDelay - std::chrono::milliseconds(300));
   EXPECT_EQ(report.wait_for(std::chrono::milliseconds(0)), std::future_status::timeout);
   EXPECT_EQ(report.get().value("Processor Info").toList().size(), 1);
 }

@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 #include <vector>
 
+#include "HangGuard.h"
 #include "report/AtaIdentifyText.h"
 #include "report/Report.h"
 #include "report/ReportFormatter.h"
@@ -226,7 +227,7 @@ TEST(HtmlReport, XmllintAcceptsTheDocument) {
   file.close();
   QProcess lint;
   lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), file.fileName()});
-  ASSERT_TRUE(lint.waitForFinished(10000));
+  ASSERT_TRUE(lint.waitForFinished(testing_support::hangGuardMs()));
   EXPECT_EQ(lint.exitCode(), 0) << lint.readAllStandardError().toStdString();
 }
 

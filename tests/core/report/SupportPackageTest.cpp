@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "ProfileSandbox.h"
 #include "TestMachine.h"
@@ -46,7 +47,8 @@ struct ProcessResult {
   QByteArray err;
 };
 
-ProcessResult RunTool(const QString& program, const QStringList& arguments, int timeoutMs = 20000) {
+ProcessResult RunTool(const QString& program, const QStringList& arguments,
+                      int timeoutMs = testing_support::hangGuardMs()) {
   QProcess process;
   process.start(program, arguments);
   ProcessResult result;

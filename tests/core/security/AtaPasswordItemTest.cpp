@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <functional>
 
+#include "HangGuard.h"
 #include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "TrestanCore.h"
@@ -152,19 +153,19 @@ TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   QSignalSpy words(&core, &TrestanCore::updateSecurityData);
   QSignalSpy errors(&core, &TrestanCore::securityError);
   core.setPassword(Device(device), kPassword, kHint, false);
-  ASSERT_TRUE(words.wait(10000));
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
   SecurityInfo state;
   state.setFromWord(words.last()[0].value<ushort>());
   EXPECT_TRUE(state.isEnabled());
   EXPECT_FALSE(state.isLocked());
   powerCycle();
   core.requestSecurityData(Device(device));
-  ASSERT_TRUE(words.wait(10000));
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
   state.setFromWord(words.last()[0].value<ushort>());
   EXPECT_TRUE(state.isLocked());
   EXPECT_EQ(words.last()[1].toString(), kHint);
   core.setPassword(Device(device), QStringLiteral("NotThePassword"), QString(), true);
-  ASSERT_TRUE(errors.wait(10000));
+  ASSERT_TRUE(errors.wait(testing_support::hangGuardMs()));
   EXPECT_EQ(errors.last()[2].value<Device>()->serialNumber(), device->serialNumber());
 }
 

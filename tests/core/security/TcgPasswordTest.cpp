@@ -30,6 +30,9 @@ namespace {
 const QString kPassword = QStringLiteral("Secret0pal1");
 const QString kNewPassword = QStringLiteral("Other2pal22");
 const std::string kData = "the user's own data";
+// How long a hung sedutil run would take to end by itself: far past every time limit below,
+// so a run that was not ended at its limit takes this long, however fast the machine.
+constexpr int kHangMs = 60000;
 
 class TcgPassword : public ::testing::Test {
  protected:
@@ -184,13 +187,15 @@ TEST_F(TcgPassword, WrongPasswordsLockTheAuthorityOutUntilPowerCycle) {
 }
 
 TEST_F(TcgPassword, AFailedActivationIsUndoneWithoutTouchingTheData) {
-  armFault("--activateLockingSP", 20000);
+  armFault("--activateLockingSP", kHangMs);
   WorkItemSetTCGPassword set(drive(), kPassword);
-  set.setTimeLimit(3000);  // ends the hung run, and leaves the others time on a busy machine
+  // Ends the hung run; every run has it, and a run that is not hung takes a small part of it
+  // also on a loaded machine.
+  set.setTimeLimit(10000);
   QElapsedTimer clock;
   clock.start();
   EXPECT_TRUE(runs(set, &WorkItemSetTCGPassword::setRecover));
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), kHangMs) << "the hung run was not ended at its limit";
   // The owner password is gone again, the drive never locked, the data is there.
   EXPECT_EQ(query(), 7);
   EXPECT_EQ(dataNow(), kData);
@@ -231,14 +236,14 @@ TEST_F(TcgPassword, AFailedOwnershipIsRevertedOnlyWhenTheDriveHasAnOwner) {
 }
 
 TEST_F(TcgPassword, AHungQueryEndsAtTheTimeLimitWithAnUnknownState) {
-  armFault("--query", 20000);
+  armFault("--query", kHangMs);
   WorkItemQueryTCGPassword item(drive());
   item.setTimeLimit(1000);
   QSignalSpy done(&item, &WorkItemQueryTCGPassword::queryComplete);
   QElapsedTimer clock;
   clock.start();
   item.run();
-  EXPECT_LT(clock.elapsed(), 10000);
+  EXPECT_LT(clock.elapsed(), kHangMs) << "the hung run was not ended at its limit";
   ASSERT_EQ(done.size(), 1);
   EXPECT_EQ(done[0][0].value<ushort>(), 8);
 }

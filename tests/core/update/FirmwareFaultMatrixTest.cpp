@@ -141,7 +141,7 @@ class FirmwareFaultMatrix : public DeviceMachine, public testing::WithParamInter
             d["faults"].push_back({{"on", "ata:0x92:0x03"}, {"action", "delay"}, {"ms", 60000}});
           });
           probe.WriteLine("");
-          ASSERT_TRUE(processEventsUntil([&] { return driveState(c.drive)["faults"].empty(); }, 60s));
+          ASSERT_TRUE(processEventsUntil([&] { return driveState(c.drive)["faults"].empty(); }));
           killed = true;
         }
         if (!killed) probe.WriteLine("");
@@ -191,7 +191,7 @@ class FirmwareFaultMatrix : public DeviceMachine, public testing::WithParamInter
     QSignalSpy scanned(core.get(), &TrestanCore::initialScanFinished);
     pending = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::pendingResetFound);
     core->startup();
-    EXPECT_TRUE(processEventsUntil([&] { return scanned.count() == 1; }, 60s));
+    EXPECT_TRUE(processEventsUntil([&] { return scanned.count() == 1; }));
     for (const MutableDevice& listed : core->snapshot())
       if (listed->serialNumber() == QLatin1String(drive.serial)) return listed;
     ADD_FAILURE() << "the core lists no " << drive.serial;
@@ -205,7 +205,7 @@ class FirmwareFaultMatrix : public DeviceMachine, public testing::WithParamInter
     QSignalSpy answered(&receiver, &FirmwareSpecReceiver::vantorQueryResult);
     QSignalSpy failed(&receiver, &FirmwareSpecReceiver::fail);
     core->requestLatestUpdate(Device(device), receiver);
-    EXPECT_TRUE(processEventsUntil([&] { return answered.count() + failed.count() > 0; }, 60s));
+    EXPECT_TRUE(processEventsUntil([&] { return answered.count() + failed.count() > 0; }));
     if (answered.isEmpty()) {
       ADD_FAILURE() << "no answer of the server";
       return {};
@@ -285,7 +285,7 @@ TEST_P(FirmwareFaultMatrix, TheNextStartToldWhatTheDriveRuns) {
     ProgressListener listener;
     QSignalSpy completed(&listener, &ProgressListener::taskComplete);
     core->updateFirmware(Device(device), offer, &listener);
-    ASSERT_TRUE(processEventsUntil([&] { return completed.count() == 1; }, 60s));
+    ASSERT_TRUE(processEventsUntil([&] { return completed.count() == 1; }));
     EXPECT_EQ(completed.at(0).at(0).toString(), "Update programmed successfully")
         << completed.at(0).at(1).value<ErrorCondition>().message().toStdString();
   }

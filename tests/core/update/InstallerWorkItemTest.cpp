@@ -43,7 +43,13 @@ struct Outcome {
   ErrorCondition status;
   QString userAction;
   int lastPercent = -1;
+  QList<int> percents;  // every percent told, in order
 };
+
+// The percent a driver install tells as the wait for its drive's removal number `wait`
+// (from 0) begins: the install step fills the second half of the bar, and each of its
+// waits moves it on by ten.
+constexpr int removalWaitPercent(int wait) { return 50 + (40 + 10 * wait) / 2; }
 
 class Installers : public DeviceMachine {
  protected:
@@ -62,12 +68,19 @@ class Installers : public DeviceMachine {
   }
 
   // Starts the request with a listener of the test's and waits for its result.
-  Outcome run(const std::function<void(ProgressListener*)>& request, std::chrono::milliseconds limit = 10s) {
+  Outcome run(const std::function<void(ProgressListener*)>& request,
+              std::chrono::milliseconds limit = testing_support::hangGuard()) {
     Outcome out;
     ProgressListener listener;
-    QObject::connect(&listener, &ProgressListener::updateProgress, [&](int p) { out.lastPercent = p; });
+    QObject::connect(&listener, &ProgressListener::updateProgress, [&](int p) {
+      out.lastPercent = p;
+      out.percents.append(p);
+    });
     QObject::connect(&listener, &ProgressListener::taskComplete, [&](QString m, ErrorCondition e, QString a) {
-      out = Outcome{true, m, e, a, out.lastPercent};
+      out.done = true;
+      out.message = m;
+      out.status = e;
+      out.userAction = a;
     });
     request(&listener);
     EXPECT_TRUE(processEventsUntil([&] { return out.done && core->runningThreadCount() == 0; }, limit));
@@ -227,16 +240,15 @@ TEST_F(Installers, AnInstallerThatNeverEndsIsEndedWhenTheUserCancels) {
   InstallerServer::arm(machine(), 0, /*hang=*/true);
   MyWorkItemControl control;
   auto update = QSharedPointer<BinaryUpdate>(new ToolsUpdate(Device(), InstallerServer::offer("setup.signed")));
-  QElapsedTimer clock;
   const Outcome out = run([&](ProgressListener* l) {
     core->updateTools(Device(), update, l, control);
     // Once the installer runs, the user cancels.
     ASSERT_TRUE(processEventsUntil([&] { return !InstallerServer::runs(machine()).empty(); }));
-    clock.start();
     control.requestAbort();
   });
+  // Ended by the cancel, within the wait for the outcome: nothing else ends an installer
+  // that never ends before its time limit of an hour, which ends it as timed out.
   EXPECT_EQ(out.status, kCancelled);
-  EXPECT_LT(clock.elapsed(), 2000);
 }
 
 TEST_F(Installers, SavingThePackageWritesItsBytesOrSaysWhyNot) {
@@ -321,8 +333,6 @@ class DriverInstallers : public Installers {
 TEST_F(DriverInstallers, TheSignedPackageRunsWithFixedArgumentsAndARemovedDriveNeedsNoRestart) {
   const Device device(open(kInboxNvme));
   const Driver driver(device->driverName(), device->driverVersion(), false);
-  QElapsedTimer clock;
-  clock.start();
   const Outcome out = installDriver(device, driver, [&] {
     // The drive goes away while the installer runs or soon after.
     ASSERT_TRUE(processEventsUntil([&] { return !InstallerServer::runs(machine()).empty(); }));
@@ -331,7 +341,10 @@ TEST_F(DriverInstallers, TheSignedPackageRunsWithFixedArgumentsAndARemovedDriveN
   EXPECT_TRUE(out.status.succeeded()) << out.status.message().toStdString();
   EXPECT_FALSE(driver.isResetRequired());
   EXPECT_TRUE(out.userAction.isEmpty());
-  EXPECT_LT(clock.elapsed(), 3000);
+  // The removal ended the wait for it: the install did not go on through all its waits
+  // (the last but one never began).
+  EXPECT_FALSE(out.percents.contains(removalWaitPercent(WorkItemUpdateDriver::kRemovalWaits - 2)))
+      << testing::PrintToString(out.percents);
   const sim::Json runs = InstallerServer::runs(machine());
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_EQ(QFileInfo(QString::fromStdString(runs[0]["program"].get<std::string>())).fileName(),
@@ -374,6 +387,8 @@ TEST_F(DriverInstallers, ADriveThatStaysNeedsARestart) {
     EXPECT_TRUE(out.status.succeeded());
     EXPECT_TRUE(driver.isResetRequired());
     EXPECT_GE(clock.elapsed(), 3000);  // seven waits of half a second
+    EXPECT_TRUE(out.percents.contains(removalWaitPercent(WorkItemUpdateDriver::kRemovalWaits - 1)))
+        << "every wait ran: " << testing::PrintToString(out.percents);
   }
 }
 
@@ -382,13 +397,12 @@ TEST_F(DriverInstallers, TheInstallersOwnAnswerDecidesWithoutWaiting) {
   {
     InstallerServer::arm(machine(), 3010);
     const Driver driver(device->driverName(), device->driverVersion(), false);
-    QElapsedTimer clock;
-    clock.start();
     const Outcome out = installDriver(device, driver);
     EXPECT_TRUE(out.status.succeeded());
     EXPECT_TRUE(driver.isResetRequired());
     EXPECT_FALSE(out.userAction.isEmpty());
-    EXPECT_LT(clock.elapsed(), 3000);  // the installer said so: no waiting
+    // The installer said so: no wait for the drive began.
+    EXPECT_FALSE(out.percents.contains(removalWaitPercent(0))) << testing::PrintToString(out.percents);
   }
   {
     InstallerServer::arm(machine(), 1602);

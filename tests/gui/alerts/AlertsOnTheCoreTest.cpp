@@ -14,6 +14,7 @@
 #include <tuple>
 #include <utility>
 
+#include "HangGuard.h"
 #include "ChildProcess.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
@@ -108,7 +109,7 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   host.show();
 
   core->startup();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 30000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, testing_support::hangGuardMs()));
   ASSERT_TRUE(core->alertsStore().folderError().succeeded());
   Device drive;
   for (const MutableDevice& d : core->snapshot())
@@ -126,7 +127,7 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
     core->doSmartPoll();
     // The poll's last signal reaches the GUI thread after the generator has run.
     QSignalSpy done(core.get(), &TrestanCore::smartAttributesUpdated);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.count() == 1; }, testing_support::hangGuardMs()));
     QCoreApplication::processEvents();
     EXPECT_EQ(generated.count() - before, expectedGenerated);
   };
@@ -158,7 +159,7 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   QWidget* actionCell = activeTable->cellWidget(0, 3);
   ASSERT_NE(actionCell, nullptr);
   QTest::mouseClick(actionCell->findChild<QPushButton*>(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed.count() == 1; }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed.count() == 1; }, testing_support::hangGuardMs()));
   QCoreApplication::processEvents();
   ASSERT_EQ(activeTable->rowCount(), 1);
   EXPECT_EQ(cell(activeTable, 0, 2), QStringLiteral("Drive temperature is high"));
@@ -202,7 +203,7 @@ TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
     TrestanCore earlierRun;
     QSignalSpy loaded(&earlierRun, &TrestanCore::alertsLoaded);
     earlierRun.startup();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, testing_support::hangGuardMs()));
     for (const MutableDevice& d : earlierRun.snapshot()) {
       if (d->model().contains(QLatin1String("QJ355"))) std::tie(portableModel, portableSerial) = std::pair(d->model(), d->serialNumber());
       if (d->serialNumber() == QLatin1String("SIMF0101")) std::tie(makerModel, makerSerial) = std::pair(d->model(), d->serialNumber());
@@ -223,7 +224,7 @@ TEST(AlertsOnTheDefaultMachine, TheQJ355DrivesStoredAlertsAreNotRestored) {
   TrestanCore core;
   QSignalSpy loaded(&core, &TrestanCore::alertsLoaded);
   core.startup();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 1; }, testing_support::hangGuardMs()));
   Device qj355, sata;
   for (const MutableDevice& d : core.snapshot()) {
     if (d->model() == portableModel) qj355 = Device(d);

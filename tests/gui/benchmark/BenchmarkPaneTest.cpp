@@ -13,6 +13,7 @@
 #include <chrono>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "app/ErrorCategories.h"
@@ -101,7 +102,7 @@ class Core : public QObject {
     relay(item, l);
   }
   bool settle() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + testing_support::hangGuard();
     while (finished < requests && std::chrono::steady_clock::now() < end)
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
@@ -200,7 +201,7 @@ TEST_F(BenchmarkPaneTest, StopEndsTheRunAfterTheRunningPhaseAndLeavesNoFile) {
   showOn(p, openDrive(kNvme));
   start(p);
   auto* bar = child<QProgressBar>(p, "progressSeqRead");
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  const auto deadline = std::chrono::steady_clock::now() + testing_support::hangGuard();
   while (!bar->isVisible() && std::chrono::steady_clock::now() < deadline)
     QApplication::processEvents(QEventLoop::AllEvents, 10);
   ASSERT_TRUE(bar->isVisible()) << "the sequential read began";

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
@@ -52,7 +53,7 @@ void plug(const char* id, bool present) {
   });
 }
 
-bool waitFor(const std::function<bool()>& done, int ms = 8000) {
+bool waitFor(const std::function<bool()>& done, int ms = testing_support::hangGuardMs()) {
   QElapsedTimer t;
   t.start();
   while (!done() && t.elapsed() < ms) QTest::qWait(10);

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "app/ErrorCategories.h"
@@ -169,7 +170,7 @@ class CoreStandIn : public QObject {
   }
 
   // Runs the event loop until `count` items have finished.
-  bool waitFinished(int count, int ms = 4000) {
+  bool waitFinished(int count, int ms = testing_support::hangGuardMs()) {
     QElapsedTimer timer;
     timer.start();
     while (finished < count && timer.elapsed() < ms) QTest::qWait(10);
@@ -206,6 +207,9 @@ class BoxScript : public QObject {
     ADD_FAILURE() << "no button " << text.toStdString();
   }
 
+  // Every box the script expects has come.
+  bool done() const { return handlers.empty(); }
+
   QStringList titles;
   QStringList texts;
 
@@ -228,6 +232,15 @@ class BoxScript : public QObject {
   // A pop-up that becomes the active modal widget again is not a new box.
   QList<QPointer<QWidget>> seen;
 };
+
+// Runs the event loop until the script has answered every box it expects and none is open.
+bool answered(const BoxScript& boxes) {
+  QElapsedTimer timer;
+  timer.start();
+  while ((!boxes.done() || QApplication::activeModalWidget()) && timer.elapsed() < testing_support::hangGuardMs())
+    QTest::qWait(10);
+  return boxes.done() && !QApplication::activeModalWidget();
+}
 
 class ErasePages : public testing::Test {
  protected:
@@ -256,7 +269,7 @@ class ErasePages : public testing::Test {
   }
   void TearDown() override {
     // No item may outlive the page and the machine it works on.
-    core.waitFinished(core.started, 20000);
+    core.waitFinished(core.started);
     AtaBasedStorageDevice::SetDefaultPauses(AtaOperationPauses{});
   }
 
@@ -396,7 +409,7 @@ TEST_F(ErasePages, TheSystemDriveIsRefusedWithAndWithoutTheSuspendTool) {
     BoxScript boxes;
     boxes.then(BoxScript::press("Cancel"));
     QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
-    QTest::qWait(50);
+    ASSERT_TRUE(answered(boxes));
     ASSERT_EQ(boxes.titles, QStringList{"Secure erase"});
     EXPECT_TRUE(boxes.texts[0].contains("not supported on primary drives")) << boxes.texts[0].toStdString();
     EXPECT_TRUE(core.requests.isEmpty());
@@ -408,7 +421,7 @@ TEST_F(ErasePages, TheSystemDriveIsRefusedWithAndWithoutTheSuspendTool) {
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
   QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
-  QTest::qWait(50);
+  ASSERT_TRUE(answered(boxes));
   EXPECT_EQ(core.requests, QStringList{"boot media"});
   EXPECT_EQ(page.header->title(), "Create Bootable Erase Tool");
 }
@@ -423,7 +436,7 @@ TEST_F(ErasePages, AFrozenDriveIsErasedAcrossSuspendAndResume) {
   BoxScript cancelled;
   cancelled.then(BoxScript::press("Cancel"));
   QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
-  QTest::qWait(50);
+  ASSERT_TRUE(answered(cancelled));
   EXPECT_TRUE(core.requests.isEmpty());
   EXPECT_TRUE(erase.pushButtonSecureErase->isEnabled());
 
@@ -443,7 +456,7 @@ TEST_F(ErasePages, TheTriggerRunsTheSecureErase) {
   BoxScript boxes;
   boxes.then(BoxScript::press("Cancel"));
   page.triggerSecureEraseClicked();
-  QTest::qWait(50);
+  ASSERT_TRUE(answered(boxes));
   EXPECT_EQ(boxes.titles, QStringList{"Confirm Secure Erase"});
   EXPECT_TRUE(core.requests.isEmpty());
 }
@@ -542,7 +555,7 @@ TEST_F(FormatPage, TheSystemNamespaceIsRefusedWithAndWithoutTheSuspendTool) {
     BoxScript boxes;
     boxes.then(BoxScript::press("OK"));
     QTest::mouseClick(format.pushButtonFormat, Qt::LeftButton);
-    QTest::qWait(50);
+    ASSERT_TRUE(answered(boxes));
     ASSERT_EQ(boxes.titles.size(), 1);
     EXPECT_TRUE(boxes.texts[0].contains("not supported on primary drives")) << boxes.texts[0].toStdString();
     EXPECT_TRUE(core.requests.isEmpty());
@@ -583,7 +596,7 @@ TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
   boxes.then(BoxScript::press("OK"));  // reverted, power cycle
   QTest::mouseClick(erase.pushButtonRevertPSID, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
-  QTest::qWait(100);
+  ASSERT_TRUE(answered(boxes));
   EXPECT_EQ(core.requests, (QStringList{"revert ERASEDATA01", "tcg state ERASEDATA01", "rescan 1"}));
   EXPECT_EQ(boxes.titles, (QStringList{"Confirm Revert Device", "Revert Device", "Revert Device", "Revert Device"}));
   EXPECT_TRUE(boxes.texts.last().startsWith("Device reverted."));

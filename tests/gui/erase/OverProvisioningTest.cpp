@@ -14,6 +14,7 @@
 #include <QtTest/QTest>
 #include <chrono>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "app/ProgressListener.h"
@@ -68,7 +69,7 @@ class Core : public QObject {
   }
   // Lets the requests made so far run to their end and their signals arrive.
   bool settle() {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto end = std::chrono::steady_clock::now() + testing_support::hangGuard();
     while (finished < requests.size() && std::chrono::steady_clock::now() < end) {
       QApplication::processEvents(QEventLoop::AllEvents, 20);
     }

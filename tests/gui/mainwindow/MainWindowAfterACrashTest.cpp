@@ -164,10 +164,10 @@ class MainWindowAfterAKilledPasswordSetup : public MainWindowAfterACrash {
       probe.Wait();
       return probe.ErrorOutput();
     };
-    ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "asking") << errors();
+    ASSERT_EQ(probe.ReadLine(), "asking") << errors();
     for (int done = 0; done < commandsDone; ++done) {
       ASSERT_TRUE(probe.WriteLine(""));
-      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "step " + std::to_string(done + 1)) << errors();
+      ASSERT_EQ(probe.ReadLine(), "step " + std::to_string(done + 1)) << errors();
     }
     if (duringNext) {
       ASSERT_TRUE(probe.WriteLine(""));
@@ -482,9 +482,9 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
         probe.Wait();
         return probe.ErrorOutput();
       };
-      ASSERT_EQ(probe.ReadLine(std::chrono::seconds(60)), "running") << errors();
+      ASSERT_EQ(probe.ReadLine(), "running") << errors();
       // The drive has taken SECURITY ERASE UNIT and works on it.
-      ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); }, std::chrono::seconds(60)))
+      ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); }))
           << "the erase never reached the drive's erase command: " << probe.ReadLine(std::chrono::seconds(1))
           << errors();
       probe.Kill();
@@ -514,7 +514,7 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
     });
     answerer.start(10);
     startWindow();
-    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, std::chrono::seconds(60))) << "no outcome told";
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); })) << "no outcome told";
     answerer.stop();
     EXPECT_TRUE(offer.contains(kEraseSerial) && offer.contains("locked")) << offer.toStdString();
     EXPECT_EQ(told, QStringList{a.told});

@@ -299,7 +299,7 @@ TEST_F(MainWindowDrives, SelectingADriveShowsItAndSendsItsOneSecurityQuery) {
 // answer; the others are untouched; the format button follows only the shown drive.
 TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) {
   MainWindow& w = startWindow();
-  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  waitForOwnThreadItems();  // the arrivals' own answers
   QSignalSpy locked(&w, &MainWindow::lockedDeviceAdded);
   QSignalSpy format(&w, &MainWindow::disableFormatButtonOnPortable);
   QSignalSpy toAtaPane(&w, &MainWindow::sendSecurityDataToPane);
@@ -360,7 +360,7 @@ TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) 
 // answer that no arrival asked for shows none, and neither does an unlocked one.
 TEST_F(MainWindowDrives, LockedArrivalsShowOneBalloonBetweenThem) {
   MainWindow& w = startWindow();
-  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  waitForOwnThreadItems();  // the arrivals' own answers
   RecordingNotificationArea* area = w.trayIcon()->recording();
   ASSERT_NE(area, nullptr);
   area->clearBalloons();
@@ -378,7 +378,7 @@ TEST_F(MainWindowDrives, LockedArrivalsShowOneBalloonBetweenThem) {
   ASSERT_EQ(area->balloons().size(), 1);
   EXPECT_EQ(area->balloons()[0].text, QStringLiteral("Recently attached SSD storage device is password locked"));
   EXPECT_EQ(area->balloons()[0].title, appPropertyString(AppProperty::FULL_PRODUCT_NAME));
-  settle(std::chrono::milliseconds(500));  // the real answers of those arrivals
+  waitForOwnThreadItems();  // the real answers of those arrivals
   EXPECT_EQ(area->balloons().size(), 1);
 
   // A drive that arrives unlocked leaves the next locked drive its balloon.
@@ -389,7 +389,7 @@ TEST_F(MainWindowDrives, LockedArrivalsShowOneBalloonBetweenThem) {
   EXPECT_TRUE(area->balloons().isEmpty());
   emit w.core().updateSecurityData(0x0007, QString(), qj355);
   EXPECT_EQ(area->balloons().size(), 1);
-  settle(std::chrono::milliseconds(500));
+  waitForOwnThreadItems();
   expectInStep({kHs855, kPortableNvme, kGh655, kQj355, kHs755});
 }
 
@@ -409,7 +409,7 @@ TEST_F(MainWindowDrives, ADriveLockedOnTheMachineIsFoundLockedAtStart) {
       if (answer[0].value<Device>()->serialNumber() == QLatin1String(kQj355) && answer[1].toBool()) return true;
     return false;
   };
-  ASSERT_TRUE(waitUntil(lockedQj355, std::chrono::seconds(10)));
+  ASSERT_TRUE(waitUntil(lockedQj355));
   QComboBox* selector = form().comboBoxDriveSelect;
   EXPECT_FALSE(selector->itemIcon(selector->findData(shown(kQj355)->diskKey())).isNull());
   EXPECT_TRUE(selector->itemIcon(selector->findData(shown(kGh655)->diskKey())).isNull());
@@ -430,7 +430,7 @@ TEST_F(MainWindowDrives, ALockedAtaDriveReachesItsPasswordPageLocked) {
     m["drives"]["sata-qj355"]["security"] = sim::Json{{"enabled", true}, {"locked", true}, {"level", "high"}};
   });
   startWindow();
-  settle(std::chrono::milliseconds(500));  // the arrivals' own answers
+  waitForOwnThreadItems();  // the arrivals' own answers
   const Device qj355 = shown(kQj355);
   const int index = form().comboBoxDriveSelect->findData(qj355->diskKey());
   EXPECT_FALSE(form().comboBoxDriveSelect->itemIcon(index).isNull()) << "no padlock";

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "DefaultMachineWith.h"
+#include "HangGuard.h"
 #include "Machine.h"
 #include "MainWindow.h"
 #include "TestMachine.h"
@@ -33,7 +34,8 @@
 namespace testing_support {
 
 // Runs the event loop until the condition holds or the time is up; the condition's value.
-inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
+// The limit only guards against a hang (HangGuard.h).
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = hangGuard()) {
   QElapsedTimer timer;
   timer.start();
   while (!condition()) {
@@ -101,11 +103,18 @@ class MainWindowTest : public testing::Test {
   // Builds, starts and waits for the initial scan.
   qel::trestan::MainWindow& startWindow(bool startHidden = false) {
     makeWindow().init(startHidden);
-    // Only a guard against a hang: a loaded machine (several suites side by side) may take
-    // far longer than a quiet one to scan, and the test goes on as soon as the scan ends.
-    EXPECT_TRUE(waitUntil([this] { return window_->initialScanDone(); }, std::chrono::minutes(2)))
+    // The test goes on as soon as the scan ends, however long a loaded machine takes.
+    EXPECT_TRUE(waitUntil([this] { return window_->initialScanDone(); }))
         << "no end of the initial scan";
     return *window_;
+  }
+  // Waits until no work item of the started core runs on a thread of its own (the arrivals'
+  // own security queries, say), then lets what they sent land. The core's queue counts as
+  // one running thread for as long as the core runs.
+  void waitForOwnThreadItems() {
+    EXPECT_TRUE(waitUntil([this] { return window_->core().runningThreadCount() <= 1; }))
+        << window_->core().runningThreadCount() - 1 << " work items still run";
+    settle();
   }
   qel::trestan::Ui_MainWindow& form() { return window_->form(); }
   // The drive selector's entries by position, separators left out.

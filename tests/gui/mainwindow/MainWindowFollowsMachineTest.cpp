@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSignalSpy>
+#include <fstream>
 
 #include "ChildProcess.h"
 #include "TestMachine.h"
@@ -231,14 +232,20 @@ TEST_F(MainWindowFollowsMachine, TwoLockedDrivesPluggedInTogetherGiveOneBalloon)
   area->clearBalloons();
   QSignalSpy answers(&w, &MainWindow::lockedDeviceAdded);
 
-  // Each drive's answer takes a while, as a real sedutil run does, so both arrivals are in
-  // before the first answer; the drives come in one change of the machine.
+  // Every answer about the drives waits, as a real sedutil run takes a while, until both
+  // arrivals are in; the drives come in one change of the machine.
   machine_.machine().Modify([](sim::Json& m) {
     for (const char* drive : {"nvme-usb", "sata-scbdrj"})
-      m["drives"][drive]["faults"] = {{{"on", "sedutil:--query"}, {"action", "hang"}, {"ms", 400}}};
+      m["drives"][drive]["faults"] = {{{"on", "sedutil:--query"},
+                                       {"action", "hang"},
+                                       {"ms", 60000},
+                                       {"until", "both-arrived"},
+                                       {"count", 1000}}};
     for (sim::Json& node : m["devices"])
       if (node.contains("drive")) node["present"] = true;
   });
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 3; })) << "the two drives did not arrive";
+  std::ofstream(machine_.folder() / "both-arrived").put('\n');
   auto lockedSerials = [&] {
     QSet<QString> serials;
     for (const QList<QVariant>& answer : answers)
@@ -246,7 +253,7 @@ TEST_F(MainWindowFollowsMachine, TwoLockedDrivesPluggedInTogetherGiveOneBalloon)
     return serials;
   };
   const QSet<QString> both{QStringLiteral("FB80000000000000004"), QStringLiteral("SIMF0108")};
-  ASSERT_TRUE(waitUntil([&] { return lockedSerials() == both; }, std::chrono::seconds(60)))
+  ASSERT_TRUE(waitUntil([&] { return lockedSerials() == both; }))
       << QStringList(lockedSerials().values()).join(QLatin1Char(',')).toStdString();
   ASSERT_EQ(w.drivePanes().size(), 3u);
   QComboBox* selector = form().comboBoxDriveSelect;

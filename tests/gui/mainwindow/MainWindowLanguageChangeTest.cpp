@@ -29,12 +29,13 @@ namespace {
 
 using testing_support::waitUntil;
 
-// The longest time between two turns of the event loop while it runs; onTurn is called at
-// each turn.
+// Calls onTurn at every turn of the event loop (a timer of no interval fires once a turn),
+// and keeps the longest time between two turns, which is shown, not judged: it tells how
+// fast the machine is, not whether the loop turned.
 class Heartbeat {
  public:
   explicit Heartbeat(std::function<void()> onTurn) : onTurn_(std::move(onTurn)) {
-    timer_.setInterval(5);
+    timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       longest_ = std::max(longest_, clock_.restart());
       onTurn_();
@@ -43,6 +44,7 @@ class Heartbeat {
     timer_.start();
   }
   qint64 longestMs() const { return std::max(longest_, clock_.elapsed()); }
+  void stop() { timer_.stop(); }
 
  private:
   std::function<void()> onTurn_;
@@ -87,7 +89,7 @@ class MainWindowLanguageChange : public testing_support::MainWindowTest {
 TEST_F(MainWindowLanguageChange, TheWindowKeepsAnsweringWhileItIsBuiltAgainInTheChosenLanguage) {
   MainWindowHost& host = startHost();
   QPointer<MainWindow> first = host.window();
-  ASSERT_TRUE(waitUntil([&] { return first->initialScanDone(); }, std::chrono::minutes(2)));
+  ASSERT_TRUE(waitUntil([&] { return first->initialScanDone(); }));
   const std::map<int, QString> drives = cardSerials(*first);
   ASSERT_GE(drives.size(), 4u);
   // The boot-media writer's list of disks it must never write over comes from the core.
@@ -112,10 +114,14 @@ TEST_F(MainWindowLanguageChange, TheWindowKeepsAnsweringWhileItIsBuiltAgainInThe
   ASSERT_NE(languages, nullptr);
   const int german = languages->findData(QStringLiteral("de_DE"));
   ASSERT_GE(german, 0);
-  // Turns of the loop while the new window exists beside the old one: none when the window
-  // is built again in one piece after the old one has gone.
+  // Turns of the loop after the old core has ended and before the new window exists, and
+  // while the new window exists beside the old one: none when the window is built again in
+  // one piece (the old core's end, the new window and the old one's end without a turn
+  // between them).
+  int turnsBeforeTheBuild = 0;
   int turnsWhileBuilding = 0;
   Heartbeat heartbeat([&] {
+    if (host.builds() == 1 && host.rebuilding() && first && first->core().shutdownComplete()) ++turnsBeforeTheBuild;
     if (host.builds() == 2 && !first.isNull()) ++turnsWhileBuilding;
   });
   languages->showPopup();
@@ -123,16 +129,13 @@ TEST_F(MainWindowLanguageChange, TheWindowKeepsAnsweringWhileItIsBuiltAgainInThe
   languages->view()->setCurrentIndex(languages->model()->index(german, 0));
   QTest::keyClick(languages->view(), Qt::Key_Return);
 
-  ASSERT_TRUE(waitUntil([&] { return host.builds() == 2 && !host.rebuilding() && host.window()->initialScanDone(); },
-                        std::chrono::minutes(2)))
+  ASSERT_TRUE(waitUntil([&] { return host.builds() == 2 && !host.rebuilding() && host.window()->initialScanDone(); }))
       << "no new window with its drives";
+  heartbeat.stop();
   const qint64 longest = heartbeat.longestMs();
   EXPECT_EQ(asked.size(), 1);
+  EXPECT_GT(turnsBeforeTheBuild, 0) << "the new window was built in the turn the old core ended in";
   EXPECT_GT(turnsWhileBuilding, 0) << "the window was built without a turn of the event loop";
-  // Built in one piece (old window gone, new one built and started) the loop stood still for
-  // 2 to 7 s on a loaded sanitizer build; in steps the longest step, the new form, takes
-  // about 1 s there. The bound leaves room for a slower machine.
-  EXPECT_LT(longest, 3000) << "the event loop stood still for " << longest << " ms";
   std::fprintf(stderr, "longest time between two turns of the event loop: %lld ms\n", static_cast<long long>(longest));
 
   MainWindow& second = *host.window();

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
+#include "HangGuard.h"
 #include "mainwindow/MainWindowFixture.h"
 
 namespace qel::trestan {
@@ -51,7 +52,8 @@ TEST_F(MainWindowScreenFit, SmallScreenScrollsThePagesAndKeepsTheBottomButtonsIn
   auto* row = w.findChild<QScrollArea*>(QStringLiteral("windowBottomRow"));
   ASSERT_NE(row, nullptr);
   const auto bottomOf = [&](QWidget* part) { return part->mapTo(&w, QPoint(0, part->height())).y(); };
-  EXPECT_TRUE(QTest::qWaitFor([&] { return bottomOf(row) == w.height(); }, 5000)) << bottomOf(row);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return bottomOf(row) == w.height(); }, testing_support::hangGuardMs()))
+      << bottomOf(row);
   EXPECT_EQ(bottomOf(area), row->mapTo(&w, QPoint(0, 0)).y());
   EXPECT_TRUE(inWindow(first));
   area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
@@ -90,7 +92,7 @@ TEST_F(MainWindowScreenFit, ScreenShortOfHeightOnlyShowsEveryPageButton) {
   EXPECT_LE(w.height(), 614);
   auto* area = w.findChild<QScrollArea*>(QStringLiteral("windowScrollArea"));
   ASSERT_NE(area, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return area->height() > 300; }, 5000)) << "laid out";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return area->height() > 300; }, testing_support::hangGuardMs())) << "laid out";
   EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "nothing to scroll across";
   for (QPushButton* button : {form().pushButtonDetails, form().pushButtonHelp_2}) {
     const QRect shown(button->mapTo(&w, QPoint(0, 0)), button->size());

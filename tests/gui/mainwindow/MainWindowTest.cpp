@@ -21,6 +21,7 @@
 #include "app/WorkItem.h"
 #include "device/DeviceImpl.h"
 #include "help/PopUpHelpWindow.h"
+#include "os/WindowsRescan.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "support/LinkClicks.h"
 #include "tray/SSDSystemTrayIcon.h"
@@ -116,7 +117,7 @@ TEST_F(MainWindowStart, SettingsAndHelpPagesReachTheCoreAndTheHelpWindow) {
   auto* contact = form().scrollAreaHelpWidget->findChild<HeaderWithHelp*>(QStringLiteral("contactUsHeader"));
   ASSERT_NE(contact, nullptr);
   contact->findChild<QAbstractButton*>()->click();
-  EXPECT_TRUE(testing_support::waitUntil([&] { return w.helpWindow()->isVisible(); }, std::chrono::seconds(2)));
+  EXPECT_TRUE(testing_support::waitUntil([&] { return w.helpWindow()->isVisible(); }));
 }
 
 // Without administrator rights: the warning, then the end with exit code 1, and the core
@@ -217,8 +218,9 @@ TEST_F(MainWindowProgress, TwoOverlappingBackgroundOperationsKeepTheWindowDisabl
 
   releaseSecond.release();
   ASSERT_TRUE(waitUntil([&] { return finished == 2; }));
-  settle();
-  EXPECT_TRUE(w.isEnabled());
+  // The window comes back with the second operation's end, which the core tells after the
+  // item's own end.
+  EXPECT_TRUE(waitUntil([&] { return w.isEnabled(); }));
   EXPECT_EQ(w.progressCount(), 0);
   EXPECT_TRUE(form().progressBar->isHidden());
   EXPECT_EQ(form().progressBar->value(), 0);
@@ -371,7 +373,7 @@ TEST_F(MainWindowEvents, ResumeRescansAlsoAfterALanguageChange) {
     resume();
     // The event reaches the window through its poll of the machine, between the start's own
     // work on the GUI thread, and the rescan then runs diskpart: slow on a loaded machine.
-    ASSERT_TRUE(waitUntil([&] { return rescans() >= 1; }, std::chrono::seconds(30))) << "no rescan after a resume";
+    ASSERT_TRUE(waitUntil([&] { return rescans() >= 1; })) << "no rescan after a resume";
     settle(std::chrono::milliseconds(600));
     EXPECT_EQ(rescans(), 1) << "one resume, one rescan";
     (void)w;
@@ -428,14 +430,17 @@ TEST_F(MainWindowRescan, EachAttemptRunsDiskpartOnceAndLeavesNoScript) {
 TEST_F(MainWindowRescan, ARescanThatDoesNotEndIsEndedBeforeTheNextAttempt) {
   PrivateTempFolder temp;
   MainWindow& w = makeWindow();
-  machine_.machine().Modify([](sim::Json& m) { m["programs"]["diskpart"]["delayMs"] = 2600; });
+  // diskpart would answer only after a minute, far past the attempt's limit: an attempt
+  // that waited for it instead of ending it takes that minute, however fast the machine.
+  constexpr qint64 kDiskpartTakes = 60000;
+  machine_.machine().Modify([&](sim::Json& m) { m["programs"]["diskpart"]["delayMs"] = kDiskpartTakes; });
   QElapsedTimer timer;
   timer.start();
   const QStringList before = QDir(QDir::tempPath()).entryList({QStringLiteral("rescantemp*")}, QDir::Files);
   w.rescanDrives(1);
   const qint64 took = timer.elapsed();
-  EXPECT_GE(took, 1900);
-  EXPECT_LT(took, 2500) << "the attempt was not ended at its limit";
+  EXPECT_GE(took, WindowsRescan::kTimeLimit.count() - 100);
+  EXPECT_LT(took, kDiskpartTakes) << "the attempt was not ended at its limit";
   // Its script went only after the process had ended.
   EXPECT_EQ(QDir(QDir::tempPath()).entryList({QStringLiteral("rescantemp*")}, QDir::Files), before);
 }

@@ -33,6 +33,7 @@
 #include <sstream>
 
 #include "DrivePower.h"
+#include "HangGuard.h"
 #include "Machine.h"
 #include "OpalState.h"
 #include "TestMachine.h"
@@ -169,7 +170,7 @@ class Modals : public QObject {
     ADD_FAILURE() << "no usable button " << text.toStdString() << " in " << w->windowTitle().toStdString();
   }
   // Waits until every handler has run and the last window is gone.
-  bool settle(int ms = 8000) {
+  bool settle(int ms = testing_support::hangGuardMs()) {
     QElapsedTimer timer;
     timer.start();
     while ((!handlers.empty() || running > 0 || QApplication::activeModalWidget()) && timer.elapsed() < ms)
@@ -361,7 +362,7 @@ class CoreStandIn : public QObject {
     item->start();
   }
   // Runs the event loop until every item started has finished and its results are in.
-  bool idle(int ms = 8000) {
+  bool idle(int ms = testing_support::hangGuardMs()) {
     QElapsedTimer timer;
     timer.start();
     while (finished < started && timer.elapsed() < ms) QTest::qWait(10);
@@ -386,7 +387,7 @@ class PasswordPages : public testing::Test {
     }
   }
   void TearDown() override {
-    EXPECT_TRUE(core.idle(20000)) << "work items still running";
+    EXPECT_TRUE(core.idle()) << "work items still running";
     // Nothing the pages or the items wrote holds a password.
     for (const QString& secret : secrets()) {
       EXPECT_FALSE(logs.has(secret)) << "log holds " << secret.toStdString();

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <functional>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
@@ -39,7 +40,8 @@ std::string machineAt(const char* imagePath) {
 
 // The limit only bounds a hang: each run-at-logon step starts the schtasks stand-in, which on
 // a loaded machine under the sanitizers takes seconds.
-bool processEventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 30s) {
+bool processEventsUntil(const std::function<bool()>& done,
+                        std::chrono::milliseconds limit = testing_support::hangGuard()) {
   const auto end = std::chrono::steady_clock::now() + limit;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;

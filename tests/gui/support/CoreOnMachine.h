@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
@@ -24,7 +25,7 @@ class CoreOnMachine : public testing::Test {
  protected:
   static constexpr const char* kGh655 = "SIMF0101";
   // Only a guard against a hang: the tests wait for what the page shows, not for a time.
-  static constexpr std::chrono::milliseconds kHangGuard = std::chrono::minutes(2);
+  static inline const std::chrono::milliseconds kHangGuard = hangGuard();
 
   void SetUp() override {
     sim::Json m = sim::Json::parse(defaultMachineWith({"sata-maker"}, {}));

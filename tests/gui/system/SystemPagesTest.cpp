@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Machine.h"
 #include "TestMachine.h"
 #include "TrestanCore.h"
@@ -116,7 +117,7 @@ TEST_F(SystemPages, ARequestThatNeverAnswersDoesNotBlockLaterShowings) {
   page.show();
   EXPECT_EQ(requests.size(), 1);
   // The answer never comes: the request passes its limit.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return page.isRequestOverdue(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return page.isRequestOverdue(); }, testing_support::hangGuardMs()));
   page.hide();
   page.show();
   EXPECT_EQ(requests.size(), 2);
@@ -142,7 +143,7 @@ TEST_F(SystemPages, SystemDetailsShowTheMachinesHostDataThroughTheCore) {
   QObject::connect(&core, &TrestanCore::sendSystemDetailsMaps, &page, &SystemDetails::receivePropertiesMap);
   QObject::connect(&page, &SystemDetails::getSystemDetails, &core, &TrestanCore::getSystemDetails);
   page.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isRequestPending(); }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isRequestPending(); }, testing_support::hangGuardMs()));
   const QStringList text = TreeText(page);
   EXPECT_TRUE(text.contains("  Operating System|Microsoft Windows 10 Pro  64-bit (10.0.19045)"))
       << text.join('\n').toStdString();
@@ -150,7 +151,7 @@ TEST_F(SystemPages, SystemDetailsShowTheMachinesHostDataThroughTheCore) {
   EXPECT_TRUE(text.contains("  System Memory Size|16.0 GiB"));
   EXPECT_TRUE(text.contains("  BIOS Name|Cardinal Firmware Inc."));
   EXPECT_FALSE(text.contains("Network Info"));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, testing_support::hangGuardMs()));
 }
 
 // The other makers' drives of the default machine as the work item describes them: a PCIe
@@ -278,7 +279,8 @@ TEST_F(HostReportPage, AReportThatNeverArrivesIsToldAfterTheLimitAndTheNextShowi
   page.hide();
   page.show();
   EXPECT_EQ(requests, 1) << "still awaited";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == HostReportSaveLogPane::lateReportText(); }, 10000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status->text() == HostReportSaveLogPane::lateReportText(); },
+                              testing_support::hangGuardMs()))
       << status->text().toStdString();
   EXPECT_TRUE(page.isRequestPending());
   EXPECT_FALSE(save->isEnabled());
@@ -382,19 +384,20 @@ TEST_F(HostReportPage, ThroughTheCoreTheReportIsShownAndThePackageSaved) {
   QObject::connect(&page, &HostReportSaveLogPane::generateReport, &core, &TrestanCore::generateReport);
   QObject::connect(&page, &HostReportSaveLogPane::saveReport, &core, &TrestanCore::saveReport);
   page.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isRequestPending(); }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isRequestPending(); }, testing_support::hangGuardMs()));
   EXPECT_TRUE(page.reportHtml().contains("Cardinal Firmware Inc.")) << page.reportHtml().toStdString();
   EXPECT_TRUE(page.reportHtml().contains("Host Overview"));
 
   const QString chosen = dir.filePath("SupportPackage.zip");
   page.setFileChooser([&](QWidget*, const QString&) { return chosen; });
   page.on_save_clicked();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return StatusText(page) == "Report saved"; }, 4000)) << StatusText(page).toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return StatusText(page) == "Report saved"; }, testing_support::hangGuardMs()))
+      << StatusText(page).toStdString();
   EXPECT_TRUE(page.isEnabled());
   if (!QStandardPaths::findExecutable("unzip").isEmpty()) {
     EXPECT_EQ(QProcess::execute("unzip", {"-tq", chosen}), 0);
   }
-  ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return core.runningThreadCount() == 0; }, testing_support::hangGuardMs()));
 }
 
 // ---------------------------------------------------------------- in the main window
@@ -407,7 +410,7 @@ TEST_F(SystemDetailsInMainWindow, TheSystemButtonShowsTheHostAndTheOtherMakersDr
   QTest::mouseClick(form().pushButtonSysDetails, Qt::LeftButton);
   auto* page = qobject_cast<SystemDetails*>(form().scrollAreaSystemDetailsWidget);
   ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isRequestPending(); }, 4000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isRequestPending(); }, testing_support::hangGuardMs()));
   const QStringList text = TreeText(*page);
   EXPECT_TRUE(text.contains("OS Info")) << text.join('\n').toStdString();
   const qsizetype others = text.indexOf("Other Drives");

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "HangGuard.h"
 #include "InstallerServer.h"
 #include "Machine.h"
 #include "TestMachine.h"
@@ -63,7 +64,7 @@ class Boxes : public QObject {
     return [](QMessageBox* box) { box->close(); };
   }
   // Waits until every handler has run and no box is open.
-  bool settle(int ms = 8000) {
+  bool settle(int ms = testing_support::hangGuardMs()) {
     QElapsedTimer t;
     t.start();
     while ((!handlers.empty() || QApplication::activeModalWidget()) && t.elapsed() < ms) QTest::qWait(10);
@@ -231,7 +232,7 @@ class InstallWindow : public testing::Test {
     QTest::mouseClick(pane->findChild<QPushButton*>("pushButtonUpdateTools"), Qt::LeftButton);
     ASSERT_TRUE(window().isVisible());
   }
-  bool installed(int ms = 8000) {
+  bool installed(int ms = testing_support::hangGuardMs()) {
     QElapsedTimer t;
     t.start();
     while ((window().isInstalling() || core->runningThreadCount() > 0) && t.elapsed() < ms) QTest::qWait(10);
@@ -293,7 +294,7 @@ TEST_F(InstallWindow, TheServersOfferReachesTheBarAndInstallsFromIt) {
   pane->checkForToolsUpdate();
   QElapsedTimer t;
   t.start();
-  while (pane->isHidden() && failure.isEmpty() && t.elapsed() < 5000) QTest::qWait(10);
+  while (pane->isHidden() && failure.isEmpty() && t.elapsed() < testing_support::hangGuardMs()) QTest::qWait(10);
   QCoreApplication::setApplicationVersion(running);
   ASSERT_FALSE(pane->isHidden()) << failure.toStdString();
   EXPECT_EQ(pane->offer().version(), "9.0.0");
@@ -324,12 +325,12 @@ TEST_F(InstallWindow, TheWindowOffersNoCancelAndATamperedPackageNeverStarts) {
     QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
     QElapsedTimer t;
     t.start();
-    while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
+    while (runs().empty() && t.elapsed() < testing_support::hangGuardMs()) QTest::qWait(10);
     ASSERT_EQ(runs().size(), 1u);
     EXPECT_FALSE(button("pushButtonCancelPellUpdate")->isVisible());
     EXPECT_FALSE(window().findChild<QLabel*>("labelDownloadComplete")->isVisible());
     pane->workItemControl().requestAbort();
-    ASSERT_TRUE(installed(3000));
+    ASSERT_TRUE(installed());
     ASSERT_TRUE(boxes.settle());
     EXPECT_EQ(boxes.texts, QStringList{"Operation cancelled"});  // the outcome is still told
   }
@@ -346,10 +347,11 @@ TEST_F(InstallWindow, TheWindowOffersNoCancelAndATamperedPackageNeverStarts) {
   EXPECT_EQ(runs().size(), 1u);
 }
 
-// The installer's time limit cut to 3 s for one test (long enough for the stand-in installer
-// to record its start on a slow machine), and the program's own limit again after it.
+// The installer's time limit cut to 10 s for one test, and the program's own limit again
+// after it. The stand-in installer must record its start within the limit, which leaves it
+// many times what that takes on a loaded machine.
 struct ShortInstallerTimeLimit {
-  ShortInstallerTimeLimit() { WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(3)); }
+  ShortInstallerTimeLimit() { WorkItemUpdateTools::setInstallerTimeLimit(std::chrono::seconds(10)); }
   ~ShortInstallerTimeLimit() { WorkItemUpdateTools::setInstallerTimeLimit(WorkItemUpdateTools::kInstallerTimeLimit); }
 };
 
@@ -362,7 +364,7 @@ TEST_F(InstallWindow, AnInstallerPastItsTimeLimitIsEndedAndTheUserToldSo) {
   Boxes boxes;
   boxes.then(Boxes::press("OK"));
   QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
-  ASSERT_TRUE(installed(30000));
+  ASSERT_TRUE(installed());
   EXPECT_EQ(runs().size(), 1u);  // it was started, and ended only by the limit
   ASSERT_TRUE(boxes.settle());
   ASSERT_EQ(boxes.texts.size(), 1);
@@ -381,12 +383,12 @@ TEST_F(InstallWindow, ClosingThePageWhileTheInstallerRunsLeavesTheInstallNothing
   QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
   QElapsedTimer t;
   t.start();
-  while (runs().empty() && t.elapsed() < 5000) QTest::qWait(10);
+  while (runs().empty() && t.elapsed() < testing_support::hangGuardMs()) QTest::qWait(10);
   ASSERT_EQ(runs().size(), 1u);
   ASSERT_GT(core->runningThreadCount(), 0);  // held in the middle, by the installer that hangs
   pane.reset();
   t.restart();
-  while (core->runningThreadCount() > 0 && t.elapsed() < 30000) QTest::qWait(10);
+  while (core->runningThreadCount() > 0 && t.elapsed() < testing_support::hangGuardMs()) QTest::qWait(10);
   EXPECT_EQ(core->runningThreadCount(), 0);  // ended at its limit, not left waiting on the page
   EXPECT_EQ(runs().size(), 1u);
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
@@ -411,7 +413,7 @@ TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
   // The core answers from its own thread, whenever the server has replied: wait for that
   // answer to open the window, so that it cannot arrive in the middle of what follows.
   QTextBrowser* help = window().helpWindow();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, 60000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return help->isVisible(); }, testing_support::hangGuardMs()));
   ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
   EXPECT_EQ(help->windowTitle(), "Release Notes");
   EXPECT_EQ(help->size(), QSize(510, 400));
@@ -434,12 +436,13 @@ TEST_F(InstallWindow, TheReleaseNotesWindowKeepsItsPlaceWhenItsTextChanges) {
         .arg(platform->geometry().y())
         .toStdString();
   };
-  ASSERT_TRUE(QTest::qWaitFor(settled, 10000)) << where();
+  ASSERT_TRUE(QTest::qWaitFor(settled, testing_support::hangGuardMs())) << where();
   // The user moves the window; where it then stands is the platform's answer (which may
   // add the window's frame to the place asked for).
   const QPoint before = help->pos();
   help->move(before + QPoint(30, 20));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return help->pos() != before && settled(); }, 10000)) << where();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return help->pos() != before && settled(); }, testing_support::hangGuardMs()))
+      << where();
   const QPoint moved = help->pos();
   // From here on any move is the text change's own.
   QSignalSpy xChanged(platform, &QWindow::xChanged);

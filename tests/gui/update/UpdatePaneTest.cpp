@@ -23,6 +23,7 @@
 #include <utility>
 #include <memory>
 
+#include "HangGuard.h"
 #include "Journal.h"
 #include "Machine.h"
 #include "TestMachine.h"
@@ -215,7 +216,7 @@ class UpdatePaneTest : public testing::Test {
     return found;
   }
   QString text(const char* name) { return child(name)->text(); }
-  bool waitFor(const std::function<bool()>& condition, int ms = 8000) {
+  bool waitFor(const std::function<bool()>& condition, int ms = testing_support::hangGuardMs()) {
     QElapsedTimer timer;
     timer.start();
     while (!condition() && timer.elapsed() < ms) QTest::qWait(10);
@@ -240,7 +241,7 @@ class UpdatePaneTest : public testing::Test {
     box->setCurrentIndex(index);
     emit box->activated(index);
   }
-  bool finished() { return waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }, 15000); }
+  bool finished() { return waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }); }
   // The revision the drive runs, or runs after the reset it asked for.
   std::string driveFirmware(const char* id) {
     return sim::Machine::Current().Read([&](const sim::Json& m) {
@@ -338,7 +339,7 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
                    [](QByteArray name, QVariant value) { qApp->setProperty(name.constData(), value); });
   QSignalSpy scanned(&next, &TrestanCore::initialScanFinished);
   next.startup();
-  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }, 60000));
+  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }));
   Device listed;
   for (const MutableDevice& d : next.snapshot())
     if (d->serialNumber() == QLatin1String(kInbox)) listed = Device(d);

@@ -74,6 +74,9 @@ QSize screenOption(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Each picture's path goes out as it is written, also into a pipe (ctest): a run ended
+  // part way shows the last screen it finished, so the next one is where it stood.
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   testing_support::GuiTestApplication guiApplication(argc, argv, screenOption(argc, argv));
   QApplication& application = guiApplication.application();
 
