@@ -117,7 +117,9 @@ MainWindow::MainWindow(FormOnly, QWidget* parent)
 
 void MainWindow::finishConstruction() {
   setWindowTitle(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
+  // Applies the form's style sheet too, once the window's structure stands.
   fitToScreen();
+  applyFormStyleSheet();
   new FocusFrame(this);
   // The pages' scroll areas are no stops of their own: Tab goes to the controls in them,
   // and the area scrolls to show the control that has the focus.
@@ -129,7 +131,8 @@ void MainWindow::finishConstruction() {
     hostTree->setAccessibleName(ui->pushButtonSysDetails->text());
   ui->comboBoxDriveSelect->setAccessibleName(tr("Drive"));
   NotesText::openOnlyHttpsLinks(m_releaseNotes);
-  applyBackground();
+  // A window cut to its screen has its background on the scrolling content already.
+  if (!m_scrolledContent) applyBackground();
 
   ui->progressBar->hide();
   ui->stackedWidget->setCurrentIndex(NoDrivesPage);
@@ -294,7 +297,7 @@ void MainWindow::placeCard(int key) {
   }
   const auto found = m_drivePanes.find(key);
   DriveOverviewPane* card = found->second;
-  card->setParent(ui->scrollAreaWidgetContents);
+  if (card->parentWidget() != ui->scrollAreaWidgetContents) card->setParent(ui->scrollAreaWidgetContents);
   layout->insertWidget(static_cast<int>(std::distance(m_drivePanes.begin(), found)), card);
   card->show();
   ui->scrollAreaWidgetContents->setMinimumHeight(kCardPitch * (layout->count() - 1));
@@ -344,7 +347,9 @@ void MainWindow::storageDeviceAdded(Device device) {
   if (m_initialScanDone) offerLeftoverRecoveryFile(device);
 
   const int key = keyOf(device);
-  auto* card = new DriveOverviewPane;
+  // Made in the list it goes to: a card styled without the window's style sheet would be
+  // styled again, every widget of it, when it moves there.
+  auto* card = new DriveOverviewPane(ui->scrollAreaWidgetContents);
   card->setMinimumSize(kCardWidth, kCardHeight);
   connect(m_core, &TrestanCore::storageDeviceUpdated, card, [this, card](Device updated) {
     if (!(updated == card->device())) return;
@@ -927,10 +932,20 @@ void MainWindow::fitToScreen() {
   if (screen) fitInto(screen->availableGeometry().size());
 }
 
+// The form keeps the window's style sheet in its property "formStyleSheet", and the window
+// applies it once its structure stands: the page column that fitInto moves into a scroll area
+// would otherwise be styled twice, every widget of it, at the form's set-up and on the move.
+void MainWindow::applyFormStyleSheet() {
+  if (styleSheet().isEmpty()) setStyleSheet(property("formStyleSheet").toString());
+}
+
 void MainWindow::fitInto(const QSize& room) {
   if (m_scrolledContent) return;
   const QSize full = size();
-  if (room.width() >= full.width() && room.height() >= full.height()) return;
+  if (room.width() >= full.width() && room.height() >= full.height()) {
+    applyFormStyleSheet();
+    return;
+  }
   // The page column moves into a scroll area in its place, straight from one parent to the
   // other: a column left without a parent for a moment would lose its place in the Tab order.
   // The bottom row of page buttons goes below the area, so it stays in view however far the
@@ -974,6 +989,8 @@ void MainWindow::fitInto(const QSize& room) {
   ui->centralWidget->setMinimumSize(0, 0);
   ui->centralWidget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   m_scrolledContent = content;
+  // The bars' width is the style sheet's.
+  applyFormStyleSheet();
   // Room for the scroll bars the cut needs, where the screen has it.
   area->verticalScrollBar()->ensurePolished();
   const int bar = area->verticalScrollBar()->sizeHint().width();

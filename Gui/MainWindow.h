@@ -247,6 +247,7 @@ class MainWindow : public QMainWindow {
   void applyBackground();
   QPixmap withHeader(const QPixmap& fade, const QSize& size) const;
   void fitToScreen();
+  void applyFormStyleSheet();
   // Selector position of a disk key; -1 when it has no entry.
   int selectorIndexOf(int key) const;
   // Number of selector positions that stand for disk numbers.

@@ -5,6 +5,10 @@
 // after it has stood idle for a while.
 //
 //   window_start_bench [--idle SECONDS] [--runs N] [--machine DESCRIPTION.json] [--program PATH]
+//                      [--against OTHER_PROGRAM]
+//
+// With --against, another build of the program (an older tree's, say: "before") and this one
+// ("after") take turns on each run, and the figures of both are printed side by side.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -116,6 +120,18 @@ Run runOnce(const fs::path& work, int idleSeconds, const std::string& descriptio
   return run;
 }
 
+// The runs of one program: their wall and CPU times, and the resident memory of its last run.
+struct Series {
+  std::string program;
+  std::vector<double> walls, cpus;
+  long idleKiB = -1;
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,11 +139,12 @@ int main(int argc, char** argv) {
   int runs = 3;
   std::string description = sim::Machine::DefaultDescription();
   std::string machineName = "default machine";
-  std::string program = TRESTAN_PROGRAM;
+  std::string program = TRESTAN_PROGRAM, against;
   for (int i = 1; i + 1 < argc; i += 2) {
     if (std::strcmp(argv[i], "--idle") == 0) idleSeconds = std::atoi(argv[i + 1]);
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
     if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
+    if (std::strcmp(argv[i], "--against") == 0) against = argv[i + 1];
     if (std::strcmp(argv[i], "--machine") == 0) {
       std::ifstream in(argv[i + 1], std::ios::binary);
       if (!in) {
@@ -138,37 +155,53 @@ int main(int argc, char** argv) {
       machineName = argv[i + 1];
     }
   }
-  const fs::path work = fs::temp_directory_path() / ("window_start_bench-" + std::to_string(getpid()));
-  std::printf("program: %s\nmachine: %s\n", program.c_str(), machineName.c_str());
-  double bestWall = 0, bestCpu = 0;
-  std::vector<double> walls, cpus;
-  for (int r = 0; r < runs; ++r) {
-    // Only the last run stands idle for the memory figure.
-    Run run;
-    try {
-      run = runOnce(work, r + 1 == runs ? idleSeconds : 0, description, program);
-    } catch (const sim::MachineError& e) {
-      std::fprintf(stderr, "%s\n", e.what());
-      return 2;
-    }
-    if (!run.ok) {
-      std::fprintf(stderr, "run %d: the program did not finish its initial scan\n", r + 1);
-      fs::remove_all(work);
-      return 1;
-    }
-    std::printf("run %d: %d drives shown, full window after %.0f ms wall, %.0f ms CPU\n", r + 1, run.drives,
-                run.wallMs, run.cpuMs);
-    walls.push_back(run.wallMs);
-    cpus.push_back(run.cpuMs);
-    if (r == 0 || run.wallMs < bestWall) bestWall = run.wallMs;
-    if (r == 0 || run.cpuMs < bestCpu) bestCpu = run.cpuMs;
-    if (run.idleKiB >= 0) std::printf("resident after %d s idle: %.1f MiB\n", idleSeconds, run.idleKiB / 1024.0);
+  if (!against.empty() && !fs::exists(against)) {
+    std::fprintf(stderr, "%s does not exist\n", against.c_str());
+    return 2;
   }
-  std::printf("best: %.0f ms wall, %.0f ms CPU to the full window\n", bestWall, bestCpu);
-  // On a busy machine the median says more than the best run.
-  std::sort(walls.begin(), walls.end());
-  std::sort(cpus.begin(), cpus.end());
-  std::printf("median: %.0f ms wall, %.0f ms CPU to the full window\n", walls[walls.size() / 2], cpus[cpus.size() / 2]);
+  const fs::path work = fs::temp_directory_path() / ("window_start_bench-" + std::to_string(getpid()));
+  // With --against the other program ("before") and this one ("after") take turns, so both
+  // meet the same load.
+  std::vector<Series> series;
+  if (!against.empty()) series.push_back(Series{against, {}, {}, -1});
+  series.push_back(Series{program, {}, {}, -1});
+  for (const Series& s : series) std::printf("program: %s\n", s.program.c_str());
+  std::printf("machine: %s\n", machineName.c_str());
+  for (int r = 0; r < runs; ++r) {
+    for (Series& s : series) {
+      // Only the last run stands idle for the memory figure.
+      Run run;
+      try {
+        run = runOnce(work, r + 1 == runs ? idleSeconds : 0, description, s.program);
+      } catch (const sim::MachineError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
+      }
+      if (!run.ok) {
+        std::fprintf(stderr, "run %d of %s: the program did not finish its initial scan\n", r + 1, s.program.c_str());
+        fs::remove_all(work);
+        return 1;
+      }
+      const char* name = series.size() == 1 ? "" : &s == &series.front() ? " (before)" : " (after)";
+      std::printf("run %d%s: %d drives shown, full window after %.0f ms wall, %.0f ms CPU\n", r + 1, name, run.drives,
+                  run.wallMs, run.cpuMs);
+      s.walls.push_back(run.wallMs);
+      s.cpus.push_back(run.cpuMs);
+      if (run.idleKiB >= 0) {
+        s.idleKiB = run.idleKiB;
+        std::printf("resident%s after %d s idle: %.1f MiB\n", name, idleSeconds, run.idleKiB / 1024.0);
+      }
+    }
+  }
+  for (const Series& s : series) {
+    const char* name = series.size() == 1 ? "" : &s == &series.front() ? "before " : "after ";
+    std::printf("%sbest: %.0f ms wall, %.0f ms CPU to the full window\n", name,
+                *std::min_element(s.walls.begin(), s.walls.end()), *std::min_element(s.cpus.begin(), s.cpus.end()));
+    // On a busy machine the median says more than the best run.
+    std::printf("%smedian: %.0f ms wall, %.0f ms CPU to the full window", name, median(s.walls), median(s.cpus));
+    if (s.idleKiB >= 0) std::printf(", %.1f MiB resident after %d s idle", s.idleKiB / 1024.0, idleSeconds);
+    std::printf("\n");
+  }
   fs::remove_all(work);
   return 0;
 }

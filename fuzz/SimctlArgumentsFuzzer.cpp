@@ -72,7 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> args = Arguments(data, size);
   // Another machine folder, or a new one, would be a folder of this computer's own.
   if (args[0] == "--machine" || args[0] == "create") return 0;
+  // The machine as created: its file, without the drives' changes recorded beside it.
   std::ofstream(g_folder / "machine.json", std::ios::binary | std::ios::trunc) << g_machine;
+  fs::remove(g_folder / "machine.changes");
   static int runs = 0;
   if (++runs % 1000 == 0) fs::remove_all(g_folder / "journal");
   args.insert(args.begin(), {"--machine", g_folder.string()});

@@ -21,11 +21,16 @@ bool findThreshold(const std::vector<zazorucore::SmartThreshold>& thresholds, in
   return false;
 }
 
-QString iconPath(int iconKind) {
+// The icon of a category and its place among the table's kept icons.
+struct CategoryIcon {
+  int slot;
+  const char* path;
+};
+CategoryIcon categoryIcon(int iconKind) {
   switch (iconKind) {
-    case 2: return QStringLiteral(":ssdpell_images/endurance.png");
-    case 3: return QStringLiteral(":ssdpell_images/functionality.png");
-    default: return QStringLiteral(":ssdpell_images/information.png");
+    case 2: return {1, ":ssdpell_images/endurance.png"};
+    case 3: return {2, ":ssdpell_images/functionality.png"};
+    default: return {0, ":ssdpell_images/information.png"};
   }
 }
 
@@ -120,7 +125,13 @@ QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
   const SmartAttributeRow& row = m_rows[index.row()];
   switch (role) {
     case Qt::DisplayRole: return displayText(row, index.column());
-    case Qt::DecorationRole: return index.column() == 0 ? QVariant(QIcon(iconPath(row.iconCategory))) : QVariant();
+    case Qt::DecorationRole: {
+      if (index.column() != 0) return {};
+      const CategoryIcon icon = categoryIcon(row.iconCategory);
+      QIcon& kept = m_icons[icon.slot];
+      if (kept.isNull()) kept = QIcon(QString::fromLatin1(icon.path));
+      return kept;
+    }
     case Qt::ToolTipRole: return row.valueText;
     case Qt::TextAlignmentRole: return index.column() == 0 || index.column() == 2 ? QVariant() : QVariant(kRightAligned);
     case Qt::UserRole: return row.explanationText;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QList>
 #include <vector>
 
@@ -54,6 +55,9 @@ class SmartAttributes : public QAbstractTableModel {
   bool m_hex = false;
   QList<int> m_changedRoles{Qt::DisplayRole};
   ThreadRelay* m_relay;  // a child: lives on the table's thread and goes with it
+  // The category icons, read once each on the table's thread: a view asks for them on every
+  // paint and size of a row.
+  mutable QIcon m_icons[3];
 };
 
 }  // namespace qel::trestan

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "Journal.h"
+#include "MachinePart.h"
 #include "NvmeBytes.h"
 #include "NvmeControllerEntry.h"
 #include "NvmeScsiTranslation.h"
@@ -21,6 +22,13 @@ constexpr uint8_t kInvalidOpcode = 0x20, kInvalidFieldInCdb = 0x24, kInvalidFiel
 Json& Bridge(Json& drive) {
   if (!drive.contains("bridge") || !drive["bridge"].is_object()) drive["bridge"] = Json::object();
   return drive["bridge"];
+}
+
+// Runs f(bridge state) as a change of the drive alone: the bridge keeps its state in its drive's.
+template <class F>
+auto ChangeBridge(Machine& machine, const std::string& drive, F&& f) {
+  ChangeWithin own(machine, Json::json_pointer("/drives") / drive);
+  return machine.Modify([&](Json& m) { return f(Bridge(m["drives"][drive])); });
 }
 
 void PutText(uint8_t* p, size_t n, const std::string& s) {
@@ -110,16 +118,14 @@ void JMicronBridgeDriver::Tunnel(ScsiTransfer& t) {
     if (t.dataIn != 0 || t.length < 84 || std::memcmp(t.data, "NVME", 4) != 0)
       return t.CheckCondition(kIllegalRequest, kInvalidFieldInParameters);
     const std::string command = nvme::ToHex(t.data + 8, 76);
-    machine.Modify([&](Json& m) {
-      Json& b = Bridge(m["drives"][drive]);
+    ChangeBridge(machine, drive, [&](Json& b) {
       b["command"] = command;
       b.erase("completion");
     });
     return;
   }
   if (step == 0x8F) {
-    Json completion = machine.Modify([&](Json& m) {
-      Json& b = Bridge(m["drives"][drive]);
+    Json completion = ChangeBridge(machine, drive, [&](Json& b) {
       Json c = b.contains("completion") ? b["completion"] : Json();
       b.erase("completion");
       return c;
@@ -133,8 +139,7 @@ void JMicronBridgeDriver::Tunnel(ScsiTransfer& t) {
     return t.Return(response, sizeof response);
   }
   if (step != 0x81 && step != 0x82 && step != 0x83) return t.CheckCondition(kIllegalRequest, kInvalidFieldInCdb);
-  const std::string command = machine.Modify([&](Json& m) {
-    Json& b = Bridge(m["drives"][drive]);
+  const std::string command = ChangeBridge(machine, drive, [&](Json& b) {
     std::string c = b.value("command", std::string());
     b.erase("command");
     return c;
@@ -150,9 +155,8 @@ void JMicronBridgeDriver::Tunnel(ScsiTransfer& t) {
               {"extra", nvme::ToHex(block.data() + 64, 12)}};
   NvmeOutcome o = ExecuteNvmeCommand(machine, drive, NvmeQueue::Admin, cdw, length ? data.data() : nullptr, length, via);
   if (o.executed) {
-    machine.Modify([&](Json& m) {
-      Bridge(m["drives"][drive])["completion"] =
-          Json::array({o.completion.dw[0], o.completion.dw[1], o.completion.dw[2], o.completion.dw[3]});
+    ChangeBridge(machine, drive, [&](Json& b) {
+      b["completion"] = Json::array({o.completion.dw[0], o.completion.dw[1], o.completion.dw[2], o.completion.dw[3]});
     });
   }
   if (o.windowsError) {

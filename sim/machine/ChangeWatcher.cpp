@@ -9,6 +9,7 @@
 
 #include "DeviceTree.h"
 #include "MachineIndex.h"
+#include "MachinePart.h"
 #include "StorageModel.h"
 
 namespace sim {
@@ -121,7 +122,11 @@ void PostCustomEvent(Json& m, const std::string& target, const std::string& even
 }
 
 ChangeWatcher::ChangeWatcher(Machine& machine, Handler handler) : machine_(machine), handler_(std::move(handler)) {
-  last_ = machine_.Read([](const Json& m) { return m; });
+  last_ = machine_.Read([this](const Json& m) {
+    seenGeneration_ = m.value("generation", uint64_t{0});
+    seenBeyondDrives_ = ChangesBeyondDrives(machine_);
+    return m;
+  });
   inotify_ = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
   if (inotify_ >= 0) ::inotify_add_watch(inotify_, machine_.Folder().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
   thread_ = std::thread([this] { Run(); });
@@ -148,12 +153,18 @@ void ChangeWatcher::Run() {
     }
     if (!changed || stop_) continue;
     // Most writes in the folder are the drives' image files: copy the machine only when
-    // its generation moved.
-    const uint64_t seen = last_.value("generation", uint64_t{0});
+    // its generation moved, and then not when only drives' own state changed (the drives'
+    // commands make most changes): events come from the device tree, the volumes and the
+    // posted events alone.
     std::optional<Json> now;
     try {
-      now = machine_.Read([seen](const Json& m) -> std::optional<Json> {
-        if (m.value("generation", uint64_t{0}) == seen) return std::nullopt;
+      now = machine_.Read([this](const Json& m) -> std::optional<Json> {
+        const uint64_t generation = m.value("generation", uint64_t{0});
+        if (generation == seenGeneration_) return std::nullopt;
+        seenGeneration_ = generation;
+        const uint64_t beyond = ChangesBeyondDrives(machine_);
+        if (beyond == seenBeyondDrives_) return std::nullopt;
+        seenBeyondDrives_ = beyond;
         return m;
       });
     } catch (const MachineError&) {

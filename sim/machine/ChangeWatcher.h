@@ -45,7 +45,8 @@ class ChangeWatcher {
   void Run();
   Machine& machine_;
   Handler handler_;
-  Json last_;
+  Json last_;  // the machine as of the last change beyond its drives (which alone raise events)
+  uint64_t seenGeneration_ = 0, seenBeyondDrives_ = 0;
   std::atomic<bool> stop_{false};
   int inotify_ = -1;
   std::thread thread_;

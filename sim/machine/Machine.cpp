@@ -18,10 +18,12 @@
 #include <climits>
 #include <string_view>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
 #include "DeviceFile.h"
+#include "MachineChanges.h"
 #include "MachineDrives.h"
 #include "MachineIndex.h"
 #include "MachinePart.h"
@@ -101,11 +103,25 @@ struct DriveSlots {
 };
 
 // What each machine keeps beside its state: its folder's descriptor, its file's text in pieces,
-// and where each drive stands in its state and in the state last saved.
+// where each drive stands in its state and in the state last saved, and what it read or wrote
+// of the change record (MachineChanges).
 struct Kept {
   int folderFd = -1;
   MachineText text;
   DriveSlots stateDrives, savedDrives;
+  uint64_t base = 0;  // the fingerprint of machine.json as read or written
+  // The change record as read or written: its inode (0: none) and the length accounted for
+  // (all of it, when it continues another machine.json), and whether it continues this one.
+  uint64_t changesIno = 0, changesEnd = 0;
+  bool changesContinue = false;
+  // The drives whose text in `text` is older than their state: changed since machine.json was
+  // written whole.
+  std::vector<std::string> unwritten;
+  uint64_t beyondDrives = 0;  // ChangesBeyondDrives
+
+  void Unwritten(const std::string& id) {
+    if (std::find(unwritten.begin(), unwritten.end(), id) == unwritten.end()) unwritten.push_back(id);
+  }
 };
 
 // The states of the machines this thread holds (as t_held), with what their machine keeps.
@@ -165,13 +181,56 @@ int StatFile(int folderFd, const fs::path& file, struct stat& st) {
   return ::stat(file.c_str(), &st);
 }
 
-// Whether `file` is still the machine.json of that identity (inode, size, change time).
-bool Unchanged(int folderFd, const fs::path& file, uint64_t ino, uint64_t size, int64_t mtimeNs) {
+const Json::object_t* DrivesOf(const Json& state);
+
+// The change record's inode (0: there is none) and size.
+std::pair<uint64_t, uint64_t> StatChanges(int folderFd) {
+  struct stat st {};
+  if (::fstatat(folderFd, MachineChanges::kFileName, &st, 0) != 0) return {0, 0};
+  return {uint64_t(st.st_ino), uint64_t(st.st_size)};
+}
+
+// Whether the change record is still what was read of it.
+bool ChangesUnchanged(const Kept& kept, std::pair<uint64_t, uint64_t> now) {
+  return now.first == kept.changesIno && (now.first == 0 || now.second == kept.changesEnd);
+}
+
+int64_t MtimeNs(const struct stat& st) { return int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
+// Whether `file` is still the machine.json of that identity (inode, size, modification time).
+// Every change of the change record first moves machine.json's modification time on
+// (Machine::RecordDriveChange), so this one look also tells that the record is unchanged.
+bool Unchanged(const Kept& kept, const fs::path& file, uint64_t ino, uint64_t size, int64_t mtimeNs) {
   if (mtimeNs < 0) return false;
   struct stat st {};
-  if (StatFile(folderFd, file, st) != 0) return false;
-  const int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  return uint64_t(st.st_ino) == ino && uint64_t(st.st_size) == size && mtime == mtimeNs;
+  if (StatFile(kept.folderFd, file, st) != 0) return false;
+  return uint64_t(st.st_ino) == ino && uint64_t(st.st_size) == size && MtimeNs(st) == mtimeNs;
+}
+
+// Applies change lines of the record to `state`, finding its drives through `slots`; `saved`,
+// when given, is kept equal to it drive by drive (through `savedSlots`). Each drive's new state
+// is checked as a change of it would be. Returns the drives changed.
+std::vector<std::string> ApplyChanges(const fs::path& folder, const std::vector<std::string>& lines, Json& state,
+                                      DriveSlots& slots, Json* saved = nullptr, DriveSlots* savedSlots = nullptr) {
+  std::vector<std::string> ids;
+  const fs::path record = folder / MachineChanges::kFileName;
+  for (const std::string& line : lines) {
+    Json change = MachineChanges::Parse(folder, line);
+    const Json::object_t* drives = DrivesOf(state);
+    for (auto& [id, drive] : change["drives"].items()) {
+      Json* target = drives ? const_cast<Json*>(slots.Find(*drives, id)) : nullptr;
+      if (!target) throw MachineError(record.string() + ": a change names drive \"" + id + "\", which the machine does not have");
+      Json before = std::move(*target);
+      *target = std::move(drive);
+      if (std::string fault = ValidateDrive(state, id, &before, target); !fault.empty())
+        throw MachineError(record.string() + ": " + fault);
+      if (saved) *const_cast<Json*>(savedSlots->Find(*DrivesOf(*saved), id)) = *target;
+      if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
+    }
+    state["generation"] = change["generation"];
+    if (saved) (*saved)["generation"] = change["generation"];
+  }
+  return ids;
 }
 
 // The drive a changed part is the state of ("/drives/ID"), if it is one.
@@ -317,6 +376,13 @@ Machine::Machine(fs::path folder) : folder_(std::move(folder)), file_(folder_ / 
   if (lockFd_ < 0) throw MachineError((folder_ / "machine.lock").string() + ": " + std::strerror(errno));
   DropKept(this);
   KeptOf(this).folderFd = ::open(folder_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (KeptOf(this).folderFd < 0) {
+    const int e = errno;
+    DropKept(this);
+    ::close(lockFd_);
+    lockFd_ = -1;
+    throw MachineError(folder_.string() + ": " + std::strerror(e));
+  }
   // Load once now so that a malformed file, or one whose drive images are gone, is refused at once.
   try {
     Read([&](const Json& m) { CheckImages(folder_, m); });
@@ -396,6 +462,8 @@ void Machine::Create(const fs::path& folder, const std::string& text, bool repla
   if (!j.contains("generation")) j["generation"] = 0;
   const std::vector<fs::path> made = CreateImages(folder, j, nullptr);
   try {
+    // The changes of the machine the description replaces are not this machine's.
+    fs::remove(folder / MachineChanges::kFileName, ec);
     WriteAtomically(file, j.dump(2) + "\n");
   } catch (...) {
     for (const fs::path& p : made) fs::remove(p, ec);
@@ -455,6 +523,8 @@ Json* FindDrive(Json& state, const std::string& id) {
   return const_cast<Json*>(FindDrive(static_cast<const Json&>(state), id));
 }
 
+uint64_t ChangesBeyondDrives(Machine& machine) { return KeptOf(&machine).beyondDrives; }
+
 void WidenChange() {
   for (Held& h : t_records) h.changedWhole = true;
 }
@@ -476,11 +546,12 @@ void Machine::Lock() {
     Held& held = RecordOf(this);
     try {
       // Reads of a machine no one has changed since it was last read use the state in memory:
-      // every writer replaces machine.json by a rename under the file lock, so an unchanged
-      // file means an unchanged machine, and no lock is needed to keep it so.
+      // every writer, under the file lock, replaces machine.json by a rename or moves its time
+      // on before it adds to the change record, so an unchanged file means an unchanged
+      // machine, and no lock is needed to keep it so.
       // Within a batch the file was looked at by its first access; a change always looks.
       const bool looked = !modify && mtimeNs_ >= 0 && CheckedInBatch(this);
-      if (!looked && (modify || !Unchanged(KeptOf(this).folderFd, File(), ino_, size_, mtimeNs_))) {
+      if (!looked && (modify || !Unchanged(KeptOf(this), File(), ino_, size_, mtimeNs_))) {
         LockFile(lockFd_, folder_, held);
         ReloadIfChanged();
       }
@@ -499,7 +570,7 @@ void Machine::Lock() {
     // memory must still be the file's (it cannot be reloaded under the outer reader).
     try {
       LockFile(lockFd_, folder_, held);
-      if (!Unchanged(KeptOf(this).folderFd, File(), ino_, size_, mtimeNs_))
+      if (!Unchanged(KeptOf(this), File(), ino_, size_, mtimeNs_))
         throw MachineError(File().string() + ": changed by another process during a read of it; change refused");
     } catch (...) {
       --depth_;
@@ -520,18 +591,68 @@ void Machine::Unlock() {
 }
 
 void Machine::ReloadIfChanged() {
+  Kept& kept = KeptOf(this);
   struct stat st {};
-  if (StatFile(KeptOf(this).folderFd, File(), st) != 0) throw MachineError(File().string() + ": " + std::strerror(errno));
-  int64_t mtime = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-  if (uint64_t(st.st_ino) == ino_ && uint64_t(st.st_size) == size_ && mtime == mtimeNs_) return;
-  Json next = Parse(ReadText(File()), File().string());
+  if (StatFile(kept.folderFd, File(), st) != 0) throw MachineError(File().string() + ": " + std::strerror(errno));
+  const int64_t mtime = MtimeNs(st);
+  const auto changes = StatChanges(kept.folderFd);
+  if (uint64_t(st.st_ino) == ino_ && uint64_t(st.st_size) == size_ && mtimeNs_ >= 0 && changes.first == kept.changesIno) {
+    if (mtime == mtimeNs_ && ChangesUnchanged(kept, changes)) return;
+    // Changes appended to the record this machine has read (machine.json only had its time
+    // moved on): only they are read and applied.
+    if (kept.changesContinue && changes.second > kept.changesEnd) {
+      MachineChanges::Found found = MachineChanges::Read(kept.folderFd, folder_, kept.base, kept.changesEnd);
+      if (found.continues) {
+        try {
+          for (const std::string& id :
+               ApplyChanges(folder_, found.lines, state_, kept.stateDrives, &saved_, &kept.savedDrives))
+            kept.Unwritten(id);
+        } catch (...) {
+          mtimeNs_ = -1;  // partly applied: read afresh next time
+          throw;
+        }
+        kept.changesEnd = found.end;
+        mtimeNs_ = mtime;
+        return;
+      }
+    }
+  }
+  const std::string text = ReadText(File());
+  Json next = Parse(text, File().string());
+  const uint64_t base = MachineChanges::Fingerprint({text});
+  MachineChanges::Found found = MachineChanges::Read(kept.folderFd, folder_, base, 0);
+  DriveSlots slots;
+  ApplyChanges(folder_, found.lines, next, slots);
   state_ = std::move(next);
   saved_ = state_;
   index_.reset();
-  KeptOf(this).text.Forget();
+  kept.text.Forget();
+  kept.unwritten.clear();
+  kept.base = base;
+  kept.changesIno = found.ino;
+  kept.changesEnd = found.end;
+  kept.changesContinue = found.continues;
+  ++kept.beyondDrives;
   ino_ = st.st_ino;
   size_ = st.st_size;
   mtimeNs_ = mtime;
+}
+
+bool Machine::AnnounceRecordChange() {
+  // By a nanosecond, or by what the file system keeps of it: the time read back must differ.
+  const Kept& kept = KeptOf(this);
+  for (int64_t step : {int64_t{1}, int64_t{1000}, int64_t{1000000000}}) {
+    const int64_t next = mtimeNs_ + step;
+    const timespec times[2] = {{0, UTIME_OMIT}, {time_t(next / 1000000000), long(next % 1000000000)}};
+    if (::utimensat(kept.folderFd, "machine.json", times, 0) != 0) return false;
+    struct stat st {};
+    if (StatFile(kept.folderFd, File(), st) != 0) return false;
+    if (MtimeNs(st) != mtimeNs_) {
+      mtimeNs_ = MtimeNs(st);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Machine::Commit() {
@@ -581,8 +702,8 @@ void Machine::Commit() {
 }
 
 void Machine::Save() {
-  // Only these drives changed, when the change said so (Commit): only they are checked and
-  // serialised again, and no image is to be made.
+  // Only these drives changed, when the change said so (Commit): only they are checked, no
+  // image is to be made, and the change goes to the change record when it has room.
   const std::vector<std::string>* drives = t_savingDrives;
   t_savingDrives = nullptr;
   Kept& kept = KeptOf(this);
@@ -600,34 +721,74 @@ void Machine::Save() {
     kept.text.Forget();
     throw MachineError(File().string() + ": change refused: " + fault);
   }
-  const MachineText::Pieces& text = drives ? kept.text.AfterDriveChange(state_, *drives) : kept.text.Whole(state_);
-#ifndef NDEBUG
-  if (drives && MachineText::Joined(text) != state_.dump(2) + "\n") {
-    mtimeNs_ = -1;
-    kept.text.Forget();
-    throw MachineError(File().string() + ": the kept text of the machine does not match its state");
-  }
-#endif
   try {
-    WriteAtomically(File(), text);
+    if (!(drives && RecordDriveChange(*drives, gen))) WriteWhole(drives);
   } catch (...) {
+    mtimeNs_ = -1;  // what was not saved is dropped: the next access reads the machine afresh
     kept.text.Forget();
     throw;
   }
+  if (changeHook_) changeHook_(gen);
+}
+
+bool Machine::RecordDriveChange(const std::vector<std::string>& drives, uint64_t gen) {
+  Kept& kept = KeptOf(this);
+  std::vector<std::pair<std::string, const Json*>> states;
+  for (const std::string& id : drives) states.emplace_back(id, FindDrive(state_, id));
+  const std::string line = MachineChanges::Line(gen, states);
+  const bool append = kept.changesIno != 0 && kept.changesContinue;
+  // A record longer than machine.json would cost its readers more than the file it spares
+  // them: then machine.json is written whole, and the record starts again.
+  constexpr uint64_t kHeader = 64;
+  if ((append ? kept.changesEnd : kHeader) + line.size() > size_) return false;
+  if (!AnnounceRecordChange()) return false;
+  if (append) {
+    kept.changesEnd = MachineChanges::Append(kept.folderFd, folder_, kept.changesEnd, line);
+  } else {
+    std::tie(kept.changesIno, kept.changesEnd) = MachineChanges::Start(kept.folderFd, folder_, kept.base, line);
+    kept.changesContinue = true;
+  }
+  for (const std::string& id : drives) {
+    *FindDrive(saved_, id) = *FindDrive(state_, id);
+    kept.Unwritten(id);
+  }
+  saved_["generation"] = gen;
+  return true;
+}
+
+void Machine::WriteWhole(const std::vector<std::string>* drives) {
+  Kept& kept = KeptOf(this);
+  // After a change to drives alone, only the drives changed since machine.json was last
+  // written are serialised again.
+  if (drives)
+    for (const std::string& id : *drives) kept.Unwritten(id);
+  const MachineText::Pieces& text = drives ? kept.text.AfterDriveChange(state_, kept.unwritten) : kept.text.Whole(state_);
+#ifndef NDEBUG
+  if (drives && MachineText::Joined(text) != state_.dump(2) + "\n")
+    throw MachineError(File().string() + ": the kept text of the machine does not match its state");
+#endif
+  WriteAtomically(File(), text);
+  // machine.json holds every change now: the record beside it goes (one left behind by a
+  // failure here names another machine.json, and no reader applies it).
+  MachineChanges::Remove(kept.folderFd, folder_);
+  kept.base = MachineChanges::Fingerprint(text);
+  kept.changesIno = kept.changesEnd = 0;
+  kept.changesContinue = false;
+  kept.unwritten.clear();
   if (drives) {
     for (const std::string& id : *drives) *FindDrive(saved_, id) = *FindDrive(state_, id);
-    saved_["generation"] = gen;
+    saved_["generation"] = state_["generation"];
   } else {
     CreateImages(folder_, state_, &saved_);
     saved_ = state_;
+    ++kept.beyondDrives;
   }
   struct stat st {};
-  if (StatFile(KeptOf(this).folderFd, File(), st) == 0) {
+  if (StatFile(kept.folderFd, File(), st) == 0) {
     ino_ = st.st_ino;
     size_ = st.st_size;
-    mtimeNs_ = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    mtimeNs_ = MtimeNs(st);
   }
-  if (changeHook_) changeHook_(gen);
 }
 
 Machine::Scope::Scope(Machine& m, bool modify) : m_(m), modify_(modify), uncaught_(std::uncaught_exceptions()) {

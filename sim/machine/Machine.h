@@ -1,9 +1,11 @@
 #pragma once
 // The simulated machine: a folder holding machine.json (device tree, drives, disks, volumes,
-// registry, process identity) and one sparse image file per emulated drive. Several
-// processes share one machine; every change takes the machine lock, and every access
-// reloads the file only when another process has changed it (a read of an unchanged file
-// needs no lock).
+// registry, process identity), the change record beside it ("machine.changes": the drives'
+// own changes since machine.json was last written whole, MachineChanges) and one sparse image
+// file per emulated drive. Several processes share one machine; every change takes the
+// machine lock, and every access reloads only when another process has changed the machine
+// (a read of an unchanged machine needs no lock), and then only the drives' changes recorded
+// since when that is all there is.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace sim {
 
@@ -108,6 +111,15 @@ class Machine {
   void Unlock();
   void ReloadIfChanged();
   void Save();
+  // Appends a change of these drives alone to the change record; false when the record has
+  // no room for it (machine.json is then written whole).
+  bool RecordDriveChange(const std::vector<std::string>& drives, uint64_t generation);
+  // Moves machine.json's modification time on, so that readers look again; false when the
+  // file system keeps no finer time than the one it has.
+  bool AnnounceRecordChange();
+  // Writes machine.json whole (after a change of these drives alone, when given) and removes
+  // the change record.
+  void WriteWhole(const std::vector<std::string>* drives);
   // The change made under the lock, saved when the state differs from what was saved.
   void Commit();
 

@@ -339,8 +339,8 @@ std::string ValidateMachine(const Json& m) {
   return {};
 }
 
-std::string ValidateDrive(const Json& m, const std::string& id, const Json* before) {
-  const Json* entry = FindDrive(m, id);
+std::string ValidateDrive(const Json& m, const std::string& id, const Json* before, const Json* entry) {
+  if (!entry) entry = FindDrive(m, id);
   if (!entry) return "drive \"" + id + "\" is not described";
   std::string image;
   if (std::string fault = CheckDriveEntry(id, *entry, image); !fault.empty()) return fault;

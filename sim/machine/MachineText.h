@@ -1,8 +1,9 @@
 #pragma once
 // The text of machine.json, kept in pieces (each top-level value, and each drive under
-// "drives") so that a change confined to some drives serialises those drives alone, and the
-// file is written from the pieces as they are, without first joining them into one text. The
-// text is always what Json::dump(2) writes, followed by a newline.
+// "drives") so that writing the file after changes confined to some drives (when the change
+// record is written into it) serialises those drives alone, and the file is written from the
+// pieces as they are, without first joining them into one text. The text is always what
+// Json::dump(2) writes, followed by a newline.
 #include <string>
 #include <string_view>
 #include <unordered_map>

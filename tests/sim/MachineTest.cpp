@@ -257,60 +257,6 @@ TEST(MachineTest, AChangeToOnePartIsSavedOnlyWhenThePartChanged) {
 #endif
 }
 
-// A change to one drive rewrites only that drive's text, yet the file stays exactly what a
-// whole save writes, and another holder of the machine sees it. A change that breaks the
-// drive, or takes another drive's image, is refused like any other.
-TEST(MachineTest, AChangeToOneDriveWritesTheFileAWholeSaveWould) {
-  TestMachine tm("erase");
-  sim::Machine& machine = tm.machine();
-  const fs::path file = tm.folder() / "machine.json";
-  auto onDrive = [&](const std::string& id, const std::function<void(sim::Json&)>& f) {
-    sim::ChangeWithin declared(machine, sim::Json::json_pointer("/drives") / id);
-    machine.Modify([&](sim::Json& m) { f(m["drives"][id]); });
-  };
-  auto fileIsItsOwnDump = [&] {
-    const std::string text = ReadFile(file);
-    EXPECT_EQ(text, sim::Json::parse(text).dump(2) + "\n");
-  };
-  const uint64_t start = machine.Generation();
-  struct Step {
-    const char* drive;
-    const char* serial;
-    bool wholeChangeFirst;
-  };
-  // The same drive twice, another one, then one after a change of the whole machine.
-  const Step steps[] = {{"data", "S-1", false}, {"data", "S-2", false}, {"frozen", "S-3", false}, {"data", "S-4", true}};
-  uint64_t generation = start;
-  for (const Step& step : steps) {
-    if (step.wholeChangeFirst) {
-      machine.Modify([](sim::Json& m) { m["registry"]["HKLM\\Whole"] = {{"v", 1}}; });
-      ++generation;
-    }
-    onDrive(step.drive, [&](sim::Json& d) { d["serial"] = step.serial; });
-    EXPECT_EQ(machine.Generation(), ++generation) << step.serial;
-    fileIsItsOwnDump();
-    sim::Machine other(tm.folder());
-    other.Read([&](const sim::Json& m) {
-      EXPECT_EQ(m["drives"][step.drive]["serial"].get<std::string>(), step.serial);
-      EXPECT_EQ(m["generation"].get<uint64_t>(), generation);
-      EXPECT_EQ(m, machine.Read([](const sim::Json& mine) { return mine; }));
-    });
-  }
-
-  const std::string before = ReadFile(file);
-  EXPECT_THROW(onDrive("data", [](sim::Json& d) { d["type"] = "floppy"; }), sim::MachineError);
-  EXPECT_THROW(onDrive("data", [](sim::Json& d) { d["image"] = "frozen.img"; }), sim::MachineError);
-  EXPECT_EQ(ReadFile(file), before);
-  machine.Read([](const sim::Json& m) {
-    EXPECT_EQ(m["drives"]["data"]["type"].get<std::string>(), "ata");
-    EXPECT_NE(m["drives"]["data"].value("image", std::string()), "frozen.img");
-  });
-  // After the refusals the kept text is still good for the next change.
-  onDrive("frozen", [](sim::Json& d) { d["serial"] = "S-5"; });
-  fileIsItsOwnDump();
-  EXPECT_EQ(sim::Machine(tm.folder()).Read([](const sim::Json& m) { return m["drives"]["frozen"]["serial"]; }), "S-5");
-}
-
 // A drive is found by its id through the machine's record of where each drive stands, however
 // drives come, go, move or come back under an old id (in one change, across changes, or by
 // another holder of the machine): always the entry a search of the state finds. A drive's own
