@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -157,6 +158,13 @@ void MainWindow::finishConstruction() {
   // Closing the window keeps the program in the notification area only where the user can
   // bring it back from there.
   if (m_trayIcon->canRestoreWindow()) QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Qt's quit first asks every window to close: the close it sends must end the program.
+  qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::Quit) m_quitRequested = true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow() {
@@ -1025,8 +1033,12 @@ QPixmap MainWindow::withHeader(const QPixmap& fade, const QSize& size) const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close Drive Steward called with event type {0:d}", static_cast<int>(event->type()));
-  if (m_core->settings().runInBackground() && m_trayIcon && m_trayIcon->isVisible() && m_trayIcon->canRestoreWindow() &&
-      isVisible()) {
+  // The user's close keeps the program monitoring where the notification area can bring the
+  // window back; the application's quit (the area's Exit, a terminate request) closes it
+  // for good, and so does any close where nothing could bring it back.
+  const bool quitting = std::exchange(m_quitRequested, false);
+  if (!quitting && m_core->settings().runInBackground() && m_trayIcon && m_trayIcon->isVisible() &&
+      m_trayIcon->canRestoreWindow() && isVisible()) {
     TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close window, but continue to monitor.");
     hide();
     m_releaseNotes->hide();
