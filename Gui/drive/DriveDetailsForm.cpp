@@ -26,6 +26,7 @@
 #include "widgets/BarChartWidget.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/HeaderWithHelp.h"
+#include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
 
@@ -143,9 +144,8 @@ QWidget* buttonHolder(QWidget* parent, QButtonGroup* group, const char* holderNa
   auto* layout = new QHBoxLayout(holder);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  *button = new QPushButton(holder);
+  *button = new PageTabButton(holder);
   (*button)->setObjectName(QLatin1String(buttonName));
-  (*button)->setCheckable(true);
   (*button)->setFixedSize(kButtonWidth, kButtonHeight);
   (*button)->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(*button);
@@ -420,6 +420,9 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   verticalLayoutForHiding->setObjectName(QStringLiteral("verticalLayoutForHiding"));
   verticalLayout_3->addLayout(verticalLayoutForHiding);
   verticalLayout_4->addWidget(widgetHiden);
+  // The parked buttons are no controls of the page: hidden, not only out of sight, so a
+  // screen reader does not offer them.
+  widgetHiden->hide();
   for (QWidget* holder : {widgetButtonAlerts, widgetButtonSSDDetails, widgetButtonFirmware, widgetButtonSecureErase,
                           widgetButtonSmart, widgetButtonFormatNVMe, widgetButtonSataPassword, widgetButtonSummary,
                           widgetButtonNVMePassword, widgetButtonTCGPassword, widgetButtonRevert})

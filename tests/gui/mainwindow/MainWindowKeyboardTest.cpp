@@ -180,12 +180,22 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       }
       if (w->focusPolicy() & Qt::TabFocus) {
         EXPECT_TRUE(seen.count(w)) << describe(w) << " is not reached by Tab";
-      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        EXPECT_TRUE(!button->shortcut().isEmpty() ||
-                    (!button->text().isEmpty() && actionsWithShortcut.count(button->text())))
-            << describe(w) << " takes no focus and has no shortcut";
+      } else if (qobject_cast<QAbstractButton*>(w)) {
         EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
       }
+    }
+    // A button that takes no focus keeps its key also while it waits to be enabled (the
+    // firmware page's Update until the server has answered): the texts the page gives it
+    // must not take the key away.
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+      if (button->window() != window_.get() || !button->isVisible() || button->visibleRegion().isEmpty() ||
+          isInnerPart(button) || (button->focusPolicy() & Qt::TabFocus))
+        continue;
+      if (button->isCheckable() && (button->autoExclusive() || (button->group() && button->group()->exclusive())))
+        continue;
+      EXPECT_TRUE(!button->shortcut().isEmpty() ||
+                  (!button->text().isEmpty() && actionsWithShortcut.count(button->text())))
+          << describe(button) << " takes no focus and has no shortcut";
     }
   }
 
@@ -256,6 +266,34 @@ TEST_F(MainWindowKeyboard, ArrowKeysMoveAlongThePageButtonsAndOpenTheirPages) {
   QTest::keyClick(firmware, Qt::Key_Left);
   EXPECT_EQ(QApplication::focusWidget(), summary);
   EXPECT_TRUE(summary->isChecked());
+}
+
+// A screen reader meets the page buttons as page tabs: named, selected while their page
+// shows, and opening their page with their action (a check box's toggle would have checked
+// the button without opening anything). Buttons of pages the drive has not are not shown.
+TEST_F(MainWindowKeyboard, PageButtonsAreReadAsPageTabsWhoseActionOpensTheirPage) {
+  for (QPushButton* shell : {form().pushButtonDetails, form().pushButtonSysDetails, form().pushButtonSettings_2,
+                             form().pushButtonHelp_2})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shell)->role(), QAccessible::PageTab) << describe(shell);
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* smart = pageButton("pushButtonSmart");
+  QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(smart);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->role(), QAccessible::PageTab);
+  EXPECT_EQ(tab->text(QAccessible::Name), "SMART");
+  EXPECT_FALSE(tab->state().selected);
+  ASSERT_NE(tab->actionInterface(), nullptr);
+  ASSERT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QWidget* smartPage = details()->findChild<QWidget*>(QStringLiteral("widgetSMART"));
+  ASSERT_NE(smartPage, nullptr);
+  EXPECT_TRUE(waitUntil([smartPage] { return smartPage->isVisible(); }));
+  EXPECT_TRUE(tab->state().selected);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(pageButton("pushButtonSummary"))->state().selected);
+  // A SATA drive of this kind has no NVMe, TCG or ATA password pages.
+  for (const char* parked : {"pushButtonFormatNVMe", "pushButtonNVMePassword", "pushButtonTCGPassword",
+                             "pushButtonSATAPassword", "pushButtonRevert"})
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(pageButton(parked))->state().invisible) << parked;
 }
 
 // Arrowing through the closed list changes nothing and asks nothing; choosing a language
