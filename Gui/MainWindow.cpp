@@ -169,6 +169,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 MainWindow::~MainWindow() {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main window closed.");
+  // Hidden while it is whole: the pages tell the window of their hiding (the SMART page its
+  // description), which the base class's end would do after this window's part is gone.
+  hide();
   m_powerFilter.reset();
   delete m_core;
   m_core = nullptr;

@@ -349,6 +349,7 @@ def comes_back(pyatspi, session):
             problems += woken(pyatspi, session, walker, "closed to the notification area")
             kept.process.send_signal(signal.SIGTERM)
             code = ends_within(kept, END_LIMIT)
+            kept.stop()  # one that went on running is ended here, so the next start is a first one
             if code is None:
                 problems.append("with its window shown beside a notification area, the program told to end "
                                 "went on running")
@@ -411,6 +412,8 @@ def inner(args):
     session = Session(args)
     try:
         problems = walk(pyatspi, session) if args.scenario == "screen-reader" else comes_back(pyatspi, session)
+    except SystemExit as stop:
+        problems = [str(stop)]
     finally:
         session.close()
     for problem in problems:

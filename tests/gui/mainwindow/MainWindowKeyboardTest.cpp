@@ -10,6 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QImage>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -294,6 +298,30 @@ TEST_F(MainWindowKeyboard, PageButtonsAreReadAsPageTabsWhoseActionOpensTheirPage
   for (const char* parked : {"pushButtonFormatNVMe", "pushButtonNVMePassword", "pushButtonTCGPassword",
                              "pushButtonSATAPassword", "pushButtonRevert"})
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(pageButton(parked))->state().invisible) << parked;
+}
+
+// The drive pages' transparent background must not take the circles of their radio buttons
+// with it: the SMART page's unchecked Hexadecimal shows its ring, Decimal its ring and dot.
+TEST_F(MainWindowKeyboard, TheSmartPagesRadioButtonsShowTheirCircles) {
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* smart = pageButton("pushButtonSmart");
+  smart->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(smart, Qt::Key_Space);
+  for (const char* name : {"radioButtonHex", "radioButtonDecimal"}) {
+    auto* radio = details()->findChild<QRadioButton*>(QLatin1String(name));
+    ASSERT_NE(radio, nullptr) << name;
+    ASSERT_TRUE(waitUntil([radio] { return radio->isVisible(); })) << name;
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    const QImage picture = radio->grab().toImage();
+    int dark = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+      for (int x = indicator.left(); x <= indicator.right(); ++x)
+        if (const QColor c = QColor::fromRgba(picture.pixel(x, y)); c.alpha() > 200 && c.lightness() < 170) ++dark;
+    // A ring of a dozen pixels across is some thirty dark pixels; none without it.
+    EXPECT_GT(dark, 20) << name << " shows no circle";
+  }
 }
 
 // Arrowing through the closed list changes nothing and asks nothing; choosing a language

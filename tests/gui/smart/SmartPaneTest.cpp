@@ -170,14 +170,8 @@ TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollow
       EXPECT_EQ(tableCell(page.table, row, 0)->text(QAccessible::Name), QLatin1String(wordOfCategory(entry->category)))
           << entry->name;
     }
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(page.table)
-                  ->tableInterface()
-                  ->cellAt(0, 0)
-                  ->tableCellInterface()
-                  ->columnHeaderCells()
-                  .value(0)
-                  ->text(QAccessible::Name),
-              "Type");
+    // The column's header shows no word; a screen reader names it by this one.
+    EXPECT_EQ(page.model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Type");
 
     // Hexadecimal, as the user picks it; the raw text stays.
     const int first = rowNamed(page.model, QString::fromStdString(shown.front()->name));

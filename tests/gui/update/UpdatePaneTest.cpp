@@ -399,13 +399,14 @@ TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
 TEST_F(UpdatePaneTest, AltUStartsTheUpdateInEnglishAndInGerman) {
   select(kInbox);
   page.show();
-  page.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
   QTranslator german;
   ASSERT_TRUE(german.load(QStringLiteral("ssdpell_de_DE"), QStringLiteral(":/")));
   for (const bool inGerman : {false, true}) {
     SCOPED_TRACE(inGerman ? "German" : "English");
     if (inGerman) QCoreApplication::installTranslator(&german);
+    // The page's window is the active one again once the box before has gone.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
     page.firmwareUpdateAvailable(device, offer("TSAE8800"));
     ASSERT_TRUE(updateEnabled());
     BoxScript boxes;
