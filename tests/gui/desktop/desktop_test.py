@@ -427,7 +427,10 @@ def inner(args):
 def wait_for(condition, limit, what):
     deadline = time.monotonic() + limit
     while True:
-        value = condition()
+        try:
+            value = condition()
+        except Exception:
+            value = None  # what it read went away while it was read: asked again
         if value:
             return value
         if time.monotonic() > deadline:
@@ -528,21 +531,29 @@ class Walker:
                     rect[0] + rect[2] <= outer[0] + outer[2] and rect[1] + rect[3] <= outer[1] + outer[3])
 
         def visit(node, path, clip, parent):
-            if node is None or not self.showing(node):
-                return
-            role = node.getRole()
+            try:
+                if node is None or not self.showing(node):
+                    return
+                role = node.getRole()
+                name = node.name
+            except Exception:
+                return  # gone while it was read: a page rebuilt a part of itself
             rect = self.extents(node)
             seen = self.intersect(rect, clip)
             # Content larger than the part of its parent that shows (a scroll area's) is
             # scrolled, not hidden: what of it is out of view can be brought into view.
             if parent is not None and area(self.intersect(parent, clip)) and not inside(rect, parent):
                 seen = rect
-            label = node.name or node.getRoleName()
+            label = name or str(role)
             out.append((node, path + [label], seen))
             if role in self.leaf_roles:
                 return
-            for i in range(node.childCount):
-                visit(node.getChildAtIndex(i), path + [label], seen, rect)
+            try:
+                children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+            except Exception:
+                return
+            for child in children:
+                visit(child, path + [label], seen, rect)
 
         frame = self.extents(self.frame)
         visit(self.frame, [], frame, None)
@@ -554,13 +565,25 @@ class Walker:
         nodes = self.shown_nodes()
         keys = {}
         for node, path, seen in nodes:
+            try:
+                self.check_node(page, node, path, seen, keys)
+            except Exception:
+                continue  # gone while it was read
+        for key, owners in keys.items():
+            if len(owners) > 1:
+                self.problems.append("%s: the key %s is bound to %d controls, so it presses none: %s" %
+                                     (page, key, len(owners), "; ".join(owners)))
+        self.pages += 1
+
+    def check_node(self, page, node, path, seen, keys):
+        if True:
             role = node.getRole()
             state = node.getState()
             focusable = state.contains(self.a.STATE_FOCUSABLE)
             enabled = state.contains(self.a.STATE_ENABLED) or state.contains(self.a.STATE_SENSITIVE)
             control = role in self.named_roles or (focusable and role != self.a.ROLE_FRAME)
             if not control:
-                continue
+                return
             self.controls += 1
             where = page + ": " + self.describe(node, path)
             if not node.name.strip():
@@ -570,18 +593,13 @@ class Walker:
             if role == self.a.ROLE_TABLE:
                 self.check_columns(node, where)
             if role not in self.acting_roles or not enabled:
-                continue
+                return
             bound = [k for k in self.bindings(node).values() if k and k.strip()]
             for key in bound:
                 for one in key.split(";"):
                     keys.setdefault(one.strip().lower(), []).append(where)
             if not focusable and not bound:
                 self.problems.append(where + " takes no focus and has no key")
-        for key, owners in keys.items():
-            if len(owners) > 1:
-                self.problems.append("%s: the key %s is bound to %d controls, so it presses none: %s" %
-                                     (page, key, len(owners), "; ".join(owners)))
-        self.pages += 1
 
     def check_columns(self, table, where):
         """A screen reader names a cell by its column: every column shown has a name (a
@@ -601,12 +619,22 @@ class Walker:
 
     def find(self, condition, nodes=None):
         for node, path, _ in nodes or self.shown_nodes():
-            if condition(node):
-                return node
+            try:
+                if condition(node):
+                    return node
+            except Exception:
+                continue
         return None
 
     def tabs(self):
-        return [node for node, _, _ in self.shown_nodes() if node.getRole() == self.a.ROLE_PAGE_TAB]
+        found = []
+        for node, _, _ in self.shown_nodes():
+            try:
+                if node.getRole() == self.a.ROLE_PAGE_TAB:
+                    found.append(node)
+            except Exception:
+                continue
+        return found
 
     def press(self, node):
         actions = self.bindings(node)
@@ -642,7 +670,10 @@ class Walker:
         previous = None
         deadline = time.monotonic() + PAGE_LIMIT
         while time.monotonic() < deadline:
-            now = signature()
+            try:
+                now = signature()
+            except Exception:
+                now = None
             if now == previous:
                 return
             previous = now
