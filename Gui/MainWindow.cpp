@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -148,6 +149,29 @@ void MainWindow::finishConstruction() {
   // Position i of the selector stands for disk i: every position starts as a separator and a
   // drive's entry takes the place of the one at its disk number.
   for (int position = 0; position < kSelectorSlots; ++position) ui->comboBoxDriveSelect->insertSeparator(position);
+  // A screen reader chooses an entry of the closed drive list by the entry's own action,
+  // which only selects it in the list's hidden popup: that choice becomes the list's, as
+  // the arrow keys' does. While the popup shows, its selection follows the keys and is
+  // chosen by Enter, as before.
+  connect(ui->comboBoxDriveSelect->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            QComboBox* selector = ui->comboBoxDriveSelect;
+            if (selector->view()->isVisible() || selected.indexes().isEmpty()) return;
+            const QModelIndex entry = selected.indexes().constFirst();
+            if (entry.row() == selector->currentIndex() || !(entry.flags() & Qt::ItemIsEnabled) ||
+                !entry.data(Qt::UserRole).isValid())
+              return;
+            selector->setCurrentIndex(entry.row());
+            emit selector->activated(entry.row());
+          });
+  // The hidden popup's selection follows the list's entry however it was chosen, so that an
+  // entry's action always selects it, never takes back a selection left from before.
+  connect(ui->comboBoxDriveSelect, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QComboBox* selector = ui->comboBoxDriveSelect;
+    if (selector->view()->isVisible() || index < 0) return;
+    selector->view()->selectionModel()->select(selector->model()->index(index, selector->modelColumn()),
+                                               QItemSelectionModel::ClearAndSelect);
+  });
 
   connectPages();
 

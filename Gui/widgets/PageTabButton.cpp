@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QButtonGroup>
 #include <QKeySequence>
 
 namespace qel::trestan {
@@ -71,13 +72,29 @@ PageTabButton::PageTabButton(QWidget* parent) : QPushButton(parent) {
   (void)installed;
   setCheckable(true);
   // A screen reader hears that another page tab is now the selected one.
-  connect(this, &QAbstractButton::toggled, this, [this] {
+  connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+    if (checked) takeTabStop();
     QAccessible::State changed;
     changed.selected = true;
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
   });
+}
+
+void PageTabButton::takeTabStop() {
+  QList<QAbstractButton*> row;
+  if (group()) {
+    row = group()->buttons();
+  } else if (autoExclusive() && parentWidget()) {
+    for (QAbstractButton* sibling : parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+      if (sibling->autoExclusive()) row.append(sibling);
+  }
+  for (QAbstractButton* button : row) {
+    if (button == this || !button->isCheckable() || button->focusPolicy() == Qt::NoFocus) continue;
+    button->setFocusPolicy(static_cast<Qt::FocusPolicy>(button->focusPolicy() & ~Qt::TabFocus));
+  }
+  if (focusPolicy() != Qt::NoFocus) setFocusPolicy(static_cast<Qt::FocusPolicy>(focusPolicy() | Qt::TabFocus));
 }
 
 }  // namespace qel::trestan

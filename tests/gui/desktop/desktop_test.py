@@ -8,7 +8,8 @@ program over AT-SPI as a screen reader does.
 
 --scenario screen-reader (ctest gui_screen_reader_walk) opens every page of the main window
 (the window's own pages, and every page of a drive of each kind) by the page tabs' actions
-and the drive list's arrow keys, and on each page fails when
+and the drive list's arrow keys or its entries' actions, and fails when an entry's action
+does not choose its drive, and on each page when
   - a focusable or actionable control (button, check box, radio button, page tab, combo
     box, link, table, edit, focusable label) or a table's column has no name;
   - an enabled control that acts (button, check box, radio button, page tab, link) takes
@@ -679,9 +680,10 @@ class Walker:
             previous = now
             time.sleep(0.5)
 
-    def open_drive(self, model):
-        """Chooses the drive in the drive list as a keyboard user does: the list takes the
-        focus and the arrow keys move along it (its entries' own actions only mark them)."""
+    def open_drive(self, model, by_action=False):
+        """Chooses the drive in the drive list as a keyboard user does (the list takes the
+        focus and the arrow keys move along it) or, by_action, as a screen reader user may:
+        by the list entry's own action, the list closed."""
         def selector():
             for node, _, _ in self.shown_nodes():
                 if node.getRole() != self.a.ROLE_COMBO_BOX or node.childCount == 0:
@@ -692,6 +694,8 @@ class Walker:
             return None
 
         combo = wait_for(selector, PAGE_LIMIT, "drive list holding '%s'" % model)
+        if by_action:
+            return self.choose_by_action(combo, model)
         windows = windows_of(self.pid, "Drive Steward")
         if windows:
             subprocess.run(["xdotool", "windowfocus", "--sync", str(windows[0])], stdout=subprocess.DEVNULL,
@@ -710,6 +714,26 @@ class Walker:
         if model not in combo.name:
             self.problems.append("the drive list never reached '%s' by the arrow keys" % model)
             return False
+        self.settle()
+        return True
+
+    def choose_by_action(self, combo, model):
+        entries = combo.getChildAtIndex(0)
+        entry = next((entries.getChildAtIndex(i) for i in range(entries.childCount)
+                      if model in (entries.getChildAtIndex(i).name or "")), None)
+        try:
+            action = entry.queryAction()
+            action.doAction(0)
+        except Exception:
+            self.problems.append("the drive list's entry '%s' has no action" % model)
+            return False
+        deadline = time.monotonic() + PAGE_LIMIT
+        while model not in (combo.name or ""):
+            if time.monotonic() > deadline:
+                self.problems.append("the drive list's entry '%s' did not choose its drive by its action '%s'" %
+                                     (model, action.getName(0)))
+                return False
+            time.sleep(0.2)
         self.settle()
         return True
 
@@ -737,8 +761,9 @@ class Walker:
             if self.open_tab(name):
                 self.check_page(name)
         shell = set(self.shell_tabs)
-        for model in DRIVES:
-            if not self.open_tab(drives_tab) or not self.open_drive(model):
+        # Every other drive is chosen by its entry's action, the others by the arrow keys.
+        for number, model in enumerate(DRIVES):
+            if not self.open_tab(drives_tab) or not self.open_drive(model, by_action=number % 2 == 1):
                 continue
             for name in [t.name for t in self.tabs() if t.name not in shell]:
                 if self.open_tab(name, within=lambda n: n.name not in shell):

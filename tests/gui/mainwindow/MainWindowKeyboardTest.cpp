@@ -26,6 +26,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "settings/SettingsPane.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
 namespace {
@@ -270,6 +271,59 @@ TEST_F(MainWindowKeyboard, ArrowKeysMoveAlongThePageButtonsAndOpenTheirPages) {
   QTest::keyClick(firmware, Qt::Key_Left);
   EXPECT_EQ(QApplication::focusWidget(), summary);
   EXPECT_TRUE(summary->isChecked());
+}
+
+// Tab reaches a drive's row of page tabs at its checked tab, also after the tab that last had
+// the focus was one the next drive has not: Qt had left the row's only Tab stop on that
+// parked tab, and Tab went from the drive list straight past the row.
+TEST_F(MainWindowKeyboard, TabReachesThePageTabsAfterADriveWithOtherTabs) {
+  showDrive(QStringLiteral("QJ355"));
+  QPushButton* security = pageButton("pushButtonSATAPassword");
+  security->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(security, Qt::Key_Space);
+  ASSERT_TRUE(waitUntil([security] { return security->isChecked(); }));
+  showDrive(QStringLiteral("GH655"));
+  ASSERT_TRUE(waitUntil([security] { return !security->isVisible(); }));
+  const std::vector<QWidget*> reached = tabWalk(form().comboBoxDriveSelect);
+  std::vector<QWidget*> tabs;
+  for (QWidget* w : reached)
+    if (qobject_cast<PageTabButton*>(w) && details()->isAncestorOf(w)) tabs.push_back(w);
+  ASSERT_EQ(tabs.size(), 1u) << "Tab should reach the drive's row of page tabs once";
+  EXPECT_TRUE(static_cast<QPushButton*>(tabs.front())->isChecked()) << describe(tabs.front());
+}
+
+// A screen reader chooses a drive by the drive list entry's own action (the list closed), as
+// a keyboard user does with the arrow keys: the action had only marked the entry in the
+// list's hidden popup and left the drive shown as it was.
+TEST_F(MainWindowKeyboard, TheDriveListsEntriesChooseTheirDriveByTheirAction) {
+  QComboBox* selector = form().comboBoxDriveSelect;
+  const auto choose = [selector](const QString& model) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(selector)->child(0);
+    if (!list) return false;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* entry = list->child(i);
+      if (!entry || !entry->text(QAccessible::Name).contains(model) || !entry->actionInterface()) continue;
+      const QStringList actions = entry->actionInterface()->actionNames();
+      if (actions.isEmpty()) return false;
+      entry->actionInterface()->doAction(actions.first());
+      return true;
+    }
+    return false;
+  };
+  const auto shows = [this, selector](const QString& model) {
+    return waitUntil([this, selector, model] {
+      return selector->currentText().contains(model) && details()->isVisible() &&
+             details()->device()->model().contains(model);
+    });
+  };
+  for (const char* model : {"GH655", "QJ355"}) {
+    ASSERT_TRUE(choose(QLatin1String(model))) << model;
+    EXPECT_TRUE(shows(QLatin1String(model))) << model << " is not shown after its entry's action";
+  }
+  // Chosen by the keys in between, the entry chosen before by its action is chosen again.
+  showDrive(QStringLiteral("HS855"));
+  ASSERT_TRUE(choose(QStringLiteral("QJ355")));
+  EXPECT_TRUE(shows(QStringLiteral("QJ355")));
 }
 
 // A screen reader meets the page buttons as page tabs: named, selected while their page
