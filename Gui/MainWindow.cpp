@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -19,6 +20,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 #include <cstdio>
 #include <cstdlib>
 
@@ -150,6 +152,29 @@ void MainWindow::finishConstruction() {
   // Position i of the selector stands for disk i: every position starts as a separator and a
   // drive's entry takes the place of the one at its disk number.
   for (int position = 0; position < kSelectorSlots; ++position) ui->comboBoxDriveSelect->insertSeparator(position);
+  // A screen reader chooses an entry of the closed drive list by the entry's own action,
+  // which only selects it in the list's hidden popup: that choice becomes the list's, as
+  // the arrow keys' does. While the popup shows, its selection follows the keys and is
+  // chosen by Enter, as before.
+  connect(ui->comboBoxDriveSelect->view()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected) {
+            QComboBox* selector = ui->comboBoxDriveSelect;
+            if (selector->view()->isVisible() || selected.indexes().isEmpty()) return;
+            const QModelIndex entry = selected.indexes().constFirst();
+            if (entry.row() == selector->currentIndex() || !(entry.flags() & Qt::ItemIsEnabled) ||
+                !entry.data(Qt::UserRole).isValid())
+              return;
+            selector->setCurrentIndex(entry.row());
+            emit selector->activated(entry.row());
+          });
+  // The hidden popup's selection follows the list's entry however it was chosen, so that an
+  // entry's action always selects it, never takes back a selection left from before.
+  connect(ui->comboBoxDriveSelect, &QComboBox::currentIndexChanged, this, [this](int index) {
+    QComboBox* selector = ui->comboBoxDriveSelect;
+    if (selector->view()->isVisible() || index < 0) return;
+    selector->view()->selectionModel()->select(selector->model()->index(index, selector->modelColumn()),
+                                               QItemSelectionModel::ClearAndSelect);
+  });
 
   connectPages();
 
@@ -160,10 +185,20 @@ void MainWindow::finishConstruction() {
   // Closing the window keeps the program in the notification area only where the user can
   // bring it back from there.
   if (m_trayIcon->canRestoreWindow()) QGuiApplication::setQuitOnLastWindowClosed(false);
+  // Qt's quit first asks every window to close: the close it sends must end the program.
+  qApp->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == qApp && event->type() == QEvent::Quit) m_quitRequested = true;
+  return QMainWindow::eventFilter(watched, event);
 }
 
 MainWindow::~MainWindow() {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main window closed.");
+  // Hidden while it is whole: the pages tell the window of their hiding (the SMART page its
+  // description), which the base class's end would do after this window's part is gone.
+  hide();
   m_powerFilter.reset();
   delete m_core;
   m_core = nullptr;
@@ -1047,8 +1082,12 @@ QPixmap MainWindow::withHeader(const QPixmap& fade, const QSize& size) const {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close Drive Steward called with event type {0:d}", static_cast<int>(event->type()));
-  if (m_core->settings().runInBackground() && m_trayIcon && m_trayIcon->isVisible() && m_trayIcon->canRestoreWindow() &&
-      isVisible()) {
+  // The user's close keeps the program monitoring where the notification area can bring the
+  // window back; the application's quit (the area's Exit, a terminate request) closes it
+  // for good, and so does any close where nothing could bring it back.
+  const bool quitting = std::exchange(m_quitRequested, false);
+  if (!quitting && m_core->settings().runInBackground() && m_trayIcon && m_trayIcon->isVisible() &&
+      m_trayIcon->canRestoreWindow() && isVisible()) {
     TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close window, but continue to monitor.");
     hide();
     m_releaseNotes->hide();

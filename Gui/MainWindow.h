@@ -202,6 +202,8 @@ class MainWindow : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Notes the application's quit (the notification area's Exit, a terminate request).
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -286,6 +288,9 @@ class MainWindow : public QMainWindow {
   std::map<int, bool> m_securityCheckPending;
   std::vector<Wire> m_wiring;
   bool m_unattended = false;
+  // The application is quitting: the window's close that follows ends the program rather
+  // than keep it in the notification area.
+  bool m_quitRequested = false;
   std::function<void()> m_languageChange;
 };
 

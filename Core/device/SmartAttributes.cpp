@@ -34,6 +34,15 @@ CategoryIcon categoryIcon(int iconKind) {
   }
 }
 
+// What the icon column says to a screen reader: the category its picture shows.
+const char* categoryWord(int iconKind) {
+  switch (iconKind) {
+    case 2: return QT_TRANSLATE_NOOP("qel::trestan::SmartAttributes", "Endurance");
+    case 3: return QT_TRANSLATE_NOOP("qel::trestan::SmartAttributes", "Functionality");
+    default: return QT_TRANSLATE_NOOP("qel::trestan::SmartAttributes", "Information");
+  }
+}
+
 }  // namespace
 
 SmartAttributes::SmartAttributes(QObject* parent) : QAbstractTableModel(parent), m_relay(new ThreadRelay(this)) {}
@@ -132,6 +141,7 @@ QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
       if (kept.isNull()) kept = QIcon(QString::fromLatin1(icon.path));
       return kept;
     }
+    case Qt::AccessibleTextRole: return index.column() == 0 ? QVariant(tr(categoryWord(row.iconCategory))) : QVariant();
     case Qt::ToolTipRole: return row.valueText;
     case Qt::TextAlignmentRole: return index.column() == 0 || index.column() == 2 ? QVariant() : QVariant(kRightAligned);
     case Qt::UserRole: return row.explanationText;
@@ -155,6 +165,8 @@ QVariant SmartAttributes::headerData(int section, Qt::Orientation orientation, i
     if (section == 0) return tr(" ");
     return QStringLiteral(" ") + tr(kWords[section]);
   }
+  // The icon column's header shows no word; a screen reader names the column.
+  if (role == Qt::AccessibleTextRole && section == 0) return tr("Type");
   if (role == Qt::ToolTipRole) {
     if (section == 4) return tr("Current normalized value");
     if (section == 6) return tr("Threshold");

@@ -29,6 +29,7 @@ ActiveAlertsPane::ActiveAlertsPane(QWidget* parent) : QWidget(parent), ui(new Ui
   ui->contactSupportLabel->hide();
   ui->widgetHWHActiveAlerts->setTitle(tr("Alerts"));
   ui->widgetHWHActiveAlerts->setTranslatedHelpText(kHelpText);
+  ui->tableWidgetActiveAlerts->setAccessibleName(tr("Active alerts"));
 }
 
 ActiveAlertsPane::~ActiveAlertsPane() { delete ui; }
@@ -82,6 +83,7 @@ void ActiveAlertsPane::showAlerts(QList<Alert> alerts) {
   } else {
     ui->activeAlertslabel->setText(tr("These alerts are currently raised against this SSD."));
   }
+  ui->tableWidgetActiveAlerts->setAccessibleDescription(ui->activeAlertslabel->text());
   labels << tr("Time") << tr("Type") << tr("Alert") << tr("Action");
   const int alertColumn = m_viewingAllDrives ? 3 : 2;
   emit onViewingAllAlerts(m_viewingAllDrives);
@@ -134,7 +136,13 @@ void ActiveAlertsPane::addAlertRow(int row, const Alert& alert) {
   if (!alert.isDismissable()) {
     button->setEnabled(false);
     button->hide();
+    return;
   }
+  // A screen reader reads the table's cells, not the widgets placed over them: the cell
+  // under the button says what it does.
+  auto* action = new QTableWidgetItem;
+  action->setData(Qt::AccessibleTextRole, button->text());
+  table->setItem(row, column, action);
 }
 
 void ActiveAlertsPane::onDismissButtonClicked() {

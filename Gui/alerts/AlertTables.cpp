@@ -58,6 +58,10 @@ void giveDismissShortcut(QTableWidget* table) {
       if (!button) continue;
       const bool first = !given && button->isEnabled() && !button->isHidden();
       button->setShortcut(first ? QKeySequence(Qt::ALT | Qt::Key_D) : QKeySequence());
+      // The cell under the button is what a screen reader reads: it tells the key too.
+      if (QTableWidgetItem* item = table->item(row, column))
+        item->setData(Qt::AccessibleDescriptionRole,
+                      first ? button->shortcut().toString(QKeySequence::NativeText) : QString());
       given = given || first;
     }
 }

@@ -17,6 +17,7 @@ constexpr int kLeastHistoryRows = 4;
 
 AlertsHistoryPane::AlertsHistoryPane(QWidget* parent) : QWidget(parent), ui(new Ui_AlertsHistoryPane) {
   ui->setupUi(this);
+  ui->tableWidgetAlertsHistory->setAccessibleName(tr("Alert history"));
 }
 
 AlertsHistoryPane::~AlertsHistoryPane() { delete ui; }
@@ -67,6 +68,7 @@ void AlertsHistoryPane::showAlerts(QList<Alert> alerts) {
   ui->historyAlertsLabel->setText(m_viewingAllDrives
                                       ? tr("These alerts have been previously raised against all SSDs.")
                                       : tr("These alerts have been previously raised against this SSD."));
+  ui->tableWidgetAlertsHistory->setAccessibleDescription(ui->historyAlertsLabel->text());
   QStringList labels;
   if (m_viewingAllDrives) labels << tr("Drive");
   labels << tr("Time") << tr("Type") << tr("Alert") << tr("Action");

@@ -71,9 +71,8 @@ BootmediaErasePane::BootmediaErasePane(QWidget* parent)
   progressBar->setValue(0);
   currentTask = new QLabel(QStringLiteral("TextLabel"), frame);
   currentTask->setObjectName(QStringLiteral("currentTask"));
-  pushButtonCreate = new QPushButton(tr("Create"), frame);
+  pushButtonCreate = new ShortcutButton(tr("Create"), frame);
   pushButtonCreate->setObjectName(QStringLiteral("pushButtonCreate"));
-  pushButtonCreate->setFocusPolicy(Qt::NoFocus);
   pushButtonCreate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));  // takes no focus: a shortcut for the keyboard
   pushButtonCreate->setFlat(false);
   pushButtonCancel = new QPushButton(tr("Cancel"), frame);

@@ -13,6 +13,7 @@
 #include "app/MyWorkItemControl.h"
 #include "app/ProgressListener.h"
 #include "device/Device.h"
+#include "widgets/ShortcutButton.h"
 
 class QFrame;
 class QLabel;
@@ -53,7 +54,7 @@ class BootmediaErasePane : public QWidget {
   QPushButton* pushButtonRefreshUSB;
   QProgressBar* progressBar;
   QLabel* currentTask;
-  QPushButton* pushButtonCreate;
+  ShortcutButton* pushButtonCreate;
   QPushButton* pushButtonCancel;
   QLabel* status;
 

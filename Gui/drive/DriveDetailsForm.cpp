@@ -26,6 +26,7 @@
 #include "widgets/BarChartWidget.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/HeaderWithHelp.h"
+#include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
 
@@ -38,6 +39,14 @@ constexpr int kStackHeight = 440;
 const char* const kPageStyle =
     "QLabel { font-size: 10pt; border: none; font-weight: normal; color: black; }\n"
     "QWidget { background: transparent; }\n"
+    // The transparent background above takes the style's own circle of a radio button with
+    // it: the pages' radio buttons (SMART's Decimal and Hexadecimal, the erase choices) draw
+    // their own.
+    "QRadioButton::indicator { width: 11px; height: 11px; border: 1px solid rgb(110, 110, 110);"
+    " border-radius: 6px; background: white; }\n"
+    "QRadioButton::indicator:checked { background: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5,"
+    " fx: 0.5, fy: 0.5, stop: 0 black, stop: 0.42 black, stop: 0.52 white, stop: 1 white); }\n"
+    "QRadioButton::indicator:disabled { border-color: rgb(170, 170, 170); background: rgb(235, 235, 235); }\n"
     "#widgetForBackgroundImage { background-image: url(:/ssdpell_images/greyFade.png); }\n"
     "QPushButton { background-color: rgb(172, 172, 172); border-width: 2px; border-radius: 0px;"
     " color: black; font-weight: bold; font-size: 12px; padding: 6px; }\n"
@@ -143,9 +152,8 @@ QWidget* buttonHolder(QWidget* parent, QButtonGroup* group, const char* holderNa
   auto* layout = new QHBoxLayout(holder);
   layout->setSpacing(0);
   layout->setContentsMargins(0, 0, 0, 0);
-  *button = new QPushButton(holder);
+  *button = new PageTabButton(holder);
   (*button)->setObjectName(QLatin1String(buttonName));
-  (*button)->setCheckable(true);
   (*button)->setFixedSize(kButtonWidth, kButtonHeight);
   (*button)->setFocusPolicy(Qt::StrongFocus);
   layout->addWidget(*button);
@@ -420,6 +428,9 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   verticalLayoutForHiding->setObjectName(QStringLiteral("verticalLayoutForHiding"));
   verticalLayout_3->addLayout(verticalLayoutForHiding);
   verticalLayout_4->addWidget(widgetHiden);
+  // The parked buttons are no controls of the page: hidden, not only out of sight, so a
+  // screen reader does not offer them.
+  widgetHiden->hide();
   for (QWidget* holder : {widgetButtonAlerts, widgetButtonSSDDetails, widgetButtonFirmware, widgetButtonSecureErase,
                           widgetButtonSmart, widgetButtonFormatNVMe, widgetButtonSataPassword, widgetButtonSummary,
                           widgetButtonNVMePassword, widgetButtonTCGPassword, widgetButtonRevert})

@@ -29,6 +29,7 @@
 #include "widgets/ClickableLabel.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/HeaderWithHelp.h"
+#include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
 
@@ -291,13 +292,19 @@ void DriveDetailsPane::arrangeButtons(bool hideSecureErase) {
   row->setGeometry(ui->widgetButtonFlow->rect());
   // Tab follows the buttons in the order the row shows them.
   QWidget* previous = nullptr;
+  PageTabButton* first = nullptr;
+  PageTabButton* checked = nullptr;
   for (int i = 0; i < row->count(); ++i) {
     QWidget* holder = row->itemAt(i)->widget();
-    auto* button = holder ? holder->findChild<QPushButton*>() : nullptr;
+    auto* button = holder ? holder->findChild<PageTabButton*>() : nullptr;
     if (!button) continue;
     if (previous) QWidget::setTabOrder(previous, button);
     previous = button;
+    if (!first) first = button;
+    if (button->isChecked()) checked = button;
   }
+  // The row's Tab stop is one of the tabs it shows, never one parked for another drive.
+  if (PageTabButton* stop = checked ? checked : first) stop->takeTabStop();
 }
 
 // ---- summary sections

@@ -11,6 +11,7 @@
 #include "security/SecurityStyle.h"
 #include "widgets/HeaderWithHelp.h"
 #include "widgets/PasswordBox.h"
+#include "widgets/ShortcutButton.h"
 
 namespace qel::trestan {
 
@@ -22,8 +23,9 @@ QFrame* hLine(QWidget* page, const char* name) {
   l->setFrameShadow(QFrame::Sunken);
   return l;
 }
-QPushButton* button(QWidget* page, const char* name, QVBoxLayout* layout) {
-  auto* b = new QPushButton(page);
+template <typename Button = QPushButton>
+Button* button(QWidget* page, const char* name, QVBoxLayout* layout) {
+  auto* b = new Button(page);
   b->setObjectName(QLatin1String(name));
   b->setMinimumWidth(248);
   auto* row = new QHBoxLayout;
@@ -100,9 +102,10 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   entry->addWidget(lineEditEnterPassword);
   entry->addStretch(1);
   body->addLayout(entry);
-  pushButtonCreatePassword = button(page, "pushButtonCreatePassword", body);
-  pushButtonCreatePassword->setFocusPolicy(Qt::NoFocus);
-  pushButtonCreatePassword->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));  // takes no focus: a shortcut for the keyboard
+  // It takes no focus, so the focus stays in the password field: a shortcut for the keyboard,
+  // which the page's texts of the button (Set Password, Unlock device) keep.
+  pushButtonCreatePassword = button<ShortcutButton>(page, "pushButtonCreatePassword", body);
+  pushButtonCreatePassword->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
   if (withChange) {
     lineChange = hLine(page, "lineChange");
     body->addWidget(lineChange);

@@ -4,6 +4,8 @@
 // sections, each with its line, label and button.
 #include <QString>
 
+#include "widgets/ShortcutButton.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -24,7 +26,7 @@ struct PasswordPageForm {
   QLabel* labelWarning = nullptr;
   QLabel* lablePassword = nullptr;
   PasswordBox* lineEditEnterPassword = nullptr;
-  QPushButton* pushButtonCreatePassword = nullptr;
+  ShortcutButton* pushButtonCreatePassword = nullptr;
   QFrame* lineChange = nullptr;
   QLabel* labelChange = nullptr;
   QPushButton* pushButtonChangePwd = nullptr;

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
+#include <algorithm>
 
 #include "app/CoreLog.h"
 #include "app/RegionalLocale.h"
@@ -14,7 +15,14 @@ namespace qel::trestan {
 
 namespace {
 constexpr const char* kReportContext = "qel::trestan::Report";
+
+// The number a drive's key starts with (its first disk number); keys without one go last.
+qulonglong leadingNumber(const QString& key) {
+  qsizetype digits = 0;
+  while (digits < key.size() && key.at(digits).isDigit() && digits < 18) ++digits;
+  return digits == 0 ? ~0ULL : key.left(digits).toULongLong();
 }
+}  // namespace
 
 SystemDetails::SystemDetails(QWidget* parent)
     : QWidget(parent), ui(new Ui_SystemDetails), m_listener(new ProgressListener(this)) {
@@ -91,10 +99,18 @@ void SystemDetails::receivePropertiesMap(QVariantMap propertiesMap, QVariantMap 
   others->setData(0, Qt::DisplayRole, reportText(QStringLiteral("Other Drives")));
   for (auto outer = otherDevices.cbegin(); outer != otherDevices.cend(); ++outer) {
     const QVariantMap drives = outer.value().toMap();
-    for (auto drive = drives.cbegin(); drive != drives.cend(); ++drive) {
-      const QString label = reportText(QStringLiteral("Drive :")) + drive.key();
+    // By disk number, as the drive selector lists them: the map's text order would put
+    // disk 10 before disk 2.
+    QStringList keys = drives.keys();
+    std::stable_sort(keys.begin(), keys.end(), [](const QString& a, const QString& b) {
+      const qulonglong left = leadingNumber(a);
+      const qulonglong right = leadingNumber(b);
+      return left != right ? left < right : a < b;
+    });
+    for (const QString& key : keys) {
+      const QString label = reportText(QStringLiteral("Drive :")) + key;
       QStringList parts;
-      const QVariantMap entries = drive.value().toMap();
+      const QVariantMap entries = drives.value(key).toMap();
       for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
         // A fact the drive did not give has nothing to show.
         if (entry.value().toString().trimmed().isEmpty()) continue;

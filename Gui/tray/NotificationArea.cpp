@@ -28,6 +28,10 @@ void SystemNotificationArea::showMessage(const Balloon& balloon) {
   m_icon->showMessage(balloon.title, balloon.text, balloon.icon, balloon.displayMs);
 }
 
+bool SystemNotificationArea::canRestoreWindow() const {
+  return m_icon->isVisible() && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 RecordingNotificationArea::RecordingNotificationArea(QObject* parent) : NotificationArea(parent) {}
 
 bool RecordingNotificationArea::canRestoreWindow() const {

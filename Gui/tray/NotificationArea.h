@@ -65,7 +65,9 @@ class SystemNotificationArea : public NotificationArea {
   void setVisible(bool visible) override;
   bool isVisible() const override;
   void showMessage(const Balloon& balloon) override;
-  bool canRestoreWindow() const override { return true; }
+  // Only while a notification area shows the icon: a desktop's panel may go away (or never
+  // take the icon) after the program started.
+  bool canRestoreWindow() const override;
 
  private:
   QSystemTrayIcon* m_icon;  // child

@@ -1,5 +1,6 @@
 #include "update/InstallPellWindow.h"
 
+#include <QKeySequence>
 #include <QTextBrowser>
 
 #include "TrestanCore.h"
@@ -31,6 +32,11 @@ InstallPellWindow::InstallPellWindow(MyWorkItemControl* control, QWidget* parent
       m_helpWindow(std::make_unique<QTextBrowser>()),
       m_workItemControl(control) {
   ui->setupUi(this);
+  // The window's buttons take no focus: each has a key of its own, which its texts keep.
+  ui->pushButtonInstallPell->setShortcut(QKeySequence(Qt::ALT | Qt::Key_I));
+  ui->pushButtonToolsReleaseNotes->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
+  ui->pushButtonCancelPellUpdate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_C));
+  ui->pushButtonToolsReleaseNotes->setAccessibleName(tr("Release Notes"));
   const QString product = appPropertyString(AppProperty::PRODUCT_NAME);
   setWindowTitle(tr("Install latest %1 version").arg(product));
   ui->labelHeaderInstallPellTitle->setText(tr("New version of ") + product);

@@ -184,11 +184,10 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   auto* horizontalLayout_4 = new QHBoxLayout;
   horizontalLayout_4->setObjectName(QStringLiteral("horizontalLayout_4"));
   labelReleaseNotes = label(frameGridUpdate, "labelReleaseNotes");
-  pushButtonUpdateReleaseNotes = new QPushButton(frameGridUpdate);
+  pushButtonUpdateReleaseNotes = new ShortcutButton(frameGridUpdate);
   pushButtonUpdateReleaseNotes->setObjectName(QStringLiteral("pushButtonUpdateReleaseNotes"));
   pushButtonUpdateReleaseNotes->setMaximumSize(16, 16);
   pushButtonUpdateReleaseNotes->setFlat(true);
-  pushButtonUpdateReleaseNotes->setFocusPolicy(Qt::NoFocus);
   // It takes no focus: the keyboard reaches it by its shortcut.
   pushButtonUpdateReleaseNotes->setShortcut(QKeySequence(Qt::ALT | Qt::Key_N));
   pushButtonUpdateReleaseNotes->setIcon(QIcon(QStringLiteral(":/ssdpell_images/releasenotes.png")));
@@ -251,11 +250,10 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   auto* horizontalLayout = new QHBoxLayout;
   horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
   horizontalLayout->setSpacing(5);
-  pushButtonUpdate = new QPushButton(frameGridUpdate);
+  pushButtonUpdate = new ShortcutButton(frameGridUpdate);
   pushButtonUpdate->setObjectName(QStringLiteral("pushButtonUpdate"));
   pushButtonUpdate->setMaximumWidth(200);
-  pushButtonUpdate->setFocusPolicy(Qt::NoFocus);
-  // It takes no focus: the keyboard reaches it by its shortcut.
+  // It takes no focus: the keyboard reaches it by its shortcut, which its texts keep.
   pushButtonUpdate->setShortcut(QKeySequence(Qt::ALT | Qt::Key_U));
   horizontalLayout->addStretch(1);
   horizontalLayout->addWidget(pushButtonUpdate, 1);
@@ -304,7 +302,7 @@ UpdatePane::UpdatePane(QWidget* parent)
   fitUpdateButton();
   ui->labelReleaseNotes->hide();
   ui->pushButtonUpdateReleaseNotes->hide();
-  ui->labelImportance->clear();
+  setImportanceText(QString());
   ui->labelImportance->setContextMenuPolicy(Qt::NoContextMenu);
   fillUpdateSources();
   for (ProgressListener* listener : {static_cast<ProgressListener*>(specReceiver_), bootMediaListener_,
@@ -354,6 +352,12 @@ int UpdatePane::selectedSource() const {
 void UpdatePane::setStatusDot(const QPixmap* dot) {
   if (dot) ui->labelStatusDot->setPixmap(*dot);
   else ui->labelStatusDot->clear();
+}
+
+void UpdatePane::setImportanceText(const QString& text) {
+  ui->labelImportance->setText(text);
+  // Its link is a Tab stop; without one (no release notes) it would be a silent one.
+  ui->labelImportance->setFocusPolicy(text.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
 void UpdatePane::fitUpdateButton() {
@@ -410,7 +414,7 @@ void UpdatePane::processUpdateGUI(const FirmwareSpecifier& specifier) {
   const bool notes = !specifier.releaseNotesPath().isEmpty();
   ui->labelReleaseNotes->setVisible(notes);
   ui->pushButtonUpdateReleaseNotes->setVisible(notes);
-  ui->labelImportance->setText(ReleaseNotes::firmwareImportance(ui->pushButtonUpdateReleaseNotes, specifier));
+  setImportanceText(ReleaseNotes::firmwareImportance(ui->pushButtonUpdateReleaseNotes, specifier));
   ui->labelImportance->setContextMenuPolicy(Qt::NoContextMenu);
 }
 
@@ -517,7 +521,7 @@ void UpdatePane::selectUpdateSource(int index) {
 void UpdatePane::HideImportanceAndReleaseNotes() {
   ui->labelReleaseNotes->hide();
   ui->pushButtonUpdateReleaseNotes->hide();
-  ui->labelImportance->clear();
+  setImportanceText(QString());
   setStatusDot(nullptr);
   ui->labelStatusText->clear();
 }

@@ -14,6 +14,7 @@
 #include "device/Device.h"
 #include "update/AbstractUpdate.h"
 #include "update/FirmwareSpecifier.h"
+#include "widgets/ShortcutButton.h"
 
 class QComboBox;
 class QLabel;
@@ -42,7 +43,7 @@ struct Ui_UpdatePane {
   QLabel* labelStatusText = nullptr;
   QLabel* labelImportance = nullptr;
   QLabel* labelReleaseNotes = nullptr;
-  QPushButton* pushButtonUpdateReleaseNotes = nullptr;
+  ShortcutButton* pushButtonUpdateReleaseNotes = nullptr;
   QWidget* frameBootMedia = nullptr;
   QWidget* widget = nullptr;
   QLabel* labelUpdatePrimaryDrive = nullptr;
@@ -52,7 +53,7 @@ struct Ui_UpdatePane {
   QPushButton* pushButtonRefreshUSB = nullptr;
   QProgressBar* progressBar = nullptr;
   QLabel* currentTask = nullptr;
-  QPushButton* pushButtonUpdate = nullptr;
+  ShortcutButton* pushButtonUpdate = nullptr;
   QLabel* status = nullptr;
 };
 
@@ -145,6 +146,7 @@ class UpdatePane : public QWidget {
   bool checkDowngradeDialog();
   void reportFileError(const char* logPrefix, const ErrorCondition& error);
   void setStatusDot(const QPixmap* dot);
+  void setImportanceText(const QString& text);
   void fitUpdateButton();
   int selectedSource() const;
 

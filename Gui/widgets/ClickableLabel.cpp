@@ -6,6 +6,11 @@ namespace qel::trestan {
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) { setFocusPolicy(Qt::StrongFocus); }
 
+void ClickableLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange) setFocusPolicy(isEnabled() ? Qt::StrongFocus : Qt::NoFocus);
+  QLabel::changeEvent(event);
+}
+
 void ClickableLabel::mousePressEvent(QMouseEvent*) { emit clicked(); }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {

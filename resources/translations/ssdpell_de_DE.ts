@@ -716,6 +716,22 @@ Sperre wird aktiviert.</translation>
             <source>Current normalized value</source>
             <translation>Aktueller normalisierter Wert</translation>
         </message>
+        <message>
+            <source>Endurance</source>
+            <translation>Lebensdauer</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>Funktion</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Typ</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::SmartPane</name>
@@ -3877,6 +3893,10 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
             <source>Dismiss</source>
             <translation>Verwerfen</translation>
         </message>
+        <message>
+            <source>Active alerts</source>
+            <translation>Aktive Warnungen</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::AlertsHistoryPane</name>
@@ -3915,6 +3935,10 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>No previous alerts</source>
             <translation>Keine früheren Warnungen</translation>
+        </message>
+        <message>
+            <source>Alert history</source>
+            <translation>Warnungsverlauf</translation>
         </message>
     </context>
     <context>

@@ -716,6 +716,22 @@ Activando el bloqueo.</translation>
             <source>Current normalized value</source>
             <translation>Valor normalizado actual</translation>
         </message>
+        <message>
+            <source>Endurance</source>
+            <translation>Resistencia</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>Funcionamiento</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Información</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Tipo</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::SmartPane</name>
@@ -3877,6 +3893,10 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
             <source>Dismiss</source>
             <translation>Descartar</translation>
         </message>
+        <message>
+            <source>Active alerts</source>
+            <translation>Alertas activas</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::AlertsHistoryPane</name>
@@ -3915,6 +3935,10 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>No previous alerts</source>
             <translation>No hay alertas anteriores</translation>
+        </message>
+        <message>
+            <source>Alert history</source>
+            <translation>Historial de alertas</translation>
         </message>
     </context>
     <context>

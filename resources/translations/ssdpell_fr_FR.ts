@@ -716,6 +716,22 @@ Activation du verrouillage.</translation>
             <source>Current normalized value</source>
             <translation>Valeur normalisée actuelle</translation>
         </message>
+        <message>
+            <source>Endurance</source>
+            <translation>Endurance</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>Fonctionnement</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Type</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::SmartPane</name>
@@ -3877,6 +3893,10 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
             <source>Dismiss</source>
             <translation>Ignorer</translation>
         </message>
+        <message>
+            <source>Active alerts</source>
+            <translation>Alertes actives</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::AlertsHistoryPane</name>
@@ -3915,6 +3935,10 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>No previous alerts</source>
             <translation>Aucune alerte précédente</translation>
+        </message>
+        <message>
+            <source>Alert history</source>
+            <translation>Historique des alertes</translation>
         </message>
     </context>
     <context>

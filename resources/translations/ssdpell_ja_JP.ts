@@ -716,6 +716,22 @@ Activating locking.</source>
             <source>Current normalized value</source>
             <translation>現在の正規化値</translation>
         </message>
+        <message>
+            <source>Endurance</source>
+            <translation>耐久性</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>機能</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>情報</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>種類</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::SmartPane</name>
@@ -3877,6 +3893,10 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <source>Dismiss</source>
             <translation>閉じる</translation>
         </message>
+        <message>
+            <source>Active alerts</source>
+            <translation>アクティブなアラート</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::AlertsHistoryPane</name>
@@ -3915,6 +3935,10 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>No previous alerts</source>
             <translation>以前のアラートはありません</translation>
+        </message>
+        <message>
+            <source>Alert history</source>
+            <translation>アラート履歴</translation>
         </message>
     </context>
     <context>

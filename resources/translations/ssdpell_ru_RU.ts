@@ -716,6 +716,22 @@ Activating locking.</source>
             <source>Current normalized value</source>
             <translation>Текущее нормализованное значение</translation>
         </message>
+        <message>
+            <source>Endurance</source>
+            <translation>Износ</translation>
+        </message>
+        <message>
+            <source>Functionality</source>
+            <translation>Работа</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Сведения</translation>
+        </message>
+        <message>
+            <source>Type</source>
+            <translation>Тип</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::SmartPane</name>
@@ -3877,6 +3893,10 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
             <source>Dismiss</source>
             <translation>Скрыть</translation>
         </message>
+        <message>
+            <source>Active alerts</source>
+            <translation>Активные предупреждения</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::AlertsHistoryPane</name>
@@ -3915,6 +3935,10 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>No previous alerts</source>
             <translation>Нет прошлых предупреждений</translation>
+        </message>
+        <message>
+            <source>Alert history</source>
+            <translation>История предупреждений</translation>
         </message>
     </context>
     <context>

@@ -4,6 +4,8 @@
 // run the real core on a simulated drive whose SMART values simctl changes.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QKeySequence>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -200,6 +202,27 @@ TEST_F(AlertPages, DismissAsksOnceForTheAlertOfItsRow) {
   page.activeList.removeLast();
   page.active.updateAlerts();
   EXPECT_EQ(page.activeTable()->rowCount(), 1);
+}
+
+// A screen reader reads a table's cells, not the buttons placed over them: both tables have
+// names, and the cell under each Dismiss says so (the first with its key).
+TEST_F(AlertPages, AScreenReaderHearsTheTablesNamesAndEachDismiss) {
+  AlertsPage page;
+  page.show();
+  page.load();
+  page.activeList = {alertAt(Alert::LifeLow, kNine), alertAt(Alert::ReadOnly, kNine.addSecs(60))};
+  page.active.updateAlerts();
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(page.activeTable())->text(QAccessible::Name), "Active alerts");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(page.historyTable())->text(QAccessible::Name), "Alert history");
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(page.activeTable())->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  for (int row = 0; row < 2; ++row) {
+    QAccessibleInterface* action = cells->cellAt(row, 3);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->text(QAccessible::Name), "Dismiss") << row;
+    EXPECT_EQ(action->text(QAccessible::Description), row == 0 ? QKeySequence(Qt::ALT | Qt::Key_D).toString(QKeySequence::NativeText) : QString())
+        << row;
+  }
 }
 
 TEST_F(AlertPages, TheSupportLinkIsShownOnlyForAnHttpsAddress) {

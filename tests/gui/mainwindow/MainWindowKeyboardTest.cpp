@@ -10,6 +10,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QImage>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
@@ -22,6 +26,7 @@
 #include "mainwindow/MainWindowFixture.h"
 #include "settings/SettingsPane.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
 namespace {
@@ -180,12 +185,22 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       }
       if (w->focusPolicy() & Qt::TabFocus) {
         EXPECT_TRUE(seen.count(w)) << describe(w) << " is not reached by Tab";
-      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        EXPECT_TRUE(!button->shortcut().isEmpty() ||
-                    (!button->text().isEmpty() && actionsWithShortcut.count(button->text())))
-            << describe(w) << " takes no focus and has no shortcut";
+      } else if (qobject_cast<QAbstractButton*>(w)) {
         EXPECT_FALSE(accessibleName(w).isEmpty()) << describe(w) << " has no accessible name";
       }
+    }
+    // A button that takes no focus keeps its key also while it waits to be enabled (the
+    // firmware page's Update until the server has answered): the texts the page gives it
+    // must not take the key away.
+    for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+      if (button->window() != window_.get() || !button->isVisible() || button->visibleRegion().isEmpty() ||
+          isInnerPart(button) || (button->focusPolicy() & Qt::TabFocus))
+        continue;
+      if (button->isCheckable() && (button->autoExclusive() || (button->group() && button->group()->exclusive())))
+        continue;
+      EXPECT_TRUE(!button->shortcut().isEmpty() ||
+                  (!button->text().isEmpty() && actionsWithShortcut.count(button->text())))
+          << describe(button) << " takes no focus and has no shortcut";
     }
   }
 
@@ -256,6 +271,111 @@ TEST_F(MainWindowKeyboard, ArrowKeysMoveAlongThePageButtonsAndOpenTheirPages) {
   QTest::keyClick(firmware, Qt::Key_Left);
   EXPECT_EQ(QApplication::focusWidget(), summary);
   EXPECT_TRUE(summary->isChecked());
+}
+
+// Tab reaches a drive's row of page tabs at its checked tab, also after the tab that last had
+// the focus was one the next drive has not: Qt had left the row's only Tab stop on that
+// parked tab, and Tab went from the drive list straight past the row.
+TEST_F(MainWindowKeyboard, TabReachesThePageTabsAfterADriveWithOtherTabs) {
+  showDrive(QStringLiteral("QJ355"));
+  QPushButton* security = pageButton("pushButtonSATAPassword");
+  security->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(security, Qt::Key_Space);
+  ASSERT_TRUE(waitUntil([security] { return security->isChecked(); }));
+  showDrive(QStringLiteral("GH655"));
+  ASSERT_TRUE(waitUntil([security] { return !security->isVisible(); }));
+  const std::vector<QWidget*> reached = tabWalk(form().comboBoxDriveSelect);
+  std::vector<QWidget*> tabs;
+  for (QWidget* w : reached)
+    if (qobject_cast<PageTabButton*>(w) && details()->isAncestorOf(w)) tabs.push_back(w);
+  ASSERT_EQ(tabs.size(), 1u) << "Tab should reach the drive's row of page tabs once";
+  EXPECT_TRUE(static_cast<QPushButton*>(tabs.front())->isChecked()) << describe(tabs.front());
+}
+
+// A screen reader chooses a drive by the drive list entry's own action (the list closed), as
+// a keyboard user does with the arrow keys: the action had only marked the entry in the
+// list's hidden popup and left the drive shown as it was.
+TEST_F(MainWindowKeyboard, TheDriveListsEntriesChooseTheirDriveByTheirAction) {
+  QComboBox* selector = form().comboBoxDriveSelect;
+  const auto choose = [selector](const QString& model) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(selector)->child(0);
+    if (!list) return false;
+    for (int i = 0; i < list->childCount(); ++i) {
+      QAccessibleInterface* entry = list->child(i);
+      if (!entry || !entry->text(QAccessible::Name).contains(model) || !entry->actionInterface()) continue;
+      const QStringList actions = entry->actionInterface()->actionNames();
+      if (actions.isEmpty()) return false;
+      entry->actionInterface()->doAction(actions.first());
+      return true;
+    }
+    return false;
+  };
+  const auto shows = [this, selector](const QString& model) {
+    return waitUntil([this, selector, model] {
+      return selector->currentText().contains(model) && details()->isVisible() &&
+             details()->device()->model().contains(model);
+    });
+  };
+  for (const char* model : {"GH655", "QJ355"}) {
+    ASSERT_TRUE(choose(QLatin1String(model))) << model;
+    EXPECT_TRUE(shows(QLatin1String(model))) << model << " is not shown after its entry's action";
+  }
+  // Chosen by the keys in between, the entry chosen before by its action is chosen again.
+  showDrive(QStringLiteral("HS855"));
+  ASSERT_TRUE(choose(QStringLiteral("QJ355")));
+  EXPECT_TRUE(shows(QStringLiteral("QJ355")));
+}
+
+// A screen reader meets the page buttons as page tabs: named, selected while their page
+// shows, and opening their page with their action (a check box's toggle would have checked
+// the button without opening anything). Buttons of pages the drive has not are not shown.
+TEST_F(MainWindowKeyboard, PageButtonsAreReadAsPageTabsWhoseActionOpensTheirPage) {
+  for (QPushButton* shell : {form().pushButtonDetails, form().pushButtonSysDetails, form().pushButtonSettings_2,
+                             form().pushButtonHelp_2})
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(shell)->role(), QAccessible::PageTab) << describe(shell);
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* smart = pageButton("pushButtonSmart");
+  QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(smart);
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->role(), QAccessible::PageTab);
+  EXPECT_EQ(tab->text(QAccessible::Name), "SMART");
+  EXPECT_FALSE(tab->state().selected);
+  ASSERT_NE(tab->actionInterface(), nullptr);
+  ASSERT_TRUE(tab->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  QWidget* smartPage = details()->findChild<QWidget*>(QStringLiteral("widgetSMART"));
+  ASSERT_NE(smartPage, nullptr);
+  EXPECT_TRUE(waitUntil([smartPage] { return smartPage->isVisible(); }));
+  EXPECT_TRUE(tab->state().selected);
+  EXPECT_FALSE(QAccessible::queryAccessibleInterface(pageButton("pushButtonSummary"))->state().selected);
+  // A SATA drive of this kind has no NVMe, TCG or ATA password pages.
+  for (const char* parked : {"pushButtonFormatNVMe", "pushButtonNVMePassword", "pushButtonTCGPassword",
+                             "pushButtonSATAPassword", "pushButtonRevert"})
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(pageButton(parked))->state().invisible) << parked;
+}
+
+// The drive pages' transparent background must not take the circles of their radio buttons
+// with it: the SMART page's unchecked Hexadecimal shows its ring, Decimal its ring and dot.
+TEST_F(MainWindowKeyboard, TheSmartPagesRadioButtonsShowTheirCircles) {
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* smart = pageButton("pushButtonSmart");
+  smart->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(smart, Qt::Key_Space);
+  for (const char* name : {"radioButtonHex", "radioButtonDecimal"}) {
+    auto* radio = details()->findChild<QRadioButton*>(QLatin1String(name));
+    ASSERT_NE(radio, nullptr) << name;
+    ASSERT_TRUE(waitUntil([radio] { return radio->isVisible(); })) << name;
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator = radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    const QImage picture = radio->grab().toImage();
+    int dark = 0;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+      for (int x = indicator.left(); x <= indicator.right(); ++x)
+        if (const QColor c = QColor::fromRgba(picture.pixel(x, y)); c.alpha() > 200 && c.lightness() < 170) ++dark;
+    // A ring of a dozen pixels across is some thirty dark pixels; none without it.
+    EXPECT_GT(dark, 20) << name << " shows no circle";
+  }
 }
 
 // Arrowing through the closed list changes nothing and asks nothing; choosing a language

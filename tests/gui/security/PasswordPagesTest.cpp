@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -741,6 +742,59 @@ TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
   EXPECT_FALSE(tcg.removePasswordPopUp.isVisible());
 }
 
+// The page's main button takes no focus, so that the focus stays in the password field: Alt+C
+// presses it, whatever text the page gave it (Set Password, Unlock device) in whatever
+// language.
+TEST_F(TcgPage, AltCSetsAndUnlocksInEnglishAndInGerman) {
+  // The page's window is the active one again once the pop-up before has gone.
+  const auto activate = [this] {
+    tcg.activateWindow();
+    return QTest::qWaitForWindowActive(&tcg);
+  };
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("ssdpell_de_DE"), QStringLiteral(":/")));
+  const auto cancel = [](QWidget* w) {
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
+    ASSERT_NE(button, nullptr) << w->windowTitle().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  };
+  for (const bool inGerman : {false, true}) {
+    SCOPED_TRACE(inGerman ? "German" : "English");
+    if (inGerman) {
+      QCoreApplication::installTranslator(&german);
+      tcg.refresh();
+    }
+    ASSERT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
+    ASSERT_TRUE(activate());
+    Modals modals;
+    modals.then(cancel);
+    QTest::keyClick(&tcg, Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(modals.settle());
+    ASSERT_EQ(modals.titles.size(), 1);  // the new password's pop-up, cancelled
+    if (!inGerman) EXPECT_EQ(modals.titles.first(), "Create Password");
+    EXPECT_EQ(core.requests.filter("tcg set"), QStringList());
+  }
+  QCoreApplication::removeTranslator(&german);
+  setPassword(kUser);
+  lockByPowerCycle();
+  QCoreApplication::installTranslator(&german);
+  tcg.refresh();
+  {
+    Modals modals;
+    modals.press(QStringLiteral("OK")).press(QStringLiteral("OK"));  // accepted; its file system unavailable
+    ASSERT_TRUE(activate());
+    type(tcg.form.lineEditEnterPassword, kUser);
+    QTest::keyClick(&tcg, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(core.idle());
+    EXPECT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles.size(), 2) << modals.titles.join(" | ").toStdString();
+  }
+  QCoreApplication::removeTranslator(&german);
+  // The unlock was sent, and answered with the password's acceptance and the file system's
+  // state.
+  EXPECT_EQ(core.requests.count("tcg unlock"), 1);
+}
+
 // Five failed unlocks counted by the page: the retries view until the drive comes back.
 TEST_F(TcgPage, FiveFailedUnlocksNeedAPowerCycle) {
   setPassword(kUser);
@@ -1074,6 +1128,28 @@ TEST_F(NvmePage, EnterStartsTheSetupWhenNoPasswordIsSet) {
   QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);
   ASSERT_TRUE(modals.settle());
   EXPECT_EQ(modals.titles, QStringList{"Create Password"});
+  EXPECT_EQ(core.requests.filter("nvme set"), QStringList());
+}
+
+// As on the TCG page: the focus stays in the field and Alt+C presses the page's button.
+TEST_F(NvmePage, AltCStartsTheSetupInGerman) {
+  nvme.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&nvme));
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("ssdpell_de_DE"), QStringLiteral(":/")));
+  QCoreApplication::installTranslator(&german);
+  nvme.refresh();
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+  Modals modals;
+  modals.then([](QWidget* w) {
+    auto* cancel = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
+    ASSERT_NE(cancel, nullptr) << w->windowTitle().toStdString();
+    QTest::mouseClick(cancel, Qt::LeftButton);
+  });
+  QTest::keyClick(&nvme, Qt::Key_C, Qt::AltModifier);
+  EXPECT_TRUE(modals.settle());
+  QCoreApplication::removeTranslator(&german);
+  EXPECT_EQ(modals.titles.size(), 1);
   EXPECT_EQ(core.requests.filter("nvme set"), QStringList());
 }
 

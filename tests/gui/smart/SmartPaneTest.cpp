@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QIcon>
 #include <QImage>
@@ -93,6 +94,18 @@ const char* iconOfCategory(int category) {
   }
 }
 
+const char* wordOfCategory(int category) {
+  switch (category) {
+    case 1: return "Endurance";
+    case 2: return "Functionality";
+    default: return "Information";
+  }
+}
+
+QAccessibleInterface* tableCell(QTableView* table, int row, int column) {
+  return QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(row, column);
+}
+
 // Each ATA table with a drive of its family, reporting every attribute the table names.
 TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollowsSmartSet) {
   struct Case {
@@ -153,7 +166,12 @@ TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollow
       EXPECT_EQ(iconImage(page.model->index(row, 0).data(Qt::DecorationRole)),
                 pictureImage(iconOfCategory(entry->category)))
           << entry->name;
+      // A screen reader reads the category the picture shows.
+      EXPECT_EQ(tableCell(page.table, row, 0)->text(QAccessible::Name), QLatin1String(wordOfCategory(entry->category)))
+          << entry->name;
     }
+    // The column's header shows no word; a screen reader names it by this one.
+    EXPECT_EQ(page.model->headerData(0, Qt::Horizontal, Qt::AccessibleTextRole).toString(), "Type");
 
     // Hexadecimal, as the user picks it; the raw text stays.
     const int first = rowNamed(page.model, QString::fromStdString(shown.front()->name));

@@ -83,12 +83,15 @@ TEST_F(SystemPages, SystemDetailsAskOncePerShowingAndRebuildTheTree) {
   const QVariantMap others{
       {"Third-party Devices",
        QVariantMap{{"2", QVariantMap{{"Model Name", "Two (SATA)"}, {"Capacity", "500GB"}}},
+                   {"10", QVariantMap{{"Model Name", "Ten (NVMe)"}, {"Capacity", "1TB"}}},
                    {"1", QVariantMap{{"Model Name", "One (USB)"}, {"Capacity", "0GB"}}}}}};
   page.receivePropertiesMap(properties, others);
   const QStringList expected{"BIOS Info", "  BIOS Mode|UEFI", "OS Info", "  Operating System|Windows 10",
                              "  User Locale|en-US", "Processor Info", "  Processor Name|A", "  Processor Name|B",
                              "Other Drives", "  Drive :1|Capacity:0GB  Model Name:One (USB)",
-                             "  Drive :2|Capacity:500GB  Model Name:Two (SATA)"};
+                             "  Drive :2|Capacity:500GB  Model Name:Two (SATA)",
+                             // by disk number, not as text
+                             "  Drive :10|Capacity:1TB  Model Name:Ten (NVMe)"};
   EXPECT_EQ(TreeText(page), expected);
 
   page.hide();

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest/QTest>
 #include <deque>
 #include <functional>
@@ -392,6 +393,32 @@ TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
     EXPECT_EQ(updateRequests, 0);
     EXPECT_EQ(downloadCommands(c.id), 0u);
   }
+}
+
+// The Update button takes no focus: Alt+U starts the update, after the page gave the button
+// its text for the drive, and after a change of language retranslated it.
+TEST_F(UpdatePaneTest, AltUStartsTheUpdateInEnglishAndInGerman) {
+  select(kInbox);
+  page.show();
+  QTranslator german;
+  ASSERT_TRUE(german.load(QStringLiteral("ssdpell_de_DE"), QStringLiteral(":/")));
+  for (const bool inGerman : {false, true}) {
+    SCOPED_TRACE(inGerman ? "German" : "English");
+    if (inGerman) QCoreApplication::installTranslator(&german);
+    // The page's window is the active one again once the box before has gone.
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.firmwareUpdateAvailable(device, offer("TSAE8800"));
+    ASSERT_TRUE(updateEnabled());
+    BoxScript boxes;
+    boxes.then([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    QTest::keyClick(&page, Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(waitFor([&] { return boxes.done() && !QApplication::activeModalWidget(); }));
+    QTest::qWait(50);
+    EXPECT_EQ(boxes.titles.size(), 1) << boxes.titles.join(" | ").toStdString();  // the confirmation
+    EXPECT_EQ(updateRequests, 0);
+  }
+  QCoreApplication::removeTranslator(&german);
 }
 
 TEST_F(UpdatePaneTest, ADriveBehindIntelRstIsRefused) {

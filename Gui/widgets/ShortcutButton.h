@@ -1,0 +1,30 @@
+#pragma once
+// A push button that takes no keyboard focus and is pressed by a key of its own (Alt+U for
+// the firmware update, say). QAbstractButton::setText replaces a button's shortcut with the
+// mnemonic of its new text, which our texts do not carry, so a key set before a text (the
+// form's retranslation, a page's change of the button's text) was lost: this button keeps
+// its key through every text in every language. Its key is what a screen reader announces
+// as the button's key binding.
+#include <QKeySequence>
+#include <QPushButton>
+#include <QString>
+
+namespace qel::trestan {
+
+class ShortcutButton : public QPushButton {
+  Q_OBJECT
+ public:
+  explicit ShortcutButton(QWidget* parent = nullptr);
+  ShortcutButton(const QString& text, QWidget* parent = nullptr);
+
+  // These hide QAbstractButton's own: called through this class, a text keeps the key.
+  void setShortcut(const QKeySequence& key);
+  void setText(const QString& text);
+
+  QKeySequence key() const { return m_key; }
+
+ private:
+  QKeySequence m_key;
+};
+
+}  // namespace qel::trestan
