@@ -62,14 +62,13 @@ void WorkItemCreateNamespace::doWork() {
   const int refreshed = drive.refreshNamespaces();
   uint64_t shownBlocks = blocks;
   if (refreshed >= 0) {
-    shownBlocks = 0;
     for (const Namespace& ns : drive.namespaces())
-      if (ns.id == newId) shownBlocks = ns.blockCount;
+      if (ns.id == newId && ns.blockCount > 0) shownBlocks = ns.blockCount;
   }
+  // A namespace attached to no controller (by request or because the attach failed) is
+  // listed without a size: the one asked for is the one made, never "0 blocks".
   if (attached != zazorucore::STATUS_SUCCESS) {
     LogStream(0) << "Namespace " << newId << " created but not attached: " << attached << "\n";
-    // A namespace attached to no controller reports no size: the one asked for is the one made.
-    if (shownBlocks == 0) shownBlocks = blocks;
     emit taskComplete(tr("Created namespace %1 with %2 blocks, but attaching it failed").arg(newId).arg(shownBlocks),
                       outcome(attached), QString());
   } else {

@@ -144,7 +144,7 @@ TEST_F(CoreEraseRoutes, ANamespaceCreatedAttachedDetachedAndDeletedIsFollowedByT
   };
 
   EXPECT_EQ(heardOf([&] { core->createNamespace(nvme, 4096, 0, 0, false, false, &listener); }),
-            step("Created namespace 2 with 0 blocks"));
+            step("Created namespace 2 with 4096 blocks"));
   // A namespace attached to no controller is listed without a size, as an id the drive has
   // free is; the drive holds it.
   bool listedUnattached = false;
