@@ -9,6 +9,12 @@
 // taskComplete (the "program is closing" message and "Operation cancelled"), to its
 // listener when it names one, else to the core's own signal; the timers are stopped and
 // stay stopped.
+//
+// The timers run on a CoreClock, so a test drives the polling with a clock of its own. The
+// core owns the alert store, the SMART alert generator and the notification handler, and
+// answers the alert pages from the store. The password requests are routed in
+// TrestanCoreSecurity.cpp, those of the over-provisioning and benchmark pages (which the
+// main window does not hold) in TrestanCoreCapacity.cpp.
 #include <QByteArray>
 #include <QList>
 #include <QMap>

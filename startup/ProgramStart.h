@@ -1,7 +1,9 @@
 #pragma once
 // The parts of the program's entry that decide something: whether to start hidden, the
 // restart loop of language changes, waking the instance already running, and the version
-// texts.
+// texts. A language change builds the window again inside the event loop
+// (MainWindowHost); the loop remains for a pass that still ends with the language-change
+// code. The version comes from BuildInfo.h, written when the build is configured.
 #include <QString>
 #include <functional>
 #include <string>

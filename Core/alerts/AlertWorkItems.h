@@ -1,4 +1,6 @@
 #pragma once
+// The alert work items: the SMART poll of every drive on the core's timer, the load of the
+// stored alerts once the drives are found, and the dismissal of one alert.
 #include <QList>
 #include <QStringList>
 

@@ -1,6 +1,7 @@
 #pragma once
 // Byte counts, rates and latencies as short texts: a scaled number, a unit prefix and a unit.
-// Stateless; safe on any thread.
+// Stateless; safe on any thread. The host report and the drive and benchmark pages share
+// them, so a figure reads the same wherever it is shown.
 #include <QString>
 #include <QtGlobal>
 

@@ -2,7 +2,9 @@
 // The secure erases that may have left their password on a drive, kept in a small file of
 // the application-data folder ("erase-in-progress.json") from just before an ATA erase sets
 // its password until the drive no longer holds it. A crash or a kill during the erase
-// leaves the entry behind, and the next start tells the user about the drive.
+// leaves the entry behind, and the next start tells the user about the drive: the core
+// checks the recorded drives once the initial scan has ended, and each one that arrives
+// later (WorkItemInterruptedErase).
 //
 // The file holds no password: the erase's own password is the empty one, so an entry
 // needs to say only which drive it concerns and since when.

@@ -3,7 +3,9 @@
 // of the application-data folder ("pending-resets.json") from the moment the drive took the
 // update until it runs another revision than the one it ran then. A program that ends (or
 // is killed) before the reset leaves the entry behind, and the next start shows the update
-// as waiting for its reset instead of offering it again.
+// as waiting for its reset instead of offering it again. The core reads the file once the
+// initial scan has ended, and again for each drive that arrives later, and tells the
+// firmware page of each update still waiting (pendingResetFound).
 #include <QDateTime>
 #include <QList>
 #include <QString>

@@ -1,7 +1,8 @@
 #pragma once
 // The update queries: the newest firmware of one drive (asked when a page shows it), of
-// every supported drive (the background check), a given firmware question, and the newest
-// version of the program itself (the tools).
+// every supported drive (the background check, which also asks once for the newest release
+// of the maker's storage driver each drive runs on), a given firmware question, and the
+// newest version of the program itself (the tools).
 #include <QList>
 #include <QString>
 

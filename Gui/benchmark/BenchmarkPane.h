@@ -1,6 +1,8 @@
 #pragma once
 // The benchmark page: runs the benchmark of the selected drive and shows its figures,
 // sequential and random throughput and latency, or those of the drive's last stored run.
+// The main window does not hold it: whoever shows it connects its requests to the core
+// (TrestanCoreCapacity.cpp), and the answers come back to the page's own listeners.
 #include <QString>
 #include <QWidget>
 #include <cstdint>

@@ -2,6 +2,7 @@
 // The form of the drive details page: the page button strip, the stacked function pages
 // (summary, firmware, the three password pages, SMART, erase, alerts, drive details text)
 // and the picture column. The page reaches its widgets only through these object names.
+// Built in code: the page has no designer form.
 #include <QString>
 
 class QButtonGroup;

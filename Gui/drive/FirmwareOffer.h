@@ -1,5 +1,6 @@
 #pragma once
-// What the drive pages read of the update server's newest-firmware answer.
+// What the drive pages read of the update server's newest-firmware answer, which reaches
+// them through a FirmwareSpecReceiver of their own.
 #include <QString>
 
 #include "device/Device.h"

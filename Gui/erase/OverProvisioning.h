@@ -1,7 +1,8 @@
 #pragma once
 // The over-provisioning page: shows the drive's largest volume (by its size and the
 // unallocated space after it) and shrinks or extends it so that the space left behind its
-// partition serves the drive as spare area.
+// partition serves the drive as spare area. The main window does not hold it: whoever
+// shows it connects its requests to the core (TrestanCoreCapacity.cpp).
 #include <QList>
 #include <QString>
 #include <QWidget>

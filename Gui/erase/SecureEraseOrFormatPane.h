@@ -2,7 +2,9 @@
 // The erase and format page: a header with help over three sub-pages, one shown at a time:
 // the Format NVM page for NVMe drives, the secure erase page for every other drive, and the
 // boot-media page. It erases nothing itself: it relays the sub-pages' requests
-// outward under its own signals and the core's notifications inward.
+// outward under its own signals and the core's notifications inward. While boot media are
+// being created, the boot-media page stays in view whatever drive is chosen, since their
+// Cancel and their result are shown there.
 #include <QString>
 #include <QWidget>
 #include <cstdint>

@@ -1,6 +1,8 @@
 #pragma once
 // The SMART page: the attribute table of the selected drive with its decimal/hexadecimal
 // switch and category key. Selecting a row sends the attribute's description outward.
+// The table views the drive's own SMART table model (SmartAttributes, kept on the GUI
+// thread), so a poll's new values show without the page asking.
 #include <QItemSelection>
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,8 @@
 // The program's icon in the notification area. It shows short messages as balloons and
 // tells the main window when the user wants it back (a double click on the icon; the main
 // window adds a click on a balloon). What it draws on goes through NotificationArea, so
-// the same icon runs on a desktop and, recorded, in tests.
+// the same icon runs on a desktop and, recorded, in tests. Its alert and update balloons
+// are those the core's NotificationHandler lets through (wired in MainWindowWiring.cpp).
 #include <QObject>
 #include <QString>
 #include <QSystemTrayIcon>

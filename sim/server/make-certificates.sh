@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the local update server's certificates: a test authority that the client is told to
 # trust and a server certificate it signed for 127.0.0.1, and an unrelated authority with its
-# own server certificate for the "untrusted certificate" fault.
+# own server certificate for the "untrusted certificate" fault. The test authority also
+# signs a code-signing certificate, whose PKCS#12 file (signer.p12) signs the update files.
 set -euo pipefail
 out=$1
 mkdir -p "$out"

@@ -1,5 +1,6 @@
 #pragma once
 // What drivescan (and scripts/run) shows of the simulated machine, printable to any stream.
+// The listing and scale benchmarks time the same code.
 #include <cstdio>
 #include <functional>
 #include <string>

@@ -3,7 +3,9 @@
 // drive as a suspend to RAM does (ATA security comes back unfrozen, a drive with a user
 // password locked) and broadcasts the resume. It takes no arguments and ends with 0;
 // simctl's program-* commands (or a machine's "programs" / "qel_suspend_resume") make it
-// hang, answer slowly or fail with a given exit code.
+// hang, answer slowly or fail with a given exit code. The program starts it only from the
+// machine's system folder, so it is built into installable/, apart from the stand-ins of
+// Windows' own programs: a machine has it where a test or a user placed it.
 #include <string>
 #include <vector>
 
