@@ -19,9 +19,10 @@
 // throughput and CPU ratios spans under PERCENT (10 unless told) of it, or M rounds (40 unless
 // told) have run; the table says which, and gives the interquartile range of the rounds'
 // ratios too (how far one round alone may be off). --rounds N without --max-rounds runs N.
-// The read phases run first: right after a write phase a virtual disk's host is still writing
-// back for a minute or more, and fio, which hands each request to the kernel on its own, slows
-// far more then than the engine: a read phase there measured that, not the programs.
+// The read phases run first: right after the sequential write phase (2 GiB a run) fio's random
+// reads on a virtual disk ran at half their speed for a minute, the engine's at nine tenths
+// (fio hands the kernel each request on its own, the engine a batch), so a read phase there
+// measured the disk's state as much as the programs.
 // The file (256 MiB) is removed at the end. --phase keeps the phases whose name holds TEXT,
 // --only runs one program (for profiling it alone).
 #include <fcntl.h>
