@@ -1,15 +1,33 @@
-// Runs the benchmark engine and fio on one file, phase by phase, and prints for each the
-// median over the rounds of throughput, CPU time per request, and mean and 99th-percentile
-// latency, with the ratio engine/fio:
-//   fio_compare [--file PATH] [--rounds N] [--phase TEXT] [--only engine|fio]
+// Runs the benchmark engine and fio on one file, phase by phase, in pairs close in time, and
+// prints for each phase the median over the rounds of each round's ratio engine/fio of
+// throughput, CPU time per request, and mean and 99th-percentile latency, with the spread
+// of those ratios across the rounds:
+//   fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] [--phase TEXT]
+//               [--only engine|fio]
 // Both do the same work: one warm-up pass that no figure counts, then the engine's counted
 // passes (fio as a second job behind a stonewall), the same number of requests of the same
-// size at the same depth. The order alternates per round, so neither always runs on a disk
-// the other has just warmed or tired. The file (256 MiB) is written once before the first
-// round and removed at the end. --phase keeps the phases whose name holds TEXT, --only runs
-// one program (for profiling it alone).
+// size at the same depth, and both figures are taken the same way: the counted bytes over the
+// counted passes' time, the process's CPU time (the kernel's ring workers included) over the
+// counted requests.
+// Both meet the same file: before each phase it is written anew in place (the same extents,
+// the same content, none of it left in the page cache), so a phase finds the file as it finds
+// it when it runs alone, whatever ran before it, and one round of both that no figure counts
+// lets the disk take in that write first. A round is one run of each, right after each
+// other, the order alternating, so the disk's drift over seconds and minutes touches both
+// alike and the ratio of the round cancels most of it. The figures are the medians of the
+// rounds' ratios; rounds go on past N (8 unless told) until the 95 % interval of the median
+// throughput and CPU ratios spans under PERCENT (10 unless told) of it, or M rounds (40 unless
+// told) have run; the table says which, and gives the interquartile range of the rounds'
+// ratios too (how far one round alone may be off). --rounds N without --max-rounds runs N.
+// The read phases run first: right after the sequential write phase (2 GiB a run) fio's random
+// reads on a virtual disk ran at half their speed for a minute, the engine's at nine tenths
+// (fio hands the kernel each request on its own, the engine a batch), so a read phase there
+// measured the disk's state as much as the programs.
+// The file (256 MiB) is removed at the end. --phase keeps the phases whose name holds TEXT,
+// --only runs one program (for profiling it alone).
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -35,7 +53,10 @@ namespace {
 constexpr uint64_t kFileBytes = 268435456;
 constexpr int kQueueDepth = 32;
 constexpr int kBlock = 512;
-constexpr int kMinimumRounds = 5;
+constexpr int kComparisonRounds = 5;  // fewer rounds than this are no comparison
+constexpr int kLeastRounds = 8;
+constexpr int kMostRounds = 40;
+constexpr double kSpreadPercent = 10;
 
 struct Phase {
   const char* name;
@@ -51,45 +72,68 @@ struct Phase {
   bool warmsUp() const { return iterations > 1; }
 };
 
-// The benchmark's own phases (the work item's parameters, on the file).
+// The benchmark's own phases (the work item's parameters, on the file), the reads first: no
+// read phase meets a disk still writing back the writes of a phase before it.
 const Phase kPhases[] = {
     {"sequential read 128 KiB", false, true, 268435456, 131072, 8, "read"},
-    {"sequential write 128 KiB", false, false, 268435456, 131072, 8, "write"},
     {"random read 4 KiB", true, true, 134217728, 4096, 2, "randread"},
+    {"sequential write 128 KiB", false, false, 268435456, 131072, 8, "write"},
     {"random write 4 KiB", true, false, 134217728, 4096, 2, "randwrite"},
 };
 
-// One program's figures of one round, over the counted passes only.
+// One program's figures of one run, over the counted passes only.
 struct Figures {
   double bytesPerSecond = 0, cpuUsPerIo = 0, meanLatUs = 0, p99LatUs = 0;
   double fioTotalLatUs = 0;  // fio only: submission included
 };
 
-double ThreadCpuSeconds() {
+// The whole process's CPU time: the engine's thread and the kernel's workers that take its
+// requests when they cannot be issued at once (fio's figure counts its job's the same way).
+double ProcessCpuSeconds() {
   rusage u{};
-  getrusage(RUSAGE_THREAD, &u);
+  getrusage(RUSAGE_SELF, &u);
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-// Notes the thread's CPU time when the warm-up pass has ended. The engine reports the end
-// of a pass and the start of the next with the same percentage, and only larger ones
-// later; the last report of exactly that value is the start of the first counted pass.
-class WarmUpClock : public qel::trestan::Progress {
+double WallSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
+// Notes the time and CPU time at the start of the first counted pass and at the end of the
+// last. The engine reports the end of a pass and the start of the next with the same
+// percentage, and only larger ones later: the last report of the first boundary is the start
+// of the counted passes. It reports 100 at the end of the last pass and once more when it has
+// summed up the run: the last report but one of 100 is the end of the counted passes.
+class PassClock : public qel::trestan::Progress {
  public:
-  explicit WarmUpClock(int iterations) : m_boundary(100.0f / float(iterations)) {}
+  explicit PassClock(int iterations) : m_boundary(iterations > 1 ? 100.0f / float(iterations) : 0.0f) {}
   bool update(float percent) override {
-    if (!m_passed) {
-      if (percent == m_boundary) m_cpuAtBoundary = ThreadCpuSeconds();
+    if (!m_passed && m_boundary > 0) {
+      if (percent == m_boundary) m_start = {WallSeconds(), ProcessCpuSeconds()};
       else if (percent > m_boundary) m_passed = true;
+    }
+    if (percent == 100.0f) {
+      m_endButOne = m_end;
+      m_end = {WallSeconds(), ProcessCpuSeconds()};
     }
     return false;
   }
-  double cpuAtBoundary() const { return m_cpuAtBoundary; }
+  struct Mark {
+    double wall = -1, cpu = -1;
+  };
+  // The start is the run's own when there is no warm-up pass.
+  void startRun() {
+    if (m_boundary == 0) m_start = {WallSeconds(), ProcessCpuSeconds()};
+  }
+  const Mark& start() const { return m_start; }
+  const Mark& end() const { return m_endButOne; }
 
  private:
   float m_boundary;
   bool m_passed = false;
-  double m_cpuAtBoundary = -1;
+  Mark m_start, m_end, m_endButOne;
 };
 
 double Percentile(std::vector<uint64_t>& sorted, double fraction) {
@@ -101,26 +145,31 @@ double Percentile(std::vector<uint64_t>& sorted, double fraction) {
 bool Ours(const std::string& file, const Phase& p, Figures& out) {
   BenchmarkRunStats stats;
   std::vector<uint64_t> samples;
-  WarmUpClock clock(p.iterations);
-  const double cpuBefore = ThreadCpuSeconds();
+  PassClock clock(p.iterations);
+  clock.startRun();
   // A host file, not the benchmark's own: the engine's raw-write permission lets it write
   // without the preparation of a volume file.
   auto r = BenchmarkImpl::RunBenchmark(file.c_str(), kBlock, kFileBytes / kBlock, false, p.random, p.read,
                                        p.rangeBytes, p.ioBytes, p.iterations, kQueueDepth, stats, &clock, !p.read,
                                        false, &samples);
-  const double cpuAfter = ThreadCpuSeconds();
   if (!r.succeeded()) {
     std::fprintf(stderr, "engine: %s failed: %s\n", p.name, r.message().toUtf8().constData());
     return false;
   }
-  const double counted = p.warmsUp() && clock.cpuAtBoundary() >= 0 ? cpuAfter - clock.cpuAtBoundary()
-                                                                   : cpuAfter - cpuBefore;
+  const double wall = clock.end().wall - clock.start().wall, cpu = clock.end().cpu - clock.start().cpu;
+  if (clock.start().wall < 0 || clock.end().wall < 0 || wall <= 0) {
+    std::fprintf(stderr, "engine: %s did not report its passes\n", p.name);
+    return false;
+  }
+  const double requests = double(p.passRequests() * uint64_t(p.countedPasses()));
   const double ticksPerUs = double(HiResTimer::frequency()) / 1e6;
   std::sort(samples.begin(), samples.end());
   double sum = 0;
   for (uint64_t s : samples) sum += double(s);
-  out.bytesPerSecond = double(stats.bytesPerSecond);
-  out.cpuUsPerIo = counted * 1e6 / double(p.passRequests() * uint64_t(p.countedPasses()));
+  // Bytes over time, as fio counts: the engine's own figure is the mean of its passes' rates,
+  // which a slow pass lowers less.
+  out.bytesPerSecond = double(p.passBytes()) * p.countedPasses() / wall;
+  out.cpuUsPerIo = cpu * 1e6 / requests;
   out.meanLatUs = samples.empty() ? 0 : sum / double(samples.size()) / ticksPerUs;
   out.p99LatUs = Percentile(samples, 0.99) / ticksPerUs;
   return true;
@@ -168,30 +217,64 @@ bool Fio(const std::string& file, const Phase& p, Figures& out) {
   const double cpuSeconds = (job["usr_cpu"].get<double>() + job["sys_cpu"].get<double>()) / 100.0 *
                             job["job_runtime"].get<double>() / 1000.0;
   out.cpuUsPerIo = ios > 0 ? cpuSeconds * 1e6 / ios : 0;
-  return true;
+  return ios > 0 && out.bytesPerSecond > 0;
 }
 
-bool WriteFile(const std::string& file) {
-  const int fd = ::open(file.c_str(), O_CREAT | O_TRUNC | O_WRONLY, 0600);
+// Writes the whole file in place (created the first time), waits until it is on the disk and
+// drops it from the page cache: every phase starts on the same extents holding the same data,
+// and no direct request meets a cached page of the file.
+bool LayFile(const std::string& file) {
+  const int fd = ::open(file.c_str(), O_CREAT | O_WRONLY, 0600);
   if (fd < 0) return false;
   std::vector<char> block(1 << 20);
   for (size_t i = 0; i < block.size(); ++i) block[i] = char(i * 131 + 7);
   bool ok = true;
   for (uint64_t at = 0; ok && at < kFileBytes; at += block.size())
-    ok = ::write(fd, block.data(), block.size()) == ssize_t(block.size());
-  ok = ok && ::fsync(fd) == 0;
+    ok = ::pwrite(fd, block.data(), block.size(), off_t(at)) == ssize_t(block.size());
+  ok = ok && ::ftruncate(fd, off_t(kFileBytes)) == 0 && ::fsync(fd) == 0;
+  ok = ok && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
   ::close(fd);
   return ok;
 }
 
-double Median(std::vector<double> values) {
+double Quantile(std::vector<double> values, double q) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  const double at = q * double(values.size() - 1);
+  const size_t low = size_t(at);
+  const size_t high = std::min(low + 1, values.size() - 1);
+  return values[low] + (values[high] - values[low]) * (at - double(low));
 }
 
-double Ratio(double ours, double theirs) { return theirs > 0 ? ours / theirs : 0; }
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
+
+// The interquartile range as a percentage of the median.
+double Spread(const std::vector<double>& values) {
+  const double m = Median(values);
+  return m > 0 ? (Quantile(values, 0.75) - Quantile(values, 0.25)) / m * 100 : 0;
+}
+
+// A distribution-free 95 % confidence interval of the median (by the ranks of a binomial
+// count), or the whole range when there are too few values for one.
+void MedianInterval(std::vector<double> values, double& low, double& high) {
+  std::sort(values.begin(), values.end());
+  const double n = double(values.size()), half = 1.96 * std::sqrt(n) / 2;
+  const long lo = std::max(0L, long(std::floor(n / 2 - half))), hi = std::min(long(n) - 1, long(std::ceil(n / 2 + half)));
+  low = values.empty() ? 0 : values[size_t(lo)];
+  high = values.empty() ? 0 : values[size_t(hi)];
+}
+
+// The 95 % interval of the median spans less than `percent` of it.
+double IntervalPercent(const std::vector<double>& values) {
+  double low, high;
+  MedianInterval(values, low, high);
+  const double m = Median(values);
+  return m > 0 ? (high - low) / m * 100 : 0;
+}
+
+bool Settled(const std::vector<double>& values, double percent) {
+  return values.size() >= 2 && IntervalPercent(values) < percent;
+}
 
 struct Series {
   std::vector<double> bw, cpu, lat, p99, totalLat;
@@ -204,9 +287,9 @@ struct Series {
   }
 };
 
-void PrintRounds(const char* who, const std::vector<double>& bw) {
-  std::printf("  %-6s MB/s by round:", who);
-  for (double v : bw) std::printf(" %.1f", v / 1e6);
+void PrintRounds(const char* who, const std::vector<double>& values, double scale, const char* format) {
+  std::printf("  %-22s", who);
+  for (double v : values) std::printf(format, v / scale);
   std::printf("\n");
 }
 
@@ -214,55 +297,118 @@ void PrintRounds(const char* who, const std::vector<double>& bw) {
 
 int main(int argc, char** argv) {
   std::string file = "fio_compare.dat", only, phaseFilter;
-  int rounds = kMinimumRounds;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
-    else if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]);
+  int rounds = kLeastRounds, mostRounds = kMostRounds;
+  double spreadPercent = kSpreadPercent;
+  bool roundsGiven = false, mostGiven = false, bad = false;
+  for (int i = 1; i < argc; i += 2) {
+    if (i + 1 >= argc) bad = true;
+    else if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
+    else if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]), roundsGiven = true;
+    else if (!std::strcmp(argv[i], "--max-rounds")) mostRounds = std::atoi(argv[i + 1]), mostGiven = true;
+    else if (!std::strcmp(argv[i], "--spread")) spreadPercent = std::atof(argv[i + 1]);
     else if (!std::strcmp(argv[i], "--phase")) phaseFilter = argv[i + 1];
     else if (!std::strcmp(argv[i], "--only")) only = argv[i + 1];
+    else bad = true;
   }
+  // Told a number of rounds and no limit, it runs that many, as it always did.
+  if (roundsGiven && !mostGiven) mostRounds = std::max(rounds, 1);
   const bool runOurs = only.empty() || only == "engine", runFio = only.empty() || only == "fio";
-  if (rounds < 1 || (!runOurs && !runFio)) {
-    std::fprintf(stderr, "usage: fio_compare [--file PATH] [--rounds N] [--phase TEXT] [--only engine|fio]\n");
+  if (bad || rounds < 1 || mostRounds < rounds || spreadPercent <= 0 || (!runOurs && !runFio)) {
+    std::fprintf(stderr, "usage: fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] "
+                         "[--phase TEXT] [--only engine|fio]\n");
     return 2;
   }
-  if (!WriteFile(file)) {
+  const bool paired = runOurs && runFio;
+  if (!LayFile(file)) {
     std::fprintf(stderr, "cannot write %s\n", file.c_str());
+    ::unlink(file.c_str());
     return 1;
   }
-  std::printf("%d rounds%s, queue depth %d, file %s (%llu bytes), order alternating per round\n", rounds,
-              rounds < kMinimumRounds ? " (fewer than 5: not a comparison)" : "", kQueueDepth, file.c_str(),
-              static_cast<unsigned long long>(kFileBytes));
-  std::printf("medians; warm-up pass excluded from every figure; latency: engine issue to completion seen, "
-              "fio clat (fio lat incl. submission)\n\n");
-  std::printf("%-25s %9s %9s %6s | %8s %8s %6s | %8s %8s %8s %6s | %8s %8s %6s\n", "phase", "ours", "fio", "ratio",
-              "ours", "fio", "ratio", "ours", "fio clat", "fio lat", "ratio", "ours", "fio", "ratio");
-  std::printf("%-25s %9s %9s %6s | %8s %8s %6s | %8s %8s %8s %6s | %8s %8s %6s\n", "", "MB/s", "MB/s", "", "cpu us/IO",
-              "", "", "mean us", "", "", "", "p99 us", "", "");
+  std::printf("%d to %d rounds%s, queue depth %d, file %s (%llu bytes), written anew before each phase\n", rounds,
+              mostRounds, mostRounds < kComparisonRounds ? " (fewer than 5: not a comparison)" : "", kQueueDepth,
+              file.c_str(), static_cast<unsigned long long>(kFileBytes));
+  std::printf("a round: one run of each right after the other, the order alternating; ratio engine/fio: median of "
+              "the rounds' ratios;\nIQR: the interquartile range of the rounds' ratios, CI: the 95 %% interval of the "
+              "median, both in %% of the median;\nrounds go on until CI is under %.0f %% for throughput and CPU\n",
+              spreadPercent);
+  std::printf("warm-up pass excluded from every figure; throughput: counted bytes over the counted passes' time; "
+              "CPU: the process's;\nlatency: engine issue to completion seen, fio clat (fio lat incl. submission)\n\n");
+  std::printf("%-25s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s | %s\n", "phase",
+              "ours", "fio", "ratio", "IQR", "CI", "ours", "fio", "ratio", "IQR", "CI", "ours", "fio clat", "fio lat",
+              "ratio", "ours", "fio", "ratio", "rounds");
+  std::printf("%-25s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s |\n", "", "MB/s",
+              "MB/s", "", "%", "%", "us/IO", "CPU", "", "%", "%", "mean us", "", "", "", "p99 us", "", "");
   int status = 0;
   for (const Phase& p : kPhases) {
     if (!phaseFilter.empty() && !std::strstr(p.name, phaseFilter.c_str())) continue;
+    if (!LayFile(file)) {
+      std::fprintf(stderr, "cannot write %s\n", file.c_str());
+      status = 1;
+      break;
+    }
+    // The disk is still taking in the file just written (and a virtual disk's host the writes
+    // of the phase before): one round of both that no figure counts lets that pass first.
+    for (int turn = 0; turn < 2; ++turn) {
+      Figures ignored;
+      if (turn == 0 ? runOurs : runFio) (turn == 0 ? Ours(file, p, ignored) : Fio(file, p, ignored));
+    }
     Series ours, fio;
-    for (int round = 0; round < rounds; ++round) {
+    std::vector<double> bwRatio, cpuRatio, latRatio, p99Ratio, oursFirstBw, fioFirstBw;
+    int round = 0;
+    bool settled = false;
+    for (; round < mostRounds; ++round) {
       const bool fioFirst = round % 2 == 1;
+      Figures f[2];  // ours, fio
+      bool got[2] = {false, false};
       for (int turn = 0; turn < 2; ++turn) {
         const bool isFio = (turn == 0) == fioFirst;
         if (isFio ? !runFio : !runOurs) continue;
-        Figures f;
-        if (!(isFio ? Fio(file, p, f) : Ours(file, p, f))) {
-          status = 1;
-          continue;
-        }
-        (isFio ? fio : ours).Add(f);
+        got[isFio] = isFio ? Fio(file, p, f[1]) : Ours(file, p, f[0]);
+        if (!got[isFio]) status = 1;
+      }
+      if (got[0]) ours.Add(f[0]);
+      if (got[1]) fio.Add(f[1]);
+      if (paired && got[0] && got[1]) {
+        bwRatio.push_back(f[0].bytesPerSecond / f[1].bytesPerSecond);
+        cpuRatio.push_back(f[1].cpuUsPerIo > 0 ? f[0].cpuUsPerIo / f[1].cpuUsPerIo : 0);
+        latRatio.push_back(f[1].meanLatUs > 0 ? f[0].meanLatUs / f[1].meanLatUs : 0);
+        p99Ratio.push_back(f[1].p99LatUs > 0 ? f[0].p99LatUs / f[1].p99LatUs : 0);
+        (fioFirst ? fioFirstBw : oursFirstBw).push_back(bwRatio.back());
+      }
+      if (!got[0] && !got[1]) break;  // neither runs: more rounds would fail the same way
+      const std::vector<double>& judgedBw = paired ? bwRatio : (runOurs ? ours.bw : fio.bw);
+      const std::vector<double>& judgedCpu = paired ? cpuRatio : (runOurs ? ours.cpu : fio.cpu);
+      if (round + 1 >= rounds && Settled(judgedBw, spreadPercent) && Settled(judgedCpu, spreadPercent)) {
+        settled = true;
+        ++round;
+        break;
       }
     }
-    const double bw = Median(ours.bw), fbw = Median(fio.bw), cpu = Median(ours.cpu), fcpu = Median(fio.cpu);
-    const double lat = Median(ours.lat), flat = Median(fio.lat), p99 = Median(ours.p99), fp99 = Median(fio.p99);
-    std::printf("%-25s %9.1f %9.1f %6.3f | %8.2f %8.2f %6.3f | %8.1f %8.1f %8.1f %6.3f | %8.1f %8.1f %6.3f\n", p.name,
-                bw / 1e6, fbw / 1e6, Ratio(bw, fbw), cpu, fcpu, Ratio(cpu, fcpu), lat, flat, Median(fio.totalLat),
-                Ratio(lat, flat), p99, fp99, Ratio(p99, fp99));
-    if (!ours.bw.empty()) PrintRounds("ours", ours.bw);
-    if (!fio.bw.empty()) PrintRounds("fio", fio.bw);
+    auto ratio = [&](const std::vector<double>& r) { return paired && !r.empty() ? Median(r) : NAN; };
+    // Alone, one program's own spread across the rounds.
+    const std::vector<double>& bwSeries = paired ? bwRatio : (runOurs ? ours.bw : fio.bw);
+    const std::vector<double>& cpuSeries = paired ? cpuRatio : (runOurs ? ours.cpu : fio.cpu);
+    std::printf("%-25s %7.1f %7.1f %6.3f %4.0f %4.0f | %6.2f %6.2f %6.3f %4.0f %4.0f | %7.1f %7.1f %7.1f %6.3f | %7.1f "
+                "%7.1f %6.3f | %d, %s\n",
+                p.name, Median(ours.bw) / 1e6, Median(fio.bw) / 1e6, ratio(bwRatio), Spread(bwSeries),
+                IntervalPercent(bwSeries), Median(ours.cpu), Median(fio.cpu), ratio(cpuRatio), Spread(cpuSeries),
+                IntervalPercent(cpuSeries), Median(ours.lat), Median(fio.lat), Median(fio.totalLat), ratio(latRatio),
+                Median(ours.p99), Median(fio.p99), ratio(p99Ratio), round,
+                settled ? "settled" : "round limit: CI not reached");
+    if (paired && !bwRatio.empty()) {
+      double low, high;
+      MedianInterval(bwRatio, low, high);
+      std::printf("  throughput ratio: 95 %% interval of the median %.3f..%.3f, range %.3f..%.3f; engine first %.3f, "
+                  "fio first %.3f\n",
+                  low, high, *std::min_element(bwRatio.begin(), bwRatio.end()),
+                  *std::max_element(bwRatio.begin(), bwRatio.end()), Median(oursFirstBw),
+                  fioFirstBw.empty() ? NAN : Median(fioFirstBw));
+      MedianInterval(cpuRatio, low, high);
+      std::printf("  CPU ratio: 95 %% interval of the median %.3f..%.3f\n", low, high);
+      PrintRounds("throughput ratios:", bwRatio, 1, " %.2f");
+    }
+    if (!ours.bw.empty()) PrintRounds("ours MB/s:", ours.bw, 1e6, " %.0f");
+    if (!fio.bw.empty()) PrintRounds("fio MB/s:", fio.bw, 1e6, " %.0f");
     std::fflush(stdout);
   }
   ::unlink(file.c_str());
