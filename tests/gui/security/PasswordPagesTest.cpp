@@ -162,6 +162,12 @@ class Modals : public QObject {
     return *this;
   }
   Modals& press(const QString& button) { return then([button](QWidget* w) { click(w, button); }); }
+  // Cancels a password pop-up by its own Cancel button, whatever the language.
+  static void cancel(QWidget* w) {
+    auto* button = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
+    ASSERT_NE(button, nullptr) << w->windowTitle().toStdString();
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
   static void click(QWidget* w, const QString& text) {
     for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
       if (b->text() == text && b->isVisible() && b->isEnabled()) {
@@ -753,11 +759,7 @@ TEST_F(TcgPage, AltCSetsAndUnlocksInEnglishAndInGerman) {
   };
   QTranslator german;
   ASSERT_TRUE(german.load(QStringLiteral("ssdpell_de_DE"), QStringLiteral(":/")));
-  const auto cancel = [](QWidget* w) {
-    auto* button = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
-    ASSERT_NE(button, nullptr) << w->windowTitle().toStdString();
-    QTest::mouseClick(button, Qt::LeftButton);
-  };
+  const auto cancel = &Modals::cancel;
   for (const bool inGerman : {false, true}) {
     SCOPED_TRACE(inGerman ? "German" : "English");
     if (inGerman) {
@@ -1119,11 +1121,7 @@ TEST_F(NvmePage, ASetupLeftPartMadeIsNotToldAsProtection) {
 TEST_F(NvmePage, EnterStartsTheSetupWhenNoPasswordIsSet) {
   ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
   Modals modals;
-  modals.then([](QWidget* w) {
-    auto* cancel = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
-    ASSERT_NE(cancel, nullptr) << w->windowTitle().toStdString();
-    QTest::mouseClick(cancel, Qt::LeftButton);
-  });
+  modals.then(&Modals::cancel);
   type(nvme.form.lineEditEnterPassword, kUser);
   QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);
   ASSERT_TRUE(modals.settle());
@@ -1141,11 +1139,7 @@ TEST_F(NvmePage, AltCStartsTheSetupInGerman) {
   nvme.refresh();
   ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
   Modals modals;
-  modals.then([](QWidget* w) {
-    auto* cancel = w->findChild<QPushButton*>(QStringLiteral("pushButtonCancel"));
-    ASSERT_NE(cancel, nullptr) << w->windowTitle().toStdString();
-    QTest::mouseClick(cancel, Qt::LeftButton);
-  });
+  modals.then(&Modals::cancel);
   QTest::keyClick(&nvme, Qt::Key_C, Qt::AltModifier);
   EXPECT_TRUE(modals.settle());
   QCoreApplication::removeTranslator(&german);
