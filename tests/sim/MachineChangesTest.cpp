@@ -15,6 +15,7 @@
 
 #include "Machine.h"
 #include "MachinePart.h"
+#include "ForkedChildren.h"
 #include "TestMachine.h"
 
 namespace fs = std::filesystem;
@@ -189,27 +190,11 @@ TEST(MachineChangesTest, TwoProcessesChangingDrivesLoseNoUpdate) {
   TestMachine tm("erase");
   constexpr int kPerProcess = 120;
   const char* own[2] = {"frozen", "nvme"};
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
-    children[c] = ::fork();
-    ASSERT_GE(children[c], 0);
-    if (children[c] == 0) {
-      int code = 0;
-      try {
-        sim::Machine machine(tm.folder());
-        for (int i = 0; i < kPerProcess; ++i)
-          OnDrive(machine, i % 2 ? own[c] : "data", [](sim::Json& d) { d["count"] = d.value("count", 0) + 1; });
-      } catch (...) {
-        code = 1;
-      }
-      ::_exit(code);
-    }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  ASSERT_TRUE(testing_support::RunInForkedChildren(2, [&](int c) {
+    sim::Machine machine(tm.folder());
+    for (int i = 0; i < kPerProcess; ++i)
+      OnDrive(machine, i % 2 ? own[c] : "data", [](sim::Json& d) { d["count"] = d.value("count", 0) + 1; });
+  }));
   tm.machine().Read([&](const sim::Json& m) {
     EXPECT_EQ(m["drives"]["data"]["count"], kPerProcess);
     EXPECT_EQ(m["drives"]["frozen"]["count"], kPerProcess / 2);

@@ -16,6 +16,7 @@
 #include "MachineDrives.h"
 #include "MachinePart.h"
 #include "StorageModel.h"
+#include "ForkedChildren.h"
 #include "TestMachine.h"
 
 namespace fs = std::filesystem;
@@ -117,31 +118,15 @@ TEST(MachineTest, AMalformedMachineFileIsRefusedAndLeftUntouched) {
 TEST(MachineTest, TwoProcessesChangingOneMachineLoseNoUpdate) {
   TestMachine tm("tree");
   constexpr int kPerProcess = 150;
-  pid_t children[2];
-  for (int c = 0; c < 2; ++c) {
-    children[c] = ::fork();
-    ASSERT_GE(children[c], 0);
-    if (children[c] == 0) {
-      int code = 0;
-      try {
-        sim::Machine own(tm.folder());
-        for (int i = 0; i < kPerProcess; ++i) {
-          own.Modify([&](sim::Json& m) {
-            m["counter"] = m.value("counter", 0) + 1;
-            m["registry"]["HKLM\\Test"]["p" + std::to_string(c) + "_" + std::to_string(i)] = i;
-          });
-        }
-      } catch (...) {
-        code = 1;
-      }
-      ::_exit(code);
+  ASSERT_TRUE(testing_support::RunInForkedChildren(2, [&](int c) {
+    sim::Machine own(tm.folder());
+    for (int i = 0; i < kPerProcess; ++i) {
+      own.Modify([&](sim::Json& m) {
+        m["counter"] = m.value("counter", 0) + 1;
+        m["registry"]["HKLM\\Test"]["p" + std::to_string(c) + "_" + std::to_string(i)] = i;
+      });
     }
-  }
-  for (pid_t child : children) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  }
+  }));
   tm.machine().Read([&](const sim::Json& m) {
     EXPECT_EQ(m["counter"].get<int>(), 2 * kPerProcess);
     EXPECT_EQ(m["registry"]["HKLM\\Test"].size(), size_t(2 * kPerProcess));
