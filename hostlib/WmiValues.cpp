@@ -59,9 +59,8 @@ std::vector<std::string> StringListOf(const VARIANT& value) {
   const ULONG count = value.parray->rgsabound[0].cElements;
   try {
     for (ULONG i = 0; i < count; ++i) {
-      std::string text = element == VT_BSTR ? WideToUtf8(static_cast<BSTR*>(data)[i])
-                                            : TextOf(static_cast<VARIANT*>(data)[i]);
-      if (!text.empty()) texts.push_back(std::move(text));
+      texts.push_back(element == VT_BSTR ? WideToUtf8(static_cast<BSTR*>(data)[i])
+                                         : TextOf(static_cast<VARIANT*>(data)[i]));
     }
   } catch (...) {
     SafeArrayUnaccessData(value.parray);

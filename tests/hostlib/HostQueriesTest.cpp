@@ -29,6 +29,8 @@ TEST(HostQueries, AdapterAddressesFillTheirKindOrMultiple) {
       {{"fe80::1", "fe80::2"}, "multiple", "multiple", 2},
       {{"10.0.0.1", "fe80::1", "fe80::2"}, "multiple", "multiple", 3},
       {{"fe80::7"}, "", "fe80::7", 1},
+      // An empty element is still an address of the list: with another IPv4 it makes two.
+      {{"", "10.0.0.9"}, "multiple", "multiple", 2},
       {nullptr, "", "", 0},
       {Json::array(), "", "", 0},
   };
