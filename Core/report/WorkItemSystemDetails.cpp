@@ -15,18 +15,13 @@ WorkItemSystemDetails::WorkItemSystemDetails(QList<Device> devices, std::shared_
     : devices(std::move(devices)), hostProperties(std::move(hostProperties)) {}
 
 QVariantMap WorkItemSystemDetails::otherDriveEntry(const Device& device) {
+  // The texts as the drive object holds them, empty ones too: the brackets and the unit
+  // stay, and a capacity under 10^9 bytes reads 0GB.
   QVariantMap entry;
-  // The bus name of a PCIe drive ends in the blank its link speed follows; here it stands
-  // alone. What the drive does not tell is left out, not shown empty.
-  const QString model = device->model().trimmed();
-  const QString bus = device->interfaceName().trimmed();
-  QString name = model;
-  if (!bus.isEmpty() && bus != QLatin1String("unknown"))
-    name += (name.isEmpty() ? QString() : QStringLiteral(" ")) + QLatin1Char('(') + bus + QLatin1Char(')');
-  if (!name.isEmpty()) entry.insert(QString::fromLatin1(ReportKeys::kModelName), name);
-  const uint64_t bytes = device->totalCapacity();
-  if (bytes > 0)  // 0: the capacity could not be read
-    entry.insert(QString::fromLatin1(ReportKeys::kCapacity), QString::number(bytes / 1000000000ULL) + QStringLiteral("GB"));
+  entry.insert(QString::fromLatin1(ReportKeys::kModelName),
+               device->model() + QStringLiteral(" (") + device->interfaceName() + QLatin1Char(')'));
+  entry.insert(QString::fromLatin1(ReportKeys::kCapacity),
+               QString::number(device->totalCapacity() / 1000000000ULL) + QStringLiteral("GB"));
   return entry;
 }
 
