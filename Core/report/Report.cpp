@@ -81,7 +81,7 @@ QVariantMap attributesOf(const DeviceImpl& drive) {
   attributes.insert(str(kConfigId), drive.configId());
   attributes.insert(str(kSerialNumber), drive.serialNumber());
   attributes.insert(str(kFirmwareRevision), drive.firmwareRevision());
-  if (!drive.isNVMe() && !drive.wwn().isEmpty() &&
+  if (!drive.isNVMe() &&
       !drive.model().contains(QLatin1String(Report::portableModelFragment()), Qt::CaseSensitive))
     attributes.insert(str(kWwn), drive.wwn());
   attributes.insert(str(kDriverName), drive.driverName());

@@ -74,6 +74,19 @@ TEST_F(ReportBuild, TheMakersSataDriveOnAhci) {
   EXPECT_TRUE(entry.contains("Volumes"));
 }
 
+// A SATA drive that reports no world wide name still has its WWN row, empty.
+TEST_F(ReportBuild, ASataDriveWithoutAWorldWideNameKeepsItsRow) {
+  modifyDrive(kSata, [](sim::Json& drive) { drive.erase("wwn"); });
+  MutableDevice sata = open(kSata);
+  ASSERT_FALSE(sata.isNull());
+  ASSERT_TRUE(sata->wwn().isEmpty());
+  Report report;
+  report.addSsd(Device(sata), {}, {}, {});
+  const QVariantMap attributes = Attributes(OnlyEntry(report.ssds()));
+  ASSERT_TRUE(attributes.contains("WWN"));
+  EXPECT_EQ(attributes.value("WWN").toString(), QString());
+}
+
 TEST_F(ReportBuild, TheMakersNvmeDriveWithNamespacesAndABenchmark) {
   MutableDevice nvme = open(kMakerNvme);
   ASSERT_FALSE(nvme.isNull());
@@ -286,6 +299,11 @@ TEST_F(ReportBuild, SystemDetailsListOnlyOtherMakersDrives) {
   const QVariantMap entry = others.first().toMap();
   EXPECT_EQ(entry.value("Model Name").toString(), sas->model() + " (" + sas->interfaceName() + ")");
   EXPECT_EQ(entry.value("Capacity").toString(), QString::number(sas->totalCapacity() / 1000000000ULL) + "GB");
+
+  // A drive object that holds nothing yet still gets both entries, in their fixed form.
+  const QVariantMap blank = WorkItemSystemDetails::otherDriveEntry(Device());
+  EXPECT_EQ(blank.value("Model Name").toString(), " (" + Device()->interfaceName() + ")");
+  EXPECT_EQ(blank.value("Capacity").toString(), "0GB");
 }
 
 }  // namespace
