@@ -188,27 +188,28 @@ TEST_F(SingleInstance, EveryMessageIsAnsweredAndBringsTheWindowForward) {
 TEST_F(SingleInstance, ATricklingClientDoesNotHoldUpTheFirstAndIsAnsweredWhenItPauses) {
   const QString path = startFirst();
   QByteArray trickleAnswer;
-  std::atomic<bool> trickleOver{false};
+  std::atomic<bool> secondServed{false};
+  std::atomic<int> sent{0};
   std::thread trickle([&] {
     RawClient client(path);
-    client.send(Frame("", 7));
-    for (char c : QByteArray("wake u")) {  // one byte short, a byte every 400 ms
-      std::this_thread::sleep_for(400ms);
-      if (!client.send(QByteArray(1, c))) break;
+    client.send(Frame("", QtLocalPeer::kMaxMessageBytes));
+    // A byte at a time, well within the pause the first instance allows, for as long as the
+    // second start takes.
+    while (!secondServed && sent < static_cast<int>(QtLocalPeer::kMaxMessageBytes) - 1) {
+      if (!client.send("x")) break;
+      ++sent;
+      std::this_thread::sleep_for(200ms);
     }
-    trickleAnswer = client.answer(20s);
-    trickleOver = true;
+    trickleAnswer = client.answer(20s);  // then it pauses: the first answers what arrived
   });
-  std::this_thread::sleep_for(500ms);
-  // Served while the trickle goes on: the second instance is answered before the first has
-  // given up waiting for the trickling client's last byte.
+  // Served while the trickle goes on, however long a process takes to start here.
   EXPECT_EQ(startSecond(), 0);
-  EXPECT_FALSE(trickleOver.load());
   EXPECT_EQ(first->ReadLine(), "message wake up");
   EXPECT_EQ(first->ReadLine(), "visible 1");
+  secondServed = true;
   trickle.join();
   EXPECT_EQ(trickleAnswer, QByteArray("ack"));
-  EXPECT_EQ(first->ReadLine(), "message wake u");
+  EXPECT_EQ(first->ReadLine(), "message " + std::string(sent.load(), 'x'));
 }
 
 TEST_F(SingleInstance, ProcessesOfAnotherUserCannotConnect) {
