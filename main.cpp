@@ -8,8 +8,6 @@
 #include <QGuiApplication>
 #include <QSocketNotifier>
 #include <QTranslator>
-#include <QVector>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -26,33 +24,16 @@
 #include "Translations.h"
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
-#include "app/ErrorCondition.h"
 #include "app/GlobalSettings.h"
 #include "app/ProcessPriority.h"
-#include "benchmark/BenchmarkResult.h"
-#include "device/Device.h"
-#include "device/MutableDevice.h"
-#include "device/Volume.h"
 #include "errhandlingapi.h"
 #include "os/OSUtils.h"
 #include "spdlog/spdlog.h"
-#include "update/FirmwareSpecifier.h"
 #include "widgets/QELMessageBox.h"
 
 using namespace qel::trestan;
 
 namespace {
-
-void registerValueTypes() {
-  qRegisterMetaType<BenchmarkResult>("BenchmarkResult");
-  qRegisterMetaType<Device>("Device");
-  qRegisterMetaType<ErrorCondition>("ErrorCondition");
-  qRegisterMetaType<FirmwareSpecifier>("FirmwareSpecifier");
-  qRegisterMetaType<Volume>("Volume");
-  qRegisterMetaType<MutableDevice>("MutableDevice");
-  qRegisterMetaType<QVector<int>>("QVector<int>");
-  qRegisterMetaType<uint64_t>("uint64_t");
-}
 
 bool withoutScreen() {
   const QString platform = QGuiApplication::platformName();

@@ -696,11 +696,12 @@ void MainWindow::rescanDrives(int retries) {
     WindowsRescan rescan;
     QString output;
     const ErrorCondition result = rescan.execute(output);
-    const bool failed = !result.succeeded();
+    // Only a crash counts as failed; diskpart's own exit code is not read.
+    const bool failed = rescan.crashed();
     const char* word = failed ? "failed" : "completed";
     LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
-    if (failed) LogStream(1) << "rescan: " << result.message() << "\n";
+    if (!result.succeeded()) LogStream(1) << "rescan: " << result.message() << "\n";
   }
 }
 

@@ -2,7 +2,7 @@
 // the constructor in a fixed order. Each page (or group of connections that needs no page)
 // is one block below; a page that later joins the window adds its own block and its one
 // line in connectPages, without touching the others. A block whose page the form does not
-// hold makes nothing. Every connection is recorded, so a broken one is logged and found by
+// hold makes no connection, but still writes its "Startup:" record. Every connection is recorded, so a broken one is logged and found by
 // the tests (MainWindow::brokenWiring).
 #include <QCoreApplication>
 #include <QMetaMethod>
@@ -36,6 +36,27 @@
 #include "update/UpdatePellPane.h"
 
 namespace qel::trestan {
+
+namespace {
+// Writes a block's start-up record when the block ends, also when it ends early because the
+// form does not hold its page: the log shows every block the start went through.
+class StartupRecord {
+ public:
+  StartupRecord(std::shared_ptr<spdlog::logger> log, const char* text, spdlog::source_loc where)
+      : log(std::move(log)), text(text), where(where) {}
+  ~StartupRecord() { writeRecord(log, where, spdlog::level::debug, QString::fromLatin1(text)); }
+  StartupRecord(const StartupRecord&) = delete;
+  StartupRecord& operator=(const StartupRecord&) = delete;
+
+ private:
+  std::shared_ptr<spdlog::logger> log;
+  const char* text;
+  spdlog::source_loc where;
+};
+}  // namespace
+
+#define STARTUP_RECORD(text) \
+  const StartupRecord startupRecord(m_guiLog, text, spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION})
 
 template <typename Sender, typename Signal, typename Receiver, typename Slot>
 bool MainWindow::wire(Sender* sender, Signal signal, const char* signalName, Receiver* receiver, Slot slot,
@@ -153,6 +174,7 @@ void MainWindow::connectPages() {
 // The ATA password page of the drive details. Its answers come through the window, which
 // keeps them in the drive and hands on only those about the drive shown.
 void MainWindow::connectSataPasswordPage() {
+  STARTUP_RECORD("Startup: SATA pane created");
   auto* ata = ui->scrollAreaDriveDetailsWidget->findChild<PasswordProtectionPane*>(QStringLiteral("widgetSataPassword"));
   if (!ata) return;
   TrestanCore* core = m_core;
@@ -174,11 +196,11 @@ void MainWindow::connectSataPasswordPage() {
   WIRE(this, MainWindow, sendSecurityErrorToPane, ata, PasswordProtectionPane, receiveSecurityError);
   WIRE(core, TrestanCore, storageDeviceRemoved, ata, PasswordProtectionPane, storageDeviceRemoved);
   WIRE(core, TrestanCore, storageDeviceAdded, ata, PasswordProtectionPane, storageDeviceAdded);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SATA pane created");
 }
 
 // The NVMe password page of the drive details.
 void MainWindow::connectNvmePasswordPage() {
+  STARTUP_RECORD("Startup: NVMe pane created");
   auto* nvme =
       ui->scrollAreaDriveDetailsWidget->findChild<NVMePasswordProtectionPane*>(QStringLiteral("widgetNvmePassword"));
   if (!nvme) return;
@@ -211,7 +233,6 @@ void MainWindow::connectNvmePasswordPage() {
   WIRE(core, TrestanCore, removeNVMePasswordNeedsErase, nvme, NVMePasswordProtectionPane, removePasswordNeedsErase);
   WIRE(nvme, NVMePasswordProtectionPane, removeNVMeUserPasswordErasing, core, TrestanCore,
        removeNVMeUserPasswordErasing);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: NVMe pane created");
 }
 
 // The ATA security state between the window and the core.
@@ -222,6 +243,7 @@ void MainWindow::connectAtaSecurityData() {
 
 // The TCG Opal password page of the drive details.
 void MainWindow::connectTcgPasswordPage() {
+  STARTUP_RECORD("Startup: Scbdrj pane created");
   auto* tcg =
       ui->scrollAreaDriveDetailsWidget->findChild<TCGPasswordProtectionPane*>(QStringLiteral("widgetTCGPassword"));
   if (!tcg) return;
@@ -252,7 +274,6 @@ void MainWindow::connectTcgPasswordPage() {
   WIRE(core, TrestanCore, changeTCGPassword2Error, tcg, TCGPasswordProtectionPane, changePassword2Error);
   WIRE(core, TrestanCore, storageDeviceRemoved, tcg, TCGPasswordProtectionPane, storageDeviceRemoved);
   WIRE(core, TrestanCore, storageDeviceAdded, tcg, TCGPasswordProtectionPane, storageDeviceAdded);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Scbdrj pane created");
 }
 
 void MainWindow::connectDriveDetailsHeaders() {
@@ -273,6 +294,7 @@ void MainWindow::connectInterfaceDetails() {
 // The erase and format page of the drive details. Its NVMe security request is connected
 // once: each request is one query.
 void MainWindow::connectErasePage() {
+  STARTUP_RECORD("Startup: Secure Erase pane created");
   auto* erase =
       ui->scrollAreaDriveDetailsWidget->findChild<SecureEraseOrFormatPane*>(QStringLiteral("widgetEraseFormat"));
   if (!erase) return;
@@ -307,7 +329,6 @@ void MainWindow::connectErasePage() {
   WIRE(core, TrestanCore, revertTCGPasswordComplete, erase, SecureEraseOrFormatPane, revertTCGPasswordComplete);
   WIRE(core, TrestanCore, revertTCGPasswordError, erase, SecureEraseOrFormatPane, revertTCGPasswordError);
   WIRE(core, TrestanCore, storageDeviceRemoved, erase, SecureEraseOrFormatPane, storageDeviceRemoved);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Secure Erase pane created");
 }
 
 // The NVMe and TCG security state between the window and the core; help texts and release
@@ -343,6 +364,7 @@ void MainWindow::connectCoreToWindow() {
 
 // The SMART page of the drive details.
 void MainWindow::connectSmartPage() {
+  STARTUP_RECORD("Startup: SMART pane created");
   auto* smart = ui->scrollAreaDriveDetailsWidget->findChild<SmartPane*>(QStringLiteral("widgetSMART"));
   if (!smart) return;
   WIRE(this, MainWindow, deviceSelected, smart, SmartPane, deviceSelected);
@@ -351,7 +373,6 @@ void MainWindow::connectSmartPage() {
   WIRE(m_core, TrestanCore, lifeLeftUpdated, smart, SmartPane, lifeLeftChanged);
   WIRE(smart, SmartPane, displaySMARTDescription, this, MainWindow, displaySMARTDescription);
   WIRE(smart, SmartPane, hideSMARTDescription, this, MainWindow, hideSMARTDescription);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: SMART pane created");
 }
 
 // The tools update bar of the help page's "About" section: hand it the core, and let the
@@ -482,6 +503,7 @@ void MainWindow::connectLockedDrivesToDriveDetails() {
 // The firmware update page of the drive details, and its pending resets to the drive
 // details page.
 void MainWindow::connectFirmwarePage() {
+  STARTUP_RECORD("Startup: Update pane created");
   auto* page = ui->scrollAreaDriveDetailsWidget->findChild<UpdatePane*>(QStringLiteral("widgetFirmware"));
   if (!page) return;
   TrestanCore* core = m_core;
@@ -510,7 +532,6 @@ void MainWindow::connectFirmwarePage() {
   WIRE(details, DriveDetailsPane, requestLatestUpdate, core, TrestanCore, requestLatestUpdate);
   WIRE(page, UpdatePane, devicePendingUpdate, details, DriveDetailsPane, devicePendingUpdate);
   WIRE(page, UpdatePane, completeUpdateNow, this, MainWindow, completeUpdateNow);
-  TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Startup: Update pane created");
 }
 
 // Application properties from the work items, and the core's shutdown when the program quits.

@@ -1,6 +1,9 @@
 #include "ProgramStart.h"
 
 #include <QCoreApplication>
+#include <QMetaType>
+#include <QVector>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -8,9 +11,32 @@
 #include "QtSingleApplication.h"
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCategories.h"
+#include "app/ErrorCondition.h"
 #include "app/LogStream.h"
+#include "benchmark/BenchmarkResult.h"
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+#include "device/Volume.h"
+#include "report/Report.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
+#include "volumes/VolumeInfo.h"
 
 namespace qel::trestan {
+
+void registerValueTypes() {
+  qRegisterMetaType<BenchmarkResult>("BenchmarkResult");
+  qRegisterMetaType<Device>("Device");
+  qRegisterMetaType<ErrorCondition>("ErrorCondition");
+  qRegisterMetaType<FirmwareSpecifier>("FirmwareSpecifier");
+  qRegisterMetaType<SoftwareSpecifier>("SoftwareSpecifier");
+  qRegisterMetaType<Report>("Report");
+  qRegisterMetaType<Volume>("Volume");
+  qRegisterMetaType<MutableDevice>("MutableDevice");
+  qRegisterMetaType<zazorucore::VolumeInfo>("CorelibVolume");
+  qRegisterMetaType<QVector<int>>("QVector<int>");
+  qRegisterMetaType<uint64_t>("uint64_t");
+}
 
 bool startHidden(int argc, char** argv, bool firstPass) {
   if (!firstPass || argc <= 1 || !argv[1]) return false;

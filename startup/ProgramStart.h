@@ -1,5 +1,6 @@
 #pragma once
-// The parts of the program's entry that decide something: whether to start hidden, the
+// The parts of the program's entry that decide something: the value types registered for
+// queued signals, whether to start hidden, the
 // restart loop of language changes, waking the instance already running, and the version
 // texts. A language change builds the window again inside the event loop
 // (MainWindowHost); the loop remains for a pass that still ends with the language-change
@@ -18,6 +19,10 @@ inline constexpr int kWakeUpFailedExitCode = 2;
 inline constexpr int kInstanceCheckFailedExitCode = 3;
 // The most passes (window builds) one process runs.
 inline constexpr int kMaxPasses = 41;
+
+// Registers the value types that queued signals carry between threads, each under the
+// alias the program's signals name it by. Called first thing in main.
+void registerValueTypes();
 
 // True only on the first pass, when the first argument after the program's name is
 // exactly "-minimise" or "--minimise".

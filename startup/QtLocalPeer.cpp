@@ -31,18 +31,20 @@ QString sessionSuffix() {
   return QLatin1Char('-') + QString::number(session, 16);
 }
 
-// One incoming connection, read as its data arrives. It acknowledges and reports the
-// message only once all of it is there; a sender that announces too much, stops short or
-// runs out of time is dropped without an answer.
+// One incoming connection, read as its data arrives. The length must come within
+// kLengthWaitMs; after it, each pause in the text may last kTextWaitMs. A sender that
+// pauses longer, or hangs up, short of what it announced has the bytes received so far
+// taken as its message and answered. One that announces more than the size limit, or
+// sends no length in time, is dropped without an answer.
 class PeerConnection : public QObject {
  public:
   PeerConnection(QLocalSocket* socket, QtLocalPeer* peer) : QObject(peer), socket(socket), peer(peer) {
     socket->setParent(this);
     connect(socket, &QLocalSocket::readyRead, this, [this] { readAvailable(); });
-    connect(socket, &QLocalSocket::disconnected, this, [this] { finish(); });
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, this, [this] { finish(); });
-    deadline.start(QtLocalPeer::kReceiveDeadlineMs);
+    connect(socket, &QLocalSocket::disconnected, this, [this] { senderGone(); });
+    idle.setSingleShot(true);
+    connect(&idle, &QTimer::timeout, this, [this] { lengthKnown ? deliver() : finish(); });
+    idle.start(QtLocalPeer::kLengthWaitMs);
     readAvailable();
   }
 
@@ -64,11 +66,28 @@ class PeerConnection : public QObject {
     }
     const qint64 wanted = static_cast<qint64>(length) - message.size();
     if (wanted > 0) message += socket->read(wanted);
-    if (message.size() < static_cast<qsizetype>(length)) return;
+    if (message.size() < static_cast<qsizetype>(length)) {
+      idle.start(QtLocalPeer::kTextWaitMs);
+      return;
+    }
+    deliver();
+  }
+
+  void senderGone() {
+    if (done) return;
+    if (!lengthKnown) return finish();
+    message += socket->readAll().left(static_cast<qsizetype>(length) - message.size());
+    deliver();
+  }
+
+  // Answers (where the sender still listens) and reports what arrived.
+  void deliver() {
     done = true;
-    deadline.stop();
-    socket->write(kAck);
-    socket->disconnectFromServer();  // closes once the answer is written
+    idle.stop();
+    if (socket->state() == QLocalSocket::ConnectedState) {
+      socket->write(kAck);
+      socket->disconnectFromServer();  // closes once the answer is written
+    }
     emit peer->messageReceived(QString::fromUtf8(message));
     // The sender may still hold the connection open; do not wait for it.
     QTimer::singleShot(1000, this, [this] { deleteLater(); });
@@ -83,7 +102,7 @@ class PeerConnection : public QObject {
 
   QLocalSocket* socket;
   QtLocalPeer* peer;
-  QTimer deadline;
+  QTimer idle;
   QByteArray message;
   quint32 length = 0;
   bool lengthKnown = false;

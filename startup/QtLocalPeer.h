@@ -13,16 +13,18 @@ class GlobalLock;
 // text messages from later instances to it over a local socket of this logon session.
 //
 // Receiving never blocks the GUI thread: each connection is read as its data arrives,
-// within a size limit and a total deadline; only a complete message is acknowledged and
-// reported. Only processes of this user can connect.
+// within a size limit. A message cut short (its sender paused too long or hung up) is
+// reported and acknowledged with what arrived. Only processes of this user can connect.
 class QtLocalPeer : public QObject {
   Q_OBJECT
 
  public:
   // Longest message accepted; the only message in use is "wake up".
   static constexpr quint32 kMaxMessageBytes = 4096;
-  // Time a sender has, from connecting, to deliver its whole message.
-  static constexpr int kReceiveDeadlineMs = 5000;
+  // Time a sender has, from connecting, to send the message's length.
+  static constexpr int kLengthWaitMs = 5000;
+  // Longest pause within the text; after it the text received so far is the message.
+  static constexpr int kTextWaitMs = 2000;
 
   explicit QtLocalPeer(QObject* parent = nullptr, const QString& appId = QString());
   ~QtLocalPeer() override;

@@ -31,10 +31,8 @@ void QtSingleApplication::setActivationWindow(QWidget* window, bool activate) {
   activateOnMessage = activate;
 }
 
-void QtSingleApplication::onPeerMessage(const QString& message) {
-  // Any local program of this user can send text; only the later instance's request
-  // moves the window.
-  if (activateOnMessage && message == QLatin1String(kWakeUpMessage)) activateWindow();
+void QtSingleApplication::onPeerMessage(const QString&) {
+  if (activateOnMessage) activateWindow();
 }
 
 void QtSingleApplication::activateWindow() {

@@ -10,12 +10,12 @@ namespace qel::trestan {
 class QtLocalPeer;
 
 // The widget application that knows whether it is the first instance on this machine,
-// and that brings its window to the front when a later instance asks it to.
+// and that brings its window to the front when a later instance sends it a message.
 class QtSingleApplication : public QApplication {
   Q_OBJECT
 
  public:
-  // The message a later instance sends; the only one that brings the window forward.
+  // The message a later instance sends.
   static constexpr const char* kWakeUpMessage = "wake up";
   static constexpr int kDefaultTimeoutMs = 20000;
 
@@ -30,7 +30,8 @@ class QtSingleApplication : public QApplication {
   unsigned long instanceCheckFailure() const;
   QString id() const;
 
-  // The window to bring forward; with activateOnMessage a "wake up" message does so.
+  // The window to bring forward; with activateOnMessage every message does so (only
+  // processes of this user can send one).
   void setActivationWindow(QWidget* window, bool activateOnMessage = true);
   QWidget* activationWindow() const { return actWin; }
 

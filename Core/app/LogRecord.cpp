@@ -27,21 +27,14 @@ const std::shared_ptr<spdlog::logger>& consoleLogger() {
   return console;
 }
 
-// Calls write for every non-empty line of text; for a text without any, once with an
-// empty line, so that every call leaves a record.
-template <typename Write>
-void forEachLine(QStringView text, Write write) {
-  bool wrote = false;
-  qsizetype start = 0;
-  for (qsizetype i = 0; i <= text.size(); ++i) {
-    if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
-    if (i > start) {
-      write(text.mid(start, i - start));
-      wrote = true;
-    }
-    start = i + 1;
-  }
-  if (!wrote) write(QStringView());
+// Line breaks go (each run of CR and LF is removed, its neighbours joined), so that every
+// call leaves exactly one single-line record.
+QString withoutLineBreaks(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (QChar c : text)
+    if (c != u'\r' && c != u'\n') out += c;
+  return out;
 }
 
 }  // namespace
@@ -65,15 +58,11 @@ void writeRecord(const std::shared_ptr<spdlog::logger>& logger, spdlog::source_l
                  spdlog::level::level_enum level, const QString& text, const QString& linePrefix) {
   const bool toConsole = Logger::isLogToConsoleEnabled();
   if (!logger && !toConsole) return;
-  forEachLine(text, [&](QStringView line) {
-    // The sinks take the system's 8-bit encoding.
-    QString record = linePrefix;
-    record.append(line);
-    const QByteArray bytes = record.toLocal8Bit();
-    const spdlog::string_view_t message(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (logger) logger->log(location, level, message);
-    if (toConsole) consoleLogger()->log(level, message);
-  });
+  // The sinks take the system's 8-bit encoding.
+  const QByteArray bytes = (linePrefix + withoutLineBreaks(text)).toLocal8Bit();
+  const spdlog::string_view_t message(bytes.constData(), static_cast<size_t>(bytes.size()));
+  if (logger) logger->log(location, level, message);
+  if (toConsole) consoleLogger()->log(level, message);
 }
 
 }  // namespace qel::trestan

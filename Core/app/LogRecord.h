@@ -1,7 +1,7 @@
 #pragma once
 // The one way a finished text becomes log records. The text reaches spdlog as a plain
 // string, never as a format: drive serials, XML and paths may hold braces or percent
-// signs. A text with line breaks becomes one record per line (empty lines are dropped).
+// signs. Every call is one single-line record: line breaks are removed, not split.
 #include <spdlog/spdlog.h>
 
 #include <QString>
@@ -22,7 +22,7 @@ spdlog::level::level_enum levelFromIndex(int index);
 std::shared_ptr<spdlog::logger> namedLogger(const char* name);
 
 // Writes text to the logger (skipped when it is empty) and, when console logging is on,
-// to the console logger without a source location. linePrefix starts every record.
+// to the console logger without a source location. linePrefix starts the record.
 void writeRecord(const std::shared_ptr<spdlog::logger>& logger, spdlog::source_loc location,
                  spdlog::level::level_enum level, const QString& text, const QString& linePrefix = QString());
 

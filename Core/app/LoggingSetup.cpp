@@ -39,13 +39,6 @@ spdlog::sink_ptr fileSinkOrNothing(const QString& path, Make make) {
 
 }  // namespace
 
-spdlog::filename_t DatedLogFileName::calc_filename(const spdlog::filename_t& base, const std::tm& day) {
-  const spdlog::filename_t name =
-      fmt::format("{}{:02d}{:02d}{:04d}.log", base, day.tm_mday, day.tm_mon + 1, day.tm_year + 1900);
-  Logger::setDatedLogPath(QFile::decodeName(QByteArray::fromStdString(name)));
-  return name;
-}
-
 std::shared_ptr<spdlog::logger> setUpLogging(LoggerSet& loggers, std::source_location where) {
   const spdlog::source_loc here{where.file_name(), static_cast<int>(where.line()), where.function_name()};
   if (auto gui = namedLogger(LoggerNames::kGui)) {
@@ -53,17 +46,17 @@ std::shared_ptr<spdlog::logger> setUpLogging(LoggerSet& loggers, std::source_loc
     return gui;
   }
 
-  const QString datedBase =
-      QDir(Logger::applicationDataFolder()).filePath(appPropertyString(AppProperty::PRODUCT_CONCAT_NAME));
+  // Named once, from the day of set-up: a program that runs past midnight keeps writing
+  // the file it started with.
   const QString datedPath = QDir(Logger::applicationDataFolder())
                                 .filePath(Logger::datedLogFileName(
                                     appPropertyString(AppProperty::PRODUCT_CONCAT_NAME), QDate::currentDate()));
   Logger::setDatedLogPath(datedPath);
 
   auto duplicateFilter = std::make_shared<spdlog::sinks::dup_filter_sink_mt>(kDuplicateWindow);
-  // Appended to; a new file each day from midnight on.
-  auto dated = fileSinkOrNothing(datedBase, [](const std::string& base) {
-    return std::make_shared<DatedLogSink>(base, 0, 0, false, 0);
+  // Appended to, never emptied.
+  auto dated = fileSinkOrNothing(datedPath, [](const std::string& path) {
+    return std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
   });
   dated->set_level(spdlog::level::err);
 

@@ -4,7 +4,8 @@
 namespace qel::trestan {
 
 // Maps a device-library operation's 0..100 onto the range from..to of a parent progress,
-// and passes the parent's answer back, so that a stop request reaches the operation.
+// and passes the parent's answer back, so that a stop request reaches the operation: a long
+// operation run as one step of a longer one can be stopped like any other.
 class SubProgress : public zazorucore::QELProgress {
  public:
   SubProgress(zazorucore::QELProgress* parent, float from, float to) : parent(parent), from(from), to(to) {}

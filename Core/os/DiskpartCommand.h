@@ -27,6 +27,8 @@ class DiskpartCommand : public Command {
   ErrorCondition refuse(const char* what, const QString& value) const;
 
   const char* name;
+  // The exit code of the last run that ended by itself (0 until one did).
+  quint32 lastExitCode = 0;
 
  private:
   const char* scriptName;

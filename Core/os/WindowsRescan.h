@@ -17,6 +17,10 @@ class WindowsRescan : public DiskpartCommand {
   WindowsRescan();
   // output receives diskpart's output when it ran.
   ErrorCondition execute(QString& output) override;
+  // The last run ended in a crash: an exit code in the range of the exception statuses
+  // Windows gives a process that died of one (0x80000000 to 0xCFFFFFFF). An error code of
+  // diskpart's own, a run that did not start and one ended at the time limit are not.
+  bool crashed() const;
 };
 
 }  // namespace qel::trestan

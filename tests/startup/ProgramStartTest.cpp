@@ -1,8 +1,11 @@
-// The program's entry: the restart loop, the start-hidden switch, the version texts, the
-// process priority, and the program itself started twice on one machine.
+// The program's entry: the value types of queued signals, the restart loop, the
+// start-hidden switch, the version texts, the process priority, and the program itself
+// started twice on one machine.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaType>
+#include <QVector>
 #include <fstream>
 #include <stdexcept>
 
@@ -10,7 +13,16 @@
 #include "ProgramStart.h"
 #include "TestMachine.h"
 #include "app/ApplicationProperties.h"
+#include "app/ErrorCondition.h"
 #include "app/ProcessPriority.h"
+#include "benchmark/BenchmarkResult.h"
+#include "device/Device.h"
+#include "device/MutableDevice.h"
+#include "device/Volume.h"
+#include "report/Report.h"
+#include "update/FirmwareSpecifier.h"
+#include "update/SoftwareSpecifier.h"
+#include "volumes/VolumeInfo.h"
 #include "windows.h"
 
 using namespace qel::trestan;
@@ -70,6 +82,29 @@ TEST(ProgramPasses, OnlyTheFirstPassWithTheExactSwitchStartsHidden) {
     EXPECT_EQ(startHidden(static_cast<int>(c.args.size()), argv.data(), c.firstPass), c.hidden)
         << c.args.back() << " first=" << c.firstPass;
   }
+}
+
+// A queued signal names its argument types by these aliases; one not registered cannot
+// cross threads.
+TEST(ProgramValueTypes, EveryAliasNamesItsType) {
+  registerValueTypes();
+  const struct {
+    const char* alias;
+    QMetaType type;
+  } cases[] = {
+      {"BenchmarkResult", QMetaType::fromType<BenchmarkResult>()},
+      {"Device", QMetaType::fromType<Device>()},
+      {"ErrorCondition", QMetaType::fromType<ErrorCondition>()},
+      {"FirmwareSpecifier", QMetaType::fromType<FirmwareSpecifier>()},
+      {"SoftwareSpecifier", QMetaType::fromType<SoftwareSpecifier>()},
+      {"Report", QMetaType::fromType<Report>()},
+      {"Volume", QMetaType::fromType<Volume>()},
+      {"MutableDevice", QMetaType::fromType<MutableDevice>()},
+      {"CorelibVolume", QMetaType::fromType<qel::zazorucore::VolumeInfo>()},
+      {"QVector<int>", QMetaType::fromType<QVector<int>>()},
+      {"uint64_t", QMetaType::fromType<uint64_t>()},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QMetaType::fromName(c.alias), c.type) << c.alias;
 }
 
 TEST(ProgramVersion, DirtyBuildsSayItAndTheShortVersionStopsAtTheDash) {

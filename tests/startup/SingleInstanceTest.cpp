@@ -144,7 +144,9 @@ TEST_F(SingleInstance, AnotherMachineLeavesThisMachinesSocketAlone) {
   std::filesystem::remove_all(otherFolder);
 }
 
-TEST_F(SingleInstance, HostileClientsChangeNothing) {
+// What other local clients of this user send: too much is refused unanswered; any text,
+// also one cut short, is a message that brings the window forward.
+TEST_F(SingleInstance, EveryMessageIsAnsweredAndBringsTheWindowForward) {
   const QString path = startFirst();
   struct Case {
     const char* what;
@@ -155,8 +157,12 @@ TEST_F(SingleInstance, HostileClientsChangeNothing) {
   } cases[] = {
       {"a length of almost 4 GiB", Frame("x", 0xFFFFFFF0u), false, "", nullptr},
       {"a length above the limit", Frame(QByteArray(5000, 'a'), 5000), false, "", nullptr},
-      {"less than announced, then gone", Frame("wak", 7), true, "", nullptr},
+      // Hung up: the bytes so far are the message; no one is left to answer.
+      {"less than announced, then gone", Frame("wak", 7), true, "", "message wak"},
+      // Silent: after the pause the bytes so far are the message, and answered.
+      {"less than announced, then silent", Frame("wake", 7), false, "ack", "message wake"},
       {"another text", Frame("hello there", 11), false, "ack", "message hello there"},
+      {"nothing", Frame("", 0), false, "ack", "message "},
   };
   for (const Case& c : cases) {
     QByteArray answer;
@@ -165,49 +171,45 @@ TEST_F(SingleInstance, HostileClientsChangeNothing) {
       ASSERT_TRUE(client.connected) << c.what;
       client.send(c.bytes);
       if (c.closeAfter) ::shutdown(client.fd, SHUT_WR);
-      answer = client.answer(2s);
+      answer = client.answer(20s);  // until the first instance hangs up
     }).join();
     EXPECT_EQ(answer, c.answer) << c.what;
     if (c.reported) {
       EXPECT_EQ(first->ReadLine(), c.reported) << c.what;
-      EXPECT_EQ(first->ReadLine(), "visible 0") << c.what;  // only "wake up" moves the window
+      EXPECT_EQ(first->ReadLine(), "visible 1") << c.what;
     }
   }
-  // None of it reached the first instance but the plain other text, and it still answers.
+  // Nothing else reached the first instance, and it still answers.
   EXPECT_EQ(startSecond(), 0);
   EXPECT_EQ(first->ReadLine(), "message wake up");
   EXPECT_EQ(first->ReadLine(), "visible 1");
 }
 
-TEST_F(SingleInstance, ATricklingClientNeitherFreezesTheFirstNorGetsAnAnswer) {
+TEST_F(SingleInstance, ATricklingClientDoesNotHoldUpTheFirstAndIsAnsweredWhenItPauses) {
   const QString path = startFirst();
   QByteArray trickleAnswer;
-  bool closed = false;
-  std::atomic<bool> trickleOver{false};
-  std::chrono::steady_clock::duration trickleTime{};
+  std::atomic<bool> secondServed{false};
+  std::atomic<int> sent{0};
   std::thread trickle([&] {
     RawClient client(path);
-    const auto start = std::chrono::steady_clock::now();
-    client.send(Frame("", 7));
-    for (char c : QByteArray("wake u")) {  // one byte short, a byte every 400 ms
-      std::this_thread::sleep_for(400ms);
-      if (!client.send(QByteArray(1, c))) break;
+    client.send(Frame("", QtLocalPeer::kMaxMessageBytes));
+    // A byte at a time, well within the pause the first instance allows, for as long as the
+    // second start takes.
+    while (!secondServed && sent < static_cast<int>(QtLocalPeer::kMaxMessageBytes) - 1) {
+      if (!client.send("x")) break;
+      ++sent;
+      std::this_thread::sleep_for(200ms);
     }
-    trickleAnswer = client.answer(10s);
-    trickleOver = true;
-    closed = client.closedByServer;
-    trickleTime = std::chrono::steady_clock::now() - start;
+    trickleAnswer = client.answer(20s);  // then it pauses: the first answers what arrived
   });
-  std::this_thread::sleep_for(500ms);
-  // Served while the trickle goes on: the second instance is answered before the first has
-  // given up on the trickling client, however long a process takes to start here.
+  // Served while the trickle goes on, however long a process takes to start here.
   EXPECT_EQ(startSecond(), 0);
-  EXPECT_FALSE(trickleOver.load());
   EXPECT_EQ(first->ReadLine(), "message wake up");
+  EXPECT_EQ(first->ReadLine(), "visible 1");
+  secondServed = true;
   trickle.join();
-  EXPECT_EQ(trickleAnswer, QByteArray());
-  EXPECT_TRUE(closed);
-  EXPECT_LT(trickleTime, 8s);  // the deadline ends it
+  EXPECT_EQ(trickleAnswer, QByteArray("ack"));
+  EXPECT_EQ(first->ReadLine(), "message " + std::string(sent.load(), 'x'));
 }
 
 TEST_F(SingleInstance, ProcessesOfAnotherUserCannotConnect) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/sink.h>
 #include <spdlog/spdlog.h>
 
@@ -87,22 +88,14 @@ TEST_F(Logging, SevenLoggersOnTheTwoSharedSinks) {
                 QStringLiteral(".log"));
 }
 
-// The dated log follows the calendar: its sink names each day's file itself, so a window
-// rebuilt (or a program left running) after midnight writes into the new day's file.
-TEST_F(Logging, DatedLogSinkNamesEachDaysFile) {
+// The dated log is named once, from the day of set-up: a program left running past
+// midnight keeps appending to it, as a plain file sink does.
+TEST_F(Logging, TheDatedLogIsOneFileNamedAtSetUp) {
   const auto core = namedLogger(LoggerNames::kCore);
   ASSERT_TRUE(core);
-  ASSERT_TRUE(std::dynamic_pointer_cast<DatedLogSink>(core->sinks()[0]));
-  std::tm day{};
-  day.tm_mday = 1;
-  day.tm_mon = 1;
-  day.tm_year = 2027 - 1900;
-  EXPECT_EQ(DatedLogFileName::calc_filename("/data/DriveSteward", day), "/data/DriveSteward01022027.log");
-  day.tm_mday = 31;
-  day.tm_mon = 11;
-  EXPECT_EQ(DatedLogFileName::calc_filename("/data/DriveSteward", day), "/data/DriveSteward31122027.log");
-  // The day's path is what the program reports as its dated log.
-  EXPECT_EQ(Logger::datedLogPath(), QStringLiteral("/data/DriveSteward31122027.log"));
+  const auto dated = std::dynamic_pointer_cast<spdlog::sinks::basic_file_sink_mt>(core->sinks()[0]);
+  ASSERT_TRUE(dated);
+  EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(dated->filename())), Logger::datedLogPath());
 }
 
 TEST(LoggerPaths, DatedLogFileName) {
@@ -143,8 +136,8 @@ TEST_F(Logging, ConfiguringOneSetTwiceIsRefused) {
   EXPECT_EQ(namedLogger(LoggerNames::kCore)->sinks().size(), 2u);
 }
 
-// The library callbacks: every record at debug level, the caller's level kept as a tag
-// on every line.
+// The library callbacks: every record at debug level, the caller's level kept as a tag,
+// one record per call whatever line breaks its text holds.
 struct CallbackCase {
   const char* label;
   void (*callback)(int, const char*, ...);
@@ -157,17 +150,16 @@ void PrintTo(const CallbackCase& row, std::ostream* out) { *out << row.label; }
 
 class LibraryCallbacks : public Logging, public testing::WithParamInterface<CallbackCase> {};
 
-TEST_P(LibraryCallbacks, TaggedDebugRecordPerLine) {
+TEST_P(LibraryCallbacks, OneTaggedDebugRecordPerCall) {
   const CallbackCase& row = GetParam();
   const QString marker = QString::fromLatin1(row.label);
   row.callback(row.level, "Platform::GetPath(%s) status %d\nsecond line of %s\n", row.label, -22, row.label);
   flushLogs();
 
   const auto records = traceRecordsContaining(marker);
-  ASSERT_EQ(records.size(), 2u);
+  ASSERT_EQ(records.size(), 1u);
   const QString tag = QString::fromLatin1(row.tag);
-  EXPECT_EQ(records[0].message, tag + QStringLiteral("Platform::GetPath(%1) status -22").arg(marker));
-  EXPECT_EQ(records[1].message, tag + QStringLiteral("second line of %1").arg(marker));
+  EXPECT_EQ(records[0].message, tag + QStringLiteral("Platform::GetPath(%1) status -22second line of %1").arg(marker));
   for (const TraceRecord& record : records) {
     EXPECT_EQ(record.logger, QString::fromLatin1(row.logger));
     EXPECT_EQ(record.level, QStringLiteral("debug"));
@@ -205,17 +197,17 @@ TEST_F(Logging, CoreLogLevelIndices) {
   EXPECT_EQ(negative[0].level, QStringLiteral("off"));
 }
 
-TEST_F(Logging, RunsOfLineBreaksSeparateRecords) {
+TEST_F(Logging, RunsOfLineBreaksAreRemovedFromTheOneRecordOfACall) {
   logInfo("first\r\n\r\nsecond\n\nthird\n");
   logInfo("\n");
+  LogStream(2) << "stream " << "line\nend\n";
   flushLogs();
   const auto records = traceRecords();
-  ASSERT_GE(records.size(), 4u);
-  const auto tail = std::vector<TraceRecord>(records.end() - 4, records.end());
-  EXPECT_EQ(tail[0].message, QStringLiteral("first"));
-  EXPECT_EQ(tail[1].message, QStringLiteral("second"));
-  EXPECT_EQ(tail[2].message, QStringLiteral("third"));
-  EXPECT_EQ(tail[3].message, QString());  // every call leaves a record
+  ASSERT_GE(records.size(), 3u);
+  const auto tail = std::vector<TraceRecord>(records.end() - 3, records.end());
+  EXPECT_EQ(tail[0].message, QStringLiteral("firstsecondthird"));
+  EXPECT_EQ(tail[1].message, QString());  // every call leaves a record
+  EXPECT_EQ(tail[2].message, QStringLiteral("stream lineend"));
 }
 
 // Drive serials, XML and paths hold braces and percent signs; they must arrive as written.

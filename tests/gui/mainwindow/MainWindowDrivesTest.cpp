@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTimer>
+#include <cstdio>
 #include <map>
 
 #include "update/UpdatePane.h"
@@ -293,6 +295,39 @@ TEST_F(MainWindowDrives, SelectingADriveShowsItAndSendsItsOneSecurityQuery) {
     EXPECT_EQ(nvme.count(), c.nvme);
     EXPECT_EQ(tcg.count(), 0);
   }
+}
+
+// A drive on the system's NVMe driver that the driver no longer reaches (every query ends
+// in ERROR_DEV_NOT_EXIST) is shown with the fixed identity the device core gives it.
+TEST_F(MainWindowDrives, ADriveTheInboxDriverNoLongerReachesShowsTheFixedIdentity) {
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"]["nvme-blank"]["faults"] = sim::Json::array(
+        {{{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 55}, {"count", 100000}}});
+  });
+  startWindow();
+  Device lost;
+  bool found = false;
+  for (const auto& [key, card] : window_->drivePanes())
+    if (card->device()->model() == QLatin1String("QEL Q-Vault 4qqq")) {
+      lost = card->device();
+      found = true;
+    }
+  ASSERT_TRUE(found) << cardSerials().join(QLatin1Char(' ')).toStdString();
+  form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(lost->diskKey()));
+  DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
+  ASSERT_EQ(details->device()->model(), QLatin1String("QEL Q-Vault 4qqq"));
+  details->findChild<QPushButton*>(QStringLiteral("pushButtonSSDDetails"))->click();
+  auto* table = details->findChild<QTableWidget*>(QStringLiteral("tableWidgetDriveDetails"));
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->isVisible());
+  std::map<QString, QString> rows;
+  for (int row = 0; row < table->rowCount(); ++row)
+    rows[table->item(row, 0)->text()] = table->item(row, 1)->text();
+  EXPECT_EQ(rows[QStringLiteral("Model")], QStringLiteral("QEL Q-Vault 4qqq"));
+  EXPECT_EQ(rows[QStringLiteral("Serial number")], QStringLiteral("Unavailable"));
+  EXPECT_EQ(rows[QStringLiteral("Firmware version")], QStringLiteral("Unavailable"));
+  // What else the page shows for it, for the record.
+  for (const auto& [label, value] : rows) std::printf("  %s: %s\n", qPrintable(label), qPrintable(value));
 }
 
 // Answers about locked drives: each drive's card, selector entry and details follow its own

@@ -1,6 +1,7 @@
 // One start of a program guarded by the single-instance application, for tests:
 // the first instance prints "first <socket path>" and then every message it receives
-// ("message <text>") with its window's state after it ("visible 0|1"); it ends when its
+// ("message <text>") with its window's state after it ("visible 0|1"), and hides the
+// window again (back to the notification area) for the next message; it ends when its
 // standard input closes. A later instance sends "wake up", prints "second sent=0|1" and
 // ends with 0 when the first one acknowledged, 3 when not.
 #include <QSocketNotifier>
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &app, [&] {
       std::printf("visible %d\n", window.isVisible() ? 1 : 0);
       std::fflush(stdout);
+      window.hide();
     });
   });
   std::printf("first %s\n", app.localPeer()->fullServerName().toUtf8().constData());

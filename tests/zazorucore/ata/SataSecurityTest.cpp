@@ -316,6 +316,27 @@ TEST(SataSecurityEdges, EraseModeFollowsTheFamily) {
   }
 }
 
+// Word 0 of SET PASSWORD's and DISABLE PASSWORD's blocks: bit 8 when a password is given,
+// the user identifier throughout; the erase's temporary password gives none.
+TEST(SataSecurityEdges, TheBlocksOfSetAndDisableMarkAGivenPassword) {
+  TestMachine tm("sata-families");
+  const Family& f = sata_families::kFamilies[2];
+  auto device = sata_families::MakeDevice(f);
+  ASSERT_EQ(device->SetPassword(kPassword, nullptr, SilentLog), STATUS_SUCCESS);
+  ASSERT_EQ(device->RemovePassword(kPassword, SilentLog), STATUS_SUCCESS);
+  EXPECT_FALSE(Enabled(f));
+  ASSERT_EQ(device->SecureErase(nullptr, nullptr, SilentLog), STATUS_SUCCESS);
+  std::vector<std::pair<std::string, unsigned>> words;
+  for (const sim::Json& e : sim::Journal::Read(sim::Machine::Current(), f.drive)) {
+    const std::string in = e.value("in", ""), data = e.value("data", "");
+    if ((in.substr(0, 2) != "f1" && in.substr(0, 2) != "f6") || data.size() < 4) continue;
+    words.emplace_back(in.substr(0, 2), std::stoul(data.substr(2, 2), nullptr, 16) << 8 |
+                                            std::stoul(data.substr(0, 2), nullptr, 16));
+  }
+  const std::vector<std::pair<std::string, unsigned>> expected = {{"f1", 0x0100}, {"f6", 0x0100}, {"f1", 0x0000}};
+  EXPECT_EQ(words, expected);
+}
+
 TEST(SataSecurityEdges, PasswordIsCutAtThirtyTwoBytes) {
   TestMachine tm("sata-families");
   const Family& f = sata_families::kFamilies[3];

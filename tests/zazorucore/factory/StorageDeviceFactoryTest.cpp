@@ -175,22 +175,23 @@ TEST_F(Factory, EveryDriveGetsItsClassControllerTypeTemperaturesAndDeviceInfo) {
   EXPECT_EQ(built["m-vb4"]->GetHostControllerId(), 0);
 }
 
-TEST_F(Factory, AnInboxDriveWithoutPciRecordIsKnownByItsRevisionOrGetsTheGenericClass) {
+TEST_F(Factory, AnInboxDriveWithoutPciRecordIsKnownByItsRevisionOrIsNotBuilt) {
   const struct {
     const char* firmware;
     bool identifyFails;
-    const char* cls;
+    const char* cls;  // null: no drive
     int vendor;
   } cases[] = {
       {"TSAE8612", false, "StorNVMeStorageDeviceImpl_HS755", 1},
       {"EUHE2100", false, "StorNVMeStorageDeviceImpl_QB3", 1},
-      // Unknown revision: still a drive, of the generic class.
-      {"ZZZZ0001", false, "StorNVMeStorageDeviceImpl", 0},
+      // Unknown revision: nothing names the drive.
+      {"ZZZZ0001", false, nullptr, 0},
       // No Identify data: nothing may be read from the empty buffer.
-      {"TSAE8612", true, "StorNVMeStorageDeviceImpl", 0},
+      {"TSAE8612", true, nullptr, 0},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.firmware);
+    SCOPED_TRACE(std::string(c.firmware) + (c.identifyFails ? " without Identify" : ""));
+    LogCapture::Clear();
     Modify([&](sim::Json& m) {
       NodeOfDrive(m, "s-hs755", true)["instanceId"] = "PCI\\UNREADABLE\\4&A5&0&00E8";
       m["drives"]["s-hs755"]["firmware"] = c.firmware;
@@ -199,6 +200,12 @@ TEST_F(Factory, AnInboxDriveWithoutPciRecordIsKnownByItsRevisionOrGetsTheGeneric
         m["drives"]["s-hs755"]["faults"].push_back({{"on", "nvme:0x06"}, {"action", "status"}, {"status", 2}, {"count", 50}});
     });
     std::shared_ptr<StorageDevice> device;
+    if (!c.cls) {
+      EXPECT_EQ(Build("s-hs755", device), STATUS_UNSPECIFIED);
+      EXPECT_EQ(device, nullptr);
+      if (!c.identifyFails) EXPECT_TRUE(LogCapture::Logged(3, "device_id_from_id_ctrl didn't get match for"));
+      continue;
+    }
     ASSERT_EQ(Build("s-hs755", device), 0);
     EXPECT_EQ(ClassOf(*device), c.cls);
     EXPECT_EQ(device->GetDeviceInfo().isVendorDrive, c.vendor);

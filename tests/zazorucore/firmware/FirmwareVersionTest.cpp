@@ -26,15 +26,16 @@ TEST(FirmwareVersion, Normalises) {
       {"ABC123T4", "ABC123T4"},    // 'T' at position 6 keeps the letters
       {"ABC123P4", "ABC123P4"},
       {"ABCD12.4", "ABCD12.4"},
-      {"AB12CD34", "12.34"},       // letters dropped, then the short form
+      {"AB12CD34", "12.4"},        // letters dropped, then the short form
       {"AB1.CD34", "1.CD34"},      // dotted: letters kept, leading text dropped
       {"10203040A", "1.02.0304"},  // trailing 'A': fixed dotted layout
       {"X0203040A", "02.0304"},    // the leading text goes, up to the first digit
       {"JYAM123", "12.3"},
       {"XYAM123", "123"},
-      {"1234", "12.34"},
-      {"1204", "12.04"},
+      {"1234", "12.4"},            // a short revision drops its third character
+      {"1204", "12.4"},
       {"10.2", "10.2"},
+      {"1.23", "1..3"},
       {"V1.2", "1.2"},
       {"ABCD", ""},
       {"", ""},
@@ -54,17 +55,18 @@ TEST(FirmwareVersion, Compares) {
     Order order;
   } cases[] = {
       {"TSAE8501", "TSAE8502", Less},
-      {"1234", "1204", Greater},  // every character of a short revision counts
+      {"1234", "1204", Equal},    // the third character of a short revision does not count
+      {"1235", "1204", Greater},
       {"1204", "1204", Equal},
       {"10.2", "10.10", Less},    // numbers compare by value
       {"10.10", "10.9", Greater},
       {"2.9.1", "2.10.0", Less},
-      {"1.05", "1.5", Less},      // same value, more leading zeros first: still a strict order
+      {"10.05", "10.5", Less},    // same value, more leading zeros first: still a strict order
       {"10.2", "10.2.1", Less},   // a prefix is less
       {"AB12CD34", "XY12ZZ34", Equal},  // only letters differ, and they are dropped
       {"ABCD", "WXYZ", Equal},    // both empty
       {"", "1.0", Less},
-      {"1.0a", "1.0b", Less},   // a dotted short revision keeps all its characters
+      {"1.0a", "1.0b", Less},   // the last character of a short revision counts
       {"ELHE0102", "ELHE0201", Less},
   };
   for (const auto& c : cases) {

@@ -64,11 +64,13 @@ TEST_F(StorNVMeDevice, ARefusedIdentifyGivesTheDriversAnswerOrAFailure) {
     uint32_t windowsError;
     int status;
     bool logged;
+    const char* model;  // null: no identity
+    const char* revision;
   } cases[] = {
-      {1, STATUS_SUCCESS, false},                 // the SCSI identity instead
-      {55, STATUS_NAMESPACE_NOT_VISIBLE, false},  // gone: no made-up identity
-      {1117, STATUS_COMMAND_REJECTED, true},
-      {31, STATUS_SUCCESS, true},  // any other refusal: the SCSI identity too
+      {1, STATUS_SUCCESS, false, "QEL HS755 1TB", "TSAE8612"},  // the SCSI identity instead
+      {55, STATUS_SUCCESS, false, "QEL Q-Vault 4qqq", "Unavailable"},  // gone: the fixed identity
+      {1117, STATUS_COMMAND_REJECTED, true, nullptr, nullptr},
+      {31, STATUS_SUCCESS, true, "QEL HS755 1TB", "TSAE8612"},  // any other refusal: the SCSI identity too
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.windowsError);
@@ -80,14 +82,18 @@ TEST_F(StorNVMeDevice, ARefusedIdentifyGivesTheDriversAnswerOrAFailure) {
     EXPECT_EQ(LogCapture::Logged("IOCTL_STORAGE_QUERY_PROPERTY (NVMe 1:1:0 len:4096) failed, nterr:" +
                                    std::to_string(c.windowsError)),
               c.logged);
-    if (c.status != STATUS_SUCCESS) {
+    if (!c.model) {
       EXPECT_TRUE(map.empty());
       continue;
     }
     EXPECT_EQ(map[PROPERTY_SERIAL_NUMBER], "Unavailable");
     EXPECT_LE(map[PROPERTY_MODEL_NUMBER].size(), 16u);
-    EXPECT_EQ(map[PROPERTY_MODEL_NUMBER], "QEL HS755 1TB");
-    EXPECT_EQ(map[PROPERTY_FW_REVISION], "TSAE8612");  // from the active firmware slot
+    EXPECT_EQ(map[PROPERTY_MODEL_NUMBER], c.model);
+    EXPECT_EQ(map[PROPERTY_FW_REVISION], c.revision);  // SCSI: from the active firmware slot
+    if (c.windowsError == 55) {
+      EXPECT_EQ(map.size(), 3u);  // nothing else is asked of a drive the driver lost
+      continue;
+    }
     EXPECT_EQ(map[PROPERTY_VENDOR_ID_ABSTRACTED], "NVMe");
   }
 }

@@ -101,8 +101,10 @@ TEST(AtaSmartTable, TablesDifferWhereTheFamiliesDo) {
   const AtaSmartTable* rwae = &AtaSmartTable::RwaeFamily();
   const AtaSmartTable* gp855 = &AtaSmartTable::GP855();
   EXPECT_EQ(AtaSmartTable::Kind(rwae, 194), 286);
-  // The GP855's temperature is its raw word too, though its table is its own.
-  EXPECT_EQ(AtaSmartTable::Kind(gp855, 194), 286);
+  // The GP855 reads its temperature from the normalised value, the others from the raw word.
+  EXPECT_EQ(AtaSmartTable::Kind(gp855, 194), 131);
+  EXPECT_EQ(AtaSmartTable::Name(gp855, 194), "Temperature");
+  EXPECT_EQ(gp855->Entries().size(), rwae->Entries().size());
   EXPECT_EQ(AtaSmartTable::Name(&AtaSmartTable::WL4(), 233), "Media Wearout Indicator");
   EXPECT_EQ(AtaSmartTable::Kind(&AtaSmartTable::WL4(), 233), 111);
   EXPECT_EQ(AtaSmartTable::Name(&AtaSmartTable::WL4D(), 233), "Number of Write Count");

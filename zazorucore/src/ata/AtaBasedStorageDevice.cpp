@@ -264,11 +264,13 @@ int AtaBasedStorageDevice::SecureEraseWithTemporaryPassword(const uint8_t* ident
                                                             QELProgress* progress, LogCallback log) {
   if (AtaIdentify::IsSecurityEnabled(identify))
     log(LOG_LEVEL_WARNING, "SecureErase - the drive's user password is replaced for the erase\n");
+  // The user identifier whatever the family's: a master password set here would stay.
   int status = SecuritySetPassword(path.get(), nullptr, false, false, log);
   if (status != STATUS_SUCCESS) {
     log(LOG_LEVEL_ERROR, "SecureErase - Failed to set password\n");
     return status;
   }
+  // Erased with the identifier the temporary password was set with.
   status = SecureEraseSequence(path.get(), identify, nullptr, false, enhanced, progress, log);
   if (status != STATUS_SUCCESS) {
     if (SecurityDisablePassword(path.get(), nullptr, false, log) != STATUS_SUCCESS)
@@ -575,7 +577,7 @@ int AtaBasedStorageDevice::WaitForSanitize(QELProgress* progress, LogCallback lo
 int AtaBasedStorageDevice::DownloadFirmware(const uint8_t* image, uint32_t size, int* resetAction,
                                             QELProgress* progress, LogCallback log) {
   // Only the maker's drives take images from this tool: for another drive nothing checks
-  // that an image is its own.
+  // that an image is its own, and a wrong image can leave it unable to start.
   if (!deviceInfo.isVendorDrive) {
     log(LOG_LEVEL_ERROR, "Firmware download refused: not one of the maker's drives\n");
     return STATUS_DEVICE_NOT_SUPPORTED;

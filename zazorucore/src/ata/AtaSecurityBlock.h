@@ -21,6 +21,8 @@ class AtaSecurityBlock {
 
   void SetEnhancedErase() { bytes[0] |= 0x02; }
   void SetMaximumLevel() { bytes[1] |= 0x01; }
+  // DISABLE PASSWORD: the same bit (reserved there) marks a given password.
+  void MarkPasswordGiven() { bytes[1] |= 0x01; }
   uint8_t* Data() { return bytes; }
 
  private:

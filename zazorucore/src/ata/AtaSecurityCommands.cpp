@@ -42,6 +42,9 @@ int SecuritySetPassword(DevicePath* path, const char* password, bool master, boo
 int SecurityDisablePassword(DevicePath* path, const char* password, bool master, LogCallback log) {
   log(LOG_LEVEL_DEBUG, "Entering SecurityDisable\n");
   AtaSecurityBlock block(password, master);
+  // Word 0 bit 8 marks a given password; for this command the bit is reserved and the drive
+  // ignores it.
+  if (password) block.MarkPasswordGiven();
   const int status = SendBlock(path, kDisablePassword, block, log);
   if (status != STATUS_SUCCESS) log(LOG_LEVEL_DEBUG, "SecurityUnlock failed with status %d\n", status);
   return status;

@@ -48,6 +48,7 @@ int SataStorageDeviceImpl::DownloadFirmware(const uint8_t* image, uint32_t size,
 
 int SataStorageDeviceImpl::DownloadByWriteBuffer(const uint8_t* image, uint32_t size, int* resetAction,
                                                  QELProgress* progress, LogCallback log) {
+  // As for DOWNLOAD MICROCODE: another maker's drive may not start again on a wrong image.
   if (!deviceInfo.isVendorDrive) {
     log(LOG_LEVEL_ERROR, "Firmware download refused: not one of the maker's drives\n");
     return STATUS_DEVICE_NOT_SUPPORTED;

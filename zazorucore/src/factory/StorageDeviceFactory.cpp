@@ -126,9 +126,18 @@ int BuildOnInboxDriver(std::shared_ptr<DevicePath> path, std::shared_ptr<Storage
   }
   int pciStatus = 0;
   PciInfo q = ReadPci(path.get(), &pciStatus, log);
-  // Only data the drive returned may choose a model; a drive that is not known by its
-  // revision either is still a drive, of the generic class.
-  if (pciStatus != STATUS_SUCCESS && identified) PciFromIdentify(identify.data(), q, log);
+  // Without a PCI record the revision names the drive (a failed Identify leaves the block
+  // zeroed, which names nothing). A drive that nothing names is not built; one whose ids
+  // were read before a later part of the record failed (its link location) keeps them.
+  if (pciStatus != STATUS_SUCCESS) {
+    uint16_t deviceId = 0;
+    if (device_id_from_id_ctrl(identify.data(), &deviceId, log) == 0) {
+      q.deviceId = deviceId;
+      q.vendorId = U16(identify.data());
+    } else if (q.vendorId == 0) {
+      return STATUS_UNSPECIFIED;
+    }
+  }
   const bool maker = IsMakerPciVendor(q.vendorId);
   info.isVendorDrive = maker ? 1 : 0;
   out = MakeStorNVMeDrive(maker ? q.deviceId : 0, path, info, log);

@@ -39,9 +39,11 @@ bool Normalise(std::string& s, const char* original) {
     s.erase(0, 4);
     s.insert(2, ".");
   }
-  // A short revision c1 c2 c3 c4 reads as c1 c2 . c3 c4; all four characters count, so
-  // 1234 and 1204 stay apart. One that is already dotted (10.2) is left as it is.
-  if (s.size() == 4 && s.find('.') == std::string::npos) s.insert(2, ".");
+  // A short revision c1 c2 c3 c4 reads as c1 c2 . c4: its third character does not count.
+  if (s.size() == 4) {
+    s.erase(2, 1);
+    s.insert(2, ".");
+  }
   return false;
 }
 

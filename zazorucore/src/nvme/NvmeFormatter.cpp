@@ -106,12 +106,14 @@ constexpr NvmeFormatRow kIdControllerExtended[] = {
     ReservedBits(7, 5),
     Flag("fwawor", "Firmware Activate w/o Reset", 4),
     ID_CTRL_FRMW_TAIL,
+    // Bits 2 and 3 as the NVMe standard defines them: a drive that offers telemetry or the
+    // extended Get Log Page says so here, and a printout calling them reserved would hide it.
     ReservedBits(7, 4),
     Flag("telemetry", "Telemetry Log Pages", 3),
     Flag("extdata", "Extended Data for Get Log Page", 2),
     Flag("supcelp", "Support Command Effects Log Page", 1),
     ID_CTRL_LPA_TAIL,
-    // The threshold above which the drive warns, not a lower limit.
+    // The threshold above which the drive warns (the standard's name), not a lower limit.
     Field(K_NUM, "wctemp", "Warning Composite Temperature", 266, 267),
     Field(K_NUM, "cctemp", "Critical Composite Temperature", 268, 269),
     Field(K_NUM, "mtfa", "Maximum Time for Firmware Activation", 270, 271),

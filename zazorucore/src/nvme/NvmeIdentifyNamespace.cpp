@@ -40,8 +40,9 @@ int GetLbaFormat(const uint8_t* identify, int index, LbaFormat* out) {
 
 uint64_t GetEui64(const uint8_t* identify) { return BigEndian(identify + 120, 8); }
 
-// The NGUID is one 128-bit big-endian identifier, like the EUI64: its first eight bytes
-// are the high half.
+// The NGUID is one 128-bit big-endian identifier, like the EUI64 (so the NVMe standard
+// defines it): its first eight bytes are the high half. Read the other way, the identifier
+// would match neither the drive's own nor the one the system shows for the disk.
 uint64_t GetNguidHigh(const uint8_t* identify) { return BigEndian(identify + 104, 8); }
 uint64_t GetNguidLow(const uint8_t* identify) { return BigEndian(identify + 112, 8); }
 

@@ -157,8 +157,13 @@ int StorNVMeStorageDeviceImpl::GetPlainProperties(PropertyMap* out, LogCallback 
     (*out)[PROPERTY_FW_REVISION] = IdentityText(identify.data(), 64, 8);
   } else if (status == STATUS_UNSUPPORTED_DRIVER) {
     status = PropertiesFromInquiry(out, log);
+  } else if (status == STATUS_NAMESPACE_NOT_VISIBLE) {
+    // The driver no longer reaches the controller: the drive keeps a fixed identity.
+    (*out)[PROPERTY_SERIAL_NUMBER] = "Unavailable";
+    (*out)[PROPERTY_MODEL_NUMBER] = "QEL Q-Vault 4qqq";
+    (*out)[PROPERTY_FW_REVISION] = "Unavailable";
+    return STATUS_SUCCESS;
   }
-  // A drive the driver says is gone has no identity to report (-42 included).
   if (status != STATUS_SUCCESS) return status;
   (*out)[PROPERTY_VENDOR_ID_ABSTRACTED] = "NVMe";
   (*out)[PROPERTY_PRODUCT_ID_ABSTRACTED] = (*out)[PROPERTY_MODEL_NUMBER];

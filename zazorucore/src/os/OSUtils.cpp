@@ -232,6 +232,7 @@ int IsSafeToErase(AddressableSpace* space, bool force, bool* safe, LogCallback l
   bool answer = false;
   status = Platform::IsSafeToErase(*device, force, answer, log);
   if (status == STATUS_OS_NOT_SUPPORTED) {
+    // What the system cannot vouch for may hold it or its page file: an erase is not offered.
     log(LOG_LEVEL_WARNING, "OS can't determine safe to erase (vmware?)\n");
     *safe = false;
     return STATUS_SUCCESS;
@@ -242,7 +243,7 @@ int IsSafeToErase(AddressableSpace* space, bool force, bool* safe, LogCallback l
 
 int IsSafeToErase(AddressableSpaceIterator first, AddressableSpaceIterator last, bool force, bool* safe,
                   LogCallback log) {
-  *safe = false;
+  *safe = false;  // an empty range or a failure vouches for nothing
   if (Empty(first, last)) return STATUS_BAD_ARGUMENT;
   for (auto it = first; it != last; ++it) {
     bool one = false;

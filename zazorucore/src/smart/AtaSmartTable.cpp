@@ -150,9 +150,8 @@ const AtaSmartTable& AtaSmartTable::RwaeFamily() {
 }
 
 const AtaSmartTable& AtaSmartTable::GP855() {
-  // The GP855 reports its temperature in the raw word, as its row shows; its normalised
-  // value does not follow the 100-minus rule, so the raw reading is the temperature.
-  static const AtaSmartTable table(RwaeEntries(286));
+  // The GP855's temperature is read from the normalised value (100 minus degrees Celsius).
+  static const AtaSmartTable table(RwaeEntries(131));
   return table;
 }
 
