@@ -387,15 +387,17 @@ void HotplugThread::OnPortAdded(const std::string& name) {
   // driver never does: the disks of its namespaces bring its drive, and one that no disk
   // shows arrives only here, admitted as the start-up scan admits it.
   const bool makerDriver = WindowsHelpers::ProbeNvmeMiniIdentify(name.c_str()) == 0;
-  std::string service;
-  if (!makerDriver && (WindowsHelpers::DescribeStoragePort(name.c_str(), service, nullptr, SilentLog) != 0 ||
-                       service != "stornvme"))
-    return;
-  // The drives behind a new port take a moment to appear; a stop cuts the wait short.
+  const auto blankInBox = [&name] {
+    std::string service;
+    bool blank = false;
+    return WindowsHelpers::DescribeStoragePort(name.c_str(), service, &blank, SilentLog) == 0 &&
+           service == "stornvme" && blank;
+  };
+  if (!makerDriver && !blankInBox()) return;
+  // The drives behind a new port take a moment to appear; a stop cuts the wait short. A
+  // disk that appeared meanwhile brings the drive itself.
   for (DWORD waited = 0; waited < kPortSettleMs && !StopRequested(); waited += 50) Sleep(50);
-  bool blank = false;
-  if (!makerDriver && (WindowsHelpers::DescribeStoragePort(name.c_str(), service, &blank, SilentLog) != 0 || !blank))
-    return;
+  if (!makerDriver && !blankInBox()) return;
   for (const std::string& path : source->FindDevicePaths(name.c_str(), log)) {
     if (StopRequested()) return;
     std::shared_ptr<StorageDevice> device;
