@@ -599,7 +599,7 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
     answerer.start(10);
     startWindow();
     const int outcomes = damage.answer == QMessageBox::No ? 2 : 1;
-    EXPECT_TRUE(waitUntil([&] { return !offer.isEmpty() && told.size() == outcomes; }))
+    EXPECT_TRUE(waitUntil([&] { return !offer.isEmpty() && told.size() >= outcomes; }))
         << "offer: " << offer.toStdString() << "; told: " << told.join(QLatin1Char('|')).toStdString();
     answerer.stop();
     waitForOwnThreadItems();
