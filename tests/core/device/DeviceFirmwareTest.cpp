@@ -146,7 +146,8 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   // An image of the family's layout, which carries TSAE8800 in its header ("TS" at byte 21,
   // "88" at 5, "0" at 20 and 28).
   std::vector<uint8_t> image(65536, 0x5A);
-  for (const auto& [at, text] : {std::pair<size_t, const char*>{21, "TS"}, {5, "88"}, {20, "0"}, {28, "0"}})
+  const std::pair<size_t, const char*> header[] = {{21, "TS"}, {5, "88"}, {20, "0"}, {28, "0"}};
+  for (const auto& [at, text] : header)
     std::copy(text, text + std::strlen(text), image.begin() + static_cast<std::ptrdiff_t>(at));
   int reset = -1;
   ASSERT_EQ(device->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr),
