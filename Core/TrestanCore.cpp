@@ -892,7 +892,9 @@ void TrestanCore::secureErase(Device device, ProgressListener* progressListener)
 
 void TrestanCore::checkInterruptedErases() {
   m_eraseCheckDone = true;
-  if (m_shuttingDown || EraseRecords::entries().isEmpty()) return;
+  QString error;
+  // An unreadable record says nothing of its drives: they are all asked.
+  if (m_shuttingDown || (EraseRecords::entries(&error).isEmpty() && error.isEmpty())) return;
   findInterruptedErases(snapshot());
 }
 
@@ -900,6 +902,9 @@ void TrestanCore::findInterruptedErases(QList<MutableDevice> drives) {
   if (m_shuttingDown) return;
   auto* item = new WorkItemFindInterruptedErases(std::move(drives));
   connect(item, &WorkItemFindInterruptedErases::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
+  connect(item, &WorkItemFindInterruptedErases::recordUnreadable, this, [this](QString reason) {
+    emit interruptedEraseRecordUnreadable(EraseRecords::filePath(), reason);
+  });
   enqueue(item);
 }
 

@@ -266,7 +266,8 @@ class TrestanCore : public QObject {
   void overwriteMedia(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener,
                       qel::trestan::WorkItemControl& workItemControl);
   // After the initial scan: the drives whose secure erase a crash cut short and that still
-  // hold its password, each told by interruptedEraseFound.
+  // hold its password, each told by interruptedEraseFound (a record that cannot be read is
+  // told by interruptedEraseRecordUnreadable, and every ATA drive with a password is asked).
   void checkInterruptedErases();
   // The user's answer to interruptedEraseFound: finish the erase, or unlock the drive and
   // take the erase's password off. The outcome is told by taskComplete.
@@ -393,6 +394,9 @@ class TrestanCore : public QObject {
 
   // A drive whose secure erase was cut short (by a crash) still holds the erase's password.
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
+  // The record of the erases under way could not be read (`reason`); the drives that hold
+  // the password an erase sets are told by interruptedEraseFound all the same.
+  void interruptedEraseRecordUnreadable(QString path, QString reason);
   // A drive took a firmware update in an earlier run and still waits for the reset (a
   // ResetKind) that makes it run the new image.
   void pendingResetFound(qel::trestan::Device device, int resetAction);

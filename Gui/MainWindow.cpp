@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -553,6 +554,16 @@ void MainWindow::interruptedEraseFound(Device device, bool locked) {
   else if (answer == QMessageBox::No) emit resolveInterruptedErase(device, false);
   else TRESTAN_LOG(m_guiLog, spdlog::level::info, "Interrupted erase of s/n {0} left for later",
                    device->serialNumber().toStdString());
+}
+
+void MainWindow::interruptedEraseRecordUnreadable(QString path, QString reason) {
+  GUI_TRACE();
+  TRESTAN_LOG(m_guiLog, spdlog::level::warn, "The erase record {0} is unreadable: {1}", path.toStdString(),
+              reason.toStdString());
+  modalPopup(tr("Secure erase record unreadable"),
+             tr("The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password "
+                "is checked for the one a secure erase sets.")
+                 .arg(QFileInfo(path).fileName(), reason));
 }
 
 void MainWindow::showDriveDetails(Device device) {

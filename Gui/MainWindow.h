@@ -157,6 +157,8 @@ class MainWindow : public QMainWindow {
   // A drive still holds the password of a secure erase that a crash cut short: the user
   // chooses to finish the erase, unlock the drive, or decide at a later start.
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
+  // The record of the erases under way could not be read: told once, before the drives.
+  void interruptedEraseRecordUnreadable(QString path, QString reason);
   void offerLeftoverRecoveryFile(qel::trestan::Device device);
 
   // The disk rescan: retries runs of diskpart's RESCAN.

@@ -359,6 +359,7 @@ void MainWindow::connectCoreToWindow() {
   WIRE(core, TrestanCore, taskComplete, this, MainWindow, taskComplete);
   WIRE(core, TrestanCore, notify, this, MainWindow, notify);
   WIRE(core, TrestanCore, interruptedEraseFound, this, MainWindow, interruptedEraseFound);
+  WIRE(core, TrestanCore, interruptedEraseRecordUnreadable, this, MainWindow, interruptedEraseRecordUnreadable);
   WIRE(this, MainWindow, resolveInterruptedErase, core, TrestanCore, resolveInterruptedErase);
 }
 

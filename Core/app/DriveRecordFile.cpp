@@ -81,6 +81,11 @@ bool DriveRecordFile::put(const QJsonObject& record) const {
   return writeLocked(records);
 }
 
+bool DriveRecordFile::replace(const QList<QJsonObject>& records) const {
+  QMutexLocker lock(&driveRecordFileLock());
+  return writeLocked(records);
+}
+
 bool DriveRecordFile::remove(const QString& serial) const {
   QMutexLocker lock(&driveRecordFileLock());
   bool unreadable = false;

@@ -16,18 +16,21 @@ class DriveRecordFile {
   DriveRecordFile(QString fileName, QString list, QString what);
 
   QString filePath() const;
-  // The records with a serial number, oldest first. A file that cannot be read or parsed
-  // gives none and its reason in `error`; a missing file is no error.
+  // The records, oldest first. A file that cannot be read or parsed, or that holds an
+  // entry without a serial number, gives none and its reason in `error`; a missing file is
+  // no error.
   QList<QJsonObject> records(QString* error = nullptr) const;
   // Replaces the record of the drive `record` names by its "serial", as the newest; false
   // when the file could not be written. An unreadable file is replaced.
   bool put(const QJsonObject& record) const;
   // Removes the drive's record; false when the file could not be written.
   bool remove(const QString& serial) const;
+  // Replaces the whole list (none removes the file); false when it could not be written.
+  bool replace(const QList<QJsonObject>& records) const;
 
   // The file's text form and its parser (for the file and its fuzz target;
-  // Core/app/DriveRecordText.cpp): the records of `list` that have a serial number, or none
-  // and the reason in `error` when the text is not such a file.
+  // Core/app/DriveRecordText.cpp): the records of `list`, or none and the reason in `error`
+  // when the text is not such a file.
   static QByteArray text(const QList<QJsonObject>& records, const QString& list);
   static QList<QJsonObject> parse(const QByteArray& text, const QString& list, QString* error = nullptr);
 

@@ -27,10 +27,17 @@ QList<QJsonObject> DriveRecordFile::parse(const QByteArray& text, const QString&
     if (error) *error = QStringLiteral("no \"%1\" list").arg(list);
     return {};
   }
+  // The program writes only records with a serial number: any other entry is damage, and
+  // a damaged list cannot say which drives it left out.
   QList<QJsonObject> out;
-  for (const QJsonValue& value : records.toArray()) {
-    const QJsonObject record = value.toObject();
-    if (!record.value(QStringLiteral("serial")).toString().isEmpty()) out.append(record);
+  const QJsonArray array = records.toArray();
+  for (qsizetype i = 0; i < array.size(); ++i) {
+    const QJsonObject record = array.at(i).toObject();
+    if (record.value(QStringLiteral("serial")).toString().isEmpty()) {
+      if (error) *error = QStringLiteral("entry %1 of \"%2\" is not a record with a serial number").arg(i).arg(list);
+      return {};
+    }
+    out.append(record);
   }
   return out;
 }

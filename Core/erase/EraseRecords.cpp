@@ -18,11 +18,24 @@ const DriveRecordFile& eraseRecordFile() {
 
 QString EraseRecords::filePath() { return eraseRecordFile().filePath(); }
 
+namespace {
+
+QJsonObject recordOf(const QString& serial, const QString& model) {
+  return QJsonObject{{QStringLiteral("serial"), serial},
+                     {QStringLiteral("model"), model},
+                     {QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}};
+}
+
+}  // namespace
+
 bool EraseRecords::add(const QString& serial, const QString& model) {
-  return eraseRecordFile().put(
-      QJsonObject{{QStringLiteral("serial"), serial},
-                  {QStringLiteral("model"), model},
-                  {QStringLiteral("started"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate)}});
+  return eraseRecordFile().put(recordOf(serial, model));
+}
+
+bool EraseRecords::replace(const QList<Entry>& entries) {
+  QList<QJsonObject> records;
+  for (const Entry& entry : entries) records.append(recordOf(entry.serial, entry.model));
+  return eraseRecordFile().replace(records);
 }
 
 bool EraseRecords::remove(const QString& serial) { return eraseRecordFile().remove(serial); }

@@ -32,6 +32,9 @@ class EraseRecords {
   // reason in `error` (logged by the caller); a missing file is no error.
   static QList<Entry> entries(QString* error = nullptr);
   static bool contains(const QString& serial);
+  // Replaces every entry by those given (started now); none removes the file. For a file
+  // that could not be read, once the drives have told what it should have held.
+  static bool replace(const QList<Entry>& entries);
 };
 
 }  // namespace qel::trestan

@@ -29,7 +29,12 @@ bool readSecurity(DeviceImpl& drive, SecurityInfo& info) {
 void WorkItemFindInterruptedErases::doWork() {
   QString error;
   const QList<EraseRecords::Entry> entries = EraseRecords::entries(&error);
-  if (!error.isEmpty()) LogStream(0) << "The erase record " << EraseRecords::filePath() << " is unreadable: " << error << "\n";
+  if (!error.isEmpty()) {
+    LogStream(0) << "The erase record " << EraseRecords::filePath() << " is unreadable: " << error << "\n";
+    emit recordUnreadable(error);
+    findWithoutRecord();
+    return;
+  }
   for (const EraseRecords::Entry& entry : entries) {
     for (const MutableDevice& drive : m_drives) {
       if (!drive || drive->isNVMe() || drive->serialNumber() != entry.serial) continue;
@@ -48,6 +53,34 @@ void WorkItemFindInterruptedErases::doWork() {
       break;
     }
   }
+}
+
+void WorkItemFindInterruptedErases::findWithoutRecord() {
+  QList<EraseRecords::Entry> found;
+  for (const MutableDevice& drive : m_drives) {
+    if (!drive || drive->isNVMe() || drive->serialNumber().isEmpty()) continue;
+    SecurityInfo info;
+    if (!readSecurity(*drive, info) || !info.isSupported() || !info.isEnabled()) continue;
+    const QString serial = drive->serialNumber();
+    // A frozen or expired drive takes no unlock: nothing can be learnt from it now.
+    if (info.isFrozen() || info.isCountExpired()) {
+      LogStream(1) << "The password on " << serial << " cannot be checked now: the drive is "
+                   << (info.isFrozen() ? "frozen" : "out of unlock attempts") << "\n";
+      continue;
+    }
+    // The erase's password is the empty one.
+    const int status = drive->unlockAtaPassword(QString());
+    if (status != zazorucore::STATUS_SUCCESS) {
+      LogStream(2) << "The password on " << serial << " is not the one an erase sets (status " << status << ")\n";
+      continue;
+    }
+    readSecurity(*drive, info);
+    LogStream(0) << "The password on " << serial << " is the one an erase sets: its erase was interrupted\n";
+    found.append({serial, drive->model(), QDateTime::currentDateTimeUtc()});
+    emit interruptedEraseFound(Device(drive), info.isLocked());
+  }
+  if (!EraseRecords::replace(found))
+    LogStream(0) << "The erase record " << EraseRecords::filePath() << " could not be written anew\n";
 }
 
 void WorkItemUnlockInterruptedErase::doWork() {

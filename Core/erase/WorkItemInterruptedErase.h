@@ -14,6 +14,12 @@ namespace qel::trestan {
 // Asks each given drive that has an entry whether it still holds a password: then
 // interruptedEraseFound; otherwise the erase has ended for the drive and the entry goes.
 // Entries of drives not given stay for a later check.
+//
+// A record that cannot be read no longer says which drives an erase left its password on:
+// recordUnreadable tells so, and each given ATA drive that holds a password is asked
+// whether it is the erase's (an unlock with it). A drive that takes it is told as above and
+// the record is written anew with those drives; a drive with another password has one
+// unlock attempt less until its next power cycle.
 class WorkItemFindInterruptedErases : public WorkItem {
   Q_OBJECT
 
@@ -22,11 +28,14 @@ class WorkItemFindInterruptedErases : public WorkItem {
 
  signals:
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
+  void recordUnreadable(QString reason);
 
  protected:
   void doWork() override;
 
  private:
+  void findWithoutRecord();
+
   QList<MutableDevice> m_drives;
 };
 

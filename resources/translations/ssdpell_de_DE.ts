@@ -2665,6 +2665,14 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>Sicheres Löschen unterbrochen</translation>
         </message>
         <message>
+            <source>Secure erase record unreadable</source>
+            <translation>Aufzeichnung des sicheren Löschens nicht lesbar</translation>
+        </message>
+        <message>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
+            <translation>Die Aufzeichnung unterbrochener sicherer Löschvorgänge, %1, kann nicht gelesen werden (%2). Jedes Laufwerk mit einem Kennwort wird darauf geprüft, ob es das Kennwort trägt, das ein sicheres Löschen setzt.</translation>
+        </message>
+        <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
             <translation>Das sichere Löschen von %1 (Seriennummer %2) wurde vor seinem Ende unterbrochen, und das Laufwerk hat noch das Passwort, das das Löschen festgelegt hatte.</translation>
         </message>

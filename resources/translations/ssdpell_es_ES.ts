@@ -2665,6 +2665,14 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>Borrado seguro interrumpido</translation>
         </message>
         <message>
+            <source>Secure erase record unreadable</source>
+            <translation>Registro de borrado seguro ilegible</translation>
+        </message>
+        <message>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
+            <translation>No se puede leer el registro de borrados seguros interrumpidos, %1 (%2). En cada unidad que tiene una contraseña se comprueba si es la que establece un borrado seguro.</translation>
+        </message>
+        <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
             <translation>El borrado seguro de %1 (número de serie %2) se interrumpió antes de terminar, y la unidad aún tiene la contraseña que el borrado había establecido.</translation>
         </message>

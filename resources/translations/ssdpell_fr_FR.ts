@@ -2665,6 +2665,14 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>Effacement sécurisé interrompu</translation>
         </message>
         <message>
+            <source>Secure erase record unreadable</source>
+            <translation>Journal d&apos;effacement sécurisé illisible</translation>
+        </message>
+        <message>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
+            <translation>Le journal des effacements sécurisés interrompus, %1, ne peut pas être lu (%2). Pour chaque disque protégé par un mot de passe, le programme vérifie s&apos;il s&apos;agit de celui que définit un effacement sécurisé.</translation>
+        </message>
+        <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
             <translation>L'effacement sécurisé de %1 (numéro de série %2) a été interrompu avant sa fin, et le disque porte encore le mot de passe que l'effacement avait défini.</translation>
         </message>

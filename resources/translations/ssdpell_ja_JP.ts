@@ -2665,6 +2665,14 @@ Please reinstall Drive Steward immediately.</source>
             <translation>セキュア消去が中断されました</translation>
         </message>
         <message>
+            <source>Secure erase record unreadable</source>
+            <translation>セキュア消去の記録を読み取れません</translation>
+        </message>
+        <message>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
+            <translation>中断されたセキュア消去の記録 %1 を読み取れません (%2)。パスワードが設定されている各ドライブについて、セキュア消去が設定するパスワードかどうかを確認します。</translation>
+        </message>
+        <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
             <translation>%1 (シリアル番号 %2) のセキュア消去は完了前に中断され、ドライブには消去が設定したパスワードが残っています。</translation>
         </message>

@@ -2665,6 +2665,14 @@ Please reinstall Drive Steward immediately.</source>
             <translation>Безопасное стирание прервано</translation>
         </message>
         <message>
+            <source>Secure erase record unreadable</source>
+            <translation>Запись о безопасном стирании не читается</translation>
+        </message>
+        <message>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
+            <translation>Не удаётся прочитать запись о прерванных безопасных стираниях, %1 (%2). Каждый диск с паролем проверяется: не тот ли это пароль, который устанавливает безопасное стирание.</translation>
+        </message>
+        <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
             <translation>Безопасное стирание %1 (серийный номер %2) было прервано до завершения, и на накопителе остался пароль, установленный стиранием.</translation>
         </message>

@@ -26,9 +26,28 @@ bool Printable(const std::string& rev) {
   return true;
 }
 
-// The revision the staged image carries, where this drive family keeps it.
+// The revision the staged image carries, where this drive family keeps it: eight bytes from
+// one offset, the bytes at eight places of the header (null: the place holds the family's
+// own letter, which the drive keeps from the revision it runs), or the footer.
 std::string ImageRevision(const NvmeContext& ctx, const Bytes& image) {
   const Json& d = ctx.drive;
+  if (d.contains("firmwareImageRevisionAt") && d["firmwareImageRevisionAt"].is_array()) {
+    const Json& places = d["firmwareImageRevisionAt"];
+    const std::string running = NvmeFirmware::RunningRevision(d);
+    if (places.size() != 8) return {};
+    std::string revision;
+    for (size_t i = 0; i < places.size(); ++i) {
+      if (places[i].is_null()) {
+        if (running.size() != 8) return {};
+        revision += running[i];
+      } else if (places[i].is_number_unsigned() && places[i].get<uint64_t>() < image.size()) {
+        revision += static_cast<char>(image[places[i].get<uint64_t>()]);
+      } else {
+        return {};
+      }
+    }
+    return revision;
+  }
   if (d.contains("firmwareImageRevisionAt") && d["firmwareImageRevisionAt"].is_number_unsigned()) {
     uint64_t at = d["firmwareImageRevisionAt"].get<uint64_t>();
     if (image.size() < at + 8) return {};

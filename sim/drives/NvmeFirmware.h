@@ -5,7 +5,8 @@
 //
 // Drive fields: "firmware" (the running revision), "firmwareSlots" (revision per slot, slot 1
 // first), "activeSlot", "nextSlot", "slot1ReadOnly", "firmwareActivation" ("conventional",
-// "subsystem" or "immediate"), "firmwareImageRevisionAt" ("footer" or a byte offset).
+// "subsystem" or "immediate"), "firmwareImageRevisionAt" (a byte offset of the revision's eight bytes, a list of the eight
+// places it is read from, or none for the footer).
 #include <cstdint>
 #include <string>
 

@@ -417,6 +417,27 @@ TEST_F(NvmeFirmwareTest, APowerCycleFromAnotherProcessActivatesThePendingImage) 
   EXPECT_NE(std::system((simctl + " nvme-reset nvme0 sideways 2>/dev/null").c_str()), 0);
 }
 
+// A family that keeps its revision at places of the image header (the two letters at bytes
+// 21-22, the numbering at 5-6, 20 and 28): the drive runs those characters, with its own
+// family letters between them; a footer is not looked at, and an image too short for a
+// place is refused.
+TEST_F(NvmeFirmwareTest, AHeaderLayoutGivesTheRevisionWithTheFamilysOwnLetters) {
+  tm.machine().Modify([](Json& m) {
+    m["drives"]["nvme0"]["firmware"] = "TSAE8700";
+    m["drives"]["nvme0"]["firmwareSlots"] = Json::array({"TSAE8700", "", ""});
+    m["drives"]["nvme0"]["firmwareImageRevisionAt"] = Json::parse("[21, 22, null, null, 5, 6, 20, 28]");
+  });
+  std::vector<uint8_t> image = Image("TSAE0000");  // a footer that says otherwise
+  for (const auto& [at, c] : std::vector<std::pair<size_t, char>>{{21, 'T'}, {22, 'S'}, {5, '8'}, {6, '8'}, {20, '0'}, {28, '1'}})
+    image[at] = static_cast<uint8_t>(c);
+  ASSERT_EQ(Download("nvme0", image), 0);
+  ASSERT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x10B);
+  sim::ResetNvmeController(tm.machine(), "nvme0", true);
+  EXPECT_EQ(Revision("nvme0"), "TSAE8801");
+  ASSERT_EQ(Download("nvme0", std::vector<uint8_t>(24, 0x41)), 0);
+  EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x107);  // byte 28 is not in it
+}
+
 TEST_F(NvmeFirmwareTest, RefusedImagesAndSlots) {
   tm.machine().Modify([](Json& m) { m["drives"]["nvme0"]["slot1ReadOnly"] = true; });
   ASSERT_EQ(Download("nvme0", Image("8SME5678")), 0);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrlQuery>
+#include <cstring>
 #include <memory>
 
 #include "DeviceMachine.h"
@@ -142,10 +143,12 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   EXPECT_EQ(again.version(), "TSAE9999");
 
   // Other firmware on the drive: the newest known for the old one says nothing any more.
-  // An image with the maker's footer, which names the revision it carries.
+  // An image of the family's layout, which carries TSAE8800 in its header ("TS" at byte 21,
+  // "88" at 5, "0" at 20 and 28).
   std::vector<uint8_t> image(65536, 0x5A);
-  const char footer[] = "QELF0001TSAE8800";
-  std::copy(footer, footer + 16, image.end() - 16);
+  const std::pair<size_t, const char*> header[] = {{21, "TS"}, {5, "88"}, {20, "0"}, {28, "0"}};
+  for (const auto& [at, text] : header)
+    std::copy(text, text + std::strlen(text), image.begin() + static_cast<std::ptrdiff_t>(at));
   int reset = -1;
   ASSERT_EQ(device->downloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr),
             STATUS_SUCCESS);

@@ -77,11 +77,11 @@ std::vector<uint8_t> qn7Image(const char* revision) {
   return image;
 }
 
-// An image of the layout most of the maker's NVMe families share: the parser reads the
-// version from bytes 21-22, 5-6, 20 and 28 ("TSFA8800"); the emulated drive reads the
-// revision from the footer.
-std::vector<uint8_t> nvmeImage(const std::string& parsed, const std::string& revision, size_t size = 65536) {
-  std::vector<uint8_t> image = withFooter(revision, size);
+// An image of the layout the HS755 family's parser reads: the version from bytes 21-22, 5-6,
+// 20 and 28 ("TSFA8800"); the drive takes the same bytes with its family's own letters in
+// the middle ("TSAE8800"). Such an image has no footer.
+std::vector<uint8_t> nvmeImage(const std::string& parsed, size_t size = 65536) {
+  std::vector<uint8_t> image(size, 0x5A);
   const auto put = [&](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), image.begin() + at); };
   put(21, parsed.substr(0, 2));
   put(5, parsed.substr(4, 2));
@@ -108,10 +108,10 @@ const Target kTargets[] = {
        return image;
      }(), "JYAM3199", "JYAM3199", 0},
     {"NvmeOnMakersDriver", DeviceMachine::kMakerNvme, qn7Image("8SME9999"), "8SME9999", "8SME9999", 1},
-    {"NvmeOnInboxDriver", DeviceMachine::kInboxNvme, nvmeImage("TSFA8800", "TSAE8800"), "TSFA8800", "TSAE8800", 1},
-    {"NvmeBehindRst", DeviceMachine::kRstNvme, nvmeImage("TOFA8600", "TOAE8600"), "TOFA8600", "TOAE8600", 1},
+    {"NvmeOnInboxDriver", DeviceMachine::kInboxNvme, nvmeImage("TSFA8800"), "TSFA8800", "TSAE8800", 1},
+    {"NvmeBehindRst", DeviceMachine::kRstNvme, nvmeImage("TOFA8600"), "TOFA8600", "TOAE8600", 1},
     // (The bridge takes small pieces slowly: a small image keeps the test short.)
-    {"PortableNvme", DeviceMachine::kUsbNvme, nvmeImage("TSFA8500", "TSAE8500", 8192), "TSFA8500", "TSAE8500", 3},
+    {"PortableNvme", DeviceMachine::kUsbNvme, nvmeImage("TSFA8500", 8192), "TSFA8500", "TSAE8500", 3},
 };
 
 class FirmwareUpdates : public DeviceMachine {
@@ -463,7 +463,7 @@ TEST_F(FirmwareUpdates, AFirmwareFileBelongsToTheFamilyItsOwnNameCarries) {
 
 TEST_F(FirmwareUpdates, AServerFolderComesBackByItsSignalAlsoWhenItFails) {
   const MutableDevice drive = open(kInboxNvme);
-  write("firmware/support_1/" + drive->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  write("firmware/support_1/" + drive->firmwareFileName(), Q(nvmeImage("TSFA8800")));
   for (const char* location : {"support_1", "missing_1"}) {
     SCOPED_TRACE(location);
     auto* item = new WorkItemGetUpdateFromLocation(drive, location);

@@ -149,6 +149,18 @@ TEST_F(DriveDetailsPaneTest, EachDriveKindOpensWithItsPictureSerialPageAndButton
   EXPECT_EQ(requests_.count, before + 1);
 }
 
+// The second-generation portable's picture, unlocked and locked, is the drawing that
+// carries its own product name, not another portable's.
+TEST_F(DriveDetailsPaneTest, TheZiduG2PortablesPictureCarriesItsOwnName) {
+  MutableDevice device = open(kGen2);
+  ASSERT_TRUE(device->model().contains(QLatin1String("ZIDU G2 Portable"))) << device->model().toStdString();
+  page_.setDevice(device);
+  EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIX-VANDERAZIDUG2Portable.png"));
+  device->setTcgSecurityState(1);
+  page_.setDevice(device);
+  EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIX-VANDERAZIDUG2Portable_Locked.png"));
+}
+
 TEST_F(DriveDetailsPaneTest, LockedPortableDrivesOpenOnTheirPasswordPage) {
   struct Case {
     const char* serial;

@@ -3,18 +3,22 @@
 // that left its password on the drive. The unfinished work is made as a crash makes it:
 // the real operation runs in a process of its own and is killed part way.
 #include <QFile>
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <csignal>
 #include <set>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "DefaultMachineWith.h"
 #include "DrivePower.h"
 #include "Journal.h"
 #include "OpalState.h"
+#include "app/LoggerNames.h"
 #include "ata/AtaBasedStorageDevice.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
@@ -523,6 +527,115 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
     EXPECT_FALSE(security.value("locked", true));
     EXPECT_FALSE(EraseRecords::contains(kEraseSerial));
     window_.reset();
+  }
+}
+
+// The record of the erase damaged in each way a file is damaged, the drive locked with the
+// erase's password: the start tells that the record cannot be read, in a box and in the
+// log, and still finds the drive and offers to finish the erase or unlock it. "Later"
+// keeps the drive in a record that reads again; "Unlock" takes the password off.
+TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOffered) {
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
+  });
+  {
+    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
+                                        {"secure-erase", kEraseSerial});
+    ASSERT_EQ(probe.ReadLine(), "running") << probe.ErrorOutput();
+    ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); })) << "the erase never reached the drive";
+    probe.Kill();
+    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+  }
+  const struct {
+    const char* name;
+    QByteArray text;
+    QMessageBox::StandardButton answer;
+  } damages[] = {
+      {"empty", QByteArray(), QMessageBox::Cancel},
+      {"truncated", QByteArrayLiteral("{\"erases\": [{\"serial\": \"SIMF0101\", \"model\": \"BRENMOR-GH6"),
+       QMessageBox::Cancel},
+      {"wrong types", QByteArrayLiteral("{\"erases\": [{\"serial\": 101, \"model\": [\"BRENMOR-GH655\"]}]}"),
+       QMessageBox::Cancel},
+      {"binary", QByteArray("\x00\x9f\xff\x13PK\x03\x04\x00\xfe{\x01", 12), QMessageBox::No},
+  };
+  for (const auto& damage : damages) {
+    SCOPED_TRACE(damage.name);
+    testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", kEraseId});
+    ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+    ASSERT_TRUE(drive()["security"].value("locked", false));
+    {
+      QFile file(EraseRecords::filePath());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      ASSERT_EQ(file.write(damage.text), damage.text.size());
+    }
+    // What the start logs, from the core and the window.
+    std::ostringstream logText;
+    std::vector<std::shared_ptr<spdlog::logger>> saved;
+    auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(logText);
+    for (const char* name : {LoggerNames::kCore, LoggerNames::kGui}) {
+      saved.push_back(spdlog::get(name));
+      spdlog::drop(name);
+      auto logger = std::make_shared<spdlog::logger>(name, sink);
+      logger->set_level(spdlog::level::trace);
+      spdlog::register_logger(logger);
+    }
+
+    QString offer;
+    QStringList told;
+    QPointer<QMessageBox> answered;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == answered) return;
+      answered = box;
+      if (box->objectName() == QLatin1String("interruptedEraseBox")) {
+        offer = box->text();
+        box->button(damage.answer)->click();
+      } else {
+        told << box->text();
+        box->buttons().first()->click();
+      }
+    });
+    answerer.start(10);
+    startWindow();
+    const int outcomes = damage.answer == QMessageBox::No ? 2 : 1;
+    EXPECT_TRUE(waitUntil([&] { return !offer.isEmpty() && told.size() >= outcomes; }))
+        << "offer: " << offer.toStdString() << "; told: " << told.join(QLatin1Char('|')).toStdString();
+    answerer.stop();
+    waitForOwnThreadItems();
+    window_.reset();
+    const std::string log = logText.str();
+    const char* names[] = {LoggerNames::kCore, LoggerNames::kGui};
+    for (int i = 0; i < 2; ++i) {
+      spdlog::drop(names[i]);
+      if (saved[i]) spdlog::register_logger(saved[i]);
+    }
+
+    const QString unreadable = told.filter(QStringLiteral("cannot be read")).value(0);
+    EXPECT_TRUE(unreadable.startsWith(
+        QStringLiteral("The record of interrupted secure erases, erase-in-progress.json, cannot be read (")) &&
+                unreadable.endsWith(QStringLiteral(
+                    "). Each drive that holds a password is checked for the one a secure erase sets.")))
+        << unreadable.toStdString();
+    EXPECT_NE(log.find("erase-in-progress.json is unreadable: "), std::string::npos) << log;
+    EXPECT_TRUE(offer.contains(kEraseSerial)) << offer.toStdString();
+    const sim::Json security = drive()["security"];
+    if (damage.answer == QMessageBox::No) {
+      EXPECT_TRUE(told.contains(
+          "The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: "
+          "part of the drive's data may be erased."))
+          << told.join(QLatin1Char('|')).toStdString();
+      EXPECT_FALSE(security.value("enabled", true));
+      EXPECT_FALSE(QFile::exists(EraseRecords::filePath()));
+    } else {
+      // Left for later: the drive keeps the password, and a record that reads names it.
+      EXPECT_TRUE(security.value("enabled", false));
+      QString error;
+      const QList<EraseRecords::Entry> entries = EraseRecords::entries(&error);
+      EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+      ASSERT_EQ(entries.size(), 1);
+      EXPECT_EQ(entries.first().serial, QLatin1String(kEraseSerial));
+    }
   }
 }
 

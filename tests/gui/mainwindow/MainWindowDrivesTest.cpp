@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QLayout>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTimer>
@@ -131,6 +132,48 @@ TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {
   settle(std::chrono::milliseconds(1000));
   expectInStep(all);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
+}
+
+// Each kind of drive the default machine holds is pulled out and put back, one after the
+// other: each leaves the cards and the selector, and comes back to both, whatever its
+// driver, bridge and namespaces; an adapter on the in-box driver that no disk shows
+// arrives by its storage port alone.
+TEST_F(MainWindowDrives, EachKindOfDrivePluggedBackIsListedAgain) {
+  constexpr const char* kQn7 = "QN7A0000000000000001";
+  machine_.machine().Modify([](sim::Json& m) {
+    m = sim::Json::parse(testing_support::defaultMachineWith(
+        {"sata-maker", "nvme3", "nvme-blank", "nvme-qel", "sata-qj355", "nvme-usb"},
+        {{"sata-qj355", "BRENMOR-QJ355"}, {"nvme-usb", "VEDRIX-VANDERA ZIDU Portable SSD"}}));
+  });
+  startWindow();
+  const QStringList all = cardSerials();
+  ASSERT_EQ(QSet<QString>(all.begin(), all.end()),
+            (QSet<QString>{kHs855, kPortableNvme, kGh655, kQj355, kHs755, kQn7}));
+  struct Unit {
+    const char* device;
+    const char* serial;
+  };
+  const Unit units[] = {
+      {"sata-families-maker", kGh655},      // SATA on the in-box AHCI driver
+      {"nvme-three", kHs855},               // NVMe on the in-box driver, three namespaces
+      {"nvme-blank", kHs755},               // NVMe on the in-box driver, no namespace and no disk
+      {"qel", kQn7},                        // NVMe on the maker's driver
+      {"sata-families-qj355-usb", kQj355},  // SATA behind a USB bridge
+      {"usb-p3", kPortableNvme},            // NVMe behind a USB bridge
+  };
+  for (const Unit& unit : units) {
+    SCOPED_TRACE(unit.device);
+    simctl({"unplug", unit.device});
+    ASSERT_TRUE(waitUntil([&] { return !cardSerials().contains(QLatin1String(unit.serial)); }))
+        << "still shown after its unplugging";
+    QStringList left = all;
+    left.removeOne(QLatin1String(unit.serial));
+    expectInStep(left);
+    simctl({"plug", unit.device});
+    ASSERT_TRUE(waitUntil([&] { return cardSerials().contains(QLatin1String(unit.serial)); }))
+        << "not shown again after its plugging";
+    expectInStep(all);
+  }
 }
 
 // Each card asks the core for its drive's newest firmware as it is filled: once the local

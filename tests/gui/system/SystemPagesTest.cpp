@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDate>
+#include <QRegularExpression>
 #include <QDir>
 #include <QLocale>
 #include <QFile>
@@ -433,6 +434,24 @@ TEST_F(SystemDetailsInMainWindow, TheSystemButtonShowsTheHostAndTheOtherMakersDr
     EXPECT_FALSE(value.contains(" )") || value.contains("()") || value.contains(":  ") || value.endsWith(':'))
         << line.toStdString();
   }
+}
+
+// The other makers' drives of the whole default machine, as the System page lists them:
+// each with the capacity its drive reports, in whole gigabytes.
+TEST_F(SystemDetailsInMainWindow, EachOtherDriveOfTheDefaultMachineShowsItsCapacity) {
+  machine_.machine().Modify([](sim::Json& m) { m = sim::Json::parse(sim::Machine::DefaultDescription()); });
+  startWindow();
+  QTest::mouseClick(form().pushButtonSysDetails, Qt::LeftButton);
+  auto* page = qobject_cast<SystemDetails*>(form().scrollAreaSystemDetailsWidget);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isRequestPending(); }, testing_support::hangGuardMs()));
+  const QStringList text = TreeText(*page);
+  const QStringList drives = text.mid(text.indexOf("Other Drives") + 1).filter(QRegularExpression("^  Drive :"));
+  ASSERT_FALSE(drives.isEmpty()) << text.join('\n').toStdString();
+  for (const QString& line : drives)
+    EXPECT_TRUE(QRegularExpression("Capacity:[1-9][0-9]*GB").match(line).hasMatch()) << line.toStdString();
+  EXPECT_EQ(drives.filter("SAS SSD").value(0).section("Capacity:", 1).section("GB", 0, 0), "400");
+  EXPECT_EQ(drives.filter("VEDRIX Portable").value(0).section("Capacity:", 1).section("GB", 0, 0), "500");
 }
 
 }  // namespace

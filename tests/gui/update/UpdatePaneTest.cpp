@@ -24,6 +24,7 @@
 #include <utility>
 #include <memory>
 
+#include "ChildProcess.h"
 #include "HangGuard.h"
 #include "Journal.h"
 #include "Machine.h"
@@ -33,6 +34,7 @@
 #include "UpdateServerThread.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
+#include "firmware/ImageVersionForm.h"
 #include "update/NetQt.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
@@ -64,21 +66,16 @@ std::string machineText() {
   return machine.dump();
 }
 
-std::vector<uint8_t> withFooter(const std::string& revision) {
-  std::vector<uint8_t> image(65536, 0x5A);
-  const std::string footer = "QELF0001" + revision;
-  std::copy(footer.begin(), footer.end(), image.end() - 16);
-  return image;
-}
 std::vector<uint8_t> qn7Image(const char* revision) {
   std::vector<uint8_t> image(60001, 0x5A);
   std::copy(revision, revision + 8, image.begin() + 57748);
   return image;
 }
 // The layout the in-box family's parser reads ("TSFA8800" from bytes 21-22, 5-6, 20, 28);
-// the emulated drive takes the revision from the footer.
-std::vector<uint8_t> nvmeImage(const std::string& parsed, const std::string& revision) {
-  std::vector<uint8_t> image = withFooter(revision);
+// the drive takes the same bytes with its family's own letters in the middle ("TSAE8800").
+// Such an image has no footer.
+std::vector<uint8_t> nvmeImage(const std::string& parsed) {
+  std::vector<uint8_t> image(65536, 0x5A);
   const auto put = [&](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), image.begin() + at); };
   put(21, parsed.substr(0, 2));
   put(5, parsed.substr(4, 2));
@@ -282,7 +279,7 @@ class UpdatePaneTest : public testing::Test {
 
 TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRestartTheDriveAsked) {
   select(kInbox);
-  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800")));
   page.show();
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
   EXPECT_EQ(text("labelCurrentVersionNumber"), "TSAE8700");
@@ -311,12 +308,68 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(pending.last(), QString(kInbox) + " 1");
 }
 
+// The update the local server offers, end to end: the page names the version the served
+// image carries, in the form the family's parser writes it ("TSFA8800"); after the reset
+// the drive asked for it runs that version in its own form, and the next start shows the
+// drive up to date on it, the reset no longer owed.
+TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed) {
+  const auto served = [](const char* path) {
+    QFile file(QStringLiteral(TRESTAN_SOURCE_ROOT "/sim/server/content/") + QLatin1String(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
+  };
+  serve(served("catalogue.json").constData());
+  for (const char* path : {"firmware/hs855_tsae8800/VB6_TSAE", "firmware/hs855_tsae8800/release_notes.txt"})
+    write(QLatin1String(path), served(path));
+  select(kInbox);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  const QString before = text("labelCurrentVersionNumber");
+  BoxScript boxes;
+  boxes.then(BoxScript::press("OK"));
+  clickUpdate();
+  ASSERT_TRUE(finished());
+  ASSERT_EQ(text("status"), "Update programmed successfully");
+  const QString named = text("labelStatusText").section(QLatin1Char(' '), 0, 0);
+  ASSERT_EQ(text("labelStatusText"), named + " Restart required");
+  page.hide();
+  core.onShutDown();
+  qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+
+  testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"),
+                                       {"--machine", machine_.folder().string(), "power-cycle", "nvme3"});
+  ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+  const std::string running = driveFirmware("nvme3");
+  EXPECT_EQ(zazorucore::ImageVersionForm::AsRevision(named.toStdString(), before.toStdString()).value_or("(none)"),
+            running);
+
+  TrestanCore next;
+  UpdatePane again;
+  QObject::connect(&again, &UpdatePane::requestLatestUpdate, &next, &TrestanCore::requestLatestUpdate);
+  QObject::connect(&next, &TrestanCore::pendingResetFound, &again, &UpdatePane::pendingResetFound);
+  QSignalSpy scanned(&next, &TrestanCore::initialScanFinished);
+  next.startup();
+  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }));
+  Device listed;
+  for (const MutableDevice& d : next.snapshot())
+    if (d->serialNumber() == QLatin1String(kInbox)) listed = Device(d);
+  ASSERT_TRUE(listed->isValid());
+  again.deviceSelected(listed, QString());
+  again.resize(480, 320);
+  again.show();
+  const auto shown = [&](const char* name) { return again.findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  EXPECT_TRUE(waitFor([&] { return shown("labelStatusText") == "Up to date"; })) << shown("labelStatusText").toStdString();
+  EXPECT_EQ(shown("labelCurrentVersionNumber").toStdString(), running);
+  EXPECT_FALSE(PendingResets::find(QLatin1String(kInbox), nullptr));
+  next.onShutDown();
+}
+
 // The program ends after the drive took the update and before the restart it asked for:
 // the next start on the same machine shows the update waiting for that restart, with the
 // version the drive took, and does not offer it again.
 TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   select(kInbox);
-  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800")));
   page.show();
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
   BoxScript boxes;
@@ -438,7 +491,7 @@ TEST_F(UpdatePaneTest, ADriveBehindIntelRstIsRefused) {
 
 TEST_F(UpdatePaneTest, ADowngradeIsAskedFirstThenConfirmed) {
   select(kInbox);
-  write("firmware/offered/" + device->firmwareFileName(), Q(nvmeImage("TSFA8600", "TSAE8600")));
+  write("firmware/offered/" + device->firmwareFileName(), Q(nvmeImage("TSFA8600")));
   page.firmwareUpdateAvailable(device, offer("TSAE8600"));
   EXPECT_EQ(text("labelStatusText"), "TSAE8600 available");
   BoxScript boxes;
@@ -464,7 +517,7 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
     SCOPED_TRACE(c.name);
     qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
     select(kInbox);
-    const QByteArray image = Q(nvmeImage(c.parsed, c.revision));
+    const QByteArray image = Q(nvmeImage(c.parsed));
     QString path = files.filePath(c.file);
     if (c.package) ASSERT_EQ(NetQt::instance().writePackageFile(device, image, path), 0);
     else path = localFile(c.file, image);
@@ -494,7 +547,7 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
 // downgrade the user is asked about first, the installed one leaves the drive up to date.
 TEST_F(UpdatePaneTest, AFilesVersionIsComparedWithTheDrivesRevisionOnEveryRoad) {
   // Header-built versions ("TSFA8700" for TSAE8700) where the family's parser reads them so.
-  const auto header = [](const std::string& parsed) { return Q(nvmeImage(parsed, "TSAE0000")); };
+  const auto header = [](const std::string& parsed) { return Q(nvmeImage(parsed)); };
   const auto exact = [](const std::string& parsed) { return Q(qn7Image(parsed.c_str())); };
   const auto gh655 = [](const std::string& parsed) {  // "JYF870.5": bytes 21-22, 4-6 and 28
     std::vector<uint8_t> image(65536, 0x5A);
@@ -608,7 +661,7 @@ TEST_F(UpdatePaneTest, ASystemDriveIsUpdatedInPlaceAndToldToRestart) {
   page.setCore(&core);
   select(kInbox);
   ASSERT_TRUE(device->isSystemDisk());
-  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800", "TSAE8800")));
+  write("firmware/hs855_8800/" + device->firmwareFileName(), Q(nvmeImage("TSFA8800")));
   page.show();
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
   EXPECT_FALSE(child<QWidget>("widget")->isVisible());

@@ -20,13 +20,7 @@ BlankNVMeDiscoveryContext::BlankNVMeDiscoveryContext(LogCallback log)
 }
 
 bool BlankNVMeDiscoveryContext::IsBlankNvmeAdapter(DeviceInfoEntry& adapter) {
-  uint32_t children = 0;
-  if (WindowsHelpers::CountChildren(adapter.DevInst(), &children) != STATUS_SUCCESS || children != 0) return false;
-  try {
-    return WindowsHelpers::IsNVMeCapablePort(adapter, log_) == STATUS_SUCCESS;
-  } catch (const OSException&) {
-    return false;  // its interface path cannot be read
-  }
+  return WindowsHelpers::IsBlankNVMeAdapter(adapter, log_) == STATUS_SUCCESS;
 }
 
 void BlankNVMeDiscoveryContext::SkipToBlankAdapter() {

@@ -1,12 +1,14 @@
 #include "discovery/WindowsHelpersDeviceTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "discovery/DeviceInfoSetGuard.h"
+#include "system/OSException.h"
 #include "common/Status.h"
 #include "passthrough/WindowsHelpersNvme.h"
 #include "passthrough/WindowsHelpersStorage.h"
@@ -197,6 +199,37 @@ int IsNVMeCapablePort(DeviceInfoEntry& device, LogCallback) {
   std::string service;
   if (device.GetServiceName(service) == STATUS_SUCCESS && service == "stornvme") return STATUS_SUCCESS;
   return STATUS_UNSPECIFIED;
+}
+
+int IsBlankNVMeAdapter(DeviceInfoEntry& adapter, LogCallback log) {
+  uint32_t children = 0;
+  if (CountChildren(adapter.DevInst(), &children) != STATUS_SUCCESS || children != 0) return STATUS_UNSPECIFIED;
+  try {
+    return IsNVMeCapablePort(adapter, log);
+  } catch (const OSException&) {
+    return STATUS_PATH_QUERY_FAILED;  // its interface path cannot be read
+  }
+}
+
+int DescribeStoragePort(const char* portPath, std::string& service, bool* blankNVMe, LogCallback log) {
+  std::string wanted(portPath ? portPath : "");
+  std::transform(wanted.begin(), wanted.end(), wanted.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  try {
+    DeviceInfoSetGuard adapters(&GUID_DEVINTERFACE_STORAGEPORT, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE, nullptr);
+    adapters.EnumerateDevices(true, &GUID_DEVINTERFACE_STORAGEPORT);
+    for (DeviceInfoEntry& adapter : adapters.Devices()) {
+      std::string path;
+      if (GetStoragePortInterfacePath(adapter, path) != STATUS_SUCCESS || path != wanted) continue;
+      service.clear();
+      adapter.GetServiceName(service);
+      if (blankNVMe) *blankNVMe = IsBlankNVMeAdapter(adapter, log) == STATUS_SUCCESS;
+      return STATUS_SUCCESS;
+    }
+  } catch (const OSException&) {
+    return STATUS_PATH_QUERY_FAILED;
+  }
+  return STATUS_PATH_QUERY_FAILED;
 }
 
 int EnumerateChildDisks(DEVINST controller, std::list<ChildDiskInfo>& out, LogCallback log) {

@@ -46,6 +46,12 @@ int GetScsiPortOfDisk(DeviceInfoEntry& disk, SCSI_ADDRESS& address, std::string&
 int FindNVMePortOfDisk(DeviceInfoEntry& disk, std::string& portName, int32_t* lun, LogCallback log);
 // 0 for an adapter of the maker's NVMe driver or of stornvme.
 int IsNVMeCapablePort(DeviceInfoEntry& device, LogCallback log);
+// 0 for an NVMe-capable adapter that no disk shows yet: the start-up scan lists such an
+// adapter by itself, as no disk arrival will bring it.
+int IsBlankNVMeAdapter(DeviceInfoEntry& adapter, LogCallback log);
+// The present adapter whose storage-port interface has that path (any case), as a
+// storage-port arrival names it: 0 with its service, and whether it is a blank NVMe adapter.
+int DescribeStoragePort(const char* portPath, std::string& service, bool* blankNVMe, LogCallback log);
 int EnumerateChildDisks(DEVINST controller, std::list<ChildDiskInfo>& out, LogCallback log);
 
 }  // namespace WindowsHelpers

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "discovery/WindowsHelpersDeviceTree.h"
 #include "system/OSException.h"
 #include "system/ScopedMutex.h"
 #include "passthrough/WindowsHelpersStorage.h"
@@ -382,9 +383,21 @@ void HotplugThread::OnDiskAdded(const std::string& name) {
 }
 
 void HotplugThread::OnPortAdded(const std::string& name) {
-  if (WindowsHelpers::ProbeNvmeMiniIdentify(name.c_str()) != 0) return;
-  // The drives behind a new port take a moment to appear; a stop cuts the wait short.
+  // A port of the maker's driver answers its short Identify. An adapter on the in-box
+  // driver never does: the disks of its namespaces bring its drive, and one that no disk
+  // shows arrives only here, admitted as the start-up scan admits it.
+  const bool makerDriver = WindowsHelpers::ProbeNvmeMiniIdentify(name.c_str()) == 0;
+  const auto blankInBox = [&name] {
+    std::string service;
+    bool blank = false;
+    return WindowsHelpers::DescribeStoragePort(name.c_str(), service, &blank, SilentLog) == 0 &&
+           service == "stornvme" && blank;
+  };
+  if (!makerDriver && !blankInBox()) return;
+  // The drives behind a new port take a moment to appear; a stop cuts the wait short. A
+  // disk that appeared meanwhile brings the drive itself.
   for (DWORD waited = 0; waited < kPortSettleMs && !StopRequested(); waited += 50) Sleep(50);
+  if (!makerDriver && !blankInBox()) return;
   for (const std::string& path : source->FindDevicePaths(name.c_str(), log)) {
     if (StopRequested()) return;
     std::shared_ptr<StorageDevice> device;
