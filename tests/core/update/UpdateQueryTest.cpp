@@ -179,13 +179,18 @@ TEST_F(UpdateQueries, TheBackgroundCheckAsksOnlyForFirmwareAndTellsNoPageOfAFail
   serve(R"({"firmware": {"lhs755": [{"ver": "TSAE9999", "dir": "hs855_9999"}]},
             "software": {"qelnvme": {"ver": "9.0.0.0", "dir": "drv_9", "filename": "qelnvme.signed",
                                      "invocation": "/S", "release_notes": "n.html", "category": "1"}}})");
-  const Device maker(open(kMakerNvme));
+  // An HS855 on the maker's driver, under a model name of the maker's list.
+  constexpr Drive kMakerHs855{"m-hs855", "HS855000000000000000"};
+  modifyDrive(kMakerHs855, [](sim::Json& d) { d["model"] = "VEDRIX-VANDERA HS855 SSD"; });
+  const Device maker(open(kMakerHs855));
   ASSERT_TRUE(Driver::isVendorDriver(maker->driverName())) << maker->driverName().toStdString();
+  ASSERT_TRUE(maker->isSupported());
   drivers.addDevice(maker);
   Driver held;
   ASSERT_TRUE(drivers.find(maker->driverName(), held));
   const QList<Device> drives{maker, Device(open(kInboxNvme))};
   const QStringList heard = run(new WorkItemQueryAllUpdates(host, drives, drivers));
+  EXPECT_EQ(firmwareQuestions(), 2u) << heard.join(" | ").toStdString();
   EXPECT_FALSE(heard.join(' ').contains("driver")) << heard.join(" | ").toStdString();
   EXPECT_TRUE(heard.contains("available " + drives[1]->serialNumber() + " TSAE9999")) << heard.join(" | ").toStdString();
   EXPECT_EQ(firmwareQuestions(), server->requests().size()) << "no other question was put";
