@@ -134,13 +134,9 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   connect(m_notificationHandler, &NotificationHandler::notify, this, &TrestanCore::notify);
   connect(this, &TrestanCore::firmwareUpdateAvailable, m_notificationHandler,
           &NotificationHandler::firmwareUpdateAvailable);
-  connect(this, &TrestanCore::driverUpdateAvailable, m_notificationHandler,
-          &NotificationHandler::driverUpdateAvailable);
   connect(this, &TrestanCore::toolsUpdateAvailable, m_notificationHandler, &NotificationHandler::toolsUpdateAvailable);
   connect(m_notificationHandler, &NotificationHandler::notifyFirmwareUpdateAvailable, this,
           &TrestanCore::notifyFirmwareUpdateAvailable);
-  connect(m_notificationHandler, &NotificationHandler::notifyDriverUpdateAvailable, this,
-          &TrestanCore::notifyDriverUpdateAvailable);
   connect(m_notificationHandler, &NotificationHandler::notifyToolsUpdateAvailable, this,
           &TrestanCore::notifyToolsUpdateAvailable);
 }
@@ -590,7 +586,6 @@ WorkItem* TrestanCore::makeAllUpdatesQuery() {
   for (const MutableDevice& device : snapshot()) devices.append(Device(device));
   auto* item = new WorkItemQueryAllUpdates(hostInformation(), devices, m_driverList);
   connect(item, &WorkItemQueryAllUpdates::firmwareUpdateAvailable, this, &TrestanCore::firmwareUpdateAvailable);
-  connect(item, &WorkItemQueryAllUpdates::driverUpdateAvailable, this, &TrestanCore::driverUpdateAvailable);
   connect(item, &WorkItemQueryAllUpdates::updateServerStatus, this, &TrestanCore::updateServerStatus);
   connect(item, &WorkItemQueryAllUpdates::libnetConnectionRestored, this, &TrestanCore::libnetConnectionRestored);
   connect(item, &WorkItemQueryAllUpdates::checkForToolsUpdate, this, &TrestanCore::checkForToolsUpdate);

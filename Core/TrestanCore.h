@@ -364,7 +364,6 @@ class TrestanCore : public QObject {
   // Updates.
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier, bool restartRequired);
   void checkForToolsUpdate();
   void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
   void checkFileResponse(qel::trestan::Device device, QString filePath, bool isValid);
@@ -389,7 +388,6 @@ class TrestanCore : public QObject {
   // handler lets through to the notification area.
   void notify(qel::trestan::Alert alert, qel::trestan::Device device);
   void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
-  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
   void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
   // A drive whose secure erase was cut short (by a crash) still holds the erase's password.

@@ -488,7 +488,6 @@ void MainWindow::connectBalloons() {
   WIRE(core, TrestanCore, notifyFirmwareUpdateAvailable, icon, SSDSystemTrayIcon, firmwareUpdateAvailable);
   WIRE(core, TrestanCore, notifyToolsUpdateAvailable, icon, SSDSystemTrayIcon, toolsUpdateAvailable);
   WIRE(core, TrestanCore, notify, icon, SSDSystemTrayIcon, notify);
-  WIRE(core, TrestanCore, notifyDriverUpdateAvailable, icon, SSDSystemTrayIcon, driverUpdateAvailable);
 }
 
 // File logging on; the host's kind for the settings page; locked drives to the drive

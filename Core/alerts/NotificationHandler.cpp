@@ -38,10 +38,6 @@ void NotificationHandler::firmwareUpdateAvailable(Device device, FirmwareSpecifi
   if (GlobalSettings::updateNotifications()) emit notifyFirmwareUpdateAvailable(device, specifier);
 }
 
-void NotificationHandler::driverUpdateAvailable(Device device, SoftwareSpecifier specifier) {
-  if (GlobalSettings::updateNotifications()) emit notifyDriverUpdateAvailable(device, specifier);
-}
-
 void NotificationHandler::toolsUpdateAvailable(SoftwareSpecifier specifier) {
   if (GlobalSettings::updateNotifications()) emit notifyToolsUpdateAvailable(specifier);
 }

@@ -30,13 +30,11 @@ class NotificationHandler : public QObject {
   void alertGenerated(qel::trestan::Alert alert, qel::trestan::Device device);
   // Update notices follow the available-updates switch.
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
-  void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
   void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  signals:
   void notify(qel::trestan::Alert alert, qel::trestan::Device device);
   void notifyFirmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
-  void notifyDriverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
   void notifyToolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
 
  private:

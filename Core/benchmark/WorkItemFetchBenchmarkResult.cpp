@@ -25,15 +25,9 @@ void WorkItemFetchBenchmarkResult::doWork() {
     if (status == ErrorCondition(kNoSuchItem, TrestanCategory()))
       status = store->fetchResult(DriveKey::legacy(drive.model(), drive.serialNumber()), record);
   }
-  if (status.succeeded()) {
-    emit fullResult(device(), record.figures());
-    emit taskComplete(QString(), noError(), QString());
-  } else if (status == ErrorCondition(kNoSuchItem, TrestanCategory())) {
-    // Never benchmarked: nothing to show, and nothing went wrong.
-    emit taskComplete(QString(), noError(), QString());
-  } else {
-    emit taskComplete(status.message(), status, QString());
-  }
+  // Nothing stored, or a store that cannot be read (it logs its own error): the lookup ends
+  // without a word and the page keeps what it shows.
+  if (status.succeeded()) emit fullResult(device(), record.figures());
 }
 
 }  // namespace qel::trestan

@@ -1,7 +1,7 @@
 #pragma once
 // Looks up the drive's last stored benchmark result and hands its figures on through the
-// same fullResult signal a finished benchmark uses. It always ends with taskComplete: 0
-// when a result was found or none is stored, else the store's read error.
+// same fullResult signal a finished benchmark uses. It reports nothing else: no progress,
+// no taskComplete, and nothing at all when no result is found or the store cannot be read.
 #include "app/MutableDeviceWorkItem.h"
 #include "benchmark/BenchmarkResult.h"
 

@@ -7,8 +7,6 @@
 #include <QSaveFile>
 #include <memory>
 
-#include "LibNet.h"
-
 #include "app/ApplicationProperties.h"
 #include "app/CompoundProgress.h"
 #include "app/CoreLog.h"
@@ -86,14 +84,6 @@ void WorkItemCreateMedia::doWork() {
     const int state = static_cast<int>(tools->stickState());
     if (result == kOperationStopped)
       emit taskComplete(stoppedMessage(state), ErrorCondition(result, TrestanCategory()), QString());
-    else if (result != 0 && tools->downloadStatus() == LIBNET_TIMED_OUT)
-      // The server stopped answering; the download gave up after its time limit.
-      emit taskComplete(tr("Failed to create bootable media: the update server stopped answering"),
-                        ErrorCondition(result, TrestanCategory()), QString());
-    else if (result != 0 && tools->downloadStatus() == LIBNET_TOO_LONG)
-      // Data kept coming, too slowly for the file's size: the download's whole limit ended it.
-      emit taskComplete(tr("Failed to create bootable media: the download took too long"),
-                        ErrorCondition(result, TrestanCategory()), QString());
     else if (result != 0)
       emit taskComplete(tr("Failed to create bootable media"), ErrorCondition(result, TrestanCategory()), QString());
     else if (stop.isAbortRequested())
@@ -174,7 +164,7 @@ void WorkItemCreateBootableSSDPell::doWork() {
     LogStream(3) << "WorkItemCreateBootableSSDPell::doWork:: Process aborted by user prior to writing data to USB\n";
     abortedBeforeWrite = status.succeeded();
   } else if (status.succeeded()) {
-    MemoryImageSource image;
+    MemoryImageSource image(imageFilePath.toStdString());
     for (const auto& p : payloads) image.append(p.data(), p.size());
     status = ErrorCondition(BootTools::createBootableUSB(image, progress, destinationUSB, *workItemControl),
                             TrestanCategory());

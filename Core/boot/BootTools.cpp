@@ -149,14 +149,13 @@ int BootTools::downloadVerifiedFile(const QString& serverPath, Progress& progres
 }
 
 bool BootTools::fetchLinuxImage(Progress& progress) {
-  downloadStatus_ = downloadVerifiedFile(QString::fromLatin1(kLinuxImagePath), progress, linuxImage_);
-  return downloadStatus_ != 0;
+  return downloadVerifiedFile(QString::fromLatin1(kLinuxImagePath), progress, linuxImage_) != 0;
 }
 
 int BootTools::writeImage(const QString& destination, Progress& progress, WorkItemControl& control) {
   // The last point at which the stick is still as the user left it.
   if (control.isAbortRequested()) return kStopped;
-  MemoryImageSource image;
+  MemoryImageSource image(kLinuxImagePath);
   image.append(reinterpret_cast<const uint8_t*>(linuxImage_.constData()), static_cast<size_t>(linuxImage_.size()));
   const int code = createBootableUSB(image, progress, destination, control);
   if (code == kWriteStopped) {
@@ -171,17 +170,23 @@ int BootTools::writeImage(const QString& destination, Progress& progress, WorkIt
   return control.isAbortRequested() ? kStopped : 0;
 }
 
+namespace {
+
+bool FolderExists(const QString& folder) {
+  // Opening the folder mounts the stick's new file system.
+  const std::u16string wide = Wide(NativePath(folder));
+  HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(wide.c_str()), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                         nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
+
+}  // namespace
+
 QString BootTools::waitForStickFolder(const QString& destination, bool retry) {
   const QString folder = destination + QString::fromLatin1(kStickFolder);
-  const auto exists = [&] {
-    // Opening the folder mounts the stick's new file system.
-    const std::u16string wide = Wide(NativePath(folder));
-    HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(wide.c_str()), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(h);
-    return true;
-  };
+  const auto exists = [&] { return FolderExists(folder); };
   QThread::msleep(500);
   if (exists()) {
     LogStream(3) << "BootTools::createBootMedia: dir found absolute path = " << folder << "\n";
@@ -242,6 +247,12 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
   LogStream(3) << "BootTools::createBootMedia: linuxImage_ = " << linuxImage_.size() << " verified bytes\n";
   if (const int code = writeImage(destination, progress, control)) return code;
   const QString folder = waitForStickFolder(destination, false);
+  // run.sh is written last (see writeImage), but a folder that never appeared is the failure
+  // to open it, before any package is copied.
+  if (!FolderExists(folder)) {
+    LogStream(3) << "BootTools::createBootMedia: failed to open = " << folder << "/run.sh\n";
+    return 16;
+  }
 
   // One package per firmware file name: the same name twice must carry the same bytes.
   QMap<QString, QByteArray> written;
@@ -367,6 +378,9 @@ QString BootTools::GetUSBDrivePathFromVolume(const QString& volume) {
 
 int BootTools::createBootableUSB(ImageSource& image, Progress& progress, const QString& destinationUSB,
                                  WorkItemControl& control) {
+  const QString imageFilePath = QString::fromStdString(image.path());
+  LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
+               << " destinationUSB = " << destinationUSB << "\n";
   ProgressShim shim(&progress);
   // A drive name only: "E:".
   if (destinationUSB.size() != 2 || !destinationUSB[0].isLetter() || destinationUSB[1] != QLatin1Char(':')) {
@@ -375,8 +389,8 @@ int BootTools::createBootableUSB(ImageSource& image, Progress& progress, const Q
   }
   const QString drivePath = GetUSBDrivePathFromVolume(destinationUSB);
   const QString volumePath = QStringLiteral("\\\\.\\") + destinationUSB;
-  LogStream(3) << "BootTools::createBootableUSB: destinationUSB = " << destinationUSB << " usbVolumePath = " << volumePath
-               << "\n";
+  LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
+               << " usbVolumePath = " << volumePath << "\n";
   if (drivePath.isEmpty()) {
     LogStream(3) << "BootTools::createBootableUSB: usbDrivePath is empty for " << destinationUSB << "\n";
     return 29;
@@ -389,10 +403,10 @@ int BootTools::createBootableUSB(ImageSource& image, Progress& progress, const Q
 
 int BootTools::createBootableUSB(const QString& imageFilePath, Progress& progress, const QString& destinationUSB,
                                  WorkItemControl& control) {
-  LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
-               << " destinationUSB = " << destinationUSB << "\n";
   FileImageSource file(imageFilePath.toStdString());
   if (!file.isOpen()) {
+    LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
+                 << " destinationUSB = " << destinationUSB << "\n";
     LogStream(3) << "BootTools::createBootableUSB: failed to open image file " << imageFilePath << ", error = "
                  << file.openError() << "\n";
     return 15;

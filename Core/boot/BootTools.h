@@ -43,8 +43,6 @@ class BootTools {
     Complete,        // finished media
   };
   StickState stickState() const { return stickState_; }
-  // The update server's status of the last failed download (0 when none failed).
-  int downloadStatus() const { return downloadStatus_; }
 
   // Where the signed Linux image lies on the update server.
   static constexpr const char* kLinuxImagePath = "bootmedia/021/bootable_drelk.dd.signed";
@@ -109,7 +107,6 @@ class BootTools {
   QList<QSharedPointer<BinaryUpdate>> updateList_;
   QByteArray linuxImage_;  // the verified payload of the Linux image
   StickState stickState_ = StickState::Untouched;
-  int downloadStatus_ = 0;
   QString serial_;
   bool formatNVMe_ = false;
   uint32_t nsid_ = 0;

@@ -160,7 +160,7 @@ bool GetUSBStickDrives(UsbStickSlot* table, int slotCount, int& count) {
                               nullptr, nullptr, nullptr, nullptr, 0))
       text = Utf8(label);
     else
-      logError("GetUSBStickDrives: GetVolumeInformationW failed for %s\n", root);
+      logError("GetUSBStickDrives: GetVolumeInformationA failed for %s\n", root);
     std::snprintf(table[count], sizeof(UsbStickSlot), "%s", text.c_str());
     ++count;
   }
@@ -182,7 +182,7 @@ int GetPhysicalDeviceNumberForVolume(const char* volumePath) {
   return number;
 }
 
-FileImageSource::FileImageSource(const std::string& utf8Path) {
+FileImageSource::FileImageSource(const std::string& utf8Path) : ImageSource(utf8Path) {
   const std::u16string wide = Wide(utf8Path);
   HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(wide.c_str()), GENERIC_READ, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -235,8 +235,8 @@ int64_t MemoryImageSource::read(uint8_t* buffer, uint32_t max) {
 
 int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, const char* usbDriveLetter,
                       const char* physicalPath, WorkItemControl& control, const std::set<int>& protectedDisks) {
-  logDebug("createBootableUSB: Entry: image size %llu, usbDriveLetter = %s, physicalPath = %s\n",
-           static_cast<unsigned long long>(image.size()), usbDriveLetter, physicalPath);
+  logDebug("createBootableUSB: Entry: imageFilePath %s, usbDriveLetter = %s, physicalPath = %s, \n",
+           image.path().c_str(), usbDriveLetter, physicalPath);
 
   // The target is checked here again, whatever the caller already checked.
   const int disk = DiskNumberOfPath(physicalPath);
@@ -277,12 +277,12 @@ int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, con
     }
     DWORD returned = 0;
     if (!DeviceIoControl(v.get(), FSCTL_LOCK_VOLUME, nullptr, 0, nullptr, 0, &returned, nullptr)) {
-      logError("createBootableUSB() - DeviceIoControl FSCTL_LOCK_VOLUME failed for %s: %u\n", name.c_str(),
+      logError("createBootableUSB() - DeviceIoControl FSCTL_LOCK_VOLUME failed: %u\n",
                static_cast<unsigned>(GetLastError()));
       return 26;
     }
     if (!DeviceIoControl(v.get(), FSCTL_DISMOUNT_VOLUME, nullptr, 0, nullptr, 0, &returned, nullptr)) {
-      logError("createBootableUSB() - DeviceIoControl FSCTL_DISMOUNT_VOLUME failed for %s: %u\n", name.c_str(),
+      logError("createBootableUSB() - DeviceIoControl FSCTL_DISMOUNT_VOLUME failed: %u\n",
                static_cast<unsigned>(GetLastError()));
       return 26;
     }
@@ -368,7 +368,7 @@ int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, con
     logError("createBootableUSB: FlushFileBuffers failed, error = %u\n", static_cast<unsigned>(GetLastError()));
     result = 4;
   }
-  logDebug("createBootableUSB: End of read/write loop: dataReadAcc = %llu, numberOfBytesWrittenAcc = %llu\n",
+  logDebug("createBootableUSB: Endo of read/write loop: dataReadAcc = %llu, numberOfBytesWrittenAcc = %llu\n",
            static_cast<unsigned long long>(dataReadAcc), static_cast<unsigned long long>(numberOfBytesWrittenAcc));
   // The drive first, then the volumes: closing them releases the locks.
   drive.reset();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "device/QELProgress.h"
@@ -37,6 +38,14 @@ class ImageSource {
   virtual uint64_t size() const = 0;
   // Up to max bytes of the rest; 0 at the end, -1 on a read error.
   virtual int64_t read(uint8_t* buffer, uint32_t max) = 0;
+  // The image's file (UTF-8) for the log: the file read, or the one its bytes were checked from.
+  const std::string& path() const { return path_; }
+
+ protected:
+  explicit ImageSource(std::string path) : path_(std::move(path)) {}
+
+ private:
+  std::string path_;
 };
 
 // An image file, opened read-only.
@@ -60,6 +69,7 @@ class FileImageSource : public ImageSource {
 // Pieces held in memory, one after the other (the caller keeps them alive).
 class MemoryImageSource : public ImageSource {
  public:
+  explicit MemoryImageSource(std::string path = {}) : ImageSource(std::move(path)) {}
   void append(const uint8_t* data, size_t size);
   uint64_t size() const override { return total_; }
   int64_t read(uint8_t* buffer, uint32_t max) override;

@@ -7,7 +7,6 @@
 #include <QMetaType>
 #include <QSharedPointer>
 #include <QString>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -122,15 +121,10 @@ class SoftwareUpdate : public AbstractUpdate {
   // The name the signed file carried (a plain file name), empty until downloaded. It is not
   // covered by the signature: the installers tell it in the log and save under their own.
   QString fileName() const { return m_fileName; }
-  // What the package's own installer said completes the install (0 nothing, 1 restart),
-  // set by the work item that ran it and read by the page once it has the result.
-  void setInstallResetKind(int kind) { m_installResetKind.store(kind); }
-  int installResetKind() const { return m_installResetKind.load(); }
 
  private:
   SoftwareSpecifier m_spec;
   QString m_fileName;
-  std::atomic<int> m_installResetKind{0};
 };
 
 // The program's own package: its current version is the program's.

@@ -110,10 +110,9 @@ bool FirmwareSpecifier::operator==(const FirmwareSpecifier& other) const {
   const LibNetFirmwareInfoX a = snapshot();
   const LibNetFirmwareInfoX b = other.snapshot();
   const auto same = [](const char* x, const char* y) { return std::strncmp(x, y, 257) == 0; };
-  // The folder and the flags tell two offers of one version apart (another folder on the
-  // server, a destructive or intermediate step): they are part of what makes an offer new.
-  return same(a.model, b.model) && same(a.ver, b.ver) && same(a.serial, b.serial) && same(a.dir, b.dir) &&
-         a.flags == b.flags;
+  // An offer is new when it is another release for the drive: the folder, flags, release
+  // notes and category of one release may change on the server without announcing it again.
+  return same(a.model, b.model) && same(a.ver, b.ver) && same(a.serial, b.serial);
 }
 
 bool FirmwareSpecifier::isUpdateFor(const Device& device) const {

@@ -57,7 +57,8 @@ class FirmwareSpecifier {
   // (compared as firmware versions), newer or older.
   bool isUpdateFor(const Device& device) const;
 
-  // Model, version and serial equal (exact), compared in that order.
+  // Model, version and serial equal (exact), compared in that order; the file name, folder,
+  // flags, release notes and category are not compared.
   bool operator==(const FirmwareSpecifier& other) const;
   bool operator!=(const FirmwareSpecifier& other) const { return !(*this == other); }
 

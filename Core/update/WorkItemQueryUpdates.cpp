@@ -5,12 +5,9 @@
 #include "app/ErrorCategories.h"
 #include "app/GlobalSettings.h"
 #include "app/LogStream.h"
-#include "app/NullProgress.h"
 #include "device/DeviceImpl.h"
-#include "devices/DriverList.h"
 #include "update/NetQt.h"
 #include "report/HostProperties.h"
-#include "update/Driver.h"
 
 namespace qel::trestan {
 
@@ -110,23 +107,12 @@ void WorkItemQueryAllUpdates::doWork() {
         emit updateServerStatus(false);
         break;
       }
-      emit fail(answer, tr("query failed"));
+      // A background check tells no page of one drive's failure; the next drive is asked.
       continue;
     }
     emit updateServerStatus(true);
     if (!specifier.isUpdateFor(drive)) emit libnetConnectionRestored(drive, specifier);
     else if (changed) emit firmwareUpdateAvailable(drive, specifier);
-
-    // The maker's own storage driver of this drive, asked once per driver and run.
-    const QString driverName = drive->driverName();
-    Driver driver;
-    if (!Driver::isVendorDriver(driverName) || !m_drivers.find(driverName, driver) || driver.isQueried()) continue;
-    SoftwareSpecifier driverSpec;
-    bool driverChanged = false;
-    NullProgress quiet;
-    if (driver.latestSpec(driverSpec, m_host, quiet, driverChanged).succeeded() && driverChanged &&
-        driverSpec.isNewerThanInstalled(drive, true))
-      emit driverUpdateAvailable(drive, driverSpec, driver.isResetRequired());
   }
   if (!isSuspendResumeToolPresent()) emit checkForToolsUpdate();
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The update queries: the newest firmware of one drive (asked when a page shows it), of
-// every supported drive (the background check, which also asks once for the newest release
-// of the maker's storage driver each drive runs on), a given firmware question, and the
-// newest version of the program itself (the tools).
+// every supported drive (the background check, which asks for firmware only), a given
+// firmware question, and the newest version of the program itself (the tools).
 #include <QList>
 #include <QString>
 
@@ -118,9 +117,10 @@ class WorkItemQueryAllUpdates : public WorkItemAllDevices {
 
  signals:
   void updateServerStatus(bool isServerAvailable);
-  // A query of one drive failed for another reason than an unreachable server.
+  // Never emitted: the background check tells no page of a failure.
   void fail(qel::trestan::ErrorCondition error, QString msg);
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  // Never emitted: the background check asks only for firmware.
   void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier, bool restartRequired);
   void libnetConnectionRestored(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
   void checkForToolsUpdate();
@@ -129,8 +129,9 @@ class WorkItemQueryAllUpdates : public WorkItemAllDevices {
   void doWork() override;
 
  private:
-  HostProperties& m_host;
-  DriverList& m_drivers;
+  // Handed over by the core; the firmware question needs neither.
+  [[maybe_unused]] HostProperties& m_host;
+  [[maybe_unused]] DriverList& m_drivers;
 };
 
 }  // namespace qel::trestan

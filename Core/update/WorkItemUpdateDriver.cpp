@@ -34,7 +34,7 @@ QString WorkItemUpdateDriver::operationName() const { return WorkItemUpdate::tr(
 
 ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
+  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
   QString path;
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kDriverInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
@@ -60,7 +60,6 @@ ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image,
   // The file has done its work unless the install goes on after a restart: then the next
   // start removes it.
   if (!(installer.started() && installer.exitCode() == kRestartRequired)) removeInstallerFolder(path);
-  if (software) software->setInstallResetKind(result.succeeded() ? *resetKind : 0);
   return result;
 }
 

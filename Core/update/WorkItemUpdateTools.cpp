@@ -53,8 +53,7 @@ ErrorCondition WorkItemUpdateTools::doUpdate(const std::vector<uint8_t>& image, 
 
 ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  auto* software = dynamic_cast<SoftwareUpdate*>(package.data());
-  if (software) software->setInstallResetKind(0);
+  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
   QString path;
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kToolsInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
@@ -80,7 +79,6 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   if (result.succeeded()) return noError();
   if (installer.exitCode() == kRestartRequired) {
     *resetKind = 1;
-    if (software) software->setInstallResetKind(1);
     return noError();
   }
   if (result == ErrorCondition(kOperationCancelled, TrestanCategory())) return result;

@@ -54,6 +54,7 @@ class SSDSystemTrayIcon : public QObject {
   // Update balloons, "Update available": the offered version, for the drive's model or
   // the program.
   void firmwareUpdateAvailable(qel::trestan::Device device, qel::trestan::FirmwareSpecifier specifier);
+  // Nothing raises a driver notice, so nothing is wired to this one.
   void driverUpdateAvailable(qel::trestan::Device device, qel::trestan::SoftwareSpecifier specifier);
   void toolsUpdateAvailable(qel::trestan::SoftwareSpecifier specifier);
   // A double click (and only that) asks for the window.

@@ -11,7 +11,6 @@
 #include "app/ProgressListener.h"
 #include "ui_InstallPellWindow.h"
 #include "update/AbstractUpdate.h"
-#include "update/ShutdownRestartCommon.h"
 #include "widgets/QELMessageBox.h"
 #include "widgets/NotesText.h"
 
@@ -129,7 +128,7 @@ void InstallPellWindow::on_pushButtonToolsReleaseNotes_clicked() {
 
 void InstallPellWindow::on_pushButtonDownloadCompleteOk_clicked() { reject(); }
 
-void InstallPellWindow::toolsUpdateComplete(QString message, ErrorCondition status, QString userAction) {
+void InstallPellWindow::toolsUpdateComplete(QString message, ErrorCondition status, QString) {
   const bool failed = status.code != 0;
   if (failed) {
     resetView();
@@ -142,23 +141,13 @@ void InstallPellWindow::toolsUpdateComplete(QString message, ErrorCondition stat
   adjustSize();
   hide();
 
+  // A success shows nothing more: the installer that was started closes this program.
+  if (!failed) return;
   const QString title = windowTitle();
-  if (failed) {
-    if (status == ErrorCondition(kOperationCancelled, TrestanCategory()))
-      QELMessageBox::information(nullptr, title, status.message());
-    else
-      QELMessageBox::warning(nullptr, title, tr("Error: ") + message + QStringLiteral(" - ") + status.message());
-    return;
-  }
-  // Only a restart the installer itself asked for is prompted; a shut down still owed for
-  // an earlier update covers it and is what the prompt then asks for.
-  const auto* software = dynamic_cast<const SoftwareUpdate*>(m_update.data());
-  if (software && software->installResetKind() != 0) {
-    ShutdownRestartCommon prompt(appProperty(AppProperty::UPDATE_RESET_ACTION).toInt() == 2);
-    prompt.promptCompleteUpdate();
-    return;
-  }
-  QELMessageBox::information(nullptr, title, userAction.isEmpty() ? message : message + QLatin1Char('\n') + userAction);
+  if (status == ErrorCondition(kOperationCancelled, TrestanCategory()))
+    QELMessageBox::information(nullptr, title, status.message());
+  else
+    QELMessageBox::warning(nullptr, title, tr("Error: ") + message + QStringLiteral(" - ") + status.message());
 }
 
 void InstallPellWindow::displayHelpReleaseNotesHelper(QString text, bool isHelp) {

@@ -2,9 +2,8 @@
 // The dialog that installs a newer version of the program from the update server: it names
 // the offered version and its importance, shows the release notes on request, and runs the
 // install (the core's updateTools request) with its progress. The user can cancel while the
-// package downloads or while its installer runs. The outcome is shown: an error or a
-// cancellation in a message box, a success in a box of its own, or, when the installer asks
-// for it, the restart prompt.
+// package downloads or while its installer runs. An error or a cancellation is shown in a
+// message box; after a success the window only hides, since the installer closes the program.
 #include <QDialog>
 #include <QSharedPointer>
 #include <QString>

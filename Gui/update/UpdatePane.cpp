@@ -587,7 +587,8 @@ void UpdatePane::deviceSelected(Device device, QString) {
 
 void UpdatePane::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (event->spontaneous()) return;
+  // Every showing asks again, also the window's restoring by the system: an answer may
+  // have changed while the page was out of sight.
   if (isUpdatePending()) showPendingUpdate(pendingUpdates_.value(device_->serialNumber()));
   else refreshPage();
 }

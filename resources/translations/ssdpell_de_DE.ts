@@ -3323,14 +3323,6 @@ Möchten Sie wirklich fortfahren?  Klicken Sie zum Starten auf OK.</translation>
             <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
             <translation>Das bootfähige Medium war fertig, bevor das Anhalten wirksam werden konnte: Wird der Computer vom USB-Laufwerk gestartet, wird es ausgeführt.</translation>
         </message>
-        <message>
-            <source>Failed to create bootable media: the update server stopped answering</source>
-            <translation>Bootfähiges Medium konnte nicht erstellt werden: Der Update-Server antwortet nicht mehr</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media: the download took too long</source>
-            <translation>Bootfähiges Medium konnte nicht erstellt werden: Der Download hat zu lange gedauert</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemCreateBootableSSDPell</name>

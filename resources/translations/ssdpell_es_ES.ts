@@ -3323,14 +3323,6 @@ Are you sure you want to continue?  Press OK to start.</source>
             <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
             <translation>El medio de arranque estaba completo antes de que la detención surtiera efecto: al iniciar el equipo desde la unidad USB se ejecutará.</translation>
         </message>
-        <message>
-            <source>Failed to create bootable media: the update server stopped answering</source>
-            <translation>No se pudo crear el medio de arranque: el servidor de actualizaciones dejó de responder</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media: the download took too long</source>
-            <translation>No se pudo crear el medio de arranque: la descarga ha tardado demasiado</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemCreateBootableSSDPell</name>

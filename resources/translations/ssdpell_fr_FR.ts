@@ -3323,14 +3323,6 @@ Voulez-vous vraiment continuer ?  Cliquez sur OK pour commencer.</translation>
             <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
             <translation>Le support de démarrage était terminé avant que l'arrêt ne prenne effet : démarrer l'ordinateur depuis le lecteur USB l'exécute.</translation>
         </message>
-        <message>
-            <source>Failed to create bootable media: the update server stopped answering</source>
-            <translation>Impossible de créer le support de démarrage : le serveur de mises à jour a cessé de répondre</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media: the download took too long</source>
-            <translation>Impossible de créer le support de démarrage : le téléchargement a pris trop de temps</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemCreateBootableSSDPell</name>

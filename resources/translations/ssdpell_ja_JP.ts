@@ -3323,14 +3323,6 @@ Are you sure you want to continue?  Press OK to start.</source>
             <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
             <translation>停止が有効になる前にブータブルメディアは完成していました。USB ドライブからコンピューターを起動すると実行されます。</translation>
         </message>
-        <message>
-            <source>Failed to create bootable media: the update server stopped answering</source>
-            <translation>ブータブルメディアを作成できませんでした: 更新サーバーが応答しなくなりました</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media: the download took too long</source>
-            <translation>ブータブルメディアを作成できませんでした: ダウンロードに時間がかかりすぎました</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemCreateBootableSSDPell</name>

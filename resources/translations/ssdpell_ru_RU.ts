@@ -3323,14 +3323,6 @@ Are you sure you want to continue?  Press OK to start.</source>
             <source>The bootable media were complete before the stop could take effect: starting the computer from the USB drive carries them out.</source>
             <translation>Загрузочный носитель был готов до того, как остановка вступила в силу: при загрузке компьютера с USB-накопителя он будет выполнен.</translation>
         </message>
-        <message>
-            <source>Failed to create bootable media: the update server stopped answering</source>
-            <translation>Не удалось создать загрузочный носитель: сервер обновлений перестал отвечать</translation>
-        </message>
-        <message>
-            <source>Failed to create bootable media: the download took too long</source>
-            <translation>Не удалось создать загрузочный носитель: загрузка заняла слишком много времени</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::WorkItemCreateBootableSSDPell</name>

@@ -272,15 +272,12 @@ TEST(FirmwareSpecifier, CopiesShareTextsAreCutAndPlain) {
   b.setThirdText("2");
   EXPECT_EQ(a.version(), "2");
   EXPECT_TRUE(a == b);
-  // Equal by model, version, serial, folder and flags; a new specifier or a clone has a
-  // record of its own.
+  // Equal by model, version and serial; a new specifier or a clone has a record of its own.
   FirmwareSpecifier fresh("other.bin", "2", "m", "s");
   EXPECT_TRUE(fresh == a);
   fresh.setSecondText("latest");
-  EXPECT_FALSE(fresh == a);  // another folder on the server is another offer
+  EXPECT_TRUE(fresh == a);  // the folder is not compared
   EXPECT_TRUE(a.dir().isEmpty());
-  fresh.setSecondText("");
-  EXPECT_TRUE(fresh == a);
   fresh.setFifthText("t");
   EXPECT_FALSE(fresh == a);
   FirmwareSpecifier clone = a.clone();

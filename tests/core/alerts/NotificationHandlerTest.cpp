@@ -25,8 +25,6 @@ class NotificationHandlerTest : public ProfileSandbox {
                      [this](Alert a, Device) { notified.push_back(a.alertId()); });
     QObject::connect(&handler, &NotificationHandler::notifyFirmwareUpdateAvailable, &handler,
                      [this](Device, FirmwareSpecifier) { ++updates; });
-    QObject::connect(&handler, &NotificationHandler::notifyDriverUpdateAvailable, &handler,
-                     [this](Device, SoftwareSpecifier) { ++updates; });
     QObject::connect(&handler, &NotificationHandler::notifyToolsUpdateAvailable, &handler,
                      [this](SoftwareSpecifier) { ++updates; });
   }
@@ -93,8 +91,7 @@ TEST_F(NotificationHandlerTest, UpdateNoticesFollowTheAvailableUpdatesSwitch) {
     setSwitch(SettingsKeys::kAvailableUpdates, on);
     updates = 0;
     handler.firmwareUpdateAvailable(Device(), FirmwareSpecifier());
-    handler.driverUpdateAvailable(Device(), tools);
     handler.toolsUpdateAvailable(tools);
-    EXPECT_EQ(updates, on ? 3 : 0);
+    EXPECT_EQ(updates, on ? 2 : 0);
   }
 }

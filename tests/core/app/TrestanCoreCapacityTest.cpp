@@ -136,6 +136,11 @@ class CoreCapacity : public ProfileSandbox {
     machine.reset();
     ProfileSandbox::TearDown();
   }
+  // Every item the core ran on a thread of its own has ended (its worker thread stays): what
+  // an item said has reached its listener before that.
+  bool lookupsEnded() {
+    return processEventsUntil([&] { return core->runningThreadCount() == 1; }, kHangGuard);
+  }
   void start() {
     said.lines.clear();
     core = std::make_unique<TrestanCore>();
@@ -166,8 +171,8 @@ TEST_F(CoreCapacity, ABenchmarkRunsOnTheQueueAndItsFiguresAreStoredAndFetched) {
   BenchmarkProgressListener before(nullptr);
   said.watch(before, "before");
   core->fetchBenchmarkResults(drive, &before);
-  ASSERT_TRUE(said.waitFor("before complete 0")) << said.all();
-  EXPECT_EQ(said.of("before"), QStringList{"before complete 0"}) << "no figures for a drive never measured";
+  ASSERT_TRUE(lookupsEnded()) << said.all();
+  EXPECT_TRUE(said.of("before").isEmpty()) << "a drive never measured is looked up silently: " << said.all();
 
   EventLog log;
   std::atomic<bool> release{false};
@@ -195,8 +200,9 @@ TEST_F(CoreCapacity, ABenchmarkRunsOnTheQueueAndItsFiguresAreStoredAndFetched) {
   BenchmarkProgressListener lookup(nullptr);
   said.watch(lookup, "lookup");
   core->fetchBenchmarkResults(drive, &lookup);
-  ASSERT_TRUE(said.waitFor("lookup complete 0")) << said.all();
-  EXPECT_EQ(said.of("lookup"), (QStringList{"lookup full SIMF0101", "lookup complete 0"}));
+  ASSERT_TRUE(said.waitFor("lookup full SIMF0101")) << said.all();
+  ASSERT_TRUE(lookupsEnded()) << said.all();
+  EXPECT_EQ(said.of("lookup"), QStringList{"lookup full SIMF0101"}) << "the figures, and nothing else";
   EXPECT_EQ(said.full["lookup"], figures);
 
   // They are kept in the store's file, where a store read afresh (as at the next start)

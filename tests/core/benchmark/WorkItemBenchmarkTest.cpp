@@ -226,13 +226,14 @@ TEST_F(BenchmarkWorkItem, AFileThatCannotBeCreatedLeavesNothingBehind) {
   EXPECT_FALSE(fileExists(kFile));
 }
 
-// The lookup: found under the drive key, found under the key of earlier files, and a
-// completion in every case so the page knows the lookup is over.
-TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndAlwaysCompletes) {
+// The lookup: found under the drive key, found under the key of earlier files; nothing
+// found, or a results file that cannot be read, ends it without a word.
+TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndOtherwiseEndsSilently) {
   struct Case {
     const char* name;
     QString key;
     bool found;
+    bool unreadable = false;
   };
   const QString model = device->model(), serial = device->serialNumber();
   const std::vector<Case> cases = {
@@ -240,6 +241,7 @@ TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndAlwaysCompletes) {
       {"drive key", DriveKey::of(model, serial), true},
       {"legacy key", DriveKey::legacy(model, serial), true},
       {"another drive of the model", DriveKey::of(model, serial + "X"), false},
+      {"unreadable results file", QString(), false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,23 +251,31 @@ TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndAlwaysCompletes) {
     stored.seqRead = 77;
     stored.latAvg = 9;
     if (!c.key.isEmpty()) ASSERT_EQ(fresh.storeResult(c.key, stored), noError());
+    if (c.unreadable) {
+      QFile file(fresh.filePath());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write("<results><drive");
+      file.close();
+      StoredBenchmarkResult probe;
+      ASSERT_FALSE(PersistentStore().fetchResult(DriveKey::of(model, serial), probe) ==
+                   ErrorCondition(37, TrestanCategory()))
+          << "the file is read as damaged, not as empty";
+    }
     auto* item = new WorkItemFetchBenchmarkResult(MutableDevice(device), &fresh);
-    int results = 0, completions = 0;
+    int results = 0, reports = 0;
     BenchmarkResult got;
-    ErrorCondition status(-1, TrestanCategory());
     QObject::connect(item, &WorkItemFetchBenchmarkResult::fullResult, [&](Device d, BenchmarkResult b) {
       EXPECT_TRUE(d == device);
       got = b;
       ++results;
     });
-    QObject::connect(item, &WorkItem::taskComplete, [&](QString, ErrorCondition e, QString) {
-      status = e;
-      ++completions;
-    });
+    // The lookup says nothing besides the figures it found.
+    QObject::connect(item, &WorkItem::taskComplete, [&] { ++reports; });
+    QObject::connect(item, &WorkItem::startProgress, [&] { ++reports; });
+    QObject::connect(item, &WorkItem::updateProgress, [&] { ++reports; });
     item->run();
     delete item;
-    EXPECT_EQ(completions, 1);
-    EXPECT_EQ(status, noError());
+    EXPECT_EQ(reports, 0);
     EXPECT_EQ(results, c.found ? 1 : 0);
     if (c.found) EXPECT_EQ(got, stored.figures());
   }

@@ -63,9 +63,10 @@ class RecordingProgress : public Progress {
   std::vector<int> seen;
 };
 
-QByteArray BootImage(size_t size, const char* label = "DRELKBOOT") {
+QByteArray BootImage(size_t size, const char* label = "DRELKBOOT",
+                     const char* folders = "\"_support_packages_\", \"boot\"") {
   QByteArray image = QByteArray("SIMVOL1\n") + QByteArray("{\"label\": \"") + label +
-                     "\", \"fileSystem\": \"FAT32\", \"folders\": [\"_support_packages_\", \"boot\"]}";
+                     "\", \"fileSystem\": \"FAT32\", \"folders\": [" + folders + "]}";
   image.append('\0');
   uint32_t x = 12345;
   while (size_t(image.size()) < size) {
@@ -418,7 +419,7 @@ TEST_F(BootMedia, AStalledDownloadEndsAtItsTimeLimitAndTheUserIsTold) {
   LibNet_setOption(nullptr, LIBNET_OPT_IDLE_TIMEOUT, 15);
   server->setFault(sim::server::ServerFault::None);
   ASSERT_TRUE(answered);
-  EXPECT_EQ(done[0][0].toString(), "Failed to create bootable media: the update server stopped answering");
+  EXPECT_EQ(done[0][0].toString(), "Failed to create bootable media");
   EXPECT_EQ(done[0][1].value<ErrorCondition>(), ErrorCondition(1, TrestanCategory()));
   EXPECT_EQ(diskBytes("stick1", 512), QByteArray(512, '\0')) << "nothing reached the stick";
   core.onShutDown();
@@ -586,6 +587,39 @@ TEST_F(BootMedia, FirmwareMediaCarryEachPackageOnceAndRunShOnlyWhenAllArrived) {
   BootTools none(QList<QSharedPointer<BinaryUpdate>>{QSharedPointer<BinaryUpdate>(new HeldUpdate(a, QByteArray()))});
   EXPECT_EQ(none.writeMedia("U:", progress, control, false), 3);
   EXPECT_EQ(diskBytes("stick1", 4096), stick);
+}
+
+// An image whose file system holds no folder for the media: after the waits the run script
+// cannot be opened there, so each kind of media ends with that failure, before any package
+// is copied; the stick holds the image.
+TEST_F(BootMedia, WithoutTheStickFolderTheRunScriptCannotBeOpened) {
+  const QByteArray payload = BootImage(2 * kRawWriteBlockBytes, "DRELKBOOT", "\"boot\"");
+  serve(BootTools::kLinuxImagePath, sign(payload));
+  const Device drive = driveBySerial("SIMF0101");
+  ASSERT_FALSE(drive->firmwareFileName().isEmpty());
+  enum Kind { Firmware, Erase, Format };
+  for (Kind kind : {Firmware, Erase, Format}) {
+    SCOPED_TRACE(kind);
+    TrestanCore core;
+    ProgressListener listener;
+    QSignalSpy done(&listener, &ProgressListener::taskComplete);
+    MyWorkItemControl control;
+    const AwaitItems awaitItems{core};
+    if (kind == Firmware)
+      core.createMedia({QSharedPointer<BinaryUpdate>(new HeldUpdate(drive, "package"))}, "U:", &listener);
+    else if (kind == Erase)
+      core.createMediaSecureErase("SIMF0101", "U:", &listener, control);
+    else
+      core.createMediaFormatNVMe("SN1", 1, 0, false, 0, false, 1, false, "U:", &listener, control);
+    ASSERT_TRUE(done.wait(testing_support::hangGuardMs()));
+    EXPECT_EQ(done[0][0].toString(), "Failed to create bootable media");
+    const ErrorCondition status = done[0][1].value<ErrorCondition>();
+    EXPECT_EQ(status, ErrorCondition(16, TrestanCategory()));
+    EXPECT_EQ(status.message(), "Couldn't open file for writing");
+    EXPECT_TRUE(diskBytes("stick1", size_t(payload.size())) == payload);
+    EXPECT_EQ(readStickFile(("_support_packages_/" + drive->firmwareFileName()).toStdString().c_str()), "<missing>");
+    core.onShutDown();
+  }
 }
 
 TEST_F(BootMedia, AMountedVolumeOfAStickRefusesRawWrites) {

@@ -98,18 +98,32 @@ TEST(Specifiers, TextsAreCutAtTheLimitOnACharacterBoundary) {
   EXPECT_EQ(plain.name().size(), 127);
 }
 
-TEST(Specifiers, FirmwareOffersDifferInFolderAndFlagsButNotInNotes) {
-  const auto offer = [](const char* dir, uint8_t flags, const char* notes) {
-    FirmwareSpecifier f("family", "8SME0200", "QN7", "S1", dir);
+TEST(Specifiers, FirmwareOffersAreTheSameReleaseByModelVersionAndSerialAlone) {
+  const auto offer = [](const char* model, const char* version, const char* serial, const char* dir, uint8_t flags,
+                        const char* notes, const char* category) {
+    FirmwareSpecifier f("family", version, model, serial, dir);
     LibNetFirmwareInfoX r = f.snapshot();
     r.flags = flags;
     std::snprintf(r.releaseNotes, sizeof r.releaseNotes, "%s", notes);
+    std::snprintf(r.category, sizeof r.category, "%s", category);
     f.assign(r);
     return f;
   };
-  EXPECT_EQ(offer("qn7_0200", 0, "a.txt"), offer("qn7_0200", 0, "b.txt"));
-  EXPECT_NE(offer("qn7_0200", 0, "a.txt"), offer("qn7_0200b", 0, "a.txt"));
-  EXPECT_NE(offer("qn7_0200", 0, "a.txt"), offer("qn7_0200", LIBNET_FLAG_DESTRUCTIVE, "a.txt"));
+  const FirmwareSpecifier base = offer("QN7", "8SME0200", "S1", "qn7_0200", 0, "a.txt", "2");
+  const struct {
+    const char* what;
+    FirmwareSpecifier other;
+    bool equal;
+  } cases[] = {
+      {"release notes", offer("QN7", "8SME0200", "S1", "qn7_0200", 0, "b.txt", "2"), true},
+      {"category", offer("QN7", "8SME0200", "S1", "qn7_0200", 0, "a.txt", "3"), true},
+      {"folder", offer("QN7", "8SME0200", "S1", "qn7_0200b", 0, "a.txt", "2"), true},
+      {"flags", offer("QN7", "8SME0200", "S1", "qn7_0200", LIBNET_FLAG_DESTRUCTIVE, "a.txt", "2"), true},
+      {"model", offer("QN7X", "8SME0200", "S1", "qn7_0200", 0, "a.txt", "2"), false},
+      {"version", offer("QN7", "8SME0201", "S1", "qn7_0200", 0, "a.txt", "2"), false},
+      {"serial", offer("QN7", "8SME0200", "s1", "qn7_0200", 0, "a.txt", "2"), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(base == c.other, c.equal) << c.what;
 }
 
 constexpr size_t kQn7RevisionOffset = 57748;

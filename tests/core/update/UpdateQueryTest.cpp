@@ -87,6 +87,8 @@ class UpdateQueries : public DeviceMachine {
       QObject::connect(item, &Item::libnetConnectionRestored,
                        [&](Device d, FirmwareSpecifier s) { heard << "restored " + d->serialNumber() + " " + s.version(); });
       QObject::connect(item, &Item::checkForToolsUpdate, [&] { heard << "tools"; });
+      QObject::connect(item, &Item::driverUpdateAvailable,
+                       [&](Device d, SoftwareSpecifier s, bool) { heard << "driver " + d->serialNumber() + " " + s.version(); });
     } else {
       QObject::connect(item, &Item::result, [&](SoftwareSpecifier s) { heard << "result " + s.version(); });
       QObject::connect(item, &Item::fail, [&](ErrorCondition e, QString m) { heard << QString("fail %1 %2").arg(m).arg(e.code); });
@@ -153,6 +155,51 @@ TEST_F(UpdateQueries, EveryDriveIsAskedAndANewUpdateAnnouncedOnlyOnce) {
   EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, {drives[0]}, drivers)), (QStringList{"tools", "stop at 100"}));
   EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, {}, drivers)), (QStringList{"tools", "stop at 100"}));
   EXPECT_EQ(server->requests().size(), 0u);
+}
+
+// An announced release is announced again only as another version: new release notes, a
+// new category, folder or destructive flag on the server leave it as it was.
+TEST_F(UpdateQueries, AReleaseIsAnnouncedAgainOnlyWhenItsVersionChanges) {
+  const QList<Device> drives{Device(open(kInboxNvme))};
+  const QString serial = drives[0]->serialNumber();
+  EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)),
+            (QStringList{"server 1", "available " + serial + " TSAE9999", "tools", "stop at 100"}));
+  serve(R"({"firmware": {"lhs755": [{"ver": "TSAE9999", "dir": "hs855_9999b", "release_notes": "new.html",
+                                      "category": "3", "is_d": "1"}]}})");
+  EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)), (QStringList{"server 1", "tools", "stop at 100"}));
+  serve(R"({"firmware": {"lhs755": [{"ver": "TSAEA000", "dir": "hs855_a000"}]}})");
+  EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)),
+            (QStringList{"server 1", "available " + serial + " TSAEA000", "tools", "stop at 100"}));
+}
+
+// The background check asks the server for firmware only, also for a drive on the maker's
+// own driver of which the server offers a newer release; a drive whose answer cannot be
+// read is passed over without a word to any page, and the next drive is asked.
+TEST_F(UpdateQueries, TheBackgroundCheckAsksOnlyForFirmwareAndTellsNoPageOfAFailure) {
+  serve(R"({"firmware": {"lhs755": [{"ver": "TSAE9999", "dir": "hs855_9999"}]},
+            "software": {"qelnvme": {"ver": "9.0.0.0", "dir": "drv_9", "filename": "qelnvme.signed",
+                                     "invocation": "/S", "release_notes": "n.html", "category": "1"}}})");
+  // An HS855 on the maker's driver, under a model name of the maker's list.
+  constexpr Drive kMakerHs855{"m-hs855", "HS855000000000000000"};
+  modifyDrive(kMakerHs855, [](sim::Json& d) { d["model"] = "VEDRIX-VANDERA HS855 SSD"; });
+  const Device maker(open(kMakerHs855));
+  ASSERT_TRUE(Driver::isVendorDriver(maker->driverName())) << maker->driverName().toStdString();
+  ASSERT_TRUE(maker->isSupported());
+  drivers.addDevice(maker);
+  Driver held;
+  ASSERT_TRUE(drivers.find(maker->driverName(), held));
+  const QList<Device> drives{maker, Device(open(kInboxNvme))};
+  const QStringList heard = run(new WorkItemQueryAllUpdates(host, drives, drivers));
+  EXPECT_EQ(firmwareQuestions(), 2u) << heard.join(" | ").toStdString();
+  EXPECT_FALSE(heard.join(' ').contains("driver")) << heard.join(" | ").toStdString();
+  EXPECT_TRUE(heard.contains("available " + drives[1]->serialNumber() + " TSAE9999")) << heard.join(" | ").toStdString();
+  EXPECT_EQ(firmwareQuestions(), server->requests().size()) << "no other question was put";
+  EXPECT_FALSE(held.isQueried());
+
+  server->setFault(sim::server::ServerFault::MalformedXml);
+  server->clearRequests();
+  EXPECT_EQ(run(new WorkItemQueryAllUpdates(host, drives, drivers)), (QStringList{"tools", "stop at 100"}));
+  EXPECT_EQ(firmwareQuestions(), 2u) << "both drives were asked";
 }
 
 TEST_F(UpdateQueries, TheProgramsOwnNewerVersionIsAnnounced) {

@@ -30,8 +30,6 @@ class AlertBalloons : public testing::Test {
     QObject::connect(&handler, &NotificationHandler::notify, &icon, &SSDSystemTrayIcon::notify);
     QObject::connect(&handler, &NotificationHandler::notifyFirmwareUpdateAvailable, &icon,
                      &SSDSystemTrayIcon::firmwareUpdateAvailable);
-    QObject::connect(&handler, &NotificationHandler::notifyDriverUpdateAvailable, &icon,
-                     &SSDSystemTrayIcon::driverUpdateAvailable);
     QObject::connect(&handler, &NotificationHandler::notifyToolsUpdateAvailable, &icon,
                      &SSDSystemTrayIcon::toolsUpdateAvailable);
   }
@@ -71,19 +69,20 @@ TEST_F(AlertBalloons, UpdateNoticesNameTheOfferedVersionAndFollowTheUpdatesSwitc
   const SoftwareSpecifier software("Drive Steward", "4.2.0", "Windows", "10", "x86");
   setSwitch(SettingsKeys::kAvailableUpdates, false);
   handler.firmwareUpdateAvailable(Device(drive), firmware);
-  handler.driverUpdateAvailable(Device(drive), software);
   handler.toolsUpdateAvailable(software);
   EXPECT_TRUE(area->balloons().isEmpty());
 
   setSwitch(SettingsKeys::kAvailableUpdates, true);
   handler.firmwareUpdateAvailable(Device(drive), firmware);
-  handler.driverUpdateAvailable(Device(drive), software);
   handler.toolsUpdateAvailable(software);
-  ASSERT_EQ(area->balloons().size(), 3);
+  ASSERT_EQ(area->balloons().size(), 2);
   for (const auto& b : area->balloons()) EXPECT_EQ(b.title, QStringLiteral("Update available"));
   EXPECT_EQ(area->balloons().at(0).text, "New firmware revision RWAE1002 available for " + drive->model());
-  EXPECT_EQ(area->balloons().at(1).text, "New driver 4.2.0 available for " + drive->model());
-  EXPECT_EQ(area->balloons().at(2).text, "Version 4.2.0 of " + product + " available");
+  EXPECT_EQ(area->balloons().at(1).text, "Version 4.2.0 of " + product + " available");
+  // The icon's driver balloon, which nothing raises today.
+  icon.driverUpdateAvailable(Device(drive), software);
+  ASSERT_EQ(area->balloons().size(), 3);
+  EXPECT_EQ(area->balloons().at(2).text, "New driver 4.2.0 available for " + drive->model());
 }
 
 }  // namespace

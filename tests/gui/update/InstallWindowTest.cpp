@@ -245,17 +245,17 @@ class InstallWindow : public testing::Test {
   std::unique_ptr<UpdatePellPane> pane;
 };
 
-TEST_F(InstallWindow, EachWayTheInstallerEndsGivesItsOwnMessageOrPrompt) {
+// A success, also one whose installer asks for a restart, shows nothing more: the installer
+// is the one to close the program. A failure is told.
+TEST_F(InstallWindow, EachWayTheInstallerEndsHidesTheWindowAndOnlyAFailureIsTold) {
   const struct {
     uint32_t exitCode;
-    const char* title;
-    const char* text;
-    const char* answer;
+    const char* text;  // the box's, none when null
   } cases[] = {
-      {0, "Install latest Drive Steward version", "Update programmed successfully", "OK"},
-      {3010, "Complete the update", "To complete this update, this computer must be restarted", "Later"},
-      {1602, "Install latest Drive Steward version", "Operation cancelled", "OK"},
-      {7, "Install latest Drive Steward version", "Error: Update failed - Tools update failed", "OK"},
+      {0, nullptr},
+      {3010, nullptr},
+      {1602, "Operation cancelled"},
+      {7, "Error: Update failed - Tools update failed"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.exitCode);
@@ -263,15 +263,19 @@ TEST_F(InstallWindow, EachWayTheInstallerEndsGivesItsOwnMessageOrPrompt) {
     open();
     EXPECT_TRUE(button("pushButtonInstallPell")->isEnabled());
     Boxes boxes;
-    boxes.then(Boxes::press(c.answer));
+    if (c.text) boxes.then(Boxes::press("OK"));
     QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
     EXPECT_FALSE(button("pushButtonInstallPell")->isEnabled());
     EXPECT_TRUE(window().findChild<QProgressBar*>("toolsProgress")->isVisible());
     ASSERT_TRUE(installed());
     ASSERT_TRUE(boxes.settle());
-    ASSERT_EQ(boxes.titles.size(), 1);
-    EXPECT_EQ(boxes.titles[0], c.title);
-    EXPECT_EQ(boxes.texts[0], c.text);
+    if (c.text) {
+      ASSERT_EQ(boxes.titles.size(), 1);
+      EXPECT_EQ(boxes.titles[0], "Install latest Drive Steward version");
+      EXPECT_EQ(boxes.texts[0], c.text);
+    } else {
+      EXPECT_TRUE(boxes.titles.isEmpty()) << boxes.texts.join('|').toStdString();
+    }
     EXPECT_FALSE(window().isVisible());
   }
   EXPECT_EQ(runs().size(), 4u);
@@ -301,12 +305,12 @@ TEST_F(InstallWindow, TheServersOfferReachesTheBarAndInstallsFromIt) {
   QTest::mouseClick(pane->findChild<QPushButton*>("pushButtonUpdateTools"), Qt::LeftButton);
   ASSERT_TRUE(window().isVisible());
   EXPECT_EQ(window().findChild<QLabel*>("labelImportance")->text(), "Recommended update to 9.0.0 available");
-  Boxes boxes;
-  boxes.then(Boxes::press("OK"));
+  Boxes boxes;  // none: the installer closes the program
   QTest::mouseClick(button("pushButtonInstallPell"), Qt::LeftButton);
   ASSERT_TRUE(installed());
   ASSERT_TRUE(boxes.settle());
-  EXPECT_EQ(boxes.texts, QStringList{"Update programmed successfully"});
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+  EXPECT_FALSE(window().isVisible());
   EXPECT_EQ(runs().size(), 1u);
 }
 

@@ -641,6 +641,22 @@ TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
   EXPECT_EQ(page.update()->newVersion(), "TSAE8800");
 }
 
+// The window minimised and brought back by the system: the page asks for the drive's newest
+// firmware again, as at any other showing.
+TEST_F(UpdatePaneTest, RestoringTheWindowFromTheSystemAsksAgain) {
+  select(kInbox);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  ASSERT_TRUE(updateEnabled());
+  QSignalSpy asked(&page, &UpdatePane::requestLatestUpdate);
+  page.showMinimized();
+  page.showNormal();
+  ASSERT_TRUE(waitFor([&] { return asked.count() > 0; }));
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  EXPECT_EQ(asked.count(), 1);
+  EXPECT_TRUE(updateEnabled());
+}
+
 TEST_F(UpdatePaneTest, ADriveWithoutAModelIsNotLeftQuerying) {
   page.deviceSelected(Device(), QString());
   page.show();
