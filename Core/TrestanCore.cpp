@@ -93,6 +93,9 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
   qRegisterMetaType<Report>("Report");
+  // The benchmark results' store is there from the start, as the settings and the alerts
+  // are: it names its folder in the log and makes the folder when it is missing.
+  m_persistentStore = std::make_shared<PersistentStore>();
 
   // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
   BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); }, this);
@@ -639,7 +642,7 @@ void TrestanCore::updateFirmware(Device device, QSharedPointer<BinaryUpdate> upd
     const bool background = qobject_cast<AllDrivesProgressListener*>(progressListener) == nullptr;
     connectProgressListener(item, progressListener, background);
   } else {
-    connectToCore(item, false);
+    connectToCore(item, true);
   }
   connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
   runWorkItem(item);
@@ -815,8 +818,7 @@ void TrestanCore::saveTools(Device device, QSharedPointer<BinaryUpdate> update, 
                             WorkItemControl& workItemControl, QString filePath) {
   if (m_shuttingDown) return refuse("saveTools", progressListener);
   auto* item = new WorkItemUpdateTools(device, update, workItemControl, filePath);
-  if (progressListener) connectProgressListener(item, progressListener, false);
-  else connectToCore(item, false);
+  relay(item, progressListener, true);
   connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
   runWorkItem(item);
 }

@@ -193,7 +193,8 @@ class TrestanCore : public QObject {
   void requestLatestUpdate(qel::trestan::Device device, qel::trestan::FirmwareSpecReceiver& receiver);
   void requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver& receiver);
   // Programs the update into the drive; progress and outcome to the listener (to the
-  // core's own signals without one); storageDeviceUpdated after a success.
+  // core's own signals without one); storageDeviceUpdated after a success. Background work
+  // unless the listener follows every drive's update (AllDrivesProgressListener).
   void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                       qel::trestan::ProgressListener* progressListener);
   // The first look at a firmware file the user picked; the answer is checkFileResponse.
@@ -241,7 +242,7 @@ class TrestanCore : public QObject {
   // Software installs from the update server, each on a thread of its own: the program's
   // own package (installed, or saved to filePath when one is given) and a storage driver
   // package. The listener hears progress and result (the core itself when there is none);
-  // updateComplete becomes storageDeviceUpdated.
+  // updateComplete becomes storageDeviceUpdated. The program's package is background work.
   void updateTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                    qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl);
   void saveTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,

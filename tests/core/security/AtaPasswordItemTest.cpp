@@ -169,6 +169,26 @@ TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   EXPECT_EQ(errors.last()[2].value<Device>()->serialNumber(), device->serialNumber());
 }
 
+// The removal through the core: asked as a check it only unlocks with the password and the
+// drive keeps it; asked for real it removes it.
+TEST_F(AtaPasswordItem, TheCoreRemovesThePasswordOnlyWhenNotAskedToCheck) {
+  setUnlocked(*this);
+  TrestanCore core(nullptr);
+  core.activeDeviceList()->deviceAdded(device);
+  QSignalSpy words(&core, &TrestanCore::updateSecurityData);
+  SecurityInfo state;
+  core.removeUserPassword(Device(device), kPassword, true);
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_TRUE(state.isEnabled()) << "a check removes nothing";
+  EXPECT_TRUE(query().state.isEnabled());
+  core.removeUserPassword(Device(device), kPassword, false);
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_FALSE(state.isEnabled());
+  EXPECT_FALSE(query().state.isEnabled());
+}
+
 TEST_F(AtaPasswordItem, TheFifthWrongPasswordIsReportedAsTheLockOut) {
   setLocked();
   for (int i = 0; i < 4; ++i) {
