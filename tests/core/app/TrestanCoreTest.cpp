@@ -619,7 +619,9 @@ TEST_F(CoreLifecycle, UpdatesRunInTheBackgroundUnlessTheirListenerFollowsEveryDr
         kHangGuard))
         << heard.lines.join('\n').toStdString();
     EXPECT_EQ(heard.count("background started"), row.background ? 1 : 0) << heard.lines.join('\n').toStdString();
-    if (row.background) EXPECT_EQ(heard.lines.first(), "background started");
+    if (row.background) {
+      EXPECT_EQ(heard.lines.first(), "background started");
+    }
     EXPECT_EQ(heard.count("page taskComplete") + heard.count("every drive taskComplete") +
                   heard.count("core taskComplete"),
               1);
