@@ -847,8 +847,8 @@ MutableDevice TrestanCore::listed(const Device& device) const {
 
 void TrestanCore::requestSecurityData(Device device) {
   if (m_shuttingDown) return;
-  const MutableDevice drive = listed(device);
-  if (!drive) return;
+  // Any drive the page names is asked, on the list or not.
+  const MutableDevice drive(device);
   if (const auto logger = coreLogger())
     logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
@@ -862,7 +862,6 @@ void TrestanCore::requestSecurityData(Device device) {
 void TrestanCore::requestTCGSecurityData(Device device) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "requestTCGSecurityData called");
   if (m_shuttingDown) return;
-  if (!listed(device)) return;
   auto* item = new WorkItemQueryTCGPassword(
       TcgDrive::of(device));
   connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
@@ -873,9 +872,7 @@ void TrestanCore::requestTCGSecurityData(Device device) {
 void TrestanCore::requestNVMeSecurityData(Device device) {
   LogStream(3) << "TrestanCore:queryNVMePassword() \n";
   if (m_shuttingDown) return;
-  const MutableDevice drive = listed(device);
-  if (!drive) return;
-  auto* item = new WorkItemQueryNVMePassword(drive);
+  auto* item = new WorkItemQueryNVMePassword(MutableDevice(device));
   connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
   runWorkItem(item);
 }

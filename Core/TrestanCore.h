@@ -252,9 +252,9 @@ class TrestanCore : public QObject {
   // (deviceRemovedDriverWorkItem).
   void updateDriver(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                     qel::trestan::Driver driver, qel::trestan::ProgressListener* progressListener);
-  // The security state of a drive of the list, each query on a thread of its own; the
-  // answer comes back as updateSecurityData, updateTCGSecurityData or
-  // updateNVMeSecurityData. A drive no longer on the list is not asked.
+  // The security state of the drive the page names, each query on a thread of its own;
+  // the answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData.
   void requestSecurityData(qel::trestan::Device device);
   void requestTCGSecurityData(qel::trestan::Device device);
   void requestNVMeSecurityData(qel::trestan::Device device);

@@ -9,7 +9,6 @@
 #include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "TrestanCore.h"
-#include "devices/ActiveDeviceList.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
 #include "security/SecurityInfo.h"
@@ -148,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 // updateSecurityData, a refused unlock also as its securityError.
 TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   TrestanCore core(nullptr);
-  // The core asks only about the drives on its list.
-  core.activeDeviceList()->deviceAdded(device);
+  // The page's drive is asked about as it is, whether the core lists it or not.
   QSignalSpy words(&core, &TrestanCore::updateSecurityData);
   QSignalSpy errors(&core, &TrestanCore::securityError);
   core.setPassword(Device(device), kPassword, kHint, false);
@@ -174,7 +172,6 @@ TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
 TEST_F(AtaPasswordItem, TheCoreRemovesThePasswordOnlyWhenNotAskedToCheck) {
   setUnlocked(*this);
   TrestanCore core(nullptr);
-  core.activeDeviceList()->deviceAdded(device);
   QSignalSpy words(&core, &TrestanCore::updateSecurityData);
   SecurityInfo state;
   core.removeUserPassword(Device(device), kPassword, true);
