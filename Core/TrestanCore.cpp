@@ -202,11 +202,7 @@ std::shared_ptr<HostProperties> TrestanCore::sharedHostInformation() {
 
 PersistentStore& TrestanCore::persistentStore() { return *sharedPersistentStore(); }
 
-std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
-  QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_persistentStore) m_persistentStore = std::make_shared<PersistentStore>();
-  return m_persistentStore;
-}
+std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() { return m_persistentStore; }
 
 AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
 

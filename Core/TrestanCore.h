@@ -119,7 +119,7 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
-  // The stored benchmark results (made on the first call) and the alert store.
+  // The stored benchmark results and the alert store, both made with the core.
   PersistentStore& persistentStore();
   AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
@@ -465,7 +465,7 @@ class TrestanCore : public QObject {
   mutable QMutex m_hostInfoMutex;
   // Shared with the work items that use them, which may outlive the core.
   std::shared_ptr<HostProperties> m_hostInfo;
-  std::shared_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
+  std::shared_ptr<PersistentStore> m_persistentStore;  // made with the core, never replaced
   std::shared_ptr<AlertsStore> m_alertsStore;          // made with the core, never replaced
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core
