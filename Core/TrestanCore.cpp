@@ -93,6 +93,9 @@ TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
   qRegisterMetaType<Report>("Report");
+  // The benchmark results' store is there from the start, as the settings and the alerts
+  // are: it names its folder in the log and makes the folder when it is missing.
+  m_persistentStore = std::make_shared<PersistentStore>();
 
   // The boot-media writer refuses the disks of the maker's drives, whoever asks it.
   BootTools::setProtectedDiskSource([this] { return makerDriveDisks(); }, this);
@@ -195,11 +198,7 @@ std::shared_ptr<HostProperties> TrestanCore::sharedHostInformation() {
 
 PersistentStore& TrestanCore::persistentStore() { return *sharedPersistentStore(); }
 
-std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() {
-  QMutexLocker guard(&m_hostInfoMutex);
-  if (!m_persistentStore) m_persistentStore = std::make_shared<PersistentStore>();
-  return m_persistentStore;
-}
+std::shared_ptr<PersistentStore> TrestanCore::sharedPersistentStore() { return m_persistentStore; }
 
 AlertsStore& TrestanCore::alertsStore() { return *sharedAlertsStore(); }
 
@@ -634,7 +633,7 @@ void TrestanCore::updateFirmware(Device device, QSharedPointer<BinaryUpdate> upd
     const bool background = qobject_cast<AllDrivesProgressListener*>(progressListener) == nullptr;
     connectProgressListener(item, progressListener, background);
   } else {
-    connectToCore(item, false);
+    connectToCore(item, true);
   }
   connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
   runWorkItem(item);
@@ -810,8 +809,7 @@ void TrestanCore::saveTools(Device device, QSharedPointer<BinaryUpdate> update, 
                             WorkItemControl& workItemControl, QString filePath) {
   if (m_shuttingDown) return refuse("saveTools", progressListener);
   auto* item = new WorkItemUpdateTools(device, update, workItemControl, filePath);
-  if (progressListener) connectProgressListener(item, progressListener, false);
-  else connectToCore(item, false);
+  relay(item, progressListener, true);
   connect(item, &WorkItemUpdate::updateComplete, this, &TrestanCore::storageDeviceUpdated);
   runWorkItem(item);
 }
@@ -840,8 +838,8 @@ MutableDevice TrestanCore::listed(const Device& device) const {
 
 void TrestanCore::requestSecurityData(Device device) {
   if (m_shuttingDown) return;
-  const MutableDevice drive = listed(device);
-  if (!drive) return;
+  // Any drive the page names is asked, on the list or not.
+  const MutableDevice drive(device);
   if (const auto logger = coreLogger())
     logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
@@ -855,7 +853,6 @@ void TrestanCore::requestSecurityData(Device device) {
 void TrestanCore::requestTCGSecurityData(Device device) {
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "requestTCGSecurityData called");
   if (m_shuttingDown) return;
-  if (!listed(device)) return;
   auto* item = new WorkItemQueryTCGPassword(
       TcgDrive::of(device));
   connect(item, &WorkItemQueryTCGPassword::queryComplete, this,
@@ -866,9 +863,7 @@ void TrestanCore::requestTCGSecurityData(Device device) {
 void TrestanCore::requestNVMeSecurityData(Device device) {
   LogStream(3) << "TrestanCore:queryNVMePassword() \n";
   if (m_shuttingDown) return;
-  const MutableDevice drive = listed(device);
-  if (!drive) return;
-  auto* item = new WorkItemQueryNVMePassword(drive);
+  auto* item = new WorkItemQueryNVMePassword(MutableDevice(device));
   connect(item, &WorkItemQueryNVMePassword::queryComplete, this, &TrestanCore::updateNVMeSecurityData);
   runWorkItem(item);
 }

@@ -119,7 +119,7 @@ class TrestanCore : public QObject {
   // The host-information collector, made on the first call; it takes its own lock, so the
   // items of any thread may share it.
   HostProperties& hostInformation();
-  // The stored benchmark results (made on the first call) and the alert store.
+  // The stored benchmark results and the alert store, both made with the core.
   PersistentStore& persistentStore();
   AlertsStore& alertsStore();
   DriverList& driverList() { return m_driverList; }
@@ -193,7 +193,8 @@ class TrestanCore : public QObject {
   void requestLatestUpdate(qel::trestan::Device device, qel::trestan::FirmwareSpecReceiver& receiver);
   void requestLatestToolsUpdate(qel::trestan::SoftwareSpecReceiver& receiver);
   // Programs the update into the drive; progress and outcome to the listener (to the
-  // core's own signals without one); storageDeviceUpdated after a success.
+  // core's own signals without one); storageDeviceUpdated after a success. Background work
+  // unless the listener follows every drive's update (AllDrivesProgressListener).
   void updateFirmware(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                       qel::trestan::ProgressListener* progressListener);
   // The first look at a firmware file the user picked; the answer is checkFileResponse.
@@ -241,7 +242,7 @@ class TrestanCore : public QObject {
   // Software installs from the update server, each on a thread of its own: the program's
   // own package (installed, or saved to filePath when one is given) and a storage driver
   // package. The listener hears progress and result (the core itself when there is none);
-  // updateComplete becomes storageDeviceUpdated.
+  // updateComplete becomes storageDeviceUpdated. The program's package is background work.
   void updateTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                    qel::trestan::ProgressListener* progressListener, qel::trestan::WorkItemControl& workItemControl);
   void saveTools(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
@@ -251,9 +252,9 @@ class TrestanCore : public QObject {
   // (deviceRemovedDriverWorkItem).
   void updateDriver(qel::trestan::Device device, QSharedPointer<qel::trestan::BinaryUpdate> update,
                     qel::trestan::Driver driver, qel::trestan::ProgressListener* progressListener);
-  // The security state of a drive of the list, each query on a thread of its own; the
-  // answer comes back as updateSecurityData, updateTCGSecurityData or
-  // updateNVMeSecurityData. A drive no longer on the list is not asked.
+  // The security state of the drive the page names, each query on a thread of its own;
+  // the answer comes back as updateSecurityData, updateTCGSecurityData or
+  // updateNVMeSecurityData.
   void requestSecurityData(qel::trestan::Device device);
   void requestTCGSecurityData(qel::trestan::Device device);
   void requestNVMeSecurityData(qel::trestan::Device device);
@@ -466,7 +467,7 @@ class TrestanCore : public QObject {
   mutable QMutex m_hostInfoMutex;
   // Shared with the work items that use them, which may outlive the core.
   std::shared_ptr<HostProperties> m_hostInfo;
-  std::shared_ptr<PersistentStore> m_persistentStore;  // guarded by m_hostInfoMutex
+  std::shared_ptr<PersistentStore> m_persistentStore;  // made with the core, never replaced
   std::shared_ptr<AlertsStore> m_alertsStore;          // made with the core, never replaced
   Services m_services;
   WorkerThread* m_workerThread;          // child of the core

@@ -32,9 +32,10 @@ void TrestanCore::setPassword(Device device, QString password, QString hint, boo
   runWorkItem(item);
 }
 
-void TrestanCore::removeUserPassword(Device device, QString password, bool) {
+void TrestanCore::removeUserPassword(Device device, QString password, bool isCheck) {
   if (m_shuttingDown) return refuse("removeUserPassword");
-  auto* item = new WorkItemPassword(MutableDevice(device), true, password, QString(), true);
+  // isCheck as for setPassword: only unlock with the password, remove nothing.
+  auto* item = new WorkItemPassword(MutableDevice(device), !isCheck, password, QString(), true);
   connect(item, &WorkItemPassword::SecurityData, this, &TrestanCore::updateSecurityData);
   connect(item, &WorkItemPassword::SecurityError, this, &TrestanCore::securityError);
   runWorkItem(item);

@@ -24,9 +24,12 @@
 #include "TrestanCore.h"
 #include "alerts/AlertsStore.h"
 #include "UpdateServerThread.h"
+#include "update/AbstractUpdate.h"
 #include "update/NetQt.h"
+#include "app/AllDrivesProgressListener.h"
 #include "app/ApplicationProperties.h"
 #include "app/CoreClock.h"
+#include "app/DummyWorkItemControl.h"
 #include "app/ErrorCategories.h"
 #include "app/Logger.h"
 #include "app/ProgressListener.h"
@@ -574,6 +577,67 @@ TEST_F(CoreLifecycle, SecureEraseRunsInTheBackgroundWithOrWithoutAListener) {
   EXPECT_EQ(heard.count("core taskComplete"), 1) << heard.lines.join('\n').toStdString();
   EXPECT_EQ(heard.count("page taskComplete"), 0);
   c.onShutDown();
+}
+
+// Installing an update is background work, so the window is held while it runs, except
+// where one listener follows the update of every drive. Where the result goes is the
+// listener's or, without one, the core's.
+TEST_F(CoreLifecycle, UpdatesRunInTheBackgroundUnlessTheirListenerFollowsEveryDrive) {
+  TrestanCore& c = make(machineAt(kElsewhere, false));
+  ProgressListener page;
+  AllDrivesProgressListener everyDrive;
+  heard.watch(page, "page");
+  heard.watch(everyDrive, "every drive");
+  DummyWorkItemControl control;
+  const QSharedPointer<BinaryUpdate> none;  // ends at once with 36: the routing is looked at
+  struct Row {
+    const char* request;
+    std::function<void()> send;
+    const char* hearer;
+    bool background;
+  };
+  const std::vector<Row> rows = {
+      {"updateFirmware to a page", [&] { c.updateFirmware(Device(), none, &page); }, "page", true},
+      {"updateFirmware to every drive's listener", [&] { c.updateFirmware(Device(), none, &everyDrive); },
+       "every drive", false},
+      {"updateFirmware without a listener", [&] { c.updateFirmware(Device(), none, nullptr); }, "core", true},
+      {"updateTools to a page", [&] { c.updateTools(Device(), none, &page, control); }, "page", true},
+      {"updateTools without a listener", [&] { c.updateTools(Device(), none, nullptr, control); }, "core", true},
+      {"saveTools to a page", [&] { c.saveTools(Device(), none, &page, control, QStringLiteral("setup.exe")); },
+       "page", true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.request);
+    heard.lines.clear();
+    row.send();
+    const QString result = QString::fromLatin1(row.hearer) + " taskComplete 'Update failed' 36";
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+          return heard.lines.contains(result) && c.runningThreadCount() == 0 &&
+                 (!row.background || heard.lines.contains("background finished"));
+        },
+        kHangGuard))
+        << heard.lines.join('\n').toStdString();
+    EXPECT_EQ(heard.count("background started"), row.background ? 1 : 0) << heard.lines.join('\n').toStdString();
+    if (row.background) {
+      EXPECT_EQ(heard.lines.first(), "background started");
+    }
+    EXPECT_EQ(heard.count("page taskComplete") + heard.count("every drive taskComplete") +
+                  heard.count("core taskComplete"),
+              1);
+  }
+}
+
+// The core's store of benchmark results is made with the core: it names its folder in the
+// log before any page asks for a result.
+TEST_F(CoreLifecycle, TheBenchmarkResultsStoreIsThereFromTheStart) {
+  setUpLogging();
+  make(machineAt(kElsewhere, false));
+  flushLogs();
+  const QStringList trace = readLines(Logger::traceLogPath());
+  const QString expected = "PersistentStore using " + QDir(appDataFolder()).absolutePath();
+  EXPECT_TRUE(std::any_of(trace.begin(), trace.end(), [&](const QString& l) { return l.endsWith(expected); }))
+      << trace.join('\n').toStdString();
 }
 
 // Start-up hands the user's language to the update client, so the server answers in it; an

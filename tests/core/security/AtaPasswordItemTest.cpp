@@ -9,7 +9,6 @@
 #include "ContextTranslator.h"
 #include "DrivePower.h"
 #include "TrestanCore.h"
-#include "devices/ActiveDeviceList.h"
 #include "device/DeviceImpl.h"
 #include "device/DeviceMachine.h"
 #include "security/SecurityInfo.h"
@@ -148,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 // updateSecurityData, a refused unlock also as its securityError.
 TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   TrestanCore core(nullptr);
-  // The core asks only about the drives on its list.
-  core.activeDeviceList()->deviceAdded(device);
+  // The page's drive is asked about as it is, whether the core lists it or not.
   QSignalSpy words(&core, &TrestanCore::updateSecurityData);
   QSignalSpy errors(&core, &TrestanCore::securityError);
   core.setPassword(Device(device), kPassword, kHint, false);
@@ -167,6 +165,25 @@ TEST_F(AtaPasswordItem, TheCoreRoutesSetQueryAndUnlock) {
   core.setPassword(Device(device), QStringLiteral("NotThePassword"), QString(), true);
   ASSERT_TRUE(errors.wait(testing_support::hangGuardMs()));
   EXPECT_EQ(errors.last()[2].value<Device>()->serialNumber(), device->serialNumber());
+}
+
+// The removal through the core: asked as a check it only unlocks with the password and the
+// drive keeps it; asked for real it removes it.
+TEST_F(AtaPasswordItem, TheCoreRemovesThePasswordOnlyWhenNotAskedToCheck) {
+  setUnlocked(*this);
+  TrestanCore core(nullptr);
+  QSignalSpy words(&core, &TrestanCore::updateSecurityData);
+  SecurityInfo state;
+  core.removeUserPassword(Device(device), kPassword, true);
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_TRUE(state.isEnabled()) << "a check removes nothing";
+  EXPECT_TRUE(query().state.isEnabled());
+  core.removeUserPassword(Device(device), kPassword, false);
+  ASSERT_TRUE(words.wait(testing_support::hangGuardMs()));
+  state.setFromWord(words.last()[0].value<ushort>());
+  EXPECT_FALSE(state.isEnabled());
+  EXPECT_FALSE(query().state.isEnabled());
 }
 
 TEST_F(AtaPasswordItem, TheFifthWrongPasswordIsReportedAsTheLockOut) {

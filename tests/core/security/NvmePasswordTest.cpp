@@ -18,7 +18,6 @@
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
 #include "TrestanCore.h"
-#include "devices/ActiveDeviceList.h"
 #include "security/SedutilOutput.h"
 #include "security/WorkItemQueryNVMePassword.h"
 #include "security/WorkItemRemoveNVMePassword.h"
@@ -152,8 +151,7 @@ class NvmePassword : public DeviceMachine {
 // security query the item asks for come back as the core's signals.
 TEST_F(NvmePassword, TheCoreRoutesSetupAndQueryToTheItems) {
   TrestanCore core(nullptr);
-  // The core asks only about the drives on its list.
-  core.activeDeviceList()->deviceAdded(drive);
+  // The page's drive is asked about as it is, whether the core lists it or not.
   QSignalSpy states(&core, &TrestanCore::updateNVMeSecurityData);
   QSignalSpy texts(&core, &TrestanCore::updateNVMePasswordText);
   QSignalSpy complete(&core, &TrestanCore::setNVMePasswordComplete);

@@ -133,7 +133,7 @@ TEST(DiscoveryTest, AnUnreadableMachineIsReportedWithItsTextAsText) {
   EXPECT_FALSE(context);
   ASSERT_EQ(LogCapture::Lines().size(), 1u);
   EXPECT_EQ(LogCapture::Lines()[0].level, LOG_LEVEL_ERROR);
-  EXPECT_EQ(LogCapture::Lines()[0].format, "%s\n");
+  EXPECT_EQ(LogCapture::Lines()[0].format, "%s");
   EXPECT_NE(LogCapture::Lines()[0].text.find("disc%s%n"), std::string::npos);
   std::filesystem::remove_all(folder);
 }

@@ -12,7 +12,7 @@ void CreateDiscoveryContext(std::shared_ptr<PlatformSpecificDiscoveryContext>& o
     out = std::make_shared<WindowsDiscoveryContext>(log);
   } catch (const std::exception& e) {
     // The text is the system's, not a format: it may hold a '%'.
-    log(LOG_LEVEL_ERROR, "%s\n", e.what());
+    log(LOG_LEVEL_ERROR, "%s", e.what());
     out.reset();
   }
 }

@@ -119,9 +119,9 @@ int DoJMicronPassThroughDirect(HANDLE handle, ScsiCommandBlock& header, const ui
   if (!Send(handle, *b, phase.dataIn, transfer)) {
     const DWORD error = GetLastError();
     log(LOG_LEVEL_ERROR, PREFIX " 2nd scsipass thruIoctl error code: 0x%02x\n", error);
-    // A format outlasts the bridge's time-out; its response tells how it ended.
+    // A format outlasts the bridge's time-out; its response, read below, tells how it ended.
     if (!(error == ERROR_IO_DEVICE && opcode == 0x80)) return STATUS_IOCTL_FAILED;
-    log(LOG_LEVEL_ERROR, PREFIX " format still running at errorCode = 0x45d, asking for its response\n");
+    log(LOG_LEVEL_ERROR, PREFIX " Assuming format is successful for errorCode = 0x45d\n");
   } else if (b->spt.ScsiStatus != 0) {
     log(LOG_LEVEL_ERROR, PREFIX " 2nd transfer refused, SCSI status 0x%02x\n", b->spt.ScsiStatus);
     return STATUS_SCSI_FAILED;
