@@ -792,7 +792,7 @@ ErrorCondition DeviceImpl::firmwareImageVersion(const std::vector<uint8_t>& imag
   return corelibError(status);
 }
 
-ErrorCondition DeviceImpl::fetchLatestFirmwareOffer(FirmwareSpecifier& offer, Progress* progress, bool& changed) {
+ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed) {
   Properties properties;
   {
     QMutexLocker lock(&m_lock);
@@ -813,7 +813,7 @@ ErrorCondition DeviceImpl::fetchLatestFirmwareOffer(FirmwareSpecifier& offer, Pr
     return ErrorCondition(0, LibnetCategory());
   }
   if (status == LIBNET_NOT_FOUND) {
-    LogStream(3) << "fetchLatestFirmwareOffer for model " << properties.model << " failed to fetch file "
+    LogStream(3) << "fetchLatestFirmwareSpec for model " << properties.model << " failed to fetch file "
                  << request.fileName() << ", assuming no file.";
     offer.setThirdText(properties.firmwareRevision.toUtf8().constData());
     return ErrorCondition(0, LibnetCategory());
@@ -827,12 +827,12 @@ ErrorCondition DeviceImpl::latestFirmwareVersionSpecifier(FirmwareSpecifier& off
     if (m_latestFirmwareOfferValid) {
       offer = m_latestFirmwareOffer.clone();
       lock.unlock();
-      LogStream(3) << "The newest firmware offer is cached";
+      LogStream(3) << "latestFirmwareSpec is valid";
       return ErrorCondition(0, LibnetCategory());
     }
   }
-  LogStream(3) << "Asking for the newest firmware of model " << model();
-  return fetchLatestFirmwareOffer(offer, progress, changed);
+  LogStream(3) << "Fetching firmware spec for model " << model();
+  return fetchLatestFirmwareSpec(offer, progress, changed);
 }
 
 int DeviceImpl::readIdentify(std::vector<uint8_t>& out) {
@@ -958,9 +958,10 @@ int DeviceImpl::readNamespaces(StorageDevice& device) {
   const NamespaceRead read = readNamespaceList(device);
   QMutexLocker lock(&m_lock);
   if (capacity == STATUS_SUCCESS) m_unallocatedCapacity = unallocated;
-  // An incomplete read changes neither the list nor the disk numbers derived with it.
-  if (read.status != STATUS_SUCCESS) return read.status;
+  // The disk numbers are those Windows shows now, also after an incomplete read; only the
+  // list waits for a complete one.
   m_diskNumbers = read.diskNumbers;
+  if (read.status != STATUS_SUCCESS) return read.status;
   if (read.list == m_namespaces) return 0;
   const qsizetype had = m_namespaces.size();
   m_namespaces = read.list;
@@ -1115,7 +1116,8 @@ int DeviceImpl::readUsableCapacity() {
 
 bool DeviceImpl::isTrimAvailable() const {
   std::shared_ptr<StorageDevice> device;
-  if (openStorageDevice(device) != STATUS_SUCCESS) return false;
+  // A drive that cannot be opened is not known to lack TRIM.
+  if (openStorageDevice(device) != STATUS_SUCCESS) return true;
   bool available = true;
   for (auto [it, end] = allSpaces(*device); it != end && available; ++it) {
     const int status = OSUtils::IsTrimSupported(*it, &available, corelibLogCallback);

@@ -176,7 +176,7 @@ class DeviceImpl {
   int downloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, zazorucore::QELProgress* progress);
   ErrorCondition prepareFirmwareImage(std::vector<uint8_t>& image, bool& done) const;
   ErrorCondition firmwareImageVersion(const std::vector<uint8_t>& image, QString& version) const;
-  ErrorCondition fetchLatestFirmwareOffer(FirmwareSpecifier& offer, Progress* progress, bool& changed);
+  ErrorCondition fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   ErrorCondition latestFirmwareVersionSpecifier(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   int readIdentify(std::vector<uint8_t>& out);
   QString identifyFields(const uint8_t* data, uint32_t length) const;
@@ -196,7 +196,7 @@ class DeviceImpl {
   int refreshVolumes(const QList<Volume>& allVolumes);
   int refreshVolumeCapacities();
   int readUsableCapacity();
-  // False also when the drive cannot be opened: nothing is known to be trimmable then.
+  // True when the drive cannot be opened: it is not known to lack TRIM.
   bool isTrimAvailable() const;
 
  private:

@@ -21,7 +21,21 @@ Volume Volume::fromRecord(const VolumeInfo& info) {
   volume.m_data = std::make_shared<VolumeData>(std::make_shared<const VolumeInfo>(info));
   volume.m_data->displayName =
       QString::fromStdString(info.mountPoint) + QLatin1Char(' ') + toQVariantMap(info).value(QStringLiteral("LABEL"));
-  volume.refreshCapacities();
+  // A new volume gets each value that can be read: one whose space cannot be read (not
+  // ready, no file system) still shows the room after its partition.
+  VolumeData& data = *volume.m_data;
+  std::shared_ptr<BlockDevice> partition;
+  if (info.GetBlockDevice(partition, corelibLogCallback) == STATUS_SUCCESS && partition) {
+    uint64_t after = 0;
+    if (OSUtils::GetFreeBytesAfterPartition(*partition, &after, corelibLogCallback) == STATUS_SUCCESS)
+      data.freeBytesAfterPartition = after;
+  }
+  uint64_t freeBytes = 0;
+  uint64_t totalBytes = 0;
+  if (info.GetSpace(freeBytes, totalBytes, corelibLogCallback) == STATUS_SUCCESS) {
+    data.freeBytes = freeBytes;
+    data.totalBytes = totalBytes;
+  }
   return volume;
 }
 

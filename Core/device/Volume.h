@@ -14,7 +14,8 @@ namespace qel::trestan {
 class Volume {
  public:
   Volume() = default;
-  // A new record from the device layer's volume, with its display name and capacities read.
+  // A new record from the device layer's volume, with its display name and each capacity
+  // that can be read (the room after the partition also when the space cannot be).
   static Volume fromRecord(const zazorucore::VolumeInfo& info);
 
   bool isNull() const { return !m_data; }

@@ -47,7 +47,8 @@ void WorkItemQueryFirmwareUpdates::doWork() {
   } else {
     logDrive(spdlog::level::debug, "Completed firmware check for device {0}", drive);
     emit result(specifier);
-    // Only a newer release of this very drive is an update (an older one is not offered).
+    // Any other release for this very drive is an update, an older one too: the firmware
+    // page asks before it goes back.
     if (specifier.isUpdateFor(drive) && changed) {
       logDrive(spdlog::level::info, "Update available for device {0}", drive);
       emit firmwareUpdateAvailable(drive, specifier);
@@ -100,7 +101,7 @@ void WorkItemQueryAllUpdates::doWork() {
     if (!drive->isSupported()) continue;
     FirmwareSpecifier specifier;
     bool changed = false;
-    const ErrorCondition answer = MutableDevice(drive)->fetchLatestFirmwareOffer(specifier, &steps, changed);
+    const ErrorCondition answer = MutableDevice(drive)->fetchLatestFirmwareSpec(specifier, &steps, changed);
     if (!answer.succeeded()) {
       logDebug("vantor firmware query failed for %s\n", drive->model().toUtf8().constData());
       if (isServerUnreachable(answer)) {

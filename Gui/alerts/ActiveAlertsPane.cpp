@@ -153,9 +153,8 @@ void ActiveAlertsPane::onDismissButtonClicked() {
     for (int column = 0; column < table->columnCount(); ++column) {
       if (table->cellWidget(row, column) != button->parentWidget()) continue;
       if (row >= m_alerts.size()) return;
-      // One request per alert: the row stays, without its button, until the core reports
-      // the dismissal and the table is rebuilt.
-      button->setEnabled(false);
+      // The row and its button stay until the core reports the dismissal and the table is
+      // rebuilt; the store dismisses an alert once, however often it is asked.
       emit dismissAlert(m_alerts.at(row));
       return;
     }

@@ -97,8 +97,8 @@ void DriveDetailsPane::queryLatestFirmware() {
     firmwareReceiver->deleteLater();
   }
   firmwareReceiver = new FirmwareSpecReceiver(this);
+  // A failed query is not connected: the notice stays as the last fill left it.
   connect(firmwareReceiver, &FirmwareSpecReceiver::vantorQueryResult, this, &DriveDetailsPane::firmwareQueryResult);
-  connect(firmwareReceiver, &FirmwareSpecReceiver::fail, this, &DriveDetailsPane::firmwareQueryFail);
   // The server is asked by model: a drive that reports none cannot be asked about.
   if (m_device->model().isEmpty()) return;
   emit requestLatestUpdate(m_device, *firmwareReceiver);
@@ -467,14 +467,7 @@ void DriveDetailsPane::fillHostMemoryBuffer() {
 bool DriveDetailsPane::isUpdatePending() const { return pendingUpdates.value(m_device->serialNumber(), 0) != 0; }
 
 void DriveDetailsPane::firmwareQueryResult(FirmwareSpecifier specifier) {
-  if (FirmwareOffer::isNewerFor(specifier, m_device)) receiveVersionNumber(FirmwareOffer::version(specifier));
-}
-
-void DriveDetailsPane::firmwareQueryFail(ErrorCondition error, QString message) {
-  logInfo("Firmware query failed for device {0}: {1}", text(m_device->serialNumber()),
-          text(message.isEmpty() ? error.message() : message));
-  // An update that waits for a restart stays announced; an offer cannot be confirmed.
-  if (!isUpdatePending()) clearFirmwareNotice();
+  if (specifier.isUpdateFor(m_device)) receiveVersionNumber(FirmwareOffer::version(specifier));
 }
 
 void DriveDetailsPane::receiveVersionNumber(QString version) {

@@ -62,7 +62,6 @@ class DriveDetailsPane : public QWidget {
 
  public slots:
   void firmwareQueryResult(qel::trestan::FirmwareSpecifier specifier);
-  void firmwareQueryFail(qel::trestan::ErrorCondition error, QString message);
   void receiveVersionNumber(QString version);
   void devicePendingUpdate(QString serial, int resetAction);
 

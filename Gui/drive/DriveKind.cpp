@@ -80,9 +80,4 @@ QString lockedPictureOfModel(const QString& model) {
   return picture;
 }
 
-QString lockedPictureOf(const Device& device) {
-  const QString byModel = lockedPictureOfModel(device->model());
-  return byModel.isEmpty() ? lockedPictureOfKind(device) : byModel;
-}
-
 }  // namespace qel::trestan

@@ -26,8 +26,5 @@ QString lockedPictureOfKind(const Device& device);
 // The locked picture named by the model ("...QJ355", "...ZIDU Portable", ...); the last
 // matching rule wins. Empty when no rule names the model.
 QString lockedPictureOfModel(const QString& model);
-// The locked picture of the model, or of the drive's kind when no rule names the model:
-// a locked drive always looks locked.
-QString lockedPictureOf(const Device& device);
 
 }  // namespace qel::trestan

@@ -217,7 +217,7 @@ void DriveOverviewPane::populateDetails() {
     case DriveKind::Internal: logDebug("no security request for {0}", model.toStdString()); break;
   }
 
-  ui->labelDriveImage->setPixmap(QPixmap(unlockedPictureOf(m_device)));
+  ui->labelDriveImage->setPixmap(QPixmap(getClosestDriveFilename(model)));
   ui->labelDriveImage->setAccessibleDescription(m_device->model());
   ui->DriveName->setText(model);
   ui->DriveNumber->setText(m_device->diskNumbers());
@@ -247,7 +247,9 @@ void DriveOverviewPane::populateDetails() {
 }
 
 void DriveOverviewPane::firmwareQueryResult(FirmwareSpecifier specifier) {
-  if (FirmwareOffer::isNewerFor(specifier, m_device)) {
+  // Any other version of this drive's firmware is offered, an older one too, as the
+  // firmware page and the notification area offer it.
+  if (specifier.isUpdateFor(m_device)) {
     ui->label_Fd->setText(tr("%1 available").arg(FirmwareOffer::version(specifier)));
   } else {
     ui->label_Fd->setText(tr("Latest"));
@@ -267,10 +269,12 @@ void DriveOverviewPane::libnetConnectionRestored(Device device, FirmwareSpecifie
 void DriveOverviewPane::lockedDeviceAdded(Device lockedDevice, bool isLocked) {
   if (!isThisDrive(lockedDevice)) return;
   if (!isLocked) {
-    ui->labelDriveImage->setPixmap(QPixmap(unlockedPictureOf(m_device)));
+    ui->labelDriveImage->setPixmap(QPixmap(getClosestDriveFilename(m_device->model())));
     return;
   }
-  ui->labelDriveImage->setPixmap(QPixmap(lockedPictureOf(m_device)));
+  // A model that no rule names keeps the picture it shows.
+  const QString locked = lockedPictureOfModel(lockedDevice->model());
+  if (!locked.isEmpty()) ui->labelDriveImage->setPixmap(QPixmap(locked));
 }
 
 void DriveOverviewPane::on_pushButtonDetails_clicked() { emit showDriveDetails(m_device); }

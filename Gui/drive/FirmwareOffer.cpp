@@ -1,10 +1,6 @@
 #include "drive/FirmwareOffer.h"
 
-#include <QByteArray>
 #include <string>
-
-#include "device/DeviceImpl.h"
-#include "firmware/FirmwareVersion.h"
 
 namespace qel::trestan {
 
@@ -30,13 +26,5 @@ QString FirmwareOffer::version(const FirmwareSpecifier& specifier) { return asTe
 QString FirmwareOffer::model(const FirmwareSpecifier& specifier) { return asText(specifier.model()); }
 
 QString FirmwareOffer::serial(const FirmwareSpecifier& specifier) { return serialOf(specifier); }
-
-bool FirmwareOffer::isNewerFor(const FirmwareSpecifier& specifier, const Device& device) {
-  if (model(specifier) != device->model() || serial(specifier) != device->serialNumber()) return false;
-  const QByteArray offered = version(specifier).toUtf8();
-  if (offered.trimmed().isEmpty()) return false;
-  const QByteArray installed = device->firmwareRevision().toUtf8();
-  return zazorucore::FirmwareVersion(offered.constData()) > zazorucore::FirmwareVersion(installed.constData());
-}
 
 }  // namespace qel::trestan

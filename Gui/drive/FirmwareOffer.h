@@ -13,10 +13,6 @@ struct FirmwareOffer {
   static QString version(const FirmwareSpecifier& specifier);
   static QString model(const FirmwareSpecifier& specifier);
   static QString serial(const FirmwareSpecifier& specifier);
-  // The answer is for this drive (model and serial number equal) and offers a version newer
-  // than its installed revision, compared as firmware versions. An older or equal version
-  // on the server is no update; neither is an answer without a version.
-  static bool isNewerFor(const FirmwareSpecifier& specifier, const Device& device);
 };
 
 }  // namespace qel::trestan

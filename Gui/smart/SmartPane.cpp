@@ -141,10 +141,6 @@ void SmartPane::hideEvent(QHideEvent* event) {
 void SmartPane::updateTableVisibility() {
   // A supported drive whose life left is unknown shows no table; other makers' drives do.
   const bool visible = m_lifeLeftKnown || !m_device->isSupported();
-  // The hint would point at rows that are not there; say instead why the table is missing.
-  ui->labelSmartDescription->setText(
-      visible ? tr("Click on an attribute for more information")
-              : tr("This drive does not report its remaining life, so its SMART attributes are not shown."));
   QTableView* table = ui->tableViewAttributes;
   if (visible == !table->isHidden()) return;
   table->setHidden(!visible);

@@ -1,13 +1,11 @@
 #include "system/SystemDetails.h"
 
 #include <QCoreApplication>
-#include <QDate>
 #include <QShowEvent>
 #include <QTreeWidgetItem>
 #include <algorithm>
 
 #include "app/CoreLog.h"
-#include "app/RegionalLocale.h"
 #include "app/ProgressListener.h"
 #include "ui_SystemDetails.h"
 
@@ -56,24 +54,12 @@ void SystemDetails::showEvent(QShowEvent* event) {
   emit getSystemDetails(m_listener);
 }
 
-QString SystemDetails::shownValue(const QString& label, const QString& value) {
-  // WMI's dates are CIM date-time texts ("20230412000000.000000+000"); the user reads a
-  // date in the format of their regional settings.
-  if (label == QLatin1String("BIOS Date")) {
-    const QDate date = QDate::fromString(value.left(8), QStringLiteral("yyyyMMdd"));
-    if (date.isValid()) return RegionalLocale::user().toString(date, QLocale::ShortFormat);
-  }
-  return value;
-}
-
 void SystemDetails::addRows(QTreeWidgetItem* section, const QVariantMap& rows) {
+  // Every entry as it came, blank ones included: the page shows what the host gave.
   for (auto it = rows.cbegin(); it != rows.cend(); ++it) {
-    const QString value = shownValue(it.key(), it.value().toString());
-    // A fact the host did not give has nothing to show.
-    if (value.trimmed().isEmpty()) continue;
     auto* row = new QTreeWidgetItem;
     row->setData(0, Qt::DisplayRole, reportText(it.key()));
-    row->setData(1, Qt::DisplayRole, value);
+    row->setData(1, Qt::DisplayRole, it.value().toString());
     section->addChild(row);
   }
 }
@@ -111,21 +97,15 @@ void SystemDetails::receivePropertiesMap(QVariantMap propertiesMap, QVariantMap 
       const QString label = reportText(QStringLiteral("Drive :")) + key;
       QStringList parts;
       const QVariantMap entries = drives.value(key).toMap();
-      for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
-        // A fact the drive did not give has nothing to show.
-        if (entry.value().toString().trimmed().isEmpty()) continue;
+      for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
         parts << reportText(entry.key()) + QLatin1Char(':') + entry.value().toString();
-      }
-      if (parts.isEmpty()) continue;
       auto* row = new QTreeWidgetItem;
       row->setData(0, Qt::DisplayRole, reportText(label));
       row->setData(1, Qt::DisplayRole, parts.join(QStringLiteral("  ")));
       others->addChild(row);
     }
   }
-  // Also when the answer names the drive list but it is empty, as the core's answer does
-  // on a machine without such drives: the section says so rather than staying blank.
-  if (others->childCount() == 0) {
+  if (otherDevices.isEmpty()) {
     auto* none = new QTreeWidgetItem;
     none->setData(0, Qt::DisplayRole, reportText(QStringLiteral("None")));
     none->setData(1, Qt::DisplayRole, QString());

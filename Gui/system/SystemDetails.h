@@ -49,8 +49,6 @@ class SystemDetails : public QWidget {
  private:
   // A label in the report's context, as the host report shows it.
   static QString reportText(const QString& text);
-  // The text a row shows for a value of the host tables.
-  static QString shownValue(const QString& label, const QString& value);
   void addRows(QTreeWidgetItem* section, const QVariantMap& rows);
 
   Ui_SystemDetails* ui;

@@ -1,4 +1,5 @@
-// The server queries: each builds its URL, fetches it with LibNet_getFile and reads the reply.
+// The server queries: each builds its URL, fetches it with LibNet_getFile (the folder listing
+// through the transport without a User-Agent) and reads the reply.
 // Every value that goes into a query is percent-encoded, so that "&", "#" or "=" in a model,
 // serial or name cannot change the query.
 #include <cstdio>
@@ -6,14 +7,20 @@
 #include <cstring>
 #include <string>
 
+#include <QString>
+#include <QUrl>
+
 #include "LibNetState.h"
 #include "package/PackageCipher.h"
 #include "query/ReplyReaders.h"
+#include "transport/LibNetDownload.h"
 
 namespace qel::libnet {
 namespace {
 
 constexpr size_t kUrlSize = 1024;
+// A listed entry's name is kept to this many bytes.
+constexpr size_t kListedNameLimit = 255;
 
 std::string Encoded(const char* text, size_t limit = std::string::npos) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -115,27 +122,25 @@ int ListFolder(const LibNetFirmwareInfo& request, Listing& listing, int depth) {
   }
   const std::string url = Url(Base() + "/firmware/flood.php?d=" + Encoded(request.dir));
   log(2, "%s: generated url = %s\n", kName, url.c_str());
-  char* body = nullptr;
-  int length = 0;
-  int result = LibNet_getFile(url.c_str(), nullptr, &body, &length, listing.progress, listing.context, log);
+  // The listing goes through the transport's entry point without a User-Agent.
+  const ReplyCollector reply = libnetDownloadWithProgress(
+      log, listing.progress, listing.context, QUrl(QString::fromUtf8(url.c_str()), QUrl::TolerantMode), ProxySetting{});
+  log(3, "%s: response code = %d\n", kName, reply.networkError());
+  int result = reply.result();
+  std::string body = reply.body();
   // A failed transfer stays a failure; only a listing that arrived and holds nothing is 78.
-  if (result == LIBNET_OK && length <= 16) result = LIBNET_NOT_FOUND;
+  if (result == LIBNET_OK && body.size() <= 16) result = LIBNET_NOT_FOUND;
   if (result != LIBNET_OK) {
-    std::free(body);
     log(0, "network error: %d\n", result);
     return result;
   }
-  const size_t plainLength = static_cast<size_t>(length) - 16;
+  const size_t plainLength = body.size() - 16;
   CipherBlock iv{};
-  std::memcpy(iv.data(), body, iv.size());
-  auto* plain = reinterpret_cast<uint8_t*>(body) + 16;
-  if (!DecipherSegments(kDefaultListingKey, iv, plain, plainLength, 0)) {
-    std::free(body);
-    return LIBNET_BAD_REPLY;
-  }
+  std::memcpy(iv.data(), body.data(), iv.size());
+  auto* plain = reinterpret_cast<uint8_t*>(body.data()) + 16;
+  if (!DecipherSegments(kDefaultListingKey, iv, plain, plainLength, 0)) return LIBNET_BAD_REPLY;
   log(3, "%d\n", static_cast<int>(plainLength));
   const std::vector<ListingLine> lines = ReadListing(reinterpret_cast<const char*>(plain), plainLength, log);
-  std::free(body);
 
   const LibNetState* state = State();
   for (const ListingLine& line : lines) {
@@ -146,7 +151,7 @@ int ListFolder(const LibNetFirmwareInfo& request, Listing& listing, int depth) {
     LibNetFirmwareInfo entry = request;
     if (line.kind == 'd') {
       if (state->listFolders) {
-        CopyField(entry.fileName, line.name.c_str());
+        CopyField(entry.fileName, sizeof entry.fileName, line.name.c_str(), kListedNameLimit);
         entry.flags = LIBNET_FLAG_FOLDER;
         if (!Append(listing, entry)) return LIBNET_NO_MEMORY;
       }
@@ -166,7 +171,7 @@ int ListFolder(const LibNetFirmwareInfo& request, Listing& listing, int depth) {
       }
     } else if ((state->listHidden || line.name[0] != '.') &&
                libnetWildcardMatch(request.fileName, line.name.c_str()) == 0) {
-      CopyField(entry.fileName, line.name.c_str());
+      CopyField(entry.fileName, sizeof entry.fileName, line.name.c_str(), kListedNameLimit);
       if (!Append(listing, entry)) return LIBNET_NO_MEMORY;
     }
   }

@@ -771,10 +771,6 @@ Sperre wird aktiviert.</translation>
             <source>Click on an attribute for more information</source>
             <translation>Klicken Sie auf ein Attribut, um mehr zu erfahren</translation>
         </message>
-        <message>
-            <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>Dieses Laufwerk meldet seine verbleibende Lebensdauer nicht, daher werden seine SMART-Attribute nicht angezeigt.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>

@@ -771,10 +771,6 @@ Activando el bloqueo.</translation>
             <source>Click on an attribute for more information</source>
             <translation>Haga clic en un atributo para obtener más información</translation>
         </message>
-        <message>
-            <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>Esta unidad no informa de su vida útil restante, por lo que no se muestran sus atributos SMART.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>

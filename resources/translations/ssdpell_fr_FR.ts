@@ -771,10 +771,6 @@ Activation du verrouillage.</translation>
             <source>Click on an attribute for more information</source>
             <translation>Cliquez sur un attribut pour en savoir plus</translation>
         </message>
-        <message>
-            <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>Ce lecteur n'indique pas sa durée de vie restante ; ses attributs SMART ne sont donc pas affichés.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>

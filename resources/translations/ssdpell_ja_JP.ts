@@ -771,10 +771,6 @@ Activating locking.</source>
             <source>Click on an attribute for more information</source>
             <translation>属性をクリックすると詳しい情報が表示されます</translation>
         </message>
-        <message>
-            <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>このドライブは残り寿命を報告しないため、SMART 属性は表示されません。</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>

@@ -771,10 +771,6 @@ Activating locking.</source>
             <source>Click on an attribute for more information</source>
             <translation>Щёлкните атрибут, чтобы узнать подробнее</translation>
         </message>
-        <message>
-            <source>This drive does not report its remaining life, so its SMART attributes are not shown.</source>
-            <translation>Этот накопитель не сообщает оставшийся ресурс, поэтому его атрибуты SMART не показаны.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::HelpContent</name>

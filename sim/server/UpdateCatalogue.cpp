@@ -91,6 +91,14 @@ HttpAnswer UpdateCatalogue::Software(const QUrlQuery& query) const {
 }
 
 QByteArray UpdateCatalogue::ListingText(const QString& folder) const {
+  // A listing the catalogue gives for the folder stands for a store whose names a local
+  // file system could not hold (longer than 255 bytes, say).
+  const QJsonValue given = catalogue_.value(QStringLiteral("listings")).toObject().value(folder);
+  if (given.isArray()) {
+    QByteArray text;
+    for (const QJsonValue& line : given.toArray()) text += line.toString().toUtf8() + '\n';
+    return text;
+  }
   const QString path = Inside(QStringLiteral("firmware/") + folder);
   if (path.isEmpty() || !QFileInfo(path).isDir()) return QByteArray();
   QByteArray text;

@@ -1,7 +1,8 @@
 #pragma once
 // What the local update server knows: the content folder (static files below it) and its
 // catalogue.json (firmware releases per product code or model, software items, website
-// addresses). It answers the client's queries from them.
+// addresses, and listings given line by line for folders, {"listings": {"folder":
+// ["-name", "dname"]}}). It answers the client's queries from them.
 #include <QDir>
 #include <QJsonObject>
 #include <QUrlQuery>
@@ -23,8 +24,8 @@ class UpdateCatalogue {
   // Any other path below the root; nothing outside it is served.
   HttpAnswer File(const QString& relativePath) const;
 
-  // The listing's plain text ("d<name>\n" per folder, "-<name>\n" per file); empty when the
-  // folder does not exist.
+  // The listing's plain text ("d<name>\n" per folder, "-<name>\n" per file): the
+  // catalogue's lines for the folder, else the folder's entries; empty when neither exists.
   QByteArray ListingText(const QString& folder) const;
 
  private:

@@ -1,6 +1,9 @@
 // The server queries against the local update server: the request each one sends and how
 // its reply lands in the records, the server's failures and malformed replies included.
 #include <QUrlQuery>
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -235,6 +238,57 @@ TEST_F(FolderListing, HostileListingEndsAtTheCap) {
   EXPECT_EQ(result.code, 90);
   EXPECT_EQ(static_cast<int>(result.names.size()), LIBNET_LIST_MAX_DEPTH + 1);
   EXPECT_EQ(static_cast<int>(server_->requests().size()), LIBNET_LIST_MAX_DEPTH + 1);
+}
+
+std::vector<std::string> g_listingLog;
+void RecordListingLog(int level, const char* format, ...) {
+  char line[1024];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(line, sizeof line, format, arguments);
+  va_end(arguments);
+  g_listingLog.push_back(std::to_string(level) + ":" + line);
+}
+
+// A server whose store holds names longer than a local file system allows: the entries
+// keep their first 255 bytes. The listing is asked for without the library's User-Agent and
+// logs its response under its own name.
+TEST_F(FolderListing, LongNamesAreCutAt255BytesAndTheListingSendsNoUserAgent) {
+  const std::string file(300, 'f');
+  const std::string folder(300, 'd');
+  Put("catalogue.json", QByteArray::fromStdString(R"({"listings": {"rel": ["-)" + file + R"(", "d)" + folder + R"("]}})"));
+  server_.reset();
+  sim::server::UpdateServerConfig config;
+  config.root = content_.path();
+  server_ = std::make_unique<sim::server::UpdateServerThread>(config);
+  ASSERT_TRUE(server_->started());
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_SERVER, server_->clientServer().toUtf8().constData()), 0);
+  ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_LIST_FOLDERS, 1), 0);
+
+  LibNetFirmwareInfo request{};
+  std::strcpy(request.fileName, "*");
+  std::strcpy(request.dir, "rel");
+  LibNetFirmwareInfo* list = nullptr;
+  int count = 0;
+  g_listingLog.clear();
+  ASSERT_EQ(LibNet_getFirmwareFileListByFolder(&request, &list, &count, nullptr, nullptr, nullptr, &RecordListingLog), 0);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ(std::string(list[0].fileName), file.substr(0, 255));
+  EXPECT_EQ(std::string(list[1].fileName), folder.substr(0, 255));
+  EXPECT_EQ(list[1].flags, LIBNET_FLAG_FOLDER);
+  std::free(list);
+
+  const auto requests = server_->requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_TRUE(requests.front().userAgent.isEmpty()) << requests.front().userAgent.toStdString();
+  const auto logged = [](const std::string& entry) {
+    return std::find(g_listingLog.begin(), g_listingLog.end(), entry) != g_listingLog.end();
+  };
+  EXPECT_TRUE(logged("3:LibNet_getFirmwareFileListByFolder: response code = 0\n"));
+  for (const std::string& line : g_listingLog) {
+    EXPECT_EQ(line.find("LibNet_getFile"), std::string::npos) << line;
+    EXPECT_EQ(line.find("User-Agent"), std::string::npos) << line;
+  }
 }
 
 // Lets the first listing arrive whole and stops the next transfer at its start.

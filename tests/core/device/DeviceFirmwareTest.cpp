@@ -14,6 +14,7 @@
 #include "device/Device.h"
 #include "device/DeviceImpl.h"
 #include "UpdateServerThread.h"
+#include "devices/DevicesTestSupport.h"
 #include "update/NetQt.h"
 
 using namespace qel::trestan;
@@ -108,7 +109,9 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   const MutableDevice device = open(kInboxNvme);
   FirmwareSpecifier specifier;
   bool changed = false;
+  devices_test::CoreLogCapture log;
   const ErrorCondition asked = device->latestFirmwareVersionSpecifier(specifier, nullptr, changed);
+  EXPECT_TRUE(log.lines().contains("debug:Fetching firmware spec for model " + device->model())) << log.lines().join('\n').toStdString();
   ASSERT_TRUE(asked.succeeded()) << asked.code << " " << asked.message().toStdString();
   EXPECT_TRUE(changed);
   EXPECT_EQ(specifier.version(), "TSAE9999");
@@ -137,6 +140,7 @@ TEST_F(DeviceFirmware, TheServersAnswerIsKeptUntilOtherFirmwareIsWritten) {
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(specifier, nullptr, changed).succeeded());
   EXPECT_EQ(queries(), 1u);
   EXPECT_FALSE(changed);
+  EXPECT_EQ(log.lines().count("debug:latestFirmwareSpec is valid"), 1);
   specifier.setThirdText("changed");
   FirmwareSpecifier again;
   ASSERT_TRUE(device->latestFirmwareVersionSpecifier(again, nullptr, changed).succeeded());
@@ -192,9 +196,13 @@ TEST_F(DeviceFirmware, ServerAnswersOtherThanANewImage) {
   bool changed = false;
   // Nothing for this drive: its own revision is the newest, and nothing is kept.
   serve(R"({"firmware": {}})");
-  ASSERT_TRUE(device->fetchLatestFirmwareOffer(specifier, nullptr, changed).succeeded());
+  devices_test::CoreLogCapture log;
+  ASSERT_TRUE(device->fetchLatestFirmwareSpec(specifier, nullptr, changed).succeeded());
   EXPECT_FALSE(changed);
   EXPECT_EQ(specifier.version(), device->firmwareRevision());
+  EXPECT_TRUE(log.lines().contains("debug:fetchLatestFirmwareSpec for model " + device->model() + " failed to fetch file " +
+                                   device->firmwareFileName() + ", assuming no file."))
+      << log.lines().join('\n').toStdString();
   // A server that cannot be reached is a failure in the update client's terms.
   server->setFault(sim::server::ServerFault::Refuse);
   const ErrorCondition failed = device->latestFirmwareVersionSpecifier(specifier, nullptr, changed);

@@ -237,7 +237,7 @@ TEST_F(DeviceMachine, AnUnopenableDriveHasUnknownHealthAndSaysWhy) {
   EXPECT_EQ(device->lifeLeft(), -1);
   EXPECT_NE(device->readSecurityWord(), 0);
   EXPECT_NE(device->refreshNamespaces(), 0);
-  EXPECT_FALSE(device->isTrimAvailable());
+  EXPECT_TRUE(device->isTrimAvailable());  // not known to lack it
   EXPECT_EQ(device->currentNamespaceId(), 0u);
   bool safe = true;
   EXPECT_FALSE(device->isSafeToErase(safe).succeeded());

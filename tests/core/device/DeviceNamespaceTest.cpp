@@ -130,6 +130,19 @@ TEST_F(DeviceMachine, AnInboxDriveShowsEveryActiveNamespaceWithItsSize) {
   }
 }
 
+// The controller has lost namespace 1 while Windows still shows its disk: the read is
+// incomplete, the list stays as it was, and the disk numbers are those read now.
+TEST_F(DeviceMachine, AnIncompleteNamespaceReadKeepsTheListAndRewritesTheDiskNumbers) {
+  const MutableDevice device = open(kInboxNvme);
+  ASSERT_EQ(device->refreshNamespaces(), 1);
+  ASSERT_EQ(device->diskNumbers(), QStringLiteral("3,4,5"));
+  const QList<Namespace> before = device->namespaces();
+  modifyDrive(kInboxNvme, [](sim::Json& d) { d["namespaces"].erase(0); });
+  EXPECT_NE(device->refreshNamespaces(), 0);
+  EXPECT_EQ(device->namespaces(), before);
+  EXPECT_EQ(device->diskNumbers(), QStringLiteral("4,5"));
+}
+
 TEST_F(DeviceMachine, KeepsTheMachinesVolumesThatLieOnTheDrive) {
   const MutableDevice device = open(kInboxNvme);
   QList<Volume> all;

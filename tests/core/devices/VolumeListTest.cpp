@@ -91,4 +91,31 @@ TEST_F(VolumeListTest, CopiesOfAHandleSeeOneRefresh) {
   EXPECT_TRUE(copy == Volume::fromRecord(record(archive.volumeName.c_str(), "T:\\")));  // still the same volume
 }
 
+// The hotplug thread's record of a volume that is not ready: its space cannot be read, the
+// room after its partition still can.
+TEST_F(VolumeListTest, AVolumeWhoseSpaceCannotBeReadStillGetsTheRoomAfterItsPartition) {
+  std::list<VolumeInfo> infos;
+  ASSERT_EQ(qel::zazorucore::OSUtils::GetAllVolumes(infos, qel::zazorucore::SilentLog), 0);
+  VolumeInfo data;
+  for (const VolumeInfo& info : infos) {
+    if (info.mountPoint == "D:\\") data = info;
+  }
+  ASSERT_FALSE(data.volumeName.empty());
+  const Volume ready = Volume::fromRecord(data);
+  ASSERT_GT(ready.totalBytes(), 0u);
+  ASSERT_GT(ready.freeBytesAfterPartition(), 0u);
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    for (sim::Json& v : m["volumes"]) {
+      if (v.value("label", std::string()) == "Data") v["state"] = "offline";
+    }
+  });
+  Volume notReady = Volume::fromRecord(data);
+  EXPECT_EQ(notReady.totalBytes(), 0u);
+  EXPECT_EQ(notReady.freeBytes(), 0u);
+  EXPECT_EQ(notReady.freeBytesAfterPartition(), ready.freeBytesAfterPartition());
+  // The capacity poll reads the room only with the space: the value read stays.
+  EXPECT_NE(notReady.refreshCapacities(), 0);
+  EXPECT_EQ(notReady.freeBytesAfterPartition(), ready.freeBytesAfterPartition());
+}
+
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(AlertPages, ActiveAlertsAreListedNewestFirstAndTheTableFitsAtMostThreeRow
   EXPECT_TRUE(page.supportLabel()->text().contains("Contact VEDRIX Customer Support"));
 }
 
-TEST_F(AlertPages, DismissAsksOnceForTheAlertOfItsRow) {
+TEST_F(AlertPages, DismissAsksForTheAlertOfItsRowUntilTheRefresh) {
   AlertsPage page;
   page.show();
   page.load();
@@ -194,9 +194,11 @@ TEST_F(AlertPages, DismissAsksOnceForTheAlertOfItsRow) {
   QPushButton* second = dismissButton(page.activeTable(), 1, 3);
   ASSERT_NE(second, nullptr);
   QTest::mouseClick(second, Qt::LeftButton);
+  EXPECT_TRUE(second->isEnabled());
   QTest::mouseClick(second, Qt::LeftButton);
-  ASSERT_EQ(page.dismissed.size(), 1);
+  ASSERT_EQ(page.dismissed.size(), 2);
   EXPECT_EQ(page.dismissed.front().alertId(), Alert::LifeLow);
+  EXPECT_EQ(page.dismissed.back().alertId(), Alert::LifeLow);
   // The row stays until the core reports the dismissal.
   EXPECT_EQ(page.activeTable()->rowCount(), 2);
   page.activeList.removeLast();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -154,12 +155,16 @@ TEST_F(AlertsOnTheCore, ARaisedAlertIsAnnouncedOnceListedAndDismissedIntoTheHist
   EXPECT_EQ(cell(activeTable, 1, 2), QStringLiteral("Drive temperature is high"));
   EXPECT_EQ(button->buttonText(), QStringLiteral("View Alerts ( 2 )"));
 
-  // Dismiss: the alert moves to the history with its raise and clear times.
+  // Dismiss, pressed twice before the table is rebuilt: the alert moves to the history once,
+  // with its raise and clear times.
   const Alert life = active->alerts().front();
   QWidget* actionCell = activeTable->cellWidget(0, 3);
   ASSERT_NE(actionCell, nullptr);
-  QTest::mouseClick(actionCell->findChild<QPushButton*>(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed.count() == 1; }, testing_support::hangGuardMs()));
+  QPointer<QPushButton> dismiss = actionCell->findChild<QPushButton*>();
+  QTest::mouseClick(dismiss, Qt::LeftButton);
+  ASSERT_TRUE(dismiss && dismiss->isEnabled()) << "the button stays until the refresh";
+  QTest::mouseClick(dismiss, Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed.count() == 2; }, testing_support::hangGuardMs()));
   QCoreApplication::processEvents();
   ASSERT_EQ(activeTable->rowCount(), 1);
   EXPECT_EQ(cell(activeTable, 0, 2), QStringLiteral("Drive temperature is high"));

@@ -388,7 +388,9 @@ TEST_F(DriveDetailsPaneTest, FirmwareNoticeFollowsTheServersAnswer) {
   const Case cases[] = {
       {"JYAE8805", "Firmware update available\nJYAE8805", true},
       {"JYAE8705", "", false},  // the same version
-      {"JYAE8605", "", false},  // an older version on the server is no update
+      // Another version on the server, an older one too, is offered (the page asks before
+      // it goes back).
+      {"JYAE8605", "Firmware update available\nJYAE8605", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -403,13 +405,13 @@ TEST_F(DriveDetailsPaneTest, FirmwareNoticeFollowsTheServersAnswer) {
   emit requests_.receiver->vantorQueryResult(FirmwareAnswer(model, "OTHER", "JYAE8805"));
   EXPECT_EQ(notice->text(), QString());
 
-  // A failed query takes back an offer it can no longer confirm.
+  // A failed query leaves the notice as the last answer left it.
   page_.setDevice(device);
   emit requests_.receiver->vantorQueryResult(FirmwareAnswer(model, serial, "JYAE8805"));
   ASSERT_TRUE(notice->isEnabled());
   emit requests_.receiver->fail(ErrorCondition(), QStringLiteral("Unable to connect"));
-  EXPECT_EQ(notice->text(), QString());
-  EXPECT_FALSE(notice->isEnabled());
+  EXPECT_EQ(notice->text(), QStringLiteral("Firmware update available\nJYAE8805"));
+  EXPECT_TRUE(notice->isEnabled());
 
   // An answer to a query of the drive shown before arrives late: it is dropped.
   const MutableDevice nvme = open(kNvme);
@@ -452,7 +454,7 @@ TEST_F(DriveDetailsPaneTest, APendingUpdateNamesTheResetItWaitsFor) {
       FirmwareAnswer(sata->model().toStdString(), sata->serialNumber().toStdString(), "JYAE8805"));
   EXPECT_EQ(notice->text(), QStringLiteral("JYAE8805 Downloaded\nRestart required"));
   EXPECT_FALSE(notice->isEnabled());
-  // A failed query does not take back an update that waits for the restart.
+  // Nor does a failed query change the update that waits for the restart.
   emit requests_.receiver->fail(ErrorCondition(), QString());
   EXPECT_EQ(notice->text(), QStringLiteral("JYAE8805 Downloaded\nRestart required"));
 

@@ -11,7 +11,7 @@
 #include "drive/DriveOverviewPane.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
-#include "drive/DriveKind.h"
+#include "widgets/DrivePicture.h"
 
 namespace qel::trestan {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(DriveOverviewPaneTest, EachPortableKindAsksForItsOwnSecurityStateOnly) {
   EXPECT_EQ(text("label_Hd"), QStringLiteral("Unknown"));
 }
 
-TEST_F(DriveOverviewPaneTest, FirmwareRowOffersOnlyANewerVersion) {
+TEST_F(DriveOverviewPaneTest, FirmwareRowOffersAnyOtherVersion) {
   const MutableDevice device = open(kSata);
   const std::string model = device->model().toStdString();
   const std::string serial = device->serialNumber().toStdString();
@@ -125,7 +125,7 @@ TEST_F(DriveOverviewPaneTest, FirmwareRowOffersOnlyANewerVersion) {
   const Case cases[] = {
       {"JYAE8805", "JYAE8805 available"},
       {"JYAE8705", "Latest"},
-      {"JYAE8605", "Latest"},  // older on the server
+      {"JYAE8605", "JYAE8605 available"},  // older on the server: offered too
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
@@ -159,8 +159,8 @@ TEST_F(DriveOverviewPaneTest, ALockedDriveLooksLocked) {
     const char* locked;
   };
   const Case cases[] = {
-      // A model that no picture rule names: its kind's picture.
-      {kPortableNvme, ":/ssdpell_images/drives/VEDRIX-VANDERAPLUSPortable_Locked.png"},
+      // A model that no picture rule names keeps its picture.
+      {kPortableNvme, nullptr},
       {kQj355, ":/ssdpell_images/drives/QJ355_Locked.png"},
       // "ZIDU G2 Portable" is not "ZIDU Portable".
       {kGen2, ":/ssdpell_images/drives/VEDRIX-VANDERAPLUSG2Portable_Locked.png"},
@@ -170,11 +170,13 @@ TEST_F(DriveOverviewPaneTest, ALockedDriveLooksLocked) {
     SCOPED_TRACE(c.serial);
     const MutableDevice device = open(c.serial);
     card_.setDevice(device);
-    const QString normal = unlockedPictureOf(device);
+    // The portables' pictures too are those their models name.
+    const QString normal = getClosestDriveFilename(device->model());
+    EXPECT_TRUE(showsPicture(normal));
     card_.lockedDeviceAdded(open(kSata), true);
     EXPECT_TRUE(showsPicture(normal));
     card_.lockedDeviceAdded(device, true);
-    EXPECT_TRUE(showsPicture(QString::fromLatin1(c.locked)));
+    EXPECT_TRUE(showsPicture(c.locked ? QString::fromLatin1(c.locked) : normal));
     card_.lockedDeviceAdded(device, false);
     EXPECT_TRUE(showsPicture(normal));
   }

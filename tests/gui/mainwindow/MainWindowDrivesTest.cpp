@@ -177,8 +177,9 @@ TEST_F(MainWindowDrives, EachKindOfDrivePluggedBackIsListedAgain) {
 }
 
 // Each card asks the core for its drive's newest firmware as it is filled: once the local
-// server has answered, no firmware row still reads "Querying...", and the drive the server
-// offers an update for names it; the others read "Latest".
+// server has answered, no firmware row still reads "Querying...", and the drives the server
+// offers other firmware for name it, an older version too; the others read "Latest". The
+// details page's notice offers the same.
 TEST_F(MainWindowDrives, EachCardsFirmwareRowShowsTheServersAnswer) {
   qputenv("TRESTAN_TRUSTED_ROOTS",
           QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
@@ -186,7 +187,10 @@ TEST_F(MainWindowDrives, EachCardsFirmwareRowShowsTheServersAnswer) {
   ASSERT_TRUE(content.isValid());
   QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
   ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+  // The HS755 drive runs TSAE8612: the server's TSAE8600 is older.
   catalogue.write(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+      "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}],
+      "VEDRIX-VANDERA_HS755": [{"ver": "TSAE8600", "dir": "hs755_tsae8600",
       "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
   catalogue.close();
   sim::server::UpdateServerConfig config;
@@ -224,8 +228,20 @@ TEST_F(MainWindowDrives, EachCardsFirmwareRowShowsTheServersAnswer) {
       std::chrono::minutes(2)))
       << testing::PrintToString(firmwareRows());
   std::map<std::string, std::string> expected;
-  for (const auto& [serial, row] : firmwareRows()) expected[serial] = serial == kHs855 ? "TSAE8800 available" : "Latest";
+  for (const auto& [serial, row] : firmwareRows()) expected[serial] = "Latest";
+  expected[kHs855] = "TSAE8800 available";
+  expected[kHs755] = "TSAE8600 available";
   EXPECT_EQ(firmwareRows(), expected);
+
+  // The drive's details page offers the older version as well.
+  ASSERT_EQ(shown(kHs755)->firmwareRevision(), QStringLiteral("TSAE8612"));
+  form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(shown(kHs755)->diskKey()));
+  DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
+  ASSERT_EQ(details->device()->serialNumber(), QLatin1String(kHs755));
+  auto* notice = details->findChild<QLabel*>(QStringLiteral("labelFWUpdateAvailable"));
+  const QString offer = QStringLiteral("Firmware update available\nTSAE8600");
+  EXPECT_TRUE(waitUntil([&] { return notice->text() == offer; })) << notice->text().toStdString();
+  EXPECT_TRUE(notice->isEnabled());
 }
 
 TEST_F(MainWindowDrives, DrivesThatLeaveAndComeBackKeepCardsAndSelectorInStep) {

@@ -200,6 +200,9 @@ TEST_F(MainWindowFollowsMachine, ASmartTableHiddenForUnknownLifeLeftReturnsAfter
   auto* table = smart->findChild<QWidget*>(QStringLiteral("tableViewAttributes"));
   ASSERT_TRUE(table);
   ASSERT_TRUE(table->isHidden()) << "no table while life left is unknown";
+  // The hint line keeps its text: the drive does report SMART values, only not its life.
+  EXPECT_EQ(smart->findChild<QLabel*>(QStringLiteral("labelSmartDescription"))->text(),
+            QStringLiteral("Click on an attribute for more information"));
 
   ASSERT_TRUE(own.is_array() && !own.empty());
   machine_.machine().Modify([&](sim::Json& m) { m["drives"]["sata-maker"]["smart"]["attributes"] = own; });

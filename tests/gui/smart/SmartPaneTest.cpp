@@ -316,21 +316,20 @@ TEST_F(SmartPaneTest, ASupportedDriveWithoutLifeLeftShowsNoTableUntilItsLifeLeft
   Shown page = show(device);
   auto* frame = page.page->findChild<QWidget*>(QStringLiteral("frameDecHex"));
   auto* hint = page.page->findChild<QLabel*>(QStringLiteral("labelSmartDescription"));
-  const QString why = QStringLiteral("This drive does not report its remaining life, so its SMART attributes are not shown.");
-  // A supported drive hides its table and says why, in place of the hint to click a row.
+  const QString hintText = QStringLiteral("Click on an attribute for more information");
+  // A supported drive hides its table; the hint line keeps its text.
   EXPECT_FALSE(page.table->isVisible());
   EXPECT_FALSE(frame->isVisible());
-  EXPECT_EQ(hint->text(), why);
+  EXPECT_EQ(hint->text(), hintText);
   EXPECT_TRUE(hint->isVisible());
   page.page->lifeLeftChanged(device, -1);
   EXPECT_FALSE(page.table->isVisible());
   page.page->lifeLeftChanged(other, 80);  // another drive: nothing changes
   EXPECT_FALSE(page.table->isVisible());
-  EXPECT_EQ(hint->text(), why);
   page.page->lifeLeftChanged(device, 80);
   EXPECT_TRUE(page.table->isVisible());
   EXPECT_TRUE(frame->isVisible());
-  EXPECT_EQ(hint->text(), QStringLiteral("Click on an attribute for more information"));
+  EXPECT_EQ(hint->text(), hintText);
 }
 
 TEST_F(SmartPaneTest, TheTableHasRoomForItsHeaderAndRowsUpToThirteen) {
