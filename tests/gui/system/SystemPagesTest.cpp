@@ -5,7 +5,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDate>
 #include <QRegularExpression>
 #include <QDir>
 #include <QFile>
