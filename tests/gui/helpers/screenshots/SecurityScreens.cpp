@@ -27,7 +27,7 @@ using namespace qel::trestan;
 namespace {
 
 const char* const kAta = "SIMF0107";               // the portable drive on ATA security
-const char* const kNvme = "FB80000000000000004";   // the portable drive of the NVMe kind
+const char* const kNvme = "FB8000000004";   // the portable drive of the NVMe kind
 const char* const kTcg = "SIMF0108";               // renamed to the second-generation model
 
 MutableDevice drive(const char* serial) {
