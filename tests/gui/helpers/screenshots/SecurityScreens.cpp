@@ -118,6 +118,13 @@ TRESTAN_SCREEN("password-popup-incorrect") {
   return popUp;
 }
 
+TRESTAN_SCREEN("password-popup-protected") {
+  auto popUp = std::make_unique<PasswordPopUp>();
+  popUp->setWindowTitle(QCoreApplication::translate("qel::trestan::PasswordProtectionPane", "New Password Set"));
+  popUp->setMode(7);
+  return popUp;
+}
+
 TRESTAN_SCREEN("password-popup-filesystem") {
   auto popUp = std::make_unique<PasswordPopUp>();
   popUp->setMode(9);
