@@ -1,7 +1,8 @@
 // The password requests of the password pages (the security queries are in
 // TrestanCore.cpp): each builds its work item, relays the
 // item's signals as the core's own and runs it on a thread of its own. A finished password
-// operation asks for a fresh security query, which this routing starts in turn.
+// operation asks for a fresh security query, which this routing starts in turn (all but the
+// TCG change, which relays its outcome only).
 #include "TrestanCore.h"
 
 #include "app/CoreLog.h"
@@ -65,7 +66,8 @@ void TrestanCore::changeTCGPassword(Device device, QString oldPwd, QString newPw
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "changeTCGPassword called");
   if (m_shuttingDown) return refuse("changeTCGPassword");
   auto* item = new WorkItemChangeTCGPassword(TcgDrive::of(device), oldPwd, newPwd);
-  relayTcg(item, device);
+  // Only the outcome: a change streams no text to the page and starts no fresh query by
+  // itself (the page rescans the drives after a change).
   connect(item, &WorkItemChangeTCGPassword::changeComplete, this, &TrestanCore::changeTCGPasswordComplete);
   connect(item, &WorkItemChangeTCGPassword::changeFail_1, this, &TrestanCore::changeTCGPassword1Error);
   connect(item, &WorkItemChangeTCGPassword::changeFail_2, this, &TrestanCore::changeTCGPassword2Error);

@@ -48,15 +48,9 @@ QString WorkItemPassword::failureText(Action action, int status, const SecurityI
 void WorkItemPassword::doWork() {
   const MutableDevice& drive = mutableDevice();
   logDebug("WorkItemPassword::doWork::process button pressed for %s", drive->uniqueId().toUtf8().constData());
-  const bool ata = hasAtaPassword(*drive);
-  if (!ata && !hasNvmePassword(*drive)) {
+  // Either flag marks a portable drive, and a portable drive is served.
+  if (!hasAtaPassword(*drive) && !hasNvmePassword(*drive)) {
     logDebug("Trying to check password for a non-removable device\n");
-    return;
-  }
-  if (!ata) {
-    // Its password is NVMe security, which the NVMe password items serve: ATA security
-    // commands mean nothing to it.
-    logDebug("Device uses NVMe password protection: no ATA security command sent\n");
     return;
   }
   logDebug("Device is removable\n");

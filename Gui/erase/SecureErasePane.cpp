@@ -16,7 +16,7 @@
 #include "app/LogStream.h"
 #include "app/LoggerNames.h"
 #include "device/DeviceImpl.h"
-#include "erase/PsidRevertPopUp.h"
+#include "security/MasterRemovePasswordPopUp.h"
 #include "security/NVMeSecInfo_.h"
 #include "security/TCGSecInfo_.h"
 #include "widgets/QELMessageBox.h"
@@ -48,7 +48,7 @@ SecureErasePane::SecureErasePane(QWidget* parent)
     : QWidget(parent),
       progressListener(new ProgressListener(this)),
       workItemControl(new MyWorkItemControl),
-      psidPopUp(new PsidRevertPopUp) {
+      psidPopUp(new MasterRemovePasswordPopUp) {
   if (objectName().isEmpty()) setObjectName(QStringLiteral("qel__trestan__SecureErasePane"));
   setWindowTitle(tr("Form"));
   resize(483, 620);
@@ -183,8 +183,8 @@ SecureErasePane::SecureErasePane(QWidget* parent)
   connect(progressListener, &ProgressListener::updateProgress, progressBar, &QProgressBar::setValue);
   connect(progressListener, &ProgressListener::taskComplete, this,
           [this](QString message, ErrorCondition status, QString) { secureEraseComplete(message, status); });
-  connect(psidPopUp, &PsidRevertPopUp::RevertMasterPassword, this, &SecureErasePane::ProcessRevertMasterPassword);
-  connect(psidPopUp, &PsidRevertPopUp::cancelRemovePassword, this, &SecureErasePane::cancelRevert);
+  connect(psidPopUp, &MasterRemovePasswordPopUp::RevertMasterPassword, this, &SecureErasePane::ProcessRevertMasterPassword);
+  connect(psidPopUp, &MasterRemovePasswordPopUp::cancelRemovePassword, this, &SecureErasePane::cancelRevert);
   psidPopUp->setWindowFlags(psidPopUp->windowFlags() & ~Qt::WindowCloseButtonHint &
                             ~Qt::WindowContextHelpButtonHint);
 }
@@ -425,15 +425,7 @@ bool SecureErasePane::showConfirmDialog(const Device& target, bool suspendResume
                                 QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
-QString SecureErasePane::cannotStopText() {
-  return tr("An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the "
-            "computer running until it has ended.");
-}
-
-void SecureErasePane::startBackgroundTask(QString operation) {
-  currentTask->setText(operation);
-  if (!overwriteRunning) status->setText(cannotStopText());
-}
+void SecureErasePane::startBackgroundTask(QString operation) { currentTask->setText(operation); }
 
 void SecureErasePane::stopBackgroundTask() {
   currentTask->clear();
@@ -448,9 +440,6 @@ void SecureErasePane::secureEraseComplete(QString message, ErrorCondition result
     LogStream(2) << "secureEraseComplete" << " message: " << message << " error message: " << result.message()
                  << "\n";
     shown = tr("Error: ") + message;
-    // The drive's own reason, when there is one the message does not already give.
-    const QString reason = result.message();
-    if (!reason.isEmpty() && !message.contains(reason)) shown += QStringLiteral(" - ") + reason;
   }
   status->setText(shown);
   if (overwriteRunning) {

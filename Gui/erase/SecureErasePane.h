@@ -25,7 +25,7 @@ class QScrollArea;
 
 namespace qel::trestan {
 
-class PsidRevertPopUp;
+class MasterRemovePasswordPopUp;
 
 class SecureErasePane : public QWidget {
   Q_OBJECT
@@ -34,12 +34,9 @@ class SecureErasePane : public QWidget {
   explicit SecureErasePane(QWidget* parent = nullptr);
   ~SecureErasePane() override;
 
-  // What the page says while an erase the drive carries out as one command runs: why it
-  // cannot be stopped (the overwrite, written block by block, has its Abort instead).
-  static QString cannotStopText();
-
-  // The PSID pop-up, for the tests and the screenshots.
-  PsidRevertPopUp* psidPopUpWidget() const { return psidPopUp; }
+  // The PSID pop-up (the master password pop-up in revert mode), for the tests and the
+  // screenshots.
+  MasterRemovePasswordPopUp* psidPopUpWidget() const { return psidPopUp; }
 
  signals:
   void requestSecureErase(qel::trestan::Device device, qel::trestan::ProgressListener* progressListener);
@@ -102,7 +99,7 @@ class SecureErasePane : public QWidget {
   bool revertActive = false;
   // The drive the open PSID pop-up was opened for.
   Device revertDevice;
-  PsidRevertPopUp* psidPopUp;
+  MasterRemovePasswordPopUp* psidPopUp;
 
  public:
   // The form's widgets.

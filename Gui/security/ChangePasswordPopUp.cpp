@@ -21,12 +21,8 @@ QString bold(const QString& text) {
 }
 }  // namespace
 
+// Only Tab and Return are the dialog's; paste works (the masked field copies nothing).
 void ChangePasswordBox::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-      event->matches(QKeySequence::Paste)) {
-    event->ignore();
-    return;
-  }
   switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -60,6 +56,8 @@ ChangePasswordPopUp::ChangePasswordPopUp(QWidget* parent) : QDialog(parent) {
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box = new ChangePasswordBox(this);
     box->setObjectName(QLatin1String(boxName));
+    box->setAccessibleName(text);
+    label->setBuddy(box);
     box->setMaxLength(kMaximum);
     box->setMinimumWidth(240);
     box->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
@@ -81,10 +79,8 @@ ChangePasswordPopUp::ChangePasswordPopUp(QWidget* parent) : QDialog(parent) {
   buttons->addStretch();
   pushButtonOK = new QPushButton(tr("OK"), this);
   pushButtonOK->setObjectName(QStringLiteral("pushButtonOK"));
-  pushButtonOK->setAutoDefault(false);
   pushButtonCancel = new QPushButton(tr("Cancel"), this);
   pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
-  pushButtonCancel->setAutoDefault(false);
   buttons->addWidget(pushButtonOK);
   buttons->addWidget(pushButtonCancel);
   layout->addLayout(buttons);
@@ -304,7 +300,7 @@ void ChangePasswordPopUp::on_pushButtonOK_clicked() {
   } else if (fresh.size() < kMinimum) {
     showError(tr("New password has fewer than 8 characters"));
   } else if (confirm.size() < kMinimum || confirm != fresh) {
-    showError(tr("Passwords do not match"));
+    showError(tr("Passwords do not match "));
   } else if (fresh == current) {
     newPassword->setFocus();
     showError(tr("New password is the same as current password"));

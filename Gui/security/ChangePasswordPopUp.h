@@ -12,9 +12,8 @@ class QPushButton;
 
 namespace qel::trestan {
 
-// A password field that reports Tab and Return to its dialog instead of acting on them;
-// like every password field of the program it refuses copy, cut and paste and has no
-// context menu.
+// A password field that reports Tab and Return to its dialog instead of acting on them.
+// Paste works; masked, it copies and cuts nothing, and it has no context menu.
 class ChangePasswordBox : public QLineEdit {
   Q_OBJECT
  public:

@@ -1,5 +1,6 @@
 #include "security/MasterRemovePasswordPopUp.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,11 +14,6 @@
 namespace qel::trestan {
 
 void MasterPasswordBox::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut) ||
-      event->matches(QKeySequence::Paste)) {
-    event->ignore();
-    return;
-  }
   QLineEdit::keyPressEvent(event);
   emit keyPressed(event);
 }
@@ -46,6 +42,7 @@ MasterRemovePasswordPopUp::MasterRemovePasswordPopUp(QWidget* parent) : QDialog(
   QFont courier(QStringLiteral("Courier"));
   courier.setStyleHint(QFont::Monospace);
   LineEditMaster->setFont(courier);
+  LineEditMaster->setAccessibleName(QCoreApplication::translate("qel::trestan::MasterPasswordPopUp", "Master Password"));
   layout->addWidget(LineEditMaster, 0, Qt::AlignHCenter);
   labelFailedPassword = new QLabel(tr("Master password is incorrect"), this);
   labelFailedPassword->setObjectName(QStringLiteral("labelFailedPassword"));
@@ -57,10 +54,8 @@ MasterRemovePasswordPopUp::MasterRemovePasswordPopUp(QWidget* parent) : QDialog(
   buttons->addStretch();
   pushButtonRemove = new QPushButton(tr("Remove Password"), this);
   pushButtonRemove->setObjectName(QStringLiteral("pushButtonRemove"));
-  pushButtonRemove->setAutoDefault(false);
   pushButtonCancel = new QPushButton(tr("Cancel"), this);
   pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
-  pushButtonCancel->setAutoDefault(false);
   buttons->addWidget(pushButtonRemove);
   buttons->addWidget(pushButtonCancel);
   buttons->addStretch();
@@ -102,6 +97,7 @@ void MasterRemovePasswordPopUp::setSerialNumber(const QString& serial) {
 void MasterRemovePasswordPopUp::setRevertMode() {
   revertMode = true;
   pushButtonRemove->setText(tr("Revert Device"));
+  LineEditMaster->setAccessibleName(tr("PSID"));
 }
 
 void MasterRemovePasswordPopUp::setPsidTexts() {
@@ -147,7 +143,7 @@ void MasterRemovePasswordPopUp::setPsidTexts() {
 }
 
 void MasterRemovePasswordPopUp::on_LineEditMaster_cursorPositionChanged(int, int) {
-  pushButtonRemove->setEnabled(acceptable(LineEditMaster->text()) && !requestPending && !revertFailed);
+  pushButtonRemove->setEnabled(acceptable(LineEditMaster->text()) && !requestPending);
 }
 
 void MasterRemovePasswordPopUp::illegalCharacter() {
@@ -156,7 +152,6 @@ void MasterRemovePasswordPopUp::illegalCharacter() {
 }
 
 void MasterRemovePasswordPopUp::keyPressed(QKeyEvent* event) {
-  if (revertFailed) return;
   const QString text = LineEditMaster->text();
   const int key = event->key();
   if (key == Qt::Key_Escape) {
@@ -188,7 +183,6 @@ void MasterRemovePasswordPopUp::onPushButtonRemoveClicked() {
   setCursor(Qt::WaitCursor);
   pushButtonRemove->setEnabled(false);
   pushButtonCancel->setEnabled(false);
-  if (revertFailed) return;
   const QString text = LineEditMaster->text();
   if (!allowedCharacters(text)) {
     setCursor(Qt::ArrowCursor);
@@ -209,7 +203,6 @@ void MasterRemovePasswordPopUp::onPushButtonCancelClicked() {
   labelFailedPassword->hide();
   pushButtonRemove->setEnabled(false);
   emit cancelRemovePassword();
-  revertFailed = false;
   requestPending = false;
   QDialog::reject();
 }
@@ -243,18 +236,18 @@ void MasterRemovePasswordPopUp::showRemoved() {
   adjustSize();
 }
 
+// Another attempt is open in both modes: the entry keeps what was typed, and Remove comes
+// back with the next key of an acceptable entry.
 void MasterRemovePasswordPopUp::showFailure() {
   setCursor(Qt::ArrowCursor);
   requestPending = false;
-  if (revertMode) {
-    revertFailed = true;
-    labelFailedPassword->setText(
-        tr("Revert Device did not complete successfully. Please check the PSID and try Revert Device again."));
-  } else {
-    labelFailedPassword->setText(tr("Master password is incorrect"));
-  }
+  labelFailedPassword->setText(
+      revertMode
+          ? tr("Revert Device did not complete successfully. Please check the PSID and try Revert Device again.")
+          : tr("Master password is incorrect"));
   pushButtonCancel->setEnabled(true);
   labelFailedPassword->show();
+  LineEditMaster->setFocus();
   adjustSize();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The dialog in which the user types the code that removes a drive's password protection:
-// the master password of an NVMe-kind drive (its serial number and 20 letters, so as long as
-// the serial makes it), or (revert mode) the 32-character PSID printed on the drive. The
-// code is masked while typed, like every password of the program.
+// the master password of an NVMe-kind drive (its serial number and 20 letters: 32 characters
+// on the maker's drives, whose serials have 12), or (revert mode) the 32-character PSID
+// printed on the drive. The code is masked while typed, like every password of the program.
+// A failed revert leaves the dialog open for another PSID.
 #include <QDialog>
 #include <QLineEdit>
 
@@ -12,8 +13,8 @@ class QPushButton;
 
 namespace qel::trestan {
 
-// A line edit that reports each key after handling it; no copy, cut, paste or context
-// menu, as for every password field.
+// A line edit that reports each key after handling it. It blocks no key and keeps its
+// context menu, so a PSID or master password can be pasted; the masked entry gives none away.
 class MasterPasswordBox : public QLineEdit {
   Q_OBJECT
  public:
@@ -23,7 +24,6 @@ class MasterPasswordBox : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void contextMenuEvent(QContextMenuEvent*) override {}
 };
 
 class MasterRemovePasswordPopUp : public QDialog {
@@ -37,8 +37,9 @@ class MasterRemovePasswordPopUp : public QDialog {
 
   void setRevertMode();
   void setPsidTexts();
-  // The drive's serial number, which begins its master password: it sets the length the
-  // master password must have and the characters besides letters and digits it may hold.
+  // The drive's serial number, which begins its master password. A serial of another length
+  // than the maker's 12 still gives the length the master password has (and its other
+  // characters), so that the one the setup showed always removes the password.
   void setSerialNumber(const QString& serial);
   int codeLength() const;
   void showRemoved();
@@ -75,7 +76,6 @@ class MasterRemovePasswordPopUp : public QDialog {
 
   bool revertMode = false;
   bool requestPending = false;
-  bool revertFailed = false;
   QString serialNumber;
 };
 

@@ -1,5 +1,6 @@
 #include "security/RemovePasswordPopUp.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,6 +36,8 @@ RemovePasswordPopUp::RemovePasswordPopUp(QWidget* parent) : QDialog(parent) {
   lineEditPassword->setMaxLength(32);
   lineEditPassword->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase |
                                         Qt::ImhNoPredictiveText);
+  // Its name stays when the label beside it turns into the retries warning.
+  lineEditPassword->setAccessibleName(QCoreApplication::translate("qel::trestan::PasswordPages", "Password"));
   row->addWidget(lineEditPassword);
   layout->addLayout(row);
   labelWrongPassword = new QLabel(tr("Password incorrect"), this);
@@ -186,6 +189,7 @@ MasterPasswordPopUp::MasterPasswordPopUp(QWidget* parent) : QDialog(parent) {
   layout->addWidget(labelImportExportPassword);
   textBrowser = new QTextBrowser(this);
   textBrowser->setObjectName(QStringLiteral("textBrowser"));
+  textBrowser->setAccessibleName(windowTitle());
   textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   textBrowser->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   textBrowser->setFixedHeight(36);

@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QTextDocumentFragment>
 
 #include "ui_PasswordPopUp.h"
 
@@ -36,6 +37,9 @@ PasswordPopUp::PasswordPopUp(QWidget* parent) : QDialog(parent), ui(new Ui_Passw
     connect(box, &PasswordBox::keyPressed, this, &PasswordPopUp::keyPressed);
     connect(box, &QLineEdit::textChanged, this, &PasswordPopUp::checkEntries);
   }
+  // A screen reader names each field by its label; the labels are rich text.
+  for (QLabel* label : {ui->labelP1, ui->labelP2, ui->labelHint})
+    label->buddy()->setAccessibleName(QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed());
 }
 
 PasswordPopUp::~PasswordPopUp() { delete ui; }
@@ -109,7 +113,8 @@ void PasswordPopUp::setMode(int mode) {
       showMessageOnly(tr("          Device Unlocked            "), ui->widgetUnlock);
       break;
     case kPasswordProtected:
-      showMessageOnly(tr("Device Password Protected"), ui->widgetUnlock);
+      // The drive is protected now: the closed padlock says so.
+      showMessageOnly(tr("Device Password Protected"), ui->widgetLock);
       break;
     case kSetFailed:
       showMessageOnly(m_tcgMode ? tr("<b>Failed to Set Password.</b>")

@@ -1,9 +1,10 @@
 #pragma once
 // The modal dialog in which the user chooses a new drive password (with its confirmation
 // and, for ATA security, a password hint), and which also shows the outcome of password
-// operations. The password pages choose the variant (TCG Opal, NVMe or neither, for ATA
-// security), the mode, and where the result goes, then run it with exec(). An accepted
-// dialog in modes 1 and 4 has written the new password and hint into the outputs.
+// operations beside a padlock. The password pages choose the variant (TCG Opal, NVMe or
+// neither, for ATA security), the mode, and where the result goes, then run it with exec(),
+// which makes it modal. An accepted dialog in modes 1 and 4 has written the new password
+// and hint into the outputs. Return on a focused button presses it.
 #include <QDialog>
 #include <QString>
 

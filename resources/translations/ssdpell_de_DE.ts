@@ -1627,37 +1627,6 @@ Neustart erforderlich</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::PsidRevertPopUp</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Abbrechen</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Revert Device</source>
-            <translation>Gerät zurücksetzen</translation>
-        </message>
-        <message>
-            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Bitte geben Sie die PSID ein, um den Passwortschutz dieses Geräts zu entfernen und es zurückzusetzen. Die PSID hat 32 Zeichen.&lt;p&gt;&lt;p&gt;</translation>
-        </message>
-        <message>
-            <source>PSID (letters and digits, as printed on the drive's label):</source>
-            <translation>PSID (Buchstaben und Ziffern, wie auf dem Etikett des Laufwerks aufgedruckt):</translation>
-        </message>
-        <message>
-            <source>The PSID is made of letters and digits only.</source>
-            <translation>Die PSID besteht nur aus Buchstaben und Ziffern.</translation>
-        </message>
-        <message>
-            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>Das Zurücksetzen des Geräts wurde nicht erfolgreich abgeschlossen. Bitte prüfen Sie die PSID und versuchen Sie es erneut.</translation>
-        </message>
-    </context>
-    <context>
         <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
@@ -1836,10 +1805,6 @@ Ist kein Passwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
             <source>CAUTION: Revert failed.</source>
             <translation>ACHTUNG: Zurücksetzen fehlgeschlagen.</translation>
         </message>
-        <message>
-            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
-            <translation>Ein Löschvorgang kann nicht angehalten werden, sobald er begonnen hat: Das Laufwerk führt ihn als einen einzigen Befehl aus. Lassen Sie den Computer eingeschaltet, bis er beendet ist.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>
@@ -1989,6 +1954,10 @@ Ist kein Passwort gesetzt, bleiben die Benutzerdaten erhalten.</translation>
             <source>Confirm password has fewer than 8 characters</source>
             <translation>Die Passwortbestätigung hat weniger als 8 Zeichen</translation>
         </message>
+        <message>
+            <source>Passwords do not match </source>
+            <translation>Die Passwörter stimmen nicht überein </translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
@@ -2075,6 +2044,10 @@ Note: For the final 20 characters care is required for any character which is 'I
 Die ersten %2 Zeichen sind die Seriennummer des Laufwerks. Die letzten 20 Zeichen sind Groß- und Kleinbuchstaben.
 
 Hinweis: Achten Sie bei den letzten 20 Zeichen auf jedes Zeichen „I/l“: Es kann ein großes „i“ oder ein kleines „L“ sein.</translation>
+        </message>
+        <message>
+            <source>PSID</source>
+            <translation>PSID</translation>
         </message>
     </context>
     <context>
@@ -3645,22 +3618,6 @@ Nach dem Neustart ist ein weiteres Update verfügbar.</translation>
     <context>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
-            <source>Password</source>
-            <translation>Passwort</translation>
-        </message>
-        <message>
-            <source>New password:</source>
-            <translation>Neues Passwort:</translation>
-        </message>
-        <message>
-            <source>Confirm password:</source>
-            <translation>Passwort bestätigen:</translation>
-        </message>
-        <message>
-            <source>Password hint:</source>
-            <translation>Passworthinweis:</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -3715,6 +3672,26 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>Passwords do not match</source>
             <translation>Die Passwörter stimmen nicht überein</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialog</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;New Password&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Neues Passwort&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirm&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Bestätigen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Password Hint&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Passworthinweis&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Passwords do not match&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Die Passwörter stimmen nicht überein&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>

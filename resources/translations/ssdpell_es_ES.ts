@@ -1627,37 +1627,6 @@ Se requiere reiniciar</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::PsidRevertPopUp</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Cancelar</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>Aceptar</translation>
-        </message>
-        <message>
-            <source>Revert Device</source>
-            <translation>Restablecer dispositivo</translation>
-        </message>
-        <message>
-            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Introduzca el PSID para quitar la protección por contraseña de este dispositivo y restablecerlo. El PSID tiene 32 caracteres.&lt;p&gt;&lt;p&gt;</translation>
-        </message>
-        <message>
-            <source>PSID (letters and digits, as printed on the drive's label):</source>
-            <translation>PSID (letras y dígitos, tal como figura en la etiqueta de la unidad):</translation>
-        </message>
-        <message>
-            <source>The PSID is made of letters and digits only.</source>
-            <translation>El PSID solo contiene letras y dígitos.</translation>
-        </message>
-        <message>
-            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>El restablecimiento del dispositivo no se completó correctamente. Compruebe el PSID y vuelva a intentarlo.</translation>
-        </message>
-    </context>
-    <context>
         <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
@@ -1836,10 +1805,6 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
             <source>CAUTION: Revert failed.</source>
             <translation>PRECAUCIÓN: error al restablecer.</translation>
         </message>
-        <message>
-            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
-            <translation>Un borrado no se puede detener una vez iniciado: la unidad lo ejecuta como un único comando. Mantenga el equipo encendido hasta que termine.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>
@@ -1989,6 +1954,10 @@ Si el dispositivo no tiene contraseña, los datos de usuario se conservarán.</t
             <source>Confirm password has fewer than 8 characters</source>
             <translation>La confirmación de la contraseña tiene menos de 8 caracteres</translation>
         </message>
+        <message>
+            <source>Passwords do not match </source>
+            <translation>Las contraseñas no coinciden </translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
@@ -2075,6 +2044,10 @@ Note: For the final 20 characters care is required for any character which is 'I
 Los %2 primeros caracteres son el número de serie de la unidad. Los 20 últimos son letras mayúsculas y minúsculas.
 
 Nota: en los 20 últimos caracteres, preste atención a los caracteres «I/l»: puede tratarse de una «i» mayúscula o de una «L» minúscula.</translation>
+        </message>
+        <message>
+            <source>PSID</source>
+            <translation>PSID</translation>
         </message>
     </context>
     <context>
@@ -3645,22 +3618,6 @@ Después de reiniciar habrá otra actualización disponible.</translation>
     <context>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
-            <source>Password</source>
-            <translation>Contraseña</translation>
-        </message>
-        <message>
-            <source>New password:</source>
-            <translation>Nueva contraseña:</translation>
-        </message>
-        <message>
-            <source>Confirm password:</source>
-            <translation>Confirmar contraseña:</translation>
-        </message>
-        <message>
-            <source>Password hint:</source>
-            <translation>Indicio de contraseña:</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
@@ -3715,6 +3672,26 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>Passwords do not match</source>
             <translation>Las contraseñas no coinciden</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Diálogo</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;New Password&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nueva contraseña&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirm&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirmar&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Password Hint&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Indicio de contraseña&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Passwords do not match&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Las contraseñas no coinciden&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>

@@ -1627,37 +1627,6 @@ Redémarrage requis</translation>
         </message>
     </context>
     <context>
-        <name>qel::trestan::PsidRevertPopUp</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Annuler</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Revert Device</source>
-            <translation>Réinitialiser le périphérique</translation>
-        </message>
-        <message>
-            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Saisissez le PSID pour supprimer la protection par mot de passe de ce périphérique et le réinitialiser. Le PSID comporte 32 caractères.&lt;p&gt;&lt;p&gt;</translation>
-        </message>
-        <message>
-            <source>PSID (letters and digits, as printed on the drive's label):</source>
-            <translation>PSID (lettres et chiffres, tel qu'imprimé sur l'étiquette du disque) :</translation>
-        </message>
-        <message>
-            <source>The PSID is made of letters and digits only.</source>
-            <translation>Le PSID ne contient que des lettres et des chiffres.</translation>
-        </message>
-        <message>
-            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>La réinitialisation du périphérique n'a pas abouti. Vérifiez le PSID et réessayez.</translation>
-        </message>
-    </context>
-    <context>
         <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
@@ -1836,10 +1805,6 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
             <source>CAUTION: Revert failed.</source>
             <translation>ATTENTION : échec de la réinitialisation.</translation>
         </message>
-        <message>
-            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
-            <translation>Un effacement ne peut pas être arrêté une fois commencé : le disque l'exécute en une seule commande. Laissez l'ordinateur allumé jusqu'à la fin.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>
@@ -1989,6 +1954,10 @@ Si aucun mot de passe n'est défini, les données utilisateur sont conservées.<
             <source>Confirm password has fewer than 8 characters</source>
             <translation>La confirmation du mot de passe comporte moins de 8 caractères</translation>
         </message>
+        <message>
+            <source>Passwords do not match </source>
+            <translation>Les mots de passe ne correspondent pas </translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
@@ -2075,6 +2044,10 @@ Note: For the final 20 characters care is required for any character which is 'I
 Les %2 premiers caractères sont le numéro de série du disque. Les 20 derniers sont des lettres majuscules et minuscules.
 
 Remarque : pour les 20 derniers caractères, soyez attentif à tout caractère « I/l » : il peut s'agir d'un « i » majuscule ou d'un « L » minuscule.</translation>
+        </message>
+        <message>
+            <source>PSID</source>
+            <translation>PSID</translation>
         </message>
     </context>
     <context>
@@ -3645,22 +3618,6 @@ Une autre mise à jour sera disponible après le redémarrage.</translation>
     <context>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
-            <source>Password</source>
-            <translation>Mot de passe</translation>
-        </message>
-        <message>
-            <source>New password:</source>
-            <translation>Nouveau mot de passe :</translation>
-        </message>
-        <message>
-            <source>Confirm password:</source>
-            <translation>Confirmer le mot de passe :</translation>
-        </message>
-        <message>
-            <source>Password hint:</source>
-            <translation>Indice du mot de passe :</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -3715,6 +3672,26 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>Passwords do not match</source>
             <translation>Les mots de passe ne correspondent pas</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Dialogue</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;New Password&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Nouveau mot de passe&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirm&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirmer&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Password Hint&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Indice du mot de passe&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Passwords do not match&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Les mots de passe ne correspondent pas&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>

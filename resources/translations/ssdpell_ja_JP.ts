@@ -1627,37 +1627,6 @@ Restart required</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::PsidRevertPopUp</name>
-        <message>
-            <source>Cancel</source>
-            <translation>キャンセル</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Revert Device</source>
-            <translation>デバイスのリバート</translation>
-        </message>
-        <message>
-            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>このデバイスのパスワード保護を解除してリセットするには、PSID を入力してください。PSID は 32 文字です。&lt;p&gt;&lt;p&gt;</translation>
-        </message>
-        <message>
-            <source>PSID (letters and digits, as printed on the drive's label):</source>
-            <translation>PSID (ドライブのラベルに印字された英数字):</translation>
-        </message>
-        <message>
-            <source>The PSID is made of letters and digits only.</source>
-            <translation>PSID は英字と数字のみで構成されます。</translation>
-        </message>
-        <message>
-            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>デバイスのリバートが正常に完了しませんでした。PSID を確認して、もう一度リバートしてください。</translation>
-        </message>
-    </context>
-    <context>
         <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
@@ -1836,10 +1805,6 @@ If the device has no password set, the user data will remain.</source>
             <source>CAUTION: Revert failed.</source>
             <translation>注意: リバートに失敗しました。</translation>
         </message>
-        <message>
-            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
-            <translation>消去は一度始まると停止できません。ドライブが 1 つのコマンドとして実行するためです。終了するまでコンピューターの電源を入れたままにしてください。</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>
@@ -1989,6 +1954,10 @@ If the device has no password set, the user data will remain.</source>
             <source>Confirm password has fewer than 8 characters</source>
             <translation>確認用パスワードが 8 文字未満です</translation>
         </message>
+        <message>
+            <source>Passwords do not match </source>
+            <translation>パスワードが一致しません </translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
@@ -2075,6 +2044,10 @@ Note: For the final 20 characters care is required for any character which is 'I
 最初の %2 文字はドライブのシリアル番号です。残りの 20 文字は英大文字と英小文字です。
 
 注意: 残りの 20 文字では「I/l」の文字に注意してください。大文字の「i」と小文字の「L」のどちらの可能性もあります。</translation>
+        </message>
+        <message>
+            <source>PSID</source>
+            <translation>PSID</translation>
         </message>
     </context>
     <context>
@@ -3645,22 +3618,6 @@ Another update is available after reboot.</source>
     <context>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
-            <source>Password</source>
-            <translation>パスワード</translation>
-        </message>
-        <message>
-            <source>New password:</source>
-            <translation>新しいパスワード:</translation>
-        </message>
-        <message>
-            <source>Confirm password:</source>
-            <translation>パスワードの確認:</translation>
-        </message>
-        <message>
-            <source>Password hint:</source>
-            <translation>パスワードのヒント:</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -3715,6 +3672,26 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Passwords do not match</source>
             <translation>パスワードが一致しません</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>ダイアログ</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;New Password&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;新しいパスワード&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirm&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;確認&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Password Hint&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;パスワードのヒント&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Passwords do not match&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;パスワードが一致しません&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>

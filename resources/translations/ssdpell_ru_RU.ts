@@ -1627,37 +1627,6 @@ Restart required</source>
         </message>
     </context>
     <context>
-        <name>qel::trestan::PsidRevertPopUp</name>
-        <message>
-            <source>Cancel</source>
-            <translation>Отмена</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>ОК</translation>
-        </message>
-        <message>
-            <source>Revert Device</source>
-            <translation>Сброс устройства</translation>
-        </message>
-        <message>
-            <source>Please enter the PSID to remove password protection from this device and reset it. The PSID is 32 characters.&lt;p&gt;&lt;p&gt;</source>
-            <translation>Введите PSID, чтобы снять защиту паролем с этого устройства и сбросить его. PSID состоит из 32 символов.&lt;p&gt;&lt;p&gt;</translation>
-        </message>
-        <message>
-            <source>PSID (letters and digits, as printed on the drive's label):</source>
-            <translation>PSID (буквы и цифры, как на этикетке накопителя):</translation>
-        </message>
-        <message>
-            <source>The PSID is made of letters and digits only.</source>
-            <translation>PSID состоит только из букв и цифр.</translation>
-        </message>
-        <message>
-            <source>Revert Device did not complete successfully. Please check the PSID and try Revert Device again.</source>
-            <translation>Сброс устройства не завершён. Проверьте PSID и повторите сброс.</translation>
-        </message>
-    </context>
-    <context>
         <name>qel::trestan::SecureEraseOrFormatPane</name>
         <message>
             <source>Form</source>
@@ -1836,10 +1805,6 @@ If the device has no password set, the user data will remain.</source>
             <source>CAUTION: Revert failed.</source>
             <translation>ВНИМАНИЕ: сброс не выполнен.</translation>
         </message>
-        <message>
-            <source>An erase cannot be stopped once it has begun: the drive carries it out as one command. Keep the computer running until it has ended.</source>
-            <translation>Стирание нельзя остановить после начала: накопитель выполняет его как одну команду. Не выключайте компьютер до его окончания.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::BenchmarkPane</name>
@@ -1989,6 +1954,10 @@ If the device has no password set, the user data will remain.</source>
             <source>Confirm password has fewer than 8 characters</source>
             <translation>Подтверждение пароля короче 8 символов</translation>
         </message>
+        <message>
+            <source>Passwords do not match </source>
+            <translation>Пароли не совпадают </translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::MasterRemovePasswordPopUp</name>
@@ -2075,6 +2044,10 @@ Note: For the final 20 characters care is required for any character which is 'I
 Первые символы (%2) — серийный номер накопителя. Последние 20 символов — заглавные и строчные буквы.
 
 Примечание: в последних 20 символах будьте внимательны с символами «I/l»: это может быть заглавная «i» или строчная «L».</translation>
+        </message>
+        <message>
+            <source>PSID</source>
+            <translation>PSID</translation>
         </message>
     </context>
     <context>
@@ -3645,22 +3618,6 @@ Another update is available after reboot.</source>
     <context>
         <name>qel::trestan::PasswordPopUp</name>
         <message>
-            <source>Password</source>
-            <translation>Пароль</translation>
-        </message>
-        <message>
-            <source>New password:</source>
-            <translation>Новый пароль:</translation>
-        </message>
-        <message>
-            <source>Confirm password:</source>
-            <translation>Подтверждение пароля:</translation>
-        </message>
-        <message>
-            <source>Password hint:</source>
-            <translation>Подсказка для пароля:</translation>
-        </message>
-        <message>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
@@ -3715,6 +3672,26 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Passwords do not match</source>
             <translation>Пароли не совпадают</translation>
+        </message>
+        <message>
+            <source>Dialog</source>
+            <translation>Диалог</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;New Password&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Новый пароль&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Confirm&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Подтверждение&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Password Hint&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Подсказка для пароля&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Passwords do not match&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#ff0000;&quot;&gt;Пароли не совпадают&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
         </message>
     </context>
     <context>

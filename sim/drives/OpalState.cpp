@@ -18,9 +18,16 @@ OpalState::OpalState(Json& drive, const std::string& driveId)
 
 std::string OpalState::Msid() const { return opal_.value("msid", "MSID" + serial_); }
 
+// A label carries 32 upper-case letters and digits; each drive's own follow from its serial
+// number, so a machine file need not list them and two drives never share one.
 std::string OpalState::DefaultPsid(const std::string& serial) {
-  std::string psid = "PSID" + serial;
-  for (char& c : psid) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const std::string input = "psid:" + serial;
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  EVP_Digest(input.data(), input.size(), out, &n, EVP_sha256(), nullptr);
+  std::string psid;
+  for (unsigned i = 0; i < n && psid.size() < kPsidLength; ++i) psid += kAlphabet[out[i] % 36];
   return psid;
 }
 

@@ -18,12 +18,14 @@ class OpalState {
  public:
   enum Status { kSuccess = 0, kNotAuthorized = 1, kInvalidParameter = 12, kLockedOut = 18, kFail = 63 };
   static constexpr int kTryLimit = 5;
+  static constexpr size_t kPsidLength = 32;
 
   // `drive` is the drive's entry; without an "opal" entry the drive is no Opal drive.
   OpalState(Json& drive, const std::string& driveId);
   static bool IsOpal(const Json& drive) { return drive.contains("opal") && drive["opal"].is_object(); }
 
-  // The published MSID and the PSID printed on the drive, unless the description sets its own.
+  // The published MSID and the PSID printed on the drive's label (32 upper-case letters and
+  // digits), unless the description sets its own.
   std::string Msid() const;
   static std::string DefaultPsid(const std::string& serial);
 

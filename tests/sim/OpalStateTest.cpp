@@ -54,4 +54,22 @@ TEST(OpalDrive, ReportsLockingFromActivationAndLocksAtPowerOnOnlyARangeWithItsLo
   }
 }
 
+// The PSID on a drive's label: 32 upper-case letters and digits, the drive's own, and the
+// revert takes that one only.
+TEST(OpalDrive, ItsPsidIsThirtyTwoLettersAndDigitsOfItsOwn) {
+  const std::string psid = sim::OpalState::DefaultPsid("SIMF0108");
+  ASSERT_EQ(psid.size(), 32u);
+  for (char c : psid) EXPECT_TRUE((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) << psid;
+  EXPECT_EQ(psid, sim::OpalState::DefaultPsid("SIMF0108"));
+  EXPECT_NE(psid, sim::OpalState::DefaultPsid("SIMF0109"));
+  EXPECT_EQ(psid.find("SIMF0108"), std::string::npos) << "the PSID does not spell the serial";
+
+  sim::Json drive = {{"serial", "SIMF0108"}, {"opal", sim::Json::object()}};
+  sim::OpalState state(drive, "sata-scbdrj");
+  ASSERT_EQ(state.InitialSetup(kOpalMaster), sim::OpalState::kSuccess);
+  EXPECT_EQ(state.PsidRevert(sim::OpalState::DefaultPsid("SIMF0109")), sim::OpalState::kNotAuthorized);
+  EXPECT_EQ(state.PsidRevert(psid), sim::OpalState::kSuccess);
+  EXPECT_FALSE(state.LockingActive());
+}
+
 }  // namespace

@@ -24,7 +24,7 @@ class DeviceMachine : public ProfileSandbox {
   static constexpr Drive kInboxNvme{"nvme3", "HS770000000000000003"};  // three namespaces
   static constexpr Drive kRstNvme{"nvme-rst", "KB20000000000000003"};
   static constexpr Drive kUsbSata{"sata-usb12", "QSA00000000000000003"};
-  static constexpr Drive kUsbNvme{"nvme-usb", "FB80000000000000004"};
+  static constexpr Drive kUsbNvme{"nvme-usb", "FB8000000004"};
   static constexpr Drive kSas{"scsi0", "QSS0000001"};
   static constexpr Drive kStorQn7{"s-qn7", "SQN70000000000000001"};
   static constexpr Drive kStorHs755{"s-hs755", "SHS75500000000000000"};

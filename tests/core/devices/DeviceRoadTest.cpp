@@ -26,7 +26,7 @@ using devices_test::Recorder;
 namespace {
 
 const QString kSata = "SIMF0101";              // SATA, volume S:
-const QString kPortable = "FB80000000000000004";  // NVMe behind a USB bridge, volume P:
+const QString kPortable = "FB8000000004";  // NVMe behind a USB bridge, volume P:
 const QString kNvme = "HS855000000000000000";   // the maker's NVMe driver, namespace 1
 
 class DeviceRoad : public ProfileSandbox {

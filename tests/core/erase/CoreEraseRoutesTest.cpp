@@ -228,4 +228,41 @@ TEST_F(CorePsidRevert, TheRevertTellsItsProgressTextsBeforeItsOutcome) {
   core.onShutDown();
 }
 
+// A password change through the core tells its outcome only: the change's progress texts and
+// its request for a fresh state stay with the item, so the page hears one state, the one it
+// asks for itself.
+TEST_F(CorePsidRevert, AChangeTellsOnlyItsOutcome) {
+  constexpr const char* kPortable = "SIMF0108";
+  testing_support::TestMachine machine(testing_support::defaultMachineWith({"sata-scbdrj"}, {}));
+  TrestanCore core;
+  bool scanned = false;
+  QObject::connect(&core, &TrestanCore::initialScanFinished, &core, [&] { scanned = true; });
+  core.startup();
+  ASSERT_TRUE(processEventsUntil([&] { return scanned; }, kHangGuard)) << "no end of the initial scan";
+  Device portable;
+  for (const MutableDevice& d : core.snapshot())
+    if (d->serialNumber() == QLatin1String(kPortable)) portable = Device(d);
+  ASSERT_TRUE(portable.data());
+  const int idle = core.runningThreadCount();
+
+  QStringList heard;
+  QObject::connect(&core, &TrestanCore::updateTCGPasswordText, &core, [&](QString t) { heard << "text " + t; });
+  QObject::connect(&core, &TrestanCore::updateTCGSecurityData, &core, [&](ushort s) { heard << QString::number(s); });
+  QObject::connect(&core, &TrestanCore::setTCGPasswordComplete, &core, [&] { heard << "set"; });
+  QObject::connect(&core, &TrestanCore::changeTCGPasswordComplete, &core, [&] { heard << "changed"; });
+  core.setTCGPassword(portable, QStringLiteral("Secret0pal1"));
+  ASSERT_TRUE(processEventsUntil([&] { return heard.contains("set") && core.runningThreadCount() == idle; },
+                                 kHangGuard));
+  EXPECT_TRUE(heard.contains("text Initial Setup commencing.\n")) << "a set streams its texts";
+  EXPECT_EQ(heard.last(), "2") << "and asks for the state it left";
+
+  heard.clear();
+  core.changeTCGPassword(portable, QStringLiteral("Secret0pal1"), QStringLiteral("Other2pal22"));
+  ASSERT_TRUE(processEventsUntil([&] { return heard.contains("changed"); }, kHangGuard));
+  core.requestTCGSecurityData(portable);
+  ASSERT_TRUE(processEventsUntil([&] { return core.runningThreadCount() == idle; }, kHangGuard));
+  EXPECT_EQ(heard, (QStringList{"changed", "2"}));
+  core.onShutDown();
+}
+
 }  // namespace

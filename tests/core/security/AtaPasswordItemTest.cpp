@@ -203,24 +203,29 @@ TEST_F(AtaPasswordItem, TheFifthWrongPasswordIsReportedAsTheLockOut) {
   EXPECT_EQ(unlock(kPassword).errors, QStringList());
 }
 
-TEST_F(AtaPasswordItem, ADriveWithOnlyAnNvmePasswordGetsNoAtaCommand) {
+// A drive with only the NVMe-password flag is a portable drive too and is served as one;
+// its bridge carries no ATA security, so every request ends in the state it cannot read,
+// never in a word made of a failure code.
+TEST_F(AtaPasswordItem, ADriveWithOnlyAnNvmePasswordIsServedAsAPortable) {
   const MutableDevice nvme = open(kUsbNvme);
   ASSERT_FALSE(nvme.isNull());
   ASSERT_TRUE(WorkItemPassword::hasNvmePassword(*nvme));
   ASSERT_FALSE(WorkItemPassword::hasAtaPassword(*nvme));
-  clearJournal(kUsbNvme);
   for (bool modify : {false, true}) {
-    const Answer answer = run(modify, kPassword, kHint, false, nvme);
+    SCOPED_TRACE(modify ? "set" : "query");
+    const Answer answer = run(modify, modify ? kPassword : QString(), kHint, false, nvme);
     EXPECT_EQ(answer.words, 0);
-    EXPECT_EQ(answer.errors, QStringList());
+    ASSERT_EQ(answer.errors.size(), 1);
+    EXPECT_TRUE(answer.errors[0].contains(QLatin1String("could not be read"))) << answer.errors[0].toStdString();
   }
-  EXPECT_TRUE(journal(kUsbNvme).empty());
 
-  // A drive with neither flag is not answered either.
+  // A drive with neither flag is not answered at all.
   const MutableDevice fixed = open(kSecuritySata);
   ASSERT_FALSE(fixed.isNull());
   clearJournal(kSecuritySata);
-  EXPECT_EQ(run(true, kPassword, kHint, false, fixed).words, 0);
+  const Answer none = run(true, kPassword, kHint, false, fixed);
+  EXPECT_EQ(none.words, 0);
+  EXPECT_EQ(none.errors, QStringList());
   EXPECT_TRUE(journal(kSecuritySata).empty());
 }
 

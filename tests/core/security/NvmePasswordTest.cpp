@@ -184,8 +184,8 @@ TEST_F(NvmePassword, SetupAndUnlockKeepTheData) {
   EXPECT_EQ(commands(), (Commands{"--query", "--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--setLockingRange"}));
   EXPECT_EQ(query(), 2);
   EXPECT_EQ(readSector(), sector);
-  EXPECT_TRUE(logs->has("Master password created for device FB80000000000000004"));
-  EXPECT_TRUE(logs->has("User password set for device FB80000000000000004"));
+  EXPECT_TRUE(logs->has("Master password created for device FB8000000004"));
+  EXPECT_TRUE(logs->has("User password set for device FB8000000004"));
 
   // At power-on the range locks: the data is out of reach until the unlock.
   powerCycle();
@@ -259,7 +259,7 @@ TEST_F(NvmePassword, AFailedRemovalChangesNothingAndIsNotRetried) {
   EXPECT_EQ(commands(), Commands{"--revertNoErase"});
   EXPECT_EQ(query(), 2);
   EXPECT_EQ(readSector(), sector);
-  EXPECT_TRUE(logs->has("Remove password failed for device FB80000000000000004"));
+  EXPECT_TRUE(logs->has("Remove password failed for device FB8000000004"));
 }
 
 struct FailingStep {
@@ -301,15 +301,15 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, NvmeSetupFailure,
     testing::Values(
         FailingStep{"InitialSetup", {kSetup}, {kSetup, kSetup, kSetup, "--query"}, true, 0,
-                    "Failed to set Master password for device FB80000000000000004"},
+                    "Failed to set Master password for device FB8000000004"},
         FailingStep{"UserPassword", {kAdmin}, {kSetup, kAdmin, kAdmin, kAdmin, "--revertNoErase", "--revertTPer"}, true, 0,
-                    "Failed to set user password for device FB80000000000000004"},
+                    "Failed to set user password for device FB8000000004"},
         FailingStep{"LockingRange", {kRange},
                     {kSetup, kAdmin, kRange, kRange, kRange, "--revertNoErase", "--revertTPer"}, true, 0,
-                    "Failed to activate user password for device FB80000000000000004"},
+                    "Failed to activate user password for device FB8000000004"},
         FailingStep{"Activation", {kLock},
                     {kSetup, kAdmin, kRange, kLock, kLock, kLock, "--revertNoErase", "--revertTPer"}, true, 0,
-                    "Failed to activate user password for device FB80000000000000004"},
+                    "Failed to activate user password for device FB8000000004"},
         // The Locking SP could not be reverted: the TPer revert, which would erase the
         // drive, is not run, and the drive keeps its part-made settings: an active Locking
         // SP, which the drive reports as locking enabled, though its range never locks.

@@ -27,7 +27,7 @@ using testing_support::FirmwareAnswer;
 
 constexpr const char* kSata = "SIMF0106";
 constexpr const char* kNvme = "S5GXNF0R123456B";
-constexpr const char* kPortableNvme = "FB80000000000000004";
+constexpr const char* kPortableNvme = "FB8000000004";
 constexpr const char* kQj355 = "SIMF0107";
 constexpr const char* kGen2 = "SIMF0108";
 constexpr const char* kHmbDrive = "VB200000000000000000";

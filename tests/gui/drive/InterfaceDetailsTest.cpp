@@ -147,7 +147,7 @@ TEST_F(InterfaceDetailsTest, UsbDrivesGetTheirGenerationAndStoreItInTheDrive) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.port);
     moveUsbDevice("usb-p3", c.port);
-    const MutableDevice device = select("FB80000000000000004");
+    const MutableDevice device = select("FB8000000004");
     ASSERT_TRUE(device);
     EXPECT_FALSE(shown("ahciStatus"));
     EXPECT_EQ(text("ifType").toStdString(), c.name);

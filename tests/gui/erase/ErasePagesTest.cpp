@@ -18,6 +18,7 @@
 
 #include "HangGuard.h"
 #include "Machine.h"
+#include "OpalState.h"
 #include "TestMachine.h"
 #include "app/ErrorCategories.h"
 #include "app/ErrorCondition.h"
@@ -27,7 +28,6 @@
 #include "device/MutableDevice.h"
 #include "boot/BootmediaErasePane.h"
 #include "erase/FormatNVMPane.h"
-#include "erase/PsidRevertPopUp.h"
 #include "erase/SecureEraseOrFormatPane.h"
 #include "erase/SecureErasePane.h"
 #include "erase/WorkItemFormatNVM.h"
@@ -35,9 +35,9 @@
 #include "erase/WorkItemSecureErase.h"
 #include "erase/WorkItemSuspendResumeErase.h"
 #include "factory/StorageDeviceFactory.h"
+#include "security/MasterRemovePasswordPopUp.h"
 #include "security/WorkItemRevertTCGPassword.h"
 #include "widgets/HeaderWithHelp.h"
-#include "widgets/PasswordBox.h"
 #include "widgets/QELComboBox.h"
 #include "windows.h"
 
@@ -336,14 +336,17 @@ TEST_F(ErasePages, SecureEraseErasesTheDriveTheConfirmationNames) {
   select(data);
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
-  // While the erase runs the page says why it cannot be stopped.
+  // While the erase runs the page names the operation and adds nothing to its status.
   QStringList whileRunning;
   QObject::connect(&page, &SecureEraseOrFormatPane::requestSecureErase, [&](Device, ProgressListener* l) {
-    QObject::connect(l, &ProgressListener::startProgress, &page, [&] { whileRunning << erase.status->text(); });
+    QObject::connect(l, &ProgressListener::startProgress, &page,
+                     [&] { whileRunning << erase.currentTask->text() << erase.status->text(); });
   });
   QTest::mouseClick(erase.pushButtonSecureErase, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
-  EXPECT_EQ(whileRunning, QStringList{SecureErasePane::cannotStopText()});
+  ASSERT_EQ(whileRunning.size(), 2);
+  EXPECT_FALSE(whileRunning[0].isEmpty());
+  EXPECT_EQ(whileRunning[1], QString());
   EXPECT_EQ(core.requests, QStringList{"secure erase ERASEDATA01"});
   ASSERT_EQ(boxes.titles, QStringList{"Confirm Secure Erase"});
   EXPECT_TRUE(boxes.texts[0].contains("VEDRIX-VANDERA SATA SSD")) << boxes.texts[0].toStdString();
@@ -353,7 +356,7 @@ TEST_F(ErasePages, SecureEraseErasesTheDriveTheConfirmationNames) {
   EXPECT_EQ(readBytes(data, kHighOffset, 4096), std::vector<uint8_t>(4096, 0));
 }
 
-// An erase the drive cuts short says why, in the drive's own words, beside what it left.
+// An erase the drive cuts short shows its message after "Error: ", nothing else.
 TEST_F(ErasePages, AFailedEraseShowsTheDrivesReason) {
   const Device data = openDrive(kData);
   select(data);
@@ -369,8 +372,9 @@ TEST_F(ErasePages, AFailedEraseShowsTheDrivesReason) {
   ASSERT_FALSE(core.lastError.succeeded());
   const QString reason = core.lastError.message();
   ASSERT_FALSE(reason.isEmpty());
-  EXPECT_TRUE(erase.status->text().startsWith("Error: Erase SSD failed")) << erase.status->text().toStdString();
-  EXPECT_TRUE(erase.status->text().endsWith(" - " + reason)) << erase.status->text().toStdString();
+  EXPECT_EQ(erase.status->text(), "Error: " + core.lastMessage);
+  EXPECT_TRUE(core.lastMessage.startsWith("Erase SSD failed")) << core.lastMessage.toStdString();
+  EXPECT_FALSE(erase.status->text().contains(" - "));
 }
 
 // While the box is open another process plugs a drive in and the selection moves to it:
@@ -572,10 +576,17 @@ class PsidRevert : public ErasePages {
     sim::Machine::Current().Modify(
         [](sim::Json& m) { m["drives"]["data"]["model"] = "VEDRIX-VANDERA ZIDU G2 Portable SSD"; });
   }
+  // The PSID printed on the drive's label.
+  static QString labelPsid() { return QString::fromStdString(sim::OpalState::DefaultPsid("ERASEDATA01")); }
+  static MasterRemovePasswordPopUp* psidPopUp(QWidget* w) {
+    auto* popUp = qobject_cast<MasterRemovePasswordPopUp*>(w);
+    EXPECT_NE(popUp, nullptr) << w->windowTitle().toStdString();
+    return popUp;
+  }
 };
 
-// The selection moves to another drive while the pop-up is open: the revert still goes to
-// the drive the pop-up was opened for.
+// The pop-up tells what a PSID is and that the data goes; a PSID typed and Return revert the
+// drive the pop-up was opened for, though the selection moved meanwhile.
 TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
   const Device portable = openDrive("ERASEDATA01");
   page.deviceSelected(portable, QString());
@@ -583,57 +594,89 @@ TEST_F(PsidRevert, RevertsTheDriveThePopUpWasOpenedFor) {
   EXPECT_TRUE(erase.pushButtonRevertPSID->isEnabled());
   EXPECT_TRUE(page.header->helpText().startsWith("<h2>Secure Erase or Revert Device </h2>"));
 
+  QString prompt;
+  QString action;
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));  // the caution
-  boxes.then([&](QWidget* popUp) {
+  boxes.then([&](QWidget* w) {
+    MasterRemovePasswordPopUp* popUp = psidPopUp(w);
+    ASSERT_NE(popUp, nullptr);
+    prompt = popUp->labelImportExportPassword->text();
+    action = popUp->pushButtonRemove->text();
     page.deviceSelected(Device(), QString());  // another selection meanwhile
-    auto* entry = popUp->findChild<PasswordBox*>(QStringLiteral("psidEntry"));
-    ASSERT_NE(entry, nullptr);
-    entry->setText(QStringLiteral("PSIDERASEDATA01"));
-    BoxScript::click(popUp, "Revert Device");
+    QTest::keyClicks(popUp->LineEditMaster, labelPsid().left(31));
+    EXPECT_FALSE(popUp->pushButtonRemove->isEnabled()) << "31 characters are no PSID";
+    QTest::keyClick(popUp->LineEditMaster, Qt::Key_Return);
+    EXPECT_EQ(core.requests.filter("revert"), QStringList());
+    QTest::keyClicks(popUp->LineEditMaster, labelPsid().right(1));
+    EXPECT_TRUE(popUp->pushButtonRemove->isEnabled());
+    QTest::keyClick(popUp->LineEditMaster, Qt::Key_Return);
   });
   boxes.then(BoxScript::press("OK"));  // do not remove the device
   boxes.then(BoxScript::press("OK"));  // reverted, power cycle
   QTest::mouseClick(erase.pushButtonRevertPSID, Qt::LeftButton);
   ASSERT_TRUE(core.waitFinished(1));
   ASSERT_TRUE(answered(boxes));
+  EXPECT_EQ(action, "Revert Device");
+  for (const char* paragraph : {"The PSID is 32 characters.", "Opal PSID", "uppercase 'i' or lowercase 'L'",
+                                "<b>NOTE: ALL DATA ON THE DEVICE WILL BE ERASED, IF THE DEVICE IS PASSWORD PROTECTED.</b>"})
+    EXPECT_TRUE(prompt.contains(QLatin1String(paragraph))) << paragraph;
   EXPECT_EQ(core.requests, (QStringList{"revert ERASEDATA01", "tcg state ERASEDATA01", "rescan 1"}));
   EXPECT_EQ(boxes.titles, (QStringList{"Confirm Revert Device", "Revert Device", "Revert Device", "Revert Device"}));
   EXPECT_TRUE(boxes.texts.last().startsWith("Device reverted."));
   EXPECT_FALSE(erase.psidPopUpWidget()->isVisible());
 }
 
-// A wrong PSID: the pop-up stays open for another try; Cancel closes it.
-TEST_F(PsidRevert, AWrongPsidKeepsThePopUpOpen) {
+// A character outside letters and digits is told at once and never sent; a wrong PSID
+// leaves the pop-up open with the failure, and the right one typed into it then reverts.
+TEST_F(PsidRevert, AWrongPsidAllowsAnotherAttempt) {
   page.deviceSelected(openDrive("ERASEDATA01"), QString());
-  PsidRevertPopUp* popUp = erase.psidPopUpWidget();
+  MasterRemovePasswordPopUp* popUp = erase.psidPopUpWidget();
+  const QString wrong = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+  ASSERT_NE(wrong, labelPsid());
+  bool removeAfterIllegal = true;
   bool stayedOpen = false;
   QString failureText;
   bool revertDisabled = false;
   BoxScript boxes;
   boxes.then(BoxScript::press("OK"));
   boxes.then([&](QWidget* shown) {
-    shown->findChild<PasswordBox*>(QStringLiteral("psidEntry"))->setText(QStringLiteral("WRONG0000"));
-    BoxScript::click(shown, "Revert Device");
+    ASSERT_EQ(shown, popUp);
+    QTest::keyClicks(popUp->LineEditMaster, wrong.left(31) + "_");  // the box below answers
+    removeAfterIllegal = popUp->pushButtonRemove->isEnabled();
+    QTest::keyClick(popUp->LineEditMaster, Qt::Key_Backspace);
+    QTest::keyClicks(popUp->LineEditMaster, wrong.right(1));
+    QTest::mouseClick(popUp->pushButtonRemove, Qt::LeftButton);
   });
-  boxes.then(BoxScript::press("OK"));
-  boxes.then([&](QWidget* box) {  // revert failed
+  boxes.then(BoxScript::press("OK"));  // illegal character
+  boxes.then(BoxScript::press("OK"));  // do not remove the device
+  boxes.then([&](QWidget* box) {       // revert failed
     BoxScript::click(box, "OK");
     QTimer::singleShot(100, popUp, [&] {
       stayedOpen = popUp->isVisible();
-      failureText = popUp->messageLabel()->text();
+      failureText = popUp->labelFailedPassword->isVisible() ? popUp->labelFailedPassword->text() : QString();
       revertDisabled = !erase.pushButtonRevertPSID->isEnabled();
-      QTest::mouseClick(popUp->cancelButton(), Qt::LeftButton);
+      QTest::keyClick(popUp->LineEditMaster, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(popUp->LineEditMaster, labelPsid());
+      QTest::keyClick(popUp->LineEditMaster, Qt::Key_Return);
     });
   });
+  boxes.then(BoxScript::press("OK"));  // do not remove the device
+  boxes.then(BoxScript::press("OK"));  // reverted
   QTest::mouseClick(erase.pushButtonRevertPSID, Qt::LeftButton);
-  ASSERT_TRUE(core.waitFinished(1));
+  ASSERT_TRUE(answered(boxes));
+  ASSERT_TRUE(core.waitFinished(2));
+  EXPECT_FALSE(removeAfterIllegal);
+  EXPECT_EQ(boxes.titles.value(2), "Illegal character");
+  EXPECT_EQ(boxes.texts.value(2), "Illegal character entered.");
   EXPECT_TRUE(stayedOpen);
   EXPECT_TRUE(failureText.startsWith("Revert Device did not complete successfully")) << failureText.toStdString();
   EXPECT_TRUE(revertDisabled);
-  EXPECT_EQ(boxes.texts.value(3), "CAUTION: Revert failed.");
+  EXPECT_EQ(boxes.texts.value(4), "CAUTION: Revert failed.");
+  EXPECT_EQ(core.requests,
+            (QStringList{"revert ERASEDATA01", "revert ERASEDATA01", "tcg state ERASEDATA01", "rescan 1"}));
+  EXPECT_TRUE(boxes.texts.last().startsWith("Device reverted."));
   EXPECT_FALSE(popUp->isVisible());
-  EXPECT_TRUE(erase.pushButtonRevertPSID->isEnabled());
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ namespace {
 
 using testing_support::waitUntil;
 
-constexpr const char* kPortableSerial = "FB80000000000000004";  // 19 characters
+constexpr const char* kPortableSerial = "FB8000000004";
 
 class MainWindowAfterACrash : public testing_support::MainWindowTest {
  protected:

@@ -105,7 +105,7 @@ class MainWindowDrives : public testing_support::MainWindowTest {
 constexpr const char* kHs855 = "HS770000000000000003";
 constexpr const char* kGh655 = "SIMF0101";
 constexpr const char* kQj355 = "SIMF0107";
-constexpr const char* kPortableNvme = "FB80000000000000004";
+constexpr const char* kPortableNvme = "FB8000000004";
 constexpr const char* kHs755 = "HS755000000000000009";
 
 TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {

@@ -255,7 +255,7 @@ TEST_F(MainWindowFollowsMachine, TwoLockedDrivesPluggedInTogetherGiveOneBalloon)
       if (answer[1].toBool()) serials.insert(answer[0].value<Device>()->serialNumber());
     return serials;
   };
-  const QSet<QString> both{QStringLiteral("FB80000000000000004"), QStringLiteral("SIMF0108")};
+  const QSet<QString> both{QStringLiteral("FB8000000004"), QStringLiteral("SIMF0108")};
   ASSERT_TRUE(waitUntil([&] { return lockedSerials() == both; }))
       << QStringList(lockedSerials().values()).join(QLatin1Char(',')).toStdString();
   ASSERT_EQ(w.drivePanes().size(), 3u);

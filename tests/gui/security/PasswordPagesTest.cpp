@@ -7,6 +7,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -461,13 +462,58 @@ TEST_F(PasswordPages, EveryPasswordFieldHidesWhatIsTyped) {
     if (field->objectName() == QLatin1String("hintText")) continue;  // the hint is meant to be read
     EXPECT_EQ(field->echoMode(), QLineEdit::Password) << field->objectName().toStdString();
   }
-  // And none of them gives its text away through the clipboard.
+  // None of them gives its text away through the clipboard; the change pop-up's and the
+  // master and PSID entry take a paste.
   tcg.changePasswordPopUp.reset();
   tcg.changePasswordPopUp.show();
-  QApplication::clipboard()->setText(QStringLiteral("Pasted12345"));
-  QTest::keySequence(tcg.changePasswordPopUp.oldPassword, QKeySequence::Paste);
-  EXPECT_EQ(tcg.changePasswordPopUp.oldPassword->text(), QString());
+  nvme.masterRemovePopUp.setPsidTexts();
+  nvme.masterRemovePopUp.show();
+  for (QLineEdit* field : std::initializer_list<QLineEdit*>{tcg.changePasswordPopUp.oldPassword,
+                                                            tcg.changePasswordPopUp.newPassword,
+                                                            tcg.changePasswordPopUp.confirmPassword,
+                                                            nvme.masterRemovePopUp.LineEditMaster}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    field->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("Pasted12345"));
+    QTest::keySequence(field, QKeySequence::Paste);
+    EXPECT_EQ(field->text(), QStringLiteral("Pasted12345"));
+    QApplication::clipboard()->clear();
+    QTest::keySequence(field, QKeySequence::SelectAll);
+    QTest::keySequence(field, QKeySequence::Copy);
+    QTest::keySequence(field, QKeySequence::Cut);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString());
+  }
+  EXPECT_EQ(nvme.masterRemovePopUp.LineEditMaster->contextMenuPolicy(), Qt::DefaultContextMenu);
   tcg.changePasswordPopUp.hide();
+  nvme.masterRemovePopUp.hide();
+}
+
+// Every field of every password pop-up has a name a screen reader reads out.
+TEST_F(PasswordPages, EveryPopUpFieldHasAName) {
+  QList<QWidget*> popUps;
+  ata.passwordPopUp.setMode(PasswordPopUp::kNewPassword);
+  tcg.changePasswordPopUp.reset();
+  tcg.removePasswordPopUp.prepare();
+  nvme.masterRemovePopUp.setPsidTexts();
+  MasterRemovePasswordPopUp psid;
+  psid.setRevertMode();
+  psid.setPsidTexts();
+  for (QWidget* popUp : std::initializer_list<QWidget*>{&ata.passwordPopUp, &tcg.changePasswordPopUp,
+                                                        &tcg.removePasswordPopUp, &nvme.masterRemovePopUp,
+                                                        &nvme.masterPasswordPopUp, &psid}) {
+    popUp->show();
+    for (QWidget* field : popUp->findChildren<QWidget*>()) {
+      if (!field->isVisible() || !(qobject_cast<QLineEdit*>(field) || qobject_cast<QTextBrowser*>(field))) continue;
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+      ASSERT_NE(face, nullptr);
+      EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+          << popUp->objectName().toStdString() << " " << field->objectName().toStdString();
+    }
+    popUp->hide();
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(psid.LineEditMaster)->text(QAccessible::Name), "PSID");
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(tcg.changePasswordPopUp.confirmPassword)->text(QAccessible::Name),
+            "Confirm Password");
 }
 
 
@@ -484,6 +530,49 @@ Modals::Handler newPassword(const QString& password, const QString& hint = QStri
     EXPECT_TRUE(ok->isEnabled());
     QTest::mouseClick(ok, Qt::LeftButton);
   };
+}
+
+// The result boxes close on Return, the key of their focused OK, and show the padlock of
+// what they tell: closed for a protected drive, open for an unlocked one.
+TEST_F(PasswordPages, TheResultBoxesTakeReturnAndShowTheirPadlock) {
+  const Device drive = open(kAtaSerial);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ata.deviceSelected(drive, QString());
+  ata.show();
+  QStringList padlocks;
+  const Modals::Handler pressReturn = [&](QWidget* w) {
+    auto* popUp = qobject_cast<PasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr) << w->windowTitle().toStdString();
+    for (const char* name : {"widgetLock", "widgetUnlock"})
+      if (popUp->findChild<QWidget*>(QLatin1String(name))->isVisible()) padlocks << QLatin1String(name);
+    QWidget* focused = popUp->focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_EQ(focused->objectName(), "pushButtonOK");
+    QTest::keyClick(focused, Qt::Key_Return);
+  };
+  {
+    Modals modals;
+    modals.then(newPassword(kAtaPassword, kAtaHint)).then(pressReturn);
+    QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, (QStringList{"Create Password", "New Password Set"}));
+  }
+  powerCycle(kAtaId);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ASSERT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+  {
+    Modals modals;
+    modals.then(pressReturn);
+    type(ata.lineEditEnterPassword, kAtaPassword);
+    QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Accepted"});
+  }
+  EXPECT_EQ(padlocks, (QStringList{"widgetLock", "widgetUnlock"}));
 }
 
 TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
@@ -1189,8 +1278,8 @@ TEST(MasterRemovePopUp, TakesTheSerialAndTwentyLettersWhateverTheSerial) {
   }
 }
 
-// The drives of this kind on the default machine have 19-character serials: the master
-// password the setup showed removes the password again.
+// The maker's drives of this kind have 12-character serials; one with a longer serial still
+// gets its password removed by the master password the setup showed.
 class NvmeLongSerialPage : public PasswordPages {
  protected:
   static constexpr const char* kLongSerial = "FB80000000000000004";

@@ -572,7 +572,7 @@ TEST_F(UpdatePaneTest, AFilesVersionIsComparedWithTheDrivesRevisionOnEveryRoad) 
       {"MakersDriver", kMaker, "nvme-qel", exact, "8SME1200", "8SME1234", "8SME1300", false, false},
       {"MakersDriverHeaderFamily", "HS755000000000000000", "m-hs755", header, "TSFA8600", "TSFA8612", "TSFA8700",
        false, false},
-      {"UsbBridge", "FB80000000000000004", "nvme-usb", header, "TSFA8300", "TSFA8400", "TSFA8500", false, false},
+      {"UsbBridge", "FB8000000004", "nvme-usb", header, "TSFA8300", "TSFA8400", "TSFA8500", false, false},
       {"BehindRst", kRst, "nvme-rst", header, "TOFA8500", "TOFA8512", "TOFA8600", false, true},
       {"Sata", "SIMF0106", "sata-gh655", gh655, "JYF870.4", "JYF870.5", "JYF870.6", false, false},
       {"PortableSata", kPortableSata, "sata-scbdrj", header, "JYFA2000", "JYFA2001", "JYFA2002", true, false},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -221,8 +222,9 @@ TEST_F(PasswordPopUpTest, PromptNamesTheVariantsLength) {
   }
 }
 
-// The message modes show one text, the mode's padlock, and an enabled, focused OK that
-// closes the dialog without touching the outputs.
+// The message modes show one text, the mode's padlock beside it (closed while a password
+// protects the drive), and an enabled, focused OK that Return presses, closing the dialog
+// without touching the outputs.
 TEST_F(PasswordPopUpTest, MessageModesShowTheirTextAndOnlyOk) {
   struct Case {
     int mode;
@@ -233,7 +235,7 @@ TEST_F(PasswordPopUpTest, MessageModesShowTheirTextAndOnlyOk) {
   const Case cases[] = {
       {2, false, "          Password Incorrect          ", "widgetLock"},
       {3, false, "          Device Unlocked            ", "widgetUnlock"},
-      {7, false, "Device Password Protected", "widgetUnlock"},
+      {7, false, "Device Password Protected", "widgetLock"},
       {8, true, "<b>Failed to Set Password.</b>", nullptr},
       {8, false, "Your Portable SSD is not password protected. You should reconfigure your password.", nullptr},
       {9, false,
@@ -262,7 +264,15 @@ TEST_F(PasswordPopUpTest, MessageModesShowTheirTextAndOnlyOk) {
     EXPECT_FALSE(fresh.findChild<QPushButton*>(QStringLiteral("pushButtonCancel"))->isVisible());
     EXPECT_TRUE(okButton->isEnabled());
     EXPECT_TRUE(okButton->hasFocus()) << c.mode;
-    okButton->click();
+    if (c.icon) {
+      const QWidget* icon = fresh.findChild<QWidget*>(QLatin1String(c.icon));
+      const QWidget* text = fresh.findChild<QLabel*>(QStringLiteral("labelMessage"));
+      EXPECT_GT(icon->x(), text->x()) << c.mode << ": the padlock is beside the message";
+      EXPECT_LT(icon->y(), text->geometry().bottom()) << c.mode;
+      EXPECT_GT(icon->geometry().bottom(), text->y()) << c.mode;
+    }
+    QTest::keyClick(okButton, Qt::Key_Return);
+    EXPECT_FALSE(fresh.isVisible()) << c.mode;
     EXPECT_EQ(fresh.result(), QDialog::Accepted);
     EXPECT_EQ(out, QStringLiteral("untouched"));
   }
@@ -279,6 +289,29 @@ TEST_F(PasswordPopUpTest, NvmeHintReachesTheOutputWhenSetAfterTheMode) {
   ok()->click();
   EXPECT_EQ(password, QStringLiteral("abcdefgh"));
   EXPECT_EQ(hint, QStringLiteral("nvmehint"));
+}
+
+// Each entry is named by its label, bold as the form gives it, so a screen reader tells
+// the fields apart.
+TEST_F(PasswordPopUpTest, EachFieldIsNamedByItsBoldLabel) {
+  open(Variant::Ata);
+  const struct {
+    const char* label;
+    const char* field;
+    const char* name;
+  } rows[] = {{"labelP1", "passwordOne", "New Password"},
+              {"labelP2", "password2", "Confirm"},
+              {"labelHint", "hintText", "Password Hint"}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(label(row.label)->text(),
+              QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">%1</span></p></body></html>")
+                  .arg(QLatin1String(row.name)));
+    EXPECT_EQ(label(row.label)->buddy(), field(row.field));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field(row.field));
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Name), QLatin1String(row.name));
+    EXPECT_GT(field(row.field)->x(), label(row.label)->x()) << "the label comes first";
+  }
 }
 
 }  // namespace

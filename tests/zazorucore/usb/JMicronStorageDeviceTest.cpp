@@ -97,7 +97,7 @@ TEST_F(PortableDrive, IsRecognisedByTheBridgeAndIdentifiesThroughIt) {
 
   PropertyMap map;
   ASSERT_EQ(drive.GetProperties(&map, SilentLog), 0);
-  EXPECT_EQ(map["SERIAL_NUMBER"], "FB80000000000000004");
+  EXPECT_EQ(map["SERIAL_NUMBER"], "FB8000000004");
   EXPECT_EQ(map["MODEL_NUMBER"], "VEDRIX Portable");
   EXPECT_EQ(map["FW_REVISION"], "TSAE8400");
   EXPECT_EQ(map["CONFIG_ID"], "FB8_TSAE");

@@ -96,7 +96,8 @@ TEST_F(JMicronWrapperTest, ThreeTransfersCarryTheCommand) {
     EXPECT_EQ(commands[0]["cdw"][10], c.block[40] | (c.block[41] << 8) | (c.block[42] << 16) | (c.block[43] << 24));
     EXPECT_EQ(commands[0]["via"]["extra"], "404142434445464748494a4b");
     if (c.block[0] == 0x06) {
-      EXPECT_EQ(std::string(data.begin() + 4, data.begin() + 23), "FB80000000000000004");
+      // The serial number field: 20 bytes, blank-padded (NVMe Identify Controller).
+      EXPECT_EQ(std::string(data.begin() + 4, data.begin() + 24), "FB8000000004        ");
     }
     if (c.block[0] == 0x02) {
       EXPECT_EQ(data[3], 100);  // available spare

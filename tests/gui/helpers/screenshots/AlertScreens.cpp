@@ -20,7 +20,7 @@ using namespace qel::trestan;
 
 namespace {
 
-const char* const kPortableNvme = "FB80000000000000004";  // nvme-usb
+const char* const kPortableNvme = "FB8000000004";  // nvme-usb
 const QDateTime kRaised = QDateTime::currentDateTime().addDays(-1);
 
 Alert alert(int type, int minutes, bool dismissable = true) {

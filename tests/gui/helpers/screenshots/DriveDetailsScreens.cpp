@@ -127,7 +127,7 @@ TRESTAN_SCREEN("drive-overview-cards") {
       {"SIMF0106", "JYAE8705", false},
       {"S5GXNF0R123456B", "EUHE2200", false},
       {"SIMF0107", "JYAE8026", true},
-      {"FB80000000000000004", nullptr, false},
+      {"FB8000000004", nullptr, false},
   };
   for (const Card& c : cards) {
     MutableDevice device = openDrive(c.serial);

@@ -78,7 +78,7 @@ TRESTAN_SCREEN("interface-details") {
   const std::pair<const char*, const char*> drives[] = {
       {"SATA", "S3Z1NB0K123456A"},
       {"NVMe", "HTZI2550000000000000"},
-      {"USB", "FB80000000000000004"},
+      {"USB", "FB8000000004"},
       {"USB", "SIMF0108"},
       {"SAS", "QSS0000001"},
   };

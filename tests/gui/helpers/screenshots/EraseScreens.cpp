@@ -11,10 +11,10 @@
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
 #include "erase/FormatNVMPane.h"
-#include "erase/PsidRevertPopUp.h"
 #include "erase/SecureEraseOrFormatPane.h"
 #include "erase/SecureErasePane.h"
 #include "factory/StorageDeviceFactory.h"
+#include "security/MasterRemovePasswordPopUp.h"
 #include "widgets/QELMessageBox.h"
 
 using namespace qel::trestan;
@@ -126,10 +126,11 @@ TRESTAN_SCREEN("erase-confirm-secure-erase") {
 }
 
 TRESTAN_SCREEN("erase-psid-pop-up") {
-  auto popUp = std::make_unique<PsidRevertPopUp>();
+  auto popUp = std::make_unique<MasterRemovePasswordPopUp>();
   popUp->setRevertMode();
   popUp->setWindowTitle(QCoreApplication::translate("qel::trestan::SecureErasePane", "Revert Device"));
   popUp->setPsidTexts();
+  popUp->LineEditMaster->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"));
   popUp->showFailure();
   return popUp;
 }

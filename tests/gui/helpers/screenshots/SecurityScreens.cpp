@@ -27,7 +27,7 @@ using namespace qel::trestan;
 namespace {
 
 const char* const kAta = "SIMF0107";               // the portable drive on ATA security
-const char* const kNvme = "FB80000000000000004";   // the portable drive of the NVMe kind
+const char* const kNvme = "FB8000000004";   // the portable drive of the NVMe kind
 const char* const kTcg = "SIMF0108";               // renamed to the second-generation model
 
 MutableDevice drive(const char* serial) {
@@ -115,6 +115,13 @@ TRESTAN_SCREEN("password-popup-incorrect") {
   auto popUp = std::make_unique<PasswordPopUp>();
   popUp->setWindowTitle(QCoreApplication::translate("qel::trestan::TCGPasswordProtectionPane", "Password Rejected"));
   popUp->setMode(2);
+  return popUp;
+}
+
+TRESTAN_SCREEN("password-popup-protected") {
+  auto popUp = std::make_unique<PasswordPopUp>();
+  popUp->setWindowTitle(QCoreApplication::translate("qel::trestan::PasswordProtectionPane", "New Password Set"));
+  popUp->setMode(7);
   return popUp;
 }
 
