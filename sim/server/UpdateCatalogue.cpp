@@ -110,7 +110,8 @@ QByteArray UpdateCatalogue::ListingText(const QString& folder) const {
 
 HttpAnswer UpdateCatalogue::Listing(const QUrlQuery& query) const {
   const QString path = Inside(QStringLiteral("firmware/") + Value(query, "d"));
-  if (path.isEmpty() || !QFileInfo(path).isDir()) return HttpAnswer::Status(404);
+  const bool given = catalogue_.value(QStringLiteral("listings")).toObject().contains(Value(query, "d"));
+  if (!given && (path.isEmpty() || !QFileInfo(path).isDir())) return HttpAnswer::Status(404);
   HttpAnswer answer;
   answer.body = Encipher(ListingText(Value(query, "d")));
   return answer;

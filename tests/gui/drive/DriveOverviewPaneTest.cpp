@@ -124,8 +124,8 @@ TEST_F(DriveOverviewPaneTest, FirmwareRowOffersAnyOtherVersion) {
   };
   const Case cases[] = {
       {"JYAE8805", "JYAE8805 available"},
-      {"JYAE8705", "Latest"},
       {"JYAE8605", "JYAE8605 available"},  // older on the server: offered too
+      {"JYAE8705", "Latest"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
