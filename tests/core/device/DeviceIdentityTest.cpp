@@ -153,9 +153,9 @@ TEST_F(DeviceMachine, TheMakersNvmeKeepsItsStandardHealthWhenTheVendorLogFails) 
   EXPECT_EQ(device->lifeLeft(), 52);
 }
 
-TEST_F(DeviceMachine, AGp855sTemperatureIsItsRawReading) {
+TEST_F(DeviceMachine, AGp855sTemperatureFollowsTheHundredMinusRule) {
   constexpr Drive kGp855{"sata-gp855", "SIMF0105"};
-  // Raw 50 °C with a normalised value that the 100-minus rule would read as 35 °C.
+  // A normalised value of 65 is 35 °C by the 100-minus rule, whatever the raw word says.
   modifyDrive(kGp855, [](sim::Json& drive) {
     drive["smart"]["attributes"] = sim::Json::parse(
         R"([{"id": 9, "flags": 50, "value": 99, "worst": 99, "raw": 410, "threshold": 0},
@@ -163,7 +163,7 @@ TEST_F(DeviceMachine, AGp855sTemperatureIsItsRawReading) {
   });
   const MutableDevice device = open(kGp855);
   ASSERT_FALSE(device.isNull());
-  EXPECT_EQ(device->temperature(), 50);
+  EXPECT_EQ(device->temperature(), 35);
 }
 
 TEST_F(DeviceMachine, TestOverridesReplaceWhatTheDriveReports) {

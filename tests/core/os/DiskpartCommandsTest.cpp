@@ -2,12 +2,14 @@
 
 #include <QFile>
 
+#include "HangGuard.h"
 #include "OsTestMachine.h"
 #include "app/ErrorCategories.h"
 #include "os/CommandExecutor.h"
 #include "os/WindowsExpand.h"
 #include "os/WindowsFactory.h"
 #include "os/WindowsQueryshrinkMax.h"
+#include "os/WindowsRescan.h"
 #include "os/WindowsShrink.h"
 #include "windows.h"
 
@@ -133,6 +135,29 @@ TEST_F(Diskpart, AHungDiskpartEndsAtTheTimeLimit) {
   EXPECT_TRUE(result.message().contains(QLatin1String("timeout"))) << result.message().toStdString();
   EXPECT_TRUE(output.isEmpty());
   EXPECT_TRUE(tm.leftovers().isEmpty());
+}
+
+// A rescan counts as crashed only when diskpart died of an exception status; an error
+// code of its own, a run that ends normally and one ended at its time limit do not.
+TEST_F(Diskpart, ARescanHasCrashedOnlyWhenDiskpartDiedOfAnException) {
+  const struct {
+    uint32_t exitCode;
+    bool crashed;
+  } cases[] = {{0, false}, {87, false}, {0xC0000005u, true}, {0x80000003u, true}, {0xE0434352u, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.exitCode);
+    tm.failProgram("diskpart", c.exitCode, {"/s"}, 1);
+    qel::trestan::WindowsRescan rescan;
+    rescan.setTimeLimit(testing_support::hangGuard());  // only a hang ends it
+    rescan.execute(output);
+    EXPECT_EQ(tm.armedFailures("diskpart"), 0u) << "diskpart ran";
+    EXPECT_EQ(rescan.crashed(), c.crashed);
+  }
+  qel::trestan::WindowsRescan hung;
+  tm.hangProgram("diskpart");
+  hung.setTimeLimit(std::chrono::milliseconds(300));
+  EXPECT_EQ(hung.execute(output), ErrorCondition(ERROR_TIMEOUT, Win32Category()));
+  EXPECT_FALSE(hung.crashed());
 }
 
 // diskpart stops at the first line it cannot run: nothing after it happens.

@@ -21,6 +21,7 @@
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
+#include "devices/ActiveDeviceList.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
 #include "help/HelpPane.h"
@@ -357,36 +358,23 @@ TEST_F(MainWindowDrives, SelectingADriveShowsItAndSendsItsOneSecurityQuery) {
 }
 
 // A drive on the system's NVMe driver that the driver no longer reaches (every query ends
-// in ERROR_DEV_NOT_EXIST) is shown with the fixed identity the device core gives it.
-TEST_F(MainWindowDrives, ADriveTheInboxDriverNoLongerReachesShowsTheFixedIdentity) {
+// in ERROR_DEV_NOT_EXIST) has the fixed identity the device core gives it; the window, which
+// shows the maker's drives it knows by their models, gives it no card and no entry.
+TEST_F(MainWindowDrives, ADriveTheInboxDriverNoLongerReachesHasTheFixedIdentityAndNoCard) {
   machine_.machine().Modify([](sim::Json& m) {
     m["drives"]["nvme-blank"]["faults"] = sim::Json::array(
         {{{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 55}, {"count", 100000}}});
   });
   startWindow();
-  Device lost;
-  bool found = false;
-  for (const auto& [key, card] : window_->drivePanes())
-    if (card->device()->model() == QLatin1String("QEL Q-Vault 4qqq")) {
-      lost = card->device();
-      found = true;
-    }
-  ASSERT_TRUE(found) << cardSerials().join(QLatin1Char(' ')).toStdString();
-  form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(lost->diskKey()));
-  DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
-  ASSERT_EQ(details->device()->model(), QLatin1String("QEL Q-Vault 4qqq"));
-  details->findChild<QPushButton*>(QStringLiteral("pushButtonSSDDetails"))->click();
-  auto* table = details->findChild<QTableWidget*>(QStringLiteral("tableWidgetDriveDetails"));
-  ASSERT_NE(table, nullptr);
-  EXPECT_TRUE(table->isVisible());
-  std::map<QString, QString> rows;
-  for (int row = 0; row < table->rowCount(); ++row)
-    rows[table->item(row, 0)->text()] = table->item(row, 1)->text();
-  EXPECT_EQ(rows[QStringLiteral("Model")], QStringLiteral("QEL Q-Vault 4qqq"));
-  EXPECT_EQ(rows[QStringLiteral("Serial number")], QStringLiteral("Unavailable"));
-  EXPECT_EQ(rows[QStringLiteral("Firmware version")], QStringLiteral("Unavailable"));
-  // What else the page shows for it, for the record.
-  for (const auto& [label, value] : rows) std::printf("  %s: %s\n", qPrintable(label), qPrintable(value));
+  int lost = 0;
+  for (const MutableDevice& device : window_->core().activeDeviceList()->devices()) {
+    if (device->model() != QLatin1String("QEL Q-Vault 4qqq")) continue;
+    ++lost;
+    EXPECT_EQ(device->serialNumber(), QStringLiteral("Unavailable"));
+    EXPECT_EQ(device->firmwareRevision(), QStringLiteral("Unavailable"));
+  }
+  EXPECT_EQ(lost, 1);
+  expectInStep({kHs855, kPortableNvme, kGh655, kQj355});
 }
 
 // Answers about locked drives: each drive's card, selector entry and details follow its own

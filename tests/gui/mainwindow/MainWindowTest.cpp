@@ -427,40 +427,6 @@ TEST_F(MainWindowRescan, EachAttemptRunsDiskpartOnceAndLeavesNoScript) {
   EXPECT_EQ(scripts(), before);
 }
 
-// An attempt is "failed" only when diskpart crashed; an error code of its own is not read.
-TEST_F(MainWindowRescan, OnlyACrashOfDiskpartIsAFailedAttempt) {
-  PrivateTempFolder temp;
-  MainWindow& w = makeWindow();
-  // The core's records, read from the registry at each record, into a text of the test's.
-  std::ostringstream text;
-  const auto saved = spdlog::get(LoggerNames::kCore);
-  spdlog::drop(LoggerNames::kCore);
-  auto core = std::make_shared<spdlog::logger>(LoggerNames::kCore, std::make_shared<spdlog::sinks::ostream_sink_mt>(text));
-  core->set_level(spdlog::level::trace);
-  spdlog::register_logger(core);
-  const struct {
-    uint32_t exitCode;
-    const char* record;
-  } cases[] = {
-      {0, "rescan attempt(1) completed status: 0"},
-      {87, "rescan attempt(1) completed status: 0"},          // diskpart's own error
-      {0xC0000005u, "rescan attempt(1) failed status: 1"},    // an access violation
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.exitCode);
-    machine_.machine().Modify([&](sim::Json& m) {
-      m["programs"]["diskpart"]["failures"] = sim::Json::array();
-      m["programs"]["diskpart"]["failures"].push_back({{"when", {"/s"}}, {"exitCode", c.exitCode}, {"count", 1}});
-    });
-    text.str(std::string());
-    w.rescanDrives(1);
-    core->flush();
-    EXPECT_NE(text.str().find(c.record), std::string::npos) << text.str();
-  }
-  spdlog::drop(LoggerNames::kCore);
-  if (saved) spdlog::register_logger(saved);
-}
-
 TEST_F(MainWindowRescan, ARescanThatDoesNotEndIsEndedBeforeTheNextAttempt) {
   PrivateTempFolder temp;
   MainWindow& w = makeWindow();
