@@ -1,5 +1,7 @@
 #include "erase/WorkItemInterruptedErase.h"
 
+#include <algorithm>
+
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "common/Status.h"
@@ -59,9 +61,12 @@ void WorkItemFindInterruptedErases::findWithoutRecord() {
   QList<EraseRecords::Entry> found;
   for (const MutableDevice& drive : m_drives) {
     if (!drive || drive->isNVMe() || drive->serialNumber().isEmpty()) continue;
+    const QString serial = drive->serialNumber();
+    // A drive listed twice is asked once.
+    if (std::any_of(found.begin(), found.end(), [&](const EraseRecords::Entry& e) { return e.serial == serial; }))
+      continue;
     SecurityInfo info;
     if (!readSecurity(*drive, info) || !info.isSupported() || !info.isEnabled()) continue;
-    const QString serial = drive->serialNumber();
     // A frozen or expired drive takes no unlock: nothing can be learnt from it now.
     if (info.isFrozen() || info.isCountExpired()) {
       LogStream(1) << "The password on " << serial << " cannot be checked now: the drive is "
