@@ -67,6 +67,13 @@ void WorkItemFindInterruptedErases::findWithoutRecord() {
       continue;
     SecurityInfo info;
     if (!readSecurity(*drive, info) || !info.isSupported() || !info.isEnabled()) continue;
+    // Only a locked drive tells by an unlock whether its password is the erase's; an
+    // unlocked one takes any unlock.
+    if (!info.isLocked()) {
+      LogStream(1) << "The password on " << serial << " cannot be told from the one an erase sets: the drive is "
+                   << "unlocked\n";
+      continue;
+    }
     // A frozen or expired drive takes no unlock: nothing can be learnt from it now.
     if (info.isFrozen() || info.isCountExpired()) {
       LogStream(1) << "The password on " << serial << " cannot be checked now: the drive is "
