@@ -268,7 +268,7 @@ class TrestanCore : public QObject {
                       qel::trestan::WorkItemControl& workItemControl);
   // After the initial scan: the drives whose secure erase a crash cut short and that still
   // hold its password, each told by interruptedEraseFound (a record that cannot be read is
-  // told by interruptedEraseRecordUnreadable, and every ATA drive with a password is asked).
+  // told by interruptedEraseRecordUnreadable, and every locked ATA drive is asked).
   void checkInterruptedErases();
   // The user's answer to interruptedEraseFound: finish the erase, or unlock the drive and
   // take the erase's password off. The outcome is told by taskComplete.

@@ -1,5 +1,7 @@
 #include "erase/WorkItemInterruptedErase.h"
 
+#include <algorithm>
+
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "common/Status.h"
@@ -59,9 +61,19 @@ void WorkItemFindInterruptedErases::findWithoutRecord() {
   QList<EraseRecords::Entry> found;
   for (const MutableDevice& drive : m_drives) {
     if (!drive || drive->isNVMe() || drive->serialNumber().isEmpty()) continue;
+    const QString serial = drive->serialNumber();
+    // A drive listed twice is asked once.
+    if (std::any_of(found.begin(), found.end(), [&](const EraseRecords::Entry& e) { return e.serial == serial; }))
+      continue;
     SecurityInfo info;
     if (!readSecurity(*drive, info) || !info.isSupported() || !info.isEnabled()) continue;
-    const QString serial = drive->serialNumber();
+    // Only a locked drive tells by an unlock whether its password is the erase's; an
+    // unlocked one takes any unlock.
+    if (!info.isLocked()) {
+      LogStream(1) << "The password on " << serial << " cannot be told from the one an erase sets: the drive is "
+                   << "unlocked\n";
+      continue;
+    }
     // A frozen or expired drive takes no unlock: nothing can be learnt from it now.
     if (info.isFrozen() || info.isCountExpired()) {
       LogStream(1) << "The password on " << serial << " cannot be checked now: the drive is "

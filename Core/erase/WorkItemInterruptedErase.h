@@ -16,10 +16,10 @@ namespace qel::trestan {
 // Entries of drives not given stay for a later check.
 //
 // A record that cannot be read no longer says which drives an erase left its password on:
-// recordUnreadable tells so, and each given ATA drive that holds a password is asked
-// whether it is the erase's (an unlock with it). A drive that takes it is told as above and
-// the record is written anew with those drives; a drive with another password has one
-// unlock attempt less until its next power cycle.
+// recordUnreadable tells so, and each given ATA drive that is locked with a password is
+// asked whether it is the erase's (an unlock with it). A drive that takes it is told as
+// above and the record is written anew with those drives; a drive with another password
+// has one unlock attempt less until its next power cycle. An unlocked drive cannot tell.
 class WorkItemFindInterruptedErases : public WorkItem {
   Q_OBJECT
 

@@ -633,8 +633,9 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
       QString error;
       const QList<EraseRecords::Entry> entries = EraseRecords::entries(&error);
       EXPECT_TRUE(error.isEmpty()) << error.toStdString();
-      ASSERT_EQ(entries.size(), 1);
-      EXPECT_EQ(entries.first().serial, QLatin1String(kEraseSerial));
+      QStringList serials;
+      for (const EraseRecords::Entry& entry : entries) serials << entry.serial;
+      EXPECT_EQ(serials, QStringList{kEraseSerial});
     }
   }
 }

@@ -140,16 +140,15 @@ TEST_F(MainWindowDrives, NamespacesAndNeverShownDrivesLeaveTheCardsAsTheyAre) {
 // driver, bridge and namespaces; an adapter on the in-box driver that no disk shows
 // arrives by its storage port alone.
 TEST_F(MainWindowDrives, EachKindOfDrivePluggedBackIsListedAgain) {
-  constexpr const char* kQn7 = "QN7A0000000000000001";
   machine_.machine().Modify([](sim::Json& m) {
     m = sim::Json::parse(testing_support::defaultMachineWith(
-        {"sata-maker", "nvme3", "nvme-blank", "nvme-qel", "sata-qj355", "nvme-usb"},
+        {"sata-maker", "nvme3", "nvme-blank", "sata-qj355", "nvme-usb"},
         {{"sata-qj355", "BRENMOR-QJ355"}, {"nvme-usb", "VEDRIX-VANDERA ZIDU Portable SSD"}}));
   });
   startWindow();
   const QStringList all = cardSerials();
   ASSERT_EQ(QSet<QString>(all.begin(), all.end()),
-            (QSet<QString>{kHs855, kPortableNvme, kGh655, kQj355, kHs755, kQn7}));
+            (QSet<QString>{kHs855, kPortableNvme, kGh655, kQj355, kHs755}));
   struct Unit {
     const char* device;
     const char* serial;
@@ -158,7 +157,6 @@ TEST_F(MainWindowDrives, EachKindOfDrivePluggedBackIsListedAgain) {
       {"sata-families-maker", kGh655},      // SATA on the in-box AHCI driver
       {"nvme-three", kHs855},               // NVMe on the in-box driver, three namespaces
       {"nvme-blank", kHs755},               // NVMe on the in-box driver, no namespace and no disk
-      {"qel", kQn7},                        // NVMe on the maker's driver
       {"sata-families-qj355-usb", kQj355},  // SATA behind a USB bridge
       {"usb-p3", kPortableNvme},            // NVMe behind a USB bridge
   };

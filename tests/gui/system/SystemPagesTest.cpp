@@ -433,7 +433,8 @@ TEST_F(SystemDetailsInMainWindow, TheSystemButtonShowsTheHostAndTheOtherMakersDr
 }
 
 // The other makers' drives of the whole default machine, as the System page lists them:
-// each with the capacity its drive reports, in whole gigabytes.
+// each SSD with the capacity its drive reports, in whole gigabytes (the small USB sticks
+// of the boot media read 0GB, as the whole-gigabyte rule gives).
 TEST_F(SystemDetailsInMainWindow, EachOtherDriveOfTheDefaultMachineShowsItsCapacity) {
   machine_.machine().Modify([](sim::Json& m) { m = sim::Json::parse(sim::Machine::DefaultDescription()); });
   startWindow();
@@ -444,10 +445,13 @@ TEST_F(SystemDetailsInMainWindow, EachOtherDriveOfTheDefaultMachineShowsItsCapac
   const QStringList text = TreeText(*page);
   const QStringList drives = text.mid(text.indexOf("Other Drives") + 1).filter(QRegularExpression("^  Drive :"));
   ASSERT_FALSE(drives.isEmpty()) << text.join('\n').toStdString();
-  for (const QString& line : drives)
+  for (const QString& line : drives) {
+    if (line.contains("Flash Disk")) continue;
     EXPECT_TRUE(QRegularExpression("Capacity:[1-9][0-9]*GB").match(line).hasMatch()) << line.toStdString();
+  }
   EXPECT_EQ(drives.filter("SAS SSD").value(0).section("Capacity:", 1).section("GB", 0, 0), "400");
   EXPECT_EQ(drives.filter("VEDRIX Portable").value(0).section("Capacity:", 1).section("GB", 0, 0), "500");
+  EXPECT_EQ(drives.filter("HtziNhozt").value(0).section("Capacity:", 1).section("GB", 0, 0), "512");
 }
 
 }  // namespace

@@ -340,7 +340,7 @@ TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed)
                                        {"--machine", machine_.folder().string(), "power-cycle", "nvme3"});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
   const std::string running = driveFirmware("nvme3");
-  EXPECT_EQ(zazorucore::ImageVersionForm::AsRevision(named.toStdString(), before.toStdString()).value_or("(none)"),
+  EXPECT_EQ(qel::zazorucore::ImageVersionForm::AsRevision(named.toStdString(), before.toStdString()).value_or("(none)"),
             running);
 
   TrestanCore next;
