@@ -56,17 +56,17 @@ TEST_F(BenchmarkPaneOnCore, StartRunsThroughTheCoreAndTheFiguresComeBackOnTheNex
   {
     BenchmarkPane page;
     connectToCore(page, *core);
-    // The lookup's answer: the page's listener hears it complete.
-    int lookedUp = 0;
-    QObject::connect(&page, &BenchmarkPane::fetchPreviousResult, &page, [&](Device, BenchmarkProgressListener* l) {
-      QObject::connect(l, &ProgressListener::taskComplete, &page, [&] { ++lookedUp; });
-    });
+    // The lookup of a drive never measured ends without a word: it is over when the core's
+    // item for it has ended (the core runs it when the page asks).
+    const int idle = core->runningThreadCount();
+    QSignalSpy lookups(&page, &BenchmarkPane::fetchPreviousResult);
     QSignalSpy menus(&page, &BenchmarkPane::enableDisableAllMenuWidgets);
     page.deviceSelected(drive, QString());
     page.show();
     auto* start = page.findChild<QPushButton*>(QStringLiteral("pushButtonRun"));
     ASSERT_TRUE(start);
-    ASSERT_TRUE(waitUntil([&] { return lookedUp > 0; }, kHangGuard)) << "the stored result was not looked up";
+    ASSERT_TRUE(waitUntil([&] { return lookups.count() > 0 && core->runningThreadCount() <= idle; }, kHangGuard))
+        << "the stored result was not looked up";
     EXPECT_EQ(figures(page), QStringList(6, QString())) << "never benchmarked: nothing shown";
 
     QTest::mouseClick(start, Qt::LeftButton);

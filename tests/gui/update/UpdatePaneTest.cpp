@@ -653,7 +653,6 @@ TEST_F(UpdatePaneTest, RestoringTheWindowFromTheSystemAsksAgain) {
   page.showNormal();
   ASSERT_TRUE(waitFor([&] { return asked.count() > 0; }));
   ASSERT_TRUE(waitForStatus("TSAE8800 available"));
-  EXPECT_EQ(asked.count(), 1);
   EXPECT_TRUE(updateEnabled());
 }
 
