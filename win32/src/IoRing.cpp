@@ -17,9 +17,10 @@ namespace {
 
 constexpr unsigned kEntries = 256;
 constexpr uint64_t kCancelTag = 0;  // completions of cancel requests carry no request
-// Requests queued before they are handed over anyway, so that a caller that never waits
-// still reaches the kernel.
-constexpr unsigned kMostQueued = 64;
+// Requests queued before they are handed over anyway: a caller that never waits still
+// reaches the kernel, and one that refills a deep queue after a large batch of completions
+// keeps the disk busy meanwhile (a hand-over costs a call and the disk's doorbell).
+constexpr unsigned kMostQueued = 8;
 constexpr unsigned kReapBatch = 64;  // completions taken per look at the ring
 constexpr unsigned kPoolChunk = 64;
 // Files registered with the ring: the kernel then takes no reference on the file for each
