@@ -1,9 +1,12 @@
-// Runs the benchmark engine and fio on one file, phase by phase, in pairs close in time, and
-// prints for each phase the median over the rounds of each round's ratio engine/fio of
-// throughput, CPU time per request, and mean and 99th-percentile latency, with the spread
-// of those ratios across the rounds:
+// Runs the benchmark engine and fio on one file, phase by phase, close in time, and prints
+// for each phase the median over the rounds of each round's ratio engine/fio of throughput,
+// CPU time per request, and mean and 99th-percentile latency, with the spread of those
+// ratios across the rounds:
 //   fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] [--phase TEXT]
-//               [--only engine|fio]
+//               [--only engine|fio|fio-defaults|fio-tuned]
+// fio runs twice a round: with its engine's defaults, and tuned as a careful user runs it
+// (batched hand-over and reaping, registered buffers and file); both comparisons are printed,
+// each with the exact fio command line.
 // Both do the same work: one warm-up pass that no figure counts, then the engine's counted
 // passes (fio as a second job behind a stonewall), the same number of requests of the same
 // size at the same depth, and both figures are taken the same way: the counted bytes over the
@@ -13,8 +16,8 @@
 // the same content, none of it left in the page cache), so a phase finds the file as it finds
 // it when it runs alone, whatever ran before it, and one round of both that no figure counts
 // lets the disk take in that write first. A round is one run of each, right after each
-// other, the order alternating, so the disk's drift over seconds and minutes touches both
-// alike and the ratio of the round cancels most of it. The figures are the medians of the
+// other, the engine first and last in turns, so the disk's drift over seconds and minutes
+// touches all alike and the ratio of the round cancels most of it. The figures are the medians of the
 // rounds' ratios; rounds go on past N (8 unless told) until the 95 % interval of the median
 // throughput and CPU ratios spans under PERCENT (10 unless told) of it, or M rounds (40 unless
 // told) have run; the table says which, and gives the interquartile range of the rounds'
@@ -24,7 +27,7 @@
 // (fio hands the kernel each request on its own, the engine a batch), so a read phase there
 // measured the disk's state as much as the programs.
 // The file (256 MiB) is removed at the end. --phase keeps the phases whose name holds TEXT,
-// --only runs one program (for profiling it alone).
+// --only runs one program, or fio's two setups (for profiling alone).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -57,6 +60,17 @@ constexpr int kComparisonRounds = 5;  // fewer rounds than this are no compariso
 constexpr int kLeastRounds = 8;
 constexpr int kMostRounds = 40;
 constexpr double kSpreadPercent = 10;
+
+// What a careful user of fio's io_uring engine sets: requests handed over in batches of 8 and
+// reaped as they come (up to the whole queue in one call), buffers and the file registered
+// with the ring once. Tried on a virtual disk, batches of 8 did best or as well as any on all
+// four phases. Left out: polled completions (hipri), which need a disk with poll queues and
+// fail on others; a kernel thread that submits (sqthread_poll), whose CPU time fio's figure
+// would not count; non-vectored requests, which registered buffers already are; RWF_NOWAIT,
+// no faster.
+constexpr const char* kTunedOptions =
+    " --iodepth_batch_submit=8 --iodepth_batch_complete_min=1 --iodepth_batch_complete_max=32 --fixedbufs"
+    " --registerfiles";
 
 struct Phase {
   const char* name;
@@ -181,7 +195,11 @@ std::string Shell(const std::string& text) {
   return quoted + "'";
 }
 
-bool Fio(const std::string& file, const Phase& p, Figures& out) {
+// fio as it runs by default for the engine, or tuned as a careful user runs it.
+enum class FioSetup { kDefaults, kTuned };
+
+// The whole command line of one fio run (without the redirection of its messages).
+std::string FioCommand(const std::string& file, const Phase& p, FioSetup setup) {
   // One pass as warm-up, then the counted passes as a job of their own: its figures alone
   // are compared. (A sequential job sweeps the file again when it reaches its end.)
   std::string command = "fio --output-format=json --filename=" + Shell(file) +
@@ -190,9 +208,14 @@ bool Fio(const std::string& file, const Phase& p, Figures& out) {
                         " --size=" + std::to_string(kFileBytes) +
                         // Every request writes the same data, as the engine's do.
                         " --norandommap --randrepeat=0 --scramble_buffers=0";
+  if (setup == FioSetup::kTuned) command += kTunedOptions;  // before the first job: both jobs take them
   if (p.warmsUp()) command += " --name=warmup --io_size=" + std::to_string(p.passBytes());
   command += " --name=counted --stonewall --io_size=" + std::to_string(p.passBytes() * uint64_t(p.countedPasses()));
-  command += " 2>/dev/null";
+  return command;
+}
+
+bool Fio(const std::string& file, const Phase& p, FioSetup setup, Figures& out) {
+  const std::string command = FioCommand(file, p, setup) + " 2>/dev/null";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return false;
   std::string text;
@@ -200,7 +223,7 @@ bool Fio(const std::string& file, const Phase& p, Figures& out) {
   size_t n;
   while ((n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) text.append(chunk, n);
   if (::pclose(pipe) != 0) {
-    std::fprintf(stderr, "fio failed for %s\n", p.name);
+    std::fprintf(stderr, "fio (%s) failed for %s\n", setup == FioSetup::kTuned ? "tuned" : "defaults", p.name);
     return false;
   }
   const auto json = nlohmann::json::parse(text, nullptr, false);
@@ -312,13 +335,19 @@ int main(int argc, char** argv) {
   }
   // Told a number of rounds and no limit, it runs that many, as it always did.
   if (roundsGiven && !mostGiven) mostRounds = std::max(rounds, 1);
-  const bool runOurs = only.empty() || only == "engine", runFio = only.empty() || only == "fio";
-  if (bad || rounds < 1 || mostRounds < rounds || spreadPercent <= 0 || (!runOurs && !runFio)) {
+  // The programs of a round: the engine, fio with its defaults, fio tuned.
+  const bool runs[3] = {only.empty() || only == "engine", only.empty() || only == "fio" || only == "fio-defaults",
+                        only.empty() || only == "fio" || only == "fio-tuned"};
+  if (bad || rounds < 1 || mostRounds < rounds || spreadPercent <= 0 || !(runs[0] || runs[1] || runs[2])) {
     std::fprintf(stderr, "usage: fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] "
-                         "[--phase TEXT] [--only engine|fio]\n");
+                         "[--phase TEXT] [--only engine|fio|fio-defaults|fio-tuned]\n");
     return 2;
   }
-  const bool paired = runOurs && runFio;
+  const char* const kFioNames[2] = {"fio defaults", "fio tuned"};
+  const FioSetup kSetups[2] = {FioSetup::kDefaults, FioSetup::kTuned};
+  // A comparison: the engine against one fio setup, both in every round.
+  const bool compared[2] = {runs[0] && runs[1], runs[0] && runs[2]};
+  const bool paired = compared[0] || compared[1];
   if (!LayFile(file)) {
     std::fprintf(stderr, "cannot write %s\n", file.c_str());
     ::unlink(file.c_str());
@@ -327,16 +356,17 @@ int main(int argc, char** argv) {
   std::printf("%d to %d rounds%s, queue depth %d, file %s (%llu bytes), written anew before each phase\n", rounds,
               mostRounds, mostRounds < kComparisonRounds ? " (fewer than 5: not a comparison)" : "", kQueueDepth,
               file.c_str(), static_cast<unsigned long long>(kFileBytes));
-  std::printf("a round: one run of each right after the other, the order alternating; ratio engine/fio: median of "
-              "the rounds' ratios;\nIQR: the interquartile range of the rounds' ratios, CI: the 95 %% interval of the "
-              "median, both in %% of the median;\nrounds go on until CI is under %.0f %% for throughput and CPU\n",
+  std::printf("a round: one run of each right after the other (engine, fio defaults, fio tuned, then the other way "
+              "round);\nratio engine/fio: median of the rounds' ratios; IQR: the interquartile range of the rounds' "
+              "ratios,\nCI: the 95 %% interval of the median, both in %% of the median; rounds go on until CI is "
+              "under %.0f %%\nfor throughput and CPU in every comparison\n",
               spreadPercent);
   std::printf("warm-up pass excluded from every figure; throughput: counted bytes over the counted passes' time; "
               "CPU: the process's;\nlatency: engine issue to completion seen, fio clat (fio lat incl. submission)\n\n");
-  std::printf("%-25s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s | %s\n", "phase",
-              "ours", "fio", "ratio", "IQR", "CI", "ours", "fio", "ratio", "IQR", "CI", "ours", "fio clat", "fio lat",
-              "ratio", "ours", "fio", "ratio", "rounds");
-  std::printf("%-25s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s |\n", "", "MB/s",
+  std::printf("%-38s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s | %s\n",
+              "phase, against", "ours", "fio", "ratio", "IQR", "CI", "ours", "fio", "ratio", "IQR", "CI", "ours",
+              "fio clat", "fio lat", "ratio", "ours", "fio", "ratio", "rounds");
+  std::printf("%-38s %7s %7s %6s %4s %4s | %6s %6s %6s %4s %4s | %7s %7s %7s %6s | %7s %7s %6s |\n", "", "MB/s",
               "MB/s", "", "%", "%", "us/IO", "CPU", "", "%", "%", "mean us", "", "", "", "p99 us", "", "");
   int status = 0;
   for (const Phase& p : kPhases) {
@@ -347,68 +377,95 @@ int main(int argc, char** argv) {
       break;
     }
     // The disk is still taking in the file just written (and a virtual disk's host the writes
-    // of the phase before): one round of both that no figure counts lets that pass first.
-    for (int turn = 0; turn < 2; ++turn) {
+    // of the phase before): one round of all that no figure counts lets that pass first.
+    for (int who = 0; who < 3; ++who) {
       Figures ignored;
-      if (turn == 0 ? runOurs : runFio) (turn == 0 ? Ours(file, p, ignored) : Fio(file, p, ignored));
+      if (runs[who]) (who == 0 ? Ours(file, p, ignored) : Fio(file, p, kSetups[who - 1], ignored));
     }
-    Series ours, fio;
-    std::vector<double> bwRatio, cpuRatio, latRatio, p99Ratio, oursFirstBw, fioFirstBw;
+    Series ours, fio[2];
+    struct Ratios {
+      std::vector<double> bw, cpu, lat, p99, oursFirstBw, fioFirstBw;
+    } ratios[2];
     int round = 0;
     bool settled = false;
     for (; round < mostRounds; ++round) {
-      const bool fioFirst = round % 2 == 1;
-      Figures f[2];  // ours, fio
-      bool got[2] = {false, false};
-      for (int turn = 0; turn < 2; ++turn) {
-        const bool isFio = (turn == 0) == fioFirst;
-        if (isFio ? !runFio : !runOurs) continue;
-        got[isFio] = isFio ? Fio(file, p, f[1]) : Ours(file, p, f[0]);
-        if (!got[isFio]) status = 1;
+      // Even rounds run the engine first, odd ones last: in every comparison each program
+      // goes first in half the rounds.
+      const bool oursFirst = round % 2 == 0;
+      Figures f[3];
+      bool got[3] = {false, false, false};
+      for (int turn = 0; turn < 3; ++turn) {
+        const int who = oursFirst ? turn : 2 - turn;
+        if (!runs[who]) continue;
+        got[who] = who == 0 ? Ours(file, p, f[0]) : Fio(file, p, kSetups[who - 1], f[who]);
+        if (!got[who]) status = 1;
       }
       if (got[0]) ours.Add(f[0]);
-      if (got[1]) fio.Add(f[1]);
-      if (paired && got[0] && got[1]) {
-        bwRatio.push_back(f[0].bytesPerSecond / f[1].bytesPerSecond);
-        cpuRatio.push_back(f[1].cpuUsPerIo > 0 ? f[0].cpuUsPerIo / f[1].cpuUsPerIo : 0);
-        latRatio.push_back(f[1].meanLatUs > 0 ? f[0].meanLatUs / f[1].meanLatUs : 0);
-        p99Ratio.push_back(f[1].p99LatUs > 0 ? f[0].p99LatUs / f[1].p99LatUs : 0);
-        (fioFirst ? fioFirstBw : oursFirstBw).push_back(bwRatio.back());
+      for (int s = 0; s < 2; ++s) {
+        if (got[s + 1]) fio[s].Add(f[s + 1]);
+        if (!compared[s] || !got[0] || !got[s + 1]) continue;
+        const Figures& g = f[s + 1];
+        Ratios& r = ratios[s];
+        r.bw.push_back(f[0].bytesPerSecond / g.bytesPerSecond);
+        r.cpu.push_back(g.cpuUsPerIo > 0 ? f[0].cpuUsPerIo / g.cpuUsPerIo : 0);
+        r.lat.push_back(g.meanLatUs > 0 ? f[0].meanLatUs / g.meanLatUs : 0);
+        r.p99.push_back(g.p99LatUs > 0 ? f[0].p99LatUs / g.p99LatUs : 0);
+        (oursFirst ? r.oursFirstBw : r.fioFirstBw).push_back(r.bw.back());
       }
-      if (!got[0] && !got[1]) break;  // neither runs: more rounds would fail the same way
-      const std::vector<double>& judgedBw = paired ? bwRatio : (runOurs ? ours.bw : fio.bw);
-      const std::vector<double>& judgedCpu = paired ? cpuRatio : (runOurs ? ours.cpu : fio.cpu);
-      if (round + 1 >= rounds && Settled(judgedBw, spreadPercent) && Settled(judgedCpu, spreadPercent)) {
+      if (!got[0] && !got[1] && !got[2]) break;  // none runs: more rounds would fail the same way
+      // Paired, every comparison's ratios must settle; alone, each program's own figures.
+      bool allSettled = round + 1 >= rounds;
+      for (int s = 0; s < 2 && allSettled; ++s)
+        if (compared[s]) allSettled = Settled(ratios[s].bw, spreadPercent) && Settled(ratios[s].cpu, spreadPercent);
+      if (!paired) {
+        const Series* alone[3] = {&ours, &fio[0], &fio[1]};
+        for (int who = 0; who < 3 && allSettled; ++who)
+          if (runs[who])
+            allSettled = Settled(alone[who]->bw, spreadPercent) && Settled(alone[who]->cpu, spreadPercent);
+      }
+      if (allSettled) {
         settled = true;
         ++round;
         break;
       }
     }
-    auto ratio = [&](const std::vector<double>& r) { return paired && !r.empty() ? Median(r) : NAN; };
-    // Alone, one program's own spread across the rounds.
-    const std::vector<double>& bwSeries = paired ? bwRatio : (runOurs ? ours.bw : fio.bw);
-    const std::vector<double>& cpuSeries = paired ? cpuRatio : (runOurs ? ours.cpu : fio.cpu);
-    std::printf("%-25s %7.1f %7.1f %6.3f %4.0f %4.0f | %6.2f %6.2f %6.3f %4.0f %4.0f | %7.1f %7.1f %7.1f %6.3f | %7.1f "
-                "%7.1f %6.3f | %d, %s\n",
-                p.name, Median(ours.bw) / 1e6, Median(fio.bw) / 1e6, ratio(bwRatio), Spread(bwSeries),
-                IntervalPercent(bwSeries), Median(ours.cpu), Median(fio.cpu), ratio(cpuRatio), Spread(cpuSeries),
-                IntervalPercent(cpuSeries), Median(ours.lat), Median(fio.lat), Median(fio.totalLat), ratio(latRatio),
-                Median(ours.p99), Median(fio.p99), ratio(p99Ratio), round,
-                settled ? "settled" : "round limit: CI not reached");
-    if (paired && !bwRatio.empty()) {
+    for (int s = 0; s < 2; ++s)
+      if (runs[s + 1]) std::printf("  %s: %s\n", kFioNames[s], FioCommand(file, p, kSetups[s]).c_str());
+    auto ratio = [&](const std::vector<double>& r) { return !r.empty() ? Median(r) : NAN; };
+    // One row for each fio setup that ran (the engine alone: one row of its own figures).
+    for (int s = 0; s < 2; ++s) {
+      const bool engineAlone = s == 0 && !runs[1] && !runs[2];
+      if (!runs[s + 1] && !engineAlone) continue;
+      const Ratios& r = ratios[s];
+      const Series& other = fio[s];
+      // Alone, one program's own spread across the rounds.
+      const std::vector<double>& bwSeries = compared[s] ? r.bw : (runs[s + 1] ? other.bw : ours.bw);
+      const std::vector<double>& cpuSeries = compared[s] ? r.cpu : (runs[s + 1] ? other.cpu : ours.cpu);
+      const std::string label = std::string(p.name) + ", " + (engineAlone ? "engine alone" : kFioNames[s]);
+      std::printf("%-38s %7.1f %7.1f %6.3f %4.0f %4.0f | %6.2f %6.2f %6.3f %4.0f %4.0f | %7.1f %7.1f %7.1f %6.3f | "
+                  "%7.1f %7.1f %6.3f | %d, %s\n",
+                  label.c_str(), Median(ours.bw) / 1e6, Median(other.bw) / 1e6, ratio(r.bw), Spread(bwSeries),
+                  IntervalPercent(bwSeries), Median(ours.cpu), Median(other.cpu), ratio(r.cpu), Spread(cpuSeries),
+                  IntervalPercent(cpuSeries), Median(ours.lat), Median(other.lat), Median(other.totalLat),
+                  ratio(r.lat), Median(ours.p99), Median(other.p99), ratio(r.p99), round,
+                  settled ? "settled" : "round limit: CI not reached");
+    }
+    for (int s = 0; s < 2; ++s) {
+      const Ratios& r = ratios[s];
+      if (r.bw.empty()) continue;
       double low, high;
-      MedianInterval(bwRatio, low, high);
-      std::printf("  throughput ratio: 95 %% interval of the median %.3f..%.3f, range %.3f..%.3f; engine first %.3f, "
-                  "fio first %.3f\n",
-                  low, high, *std::min_element(bwRatio.begin(), bwRatio.end()),
-                  *std::max_element(bwRatio.begin(), bwRatio.end()), Median(oursFirstBw),
-                  fioFirstBw.empty() ? NAN : Median(fioFirstBw));
-      MedianInterval(cpuRatio, low, high);
-      std::printf("  CPU ratio: 95 %% interval of the median %.3f..%.3f\n", low, high);
-      PrintRounds("throughput ratios:", bwRatio, 1, " %.2f");
+      MedianInterval(r.bw, low, high);
+      std::printf("  against %s: throughput ratio: 95 %% interval of the median %.3f..%.3f, range %.3f..%.3f; engine "
+                  "first %.3f, fio first %.3f\n",
+                  kFioNames[s], low, high, *std::min_element(r.bw.begin(), r.bw.end()),
+                  *std::max_element(r.bw.begin(), r.bw.end()), ratio(r.oursFirstBw), ratio(r.fioFirstBw));
+      MedianInterval(r.cpu, low, high);
+      std::printf("  against %s: CPU ratio: 95 %% interval of the median %.3f..%.3f\n", kFioNames[s], low, high);
+      PrintRounds("throughput ratios:", r.bw, 1, " %.2f");
     }
     if (!ours.bw.empty()) PrintRounds("ours MB/s:", ours.bw, 1e6, " %.0f");
-    if (!fio.bw.empty()) PrintRounds("fio MB/s:", fio.bw, 1e6, " %.0f");
+    for (int s = 0; s < 2; ++s)
+      if (!fio[s].bw.empty()) PrintRounds((std::string(kFioNames[s]) + " MB/s:").c_str(), fio[s].bw, 1e6, " %.0f");
     std::fflush(stdout);
   }
   ::unlink(file.c_str());

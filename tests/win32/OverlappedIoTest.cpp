@@ -2,6 +2,7 @@
 // cancellation, the alignment rules, the performance counter and a file's real extents.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 
 #include "HangGuard.h"
 #include "TestMachine.h"
+#include "memoryapi.h"
 #include "windows.h"
 #include "winioctl.h"
 
@@ -427,6 +429,117 @@ TEST_F(OverlappedIoTest, TwoThreadsWithQueuesFullSeeEachOfTheirCompletions) {
   b.join();
   EXPECT_EQ(failuresA, 0);
   EXPECT_EQ(failuresB, 0);
+}
+
+// Requests move the data of the memory there now: a region of VirtualAlloc released and
+// allocated again (often at the same address) and heap pages dropped meanwhile (the same
+// address gets fresh pages) see none of their data land in, or come from, the pages held
+// before. A file closed and another opened (often on the same descriptor) gets the new
+// file's data.
+TEST_F(OverlappedIoTest, RequestsMeetTheMemoryAndFileThereNowAfterFreeingAndReopening) {
+  constexpr int kDepth = 8;
+  constexpr size_t kBlock = 65536;
+  std::vector<OVERLAPPED> ovs(kDepth);
+  std::vector<HANDLE> events(kDepth);
+  for (HANDLE& e : events) e = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  // kDepth requests at once on the whole buffer (writes to blocks at.., reads of block at),
+  // all awaited.
+  auto burst = [&](HANDLE file, uint8_t* buffer, bool write, uint64_t at) {
+    for (int i = 0; i < kDepth; ++i) {
+      ovs[i] = At((write ? at + i : at) * kBlock, events[i]);
+      const BOOL r = write ? WriteFile(file, buffer, kBlock, nullptr, &ovs[i])
+                           : ReadFile(file, buffer, kBlock, nullptr, &ovs[i]);
+      ASSERT_FALSE(r);
+      ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+    }
+    ASSERT_EQ(WaitForMultipleObjects(kDepth, events.data(), TRUE, testing_support::hangGuardMs()), WAIT_OBJECT_0);
+    for (int i = 0; i < kDepth; ++i) {
+      EXPECT_EQ(ovs[i].Internal, 0u) << i;
+      EXPECT_EQ(ovs[i].InternalHigh, kBlock) << i;
+    }
+  };
+  struct Memory {
+    const char* what;
+    uint8_t* (*take)();             // the buffer first
+    uint8_t* (*renew)(uint8_t*);    // the buffer's memory given back and taken again
+    void (*giveBack)(uint8_t*);
+  } memories[] = {
+      {"a region of VirtualAlloc",
+       [] { return static_cast<uint8_t*>(VirtualAlloc(nullptr, kBlock, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)); },
+       [](uint8_t* p) {
+         EXPECT_TRUE(VirtualFree(p, 0, MEM_RELEASE));
+         return static_cast<uint8_t*>(VirtualAlloc(nullptr, kBlock, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+       },
+       [](uint8_t* p) { EXPECT_TRUE(VirtualFree(p, 0, MEM_RELEASE)); }},
+      {"heap pages",
+       [] {
+         void* p = ::mmap(nullptr, kBlock, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+         return p == MAP_FAILED ? nullptr : static_cast<uint8_t*>(p);
+       },
+       [](uint8_t* p) {
+         EXPECT_EQ(::madvise(p, kBlock, MADV_DONTNEED), 0);
+         return p;
+       },
+       [](uint8_t* p) { ::munmap(p, kBlock); }},
+  };
+  for (const Memory& m : memories) {
+    SCOPED_TRACE(m.what);
+    HANDLE f = Open("renewed", kUnbuffered, CREATE_ALWAYS);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    uint8_t* buffer = m.take();
+    ASSERT_NE(buffer, nullptr);
+    // Writes: blocks 0..7 from the first memory, 8..15 from the renewed.
+    std::memset(buffer, 'p', kBlock);
+    burst(f, buffer, true, 0);
+    buffer = m.renew(buffer);
+    ASSERT_NE(buffer, nullptr);
+    std::memset(buffer, 'q', kBlock);
+    burst(f, buffer, true, kDepth);
+    // Reads: block 0 into the buffer, then block 8 into renewed memory.
+    burst(f, buffer, false, 0);
+    EXPECT_EQ(buffer[0], 'p');
+    EXPECT_EQ(buffer[kBlock - 1], 'p');
+    buffer = m.renew(buffer);
+    ASSERT_NE(buffer, nullptr);
+    burst(f, buffer, false, kDepth);
+    EXPECT_EQ(buffer[0], 'q');
+    EXPECT_EQ(buffer[kBlock - 1], 'q');
+    EXPECT_TRUE(CloseHandle(f));
+    {
+      std::ifstream in(folder_ / "renewed", std::ios::binary);
+      std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      ASSERT_EQ(data.size(), 2 * kDepth * kBlock);
+      for (int i = 0; i < 2 * kDepth; ++i) EXPECT_EQ(data[i * kBlock + kBlock / 2], i < kDepth ? 'p' : 'q') << i;
+    }
+    {
+      std::ofstream out(folder_ / "other", std::ios::binary);
+      out << std::string(kBlock, 'o');
+    }
+    HANDLE other = Open("other", kUnbuffered, OPEN_EXISTING);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    burst(other, buffer, false, 0);
+    EXPECT_EQ(buffer[0], 'o');
+    EXPECT_EQ(buffer[kBlock - 1], 'o');
+    EXPECT_TRUE(CloseHandle(other));
+    m.giveBack(buffer);
+  }
+  for (HANDLE e : events) CloseHandle(e);
+}
+
+// VirtualAlloc gives zeroed whole pages, and takes back only a whole region it made.
+TEST_F(OverlappedIoTest, VirtualMemoryIsZeroedWholePagesReleasedWhole) {
+  auto* p = static_cast<uint8_t*>(VirtualAlloc(nullptr, 5000, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 4096, 0u);
+  EXPECT_EQ(p[0], 0);
+  EXPECT_EQ(p[8191], 0);  // the rest of the last page is the caller's too
+  p[8191] = 1;
+  EXPECT_FALSE(VirtualFree(p + 4096, 0, MEM_RELEASE));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_PARAMETER));
+  EXPECT_FALSE(VirtualFree(p, 8192, MEM_RELEASE));
+  EXPECT_TRUE(VirtualFree(p, 0, MEM_RELEASE));
+  EXPECT_FALSE(VirtualFree(p, 0, MEM_RELEASE));
+  EXPECT_EQ(VirtualAlloc(nullptr, 4096, MEM_COMMIT, PAGE_READWRITE), nullptr);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ HostTarget ResolveHostTarget(const std::string& windowsPath) {
 FileObject::~FileObject() {
   // Requests still queued name the descriptor: they go to the kernel before it is closed.
   if (fd >= 0 && (flags & FILE_FLAG_OVERLAPPED)) IoRing::Flush();
+  IoRing::ForgetFile(ringSlot);
   if (fd >= 0) ::close(fd);
   if (deleteOnClose && !hostPath.empty() && ::unlink(hostPath.c_str()) == 0) ReleaseFileClusters(hostPath);
   if (onVolume) {

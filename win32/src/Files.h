@@ -17,6 +17,7 @@ struct FileObject : KernelObject {
   std::string hostPath;
   bool deleteOnClose = false;
   bool onVolume = false;  // counted among the files held open on a volume
+  int ringSlot = -1;      // the file's registration with the I/O ring (IoRing.h)
   ~FileObject() override;
 };
 

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "VirtualMemory.h"
 #include "ntstatus.h"
 
 namespace win32impl {
@@ -16,11 +17,18 @@ namespace {
 
 constexpr unsigned kEntries = 256;
 constexpr uint64_t kCancelTag = 0;  // completions of cancel requests carry no request
-// Requests queued before they are handed over anyway, so that a caller that never waits
-// still reaches the kernel.
-constexpr unsigned kMostQueued = 64;
+// Requests queued before they are handed over anyway: a caller that never waits still
+// reaches the kernel, and one that refills a deep queue after a large batch of completions
+// keeps the disk busy meanwhile (a hand-over costs a call and the disk's doorbell).
+constexpr unsigned kMostQueued = 8;
 constexpr unsigned kReapBatch = 64;  // completions taken per look at the ring
 constexpr unsigned kPoolChunk = 64;
+// Files registered with the ring: the kernel then takes no reference on the file for each
+// request.
+constexpr unsigned kFileSlots = 64;
+// Buffers registered with the ring: their pages are pinned once, not for every request.
+constexpr unsigned kBufferSlots = 16;
+constexpr size_t kMostRegisteredBytes = size_t{16} << 20;  // bounds what one registration pins
 
 // A request in flight, in a list so that CancelIoEx can find it. Kept in a pool: starting
 // a request allocates nothing once the pool has grown to the queue depth in use.
@@ -45,6 +53,16 @@ struct Completion {
 
 }  // namespace
 
+// A region of VirtualAlloc that requests used, registered with the ring (its pages pinned
+// once) until VirtualFree lets go of it; one the kernel refused stays here unregistered, so
+// that it is not offered again for every request.
+struct BufferEntry {
+  uintptr_t base = 0;
+  size_t size = 0;
+  bool used = false;
+  bool registered = false;
+};
+
 struct IoRing::State {
   io_uring ring{};
   bool waitWithTimeout = false;        // the kernel takes a time-out with the submission
@@ -55,6 +73,61 @@ struct IoRing::State {
   std::vector<std::unique_ptr<Request[]>> chunks;
   unsigned queuedCount = 0;            // under submitMutex
   std::atomic<int> inFlight{0};
+  bool fileTable = false;
+  bool fileSlotUsed[kFileSlots] = {};  // under submitMutex
+  bool bufferTable = false;
+  BufferEntry buffers[kBufferSlots];
+  unsigned lastBuffer = 0;  // where the last look found its buffer
+
+  // Entries prepared that the kernel has not taken yet (under submitMutex).
+  unsigned Unsubmitted() const { return ring.sq.sqe_tail - io_uring_smp_load_acquire(ring.sq.khead); }
+
+  // The registered slot of a file (`slot`, the file's own record of it), registering it on
+  // first use; -1 to name the descriptor.
+  int FileSlot(int fd, int& slot) {
+    if (slot >= 0 || !fileTable || fd < 0) return slot;
+    // A slot given back may still be named by an entry the kernel has not taken (it then
+    // fails): it goes to another file only when no such entry is left.
+    if (Unsubmitted() != 0) return -1;
+    for (unsigned i = 0; i < kFileSlots; ++i) {
+      if (fileSlotUsed[i]) continue;
+      if (io_uring_register_files_update(&ring, i, &fd, 1) != 1) return -1;
+      fileSlotUsed[i] = true;
+      return slot = int(i);
+    }
+    return -1;
+  }
+
+  // The registered buffer slot that holds all of [at, at + length), registering the region
+  // of VirtualAlloc around it on first use; -1 to pass the address as it is.
+  int BufferSlot(void* at, DWORD length) {
+    if (!bufferTable) return -1;
+    const uintptr_t address = reinterpret_cast<uintptr_t>(at);
+    for (unsigned n = 0; n < kBufferSlots; ++n) {
+      const unsigned i = (lastBuffer + n) % kBufferSlots;
+      const BufferEntry& b = buffers[i];
+      if (b.used && address >= b.base && address - b.base <= b.size && length <= b.size - (address - b.base)) {
+        lastBuffer = i;
+        return b.registered ? int(i) : -1;
+      }
+    }
+    uintptr_t base;
+    size_t size;
+    if (!RegionOf(at, length, base, size)) return -1;
+    for (unsigned i = 0; i < kBufferSlots; ++i) {
+      BufferEntry& b = buffers[i];
+      if (b.used) continue;
+      b = BufferEntry{base, size, true, false};
+      if (size <= kMostRegisteredBytes) {
+        iovec v{reinterpret_cast<void*>(base), size};
+        b.registered = io_uring_register_buffers_update_tag(&ring, i, &v, nullptr, 1) == 1;
+      }
+      IoRing::memoryNoted_.store(true, std::memory_order_release);
+      lastBuffer = i;
+      return b.registered ? int(i) : -1;
+    }
+    return -1;
+  }
 
   Request* Allocate() {
     if (!freeRequests) {
@@ -89,22 +162,52 @@ IoRing& IoRing::Instance() {
 }
 
 IoRing::IoRing() : state_(std::make_unique<State>()) {
-  state_->head.prev = state_->head.next = &state_->head;
-  available_ = io_uring_queue_init(kEntries, &state_->ring, 0) == 0;
-  state_->waitWithTimeout = available_ && (state_->ring.features & IORING_FEAT_EXT_ARG);
+  State& s = *state_;
+  s.head.prev = s.head.next = &s.head;
+  available_ = io_uring_queue_init(kEntries, &s.ring, 0) == 0;
+  s.waitWithTimeout = available_ && (s.ring.features & IORING_FEAT_EXT_ARG);
+  // Without the kernel's sparse tables requests name plain descriptors and addresses.
+  s.fileTable = available_ && io_uring_register_files_sparse(&s.ring, kFileSlots) == 0;
+  s.bufferTable = available_ && io_uring_register_buffers_sparse(&s.ring, kBufferSlots) == 0;
+}
+
+void IoRing::ForgetFileSlot(int& slot) {
+  State& s = *state_;
+  std::lock_guard<std::mutex> g(s.submitMutex);
+  if (slot < 0 || unsigned(slot) >= kFileSlots) return;
+  int none = -1;
+  // Requests in flight keep the file until they complete; the slot lets go of it now.
+  io_uring_register_files_update(&s.ring, unsigned(slot), &none, 1);
+  s.fileSlotUsed[slot] = false;
+  slot = -1;
+}
+
+void IoRing::ForgetMemoryAt(uintptr_t base) {
+  State& s = *state_;
+  std::lock_guard<std::mutex> g(s.submitMutex);
+  for (unsigned i = 0; i < kBufferSlots; ++i) {
+    BufferEntry& b = s.buffers[i];
+    if (!b.used || b.base != base) continue;
+    if (b.registered) {
+      iovec none{nullptr, 0};
+      io_uring_register_buffers_update_tag(&s.ring, i, &none, nullptr, 1);
+    }
+    b = BufferEntry{};
+  }
 }
 
 int IoRing::InFlight() const { return state_->inFlight.load(std::memory_order_acquire); }
 
 bool IoRing::Reaping() const { return state_->reaping.load(std::memory_order_seq_cst); }
 
-DWORD IoRing::Submit(int fd, bool write, void* buffer, DWORD length, LPOVERLAPPED ov,
+DWORD IoRing::Submit(int fd, int& fileSlot, bool write, void* buffer, DWORD length, LPOVERLAPPED ov,
                      std::shared_ptr<EventObject> event) {
   const uint64_t offset = (uint64_t(ov->u.s.OffsetHigh) << 32) | ov->u.s.Offset;
   EventObject* e = event.get();
   State& s = *state_;
   {
     std::lock_guard<std::mutex> g(s.submitMutex);
+    const int registeredFile = s.FileSlot(fd, fileSlot);
     io_uring_sqe* sqe = io_uring_get_sqe(&s.ring);
     if (!sqe) {
       io_uring_submit(&s.ring);
@@ -117,10 +220,19 @@ DWORD IoRing::Submit(int fd, bool write, void* buffer, DWORD length, LPOVERLAPPE
     r->write = write;
     r->ov = ov;
     r->event = std::move(event);
-    if (write)
-      io_uring_prep_write(sqe, fd, buffer, length, offset);
-    else
-      io_uring_prep_read(sqe, fd, buffer, length, offset);
+    const int bufferSlot = s.BufferSlot(buffer, length);
+    const int target = registeredFile >= 0 ? registeredFile : fd;
+    if (bufferSlot >= 0) {
+      if (write)
+        io_uring_prep_write_fixed(sqe, target, buffer, length, offset, bufferSlot);
+      else
+        io_uring_prep_read_fixed(sqe, target, buffer, length, offset, bufferSlot);
+    } else if (write) {
+      io_uring_prep_write(sqe, target, buffer, length, offset);
+    } else {
+      io_uring_prep_read(sqe, target, buffer, length, offset);
+    }
+    if (registeredFile >= 0) sqe->flags |= IOSQE_FIXED_FILE;
     io_uring_sqe_set_data(sqe, r);
     if (e) e->ioInFlight.fetch_add(1, std::memory_order_seq_cst);
     r->prev = s.head.prev;

@@ -8,6 +8,13 @@
 // (so a caller that keeps a queue full pays one call per batch, not one per request). Every
 // call that waits, sleeps, asks for a result, cancels or closes the file hands the queue
 // over first; a program that only polls HasOverlappedIoCompleted must call one of them.
+//
+// A request costs the kernel what it must do and little more: a file is registered with the
+// ring at its first request (and let go when it closes), so the kernel takes no reference on
+// it per request; a buffer in a region of VirtualAlloc is registered with its region at its
+// first request (and let go when VirtualFree releases it), so its pages are pinned once for
+// the region's life, not for each request. Other memory goes to the kernel as it is: the
+// layer cannot know when it is freed, and pages registered once would outlive it.
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -22,8 +29,11 @@ class IoRing {
   static IoRing& Instance();
   // False when the kernel offers no io_uring; callers then complete requests at once.
   bool Available() const { return available_; }
-  // Queues one read or write of `fd`; 0 or the Windows error of a refused start.
-  DWORD Submit(int fd, bool write, void* buffer, DWORD length, LPOVERLAPPED ov, std::shared_ptr<EventObject> event);
+  // Queues one read or write of `fd`; 0 or the Windows error of a refused start. `fileSlot`
+  // is the file's registration with the ring (-1 before the first request; the ring's lock
+  // guards it), which ForgetFile gives back before the descriptor is closed.
+  DWORD Submit(int fd, int& fileSlot, bool write, void* buffer, DWORD length, LPOVERLAPPED ov,
+               std::shared_ptr<EventObject> event);
   // Hands queued requests to the kernel; costs an atomic load when none are queued (and
   // makes no ring where none is in use).
   static void Flush() {
@@ -39,6 +49,15 @@ class IoRing {
   // of requests found.
   int Cancel(int fd, LPOVERLAPPED ov);
   int InFlight() const;
+  // Lets go of the ring's hold on the pages of a region of VirtualAlloc before they are
+  // released; costs an atomic load when no request ever used such a region.
+  static void ForgetMemory(uintptr_t base) {
+    if (memoryNoted_.load(std::memory_order_acquire)) Instance().ForgetMemoryAt(base);
+  }
+  // Lets go of the ring's hold on a registered file before its descriptor is closed.
+  static void ForgetFile(int& fileSlot) {
+    if (fileSlot >= 0) Instance().ForgetFileSlot(fileSlot);
+  }
 
   IoRing(const IoRing&) = delete;
   IoRing& operator=(const IoRing&) = delete;
@@ -46,9 +65,12 @@ class IoRing {
  private:
   IoRing();
   void FlushQueued();
+  void ForgetFileSlot(int& fileSlot);
+  void ForgetMemoryAt(uintptr_t base);
   struct State;
   std::unique_ptr<State> state_;
   static inline std::atomic<bool> queued_{false};  // requests prepared that the kernel has not taken yet
+  static inline std::atomic<bool> memoryNoted_{false};  // the ring holds regions of VirtualAlloc
   bool available_ = false;
 };
 

@@ -82,7 +82,7 @@ bool TransferSpecial(FileObject& f, bool write, void* buffer, DWORD length, LPDW
   __atomic_store_n(&ov->Internal, ULONG_PTR{STATUS_PENDING}, __ATOMIC_RELEASE);
   IoRing& ring = IoRing::Instance();
   if (ring.Available()) {
-    if (DWORD e = ring.Submit(f.fd, write, buffer, length, ov, std::move(event))) {
+    if (DWORD e = ring.Submit(f.fd, f.ringSlot, write, buffer, length, ov, std::move(event))) {
       __atomic_store_n(&ov->Internal, StatusOfError(e), __ATOMIC_RELEASE);
       return SetLastError(e), true;
     }
