@@ -86,7 +86,10 @@ TEST_F(BenchmarkImplTest, FileRunsMoveWhatTheyReport) {
   ASSERT_TRUE(r.succeeded()) << r.message().toStdString();
   EXPECT_FLOAT_EQ(progress.last(), 100.0f);
   ASSERT_GT(stats_.iops, 0u);
-  EXPECT_NEAR(double(stats_.bytesPerSecond) / double(stats_.iops), 131072.0, 131072.0 * 0.001);
+  // Both figures are whole numbers per second: the rate of requests is rounded by up to a
+  // half, which on a slow pass weighs more than the bytes' rounding.
+  EXPECT_NEAR(double(stats_.bytesPerSecond) / double(stats_.iops), 131072.0,
+              131072.0 * (0.001 + 0.5 / double(stats_.iops)));
   EXPECT_LE(stats_.minLatency, stats_.avgLatency);
   EXPECT_LE(stats_.avgLatency, stats_.maxLatency);
   EXPECT_GE(stats_.p95Latency, stats_.avgLatency / 2);
@@ -108,7 +111,8 @@ TEST_F(BenchmarkImplTest, FileRunsMoveWhatTheyReport) {
   r = BenchmarkImpl::RunBenchmark(kFile, 512, 0, true, true, true, 4 * MiB, 4096, 2, 32, stats_, nullptr, false,
                                   false, &counted);
   ASSERT_TRUE(r.succeeded()) << r.message().toStdString();
-  EXPECT_NEAR(double(stats_.bytesPerSecond) / double(stats_.iops), 4096.0, 4096.0 * 0.001);
+  ASSERT_GT(stats_.iops, 0u);
+  EXPECT_NEAR(double(stats_.bytesPerSecond) / double(stats_.iops), 4096.0, 4096.0 * (0.001 + 0.5 / double(stats_.iops)));
   EXPECT_EQ(counted.size(), 4 * MiB / 4096);
   const uint64_t ticksPerUs = HiResTimer::frequency() / 1000000;
   for (uint64_t sample : counted) ASSERT_LE(sample / ticksPerUs, stats_.maxLatency);
