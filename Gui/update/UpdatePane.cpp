@@ -173,6 +173,9 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   labelImportance->setTextFormat(Qt::RichText);
   // Its link is reached by Tab and followed with Enter, as with the mouse.
   labelImportance->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // The tick and its words keep together at the row's start; only the link takes what is left.
+  labelStatusDot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  labelStatusText->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   horizontalLayoutStatus->addWidget(labelStatusDot);
   horizontalLayoutStatus->addWidget(labelStatusText);
   // The link takes the row's free width and keeps to its right end: sized to its own text,
