@@ -37,6 +37,8 @@ PsidRevertPopUp::PsidRevertPopUp(QWidget* parent)
   hint->setObjectName(QStringLiteral("hint"));
   hint->setWordWrap(true);
   psid->setObjectName(QStringLiteral("psidEntry"));
+  // The line above the field names it, for a screen reader too.
+  hint->setBuddy(psid);
   psid->setEchoMode(QLineEdit::Password);
   psid->setMaxLength(kPsidLength);
   message->setObjectName(QStringLiteral("message"));
