@@ -1,6 +1,7 @@
 #include "widgets/QELMessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -46,6 +47,17 @@ void QELMessageBox::applyStyle(const QString& yesText, const QString& noText, co
     b->setStyleSheet(style);
     b->setIcon(QIcon());
   }
+}
+
+void QELMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  // A box opened by the key of a button that takes no focus (Alt+U) came up with the keyboard
+  // focus left in the window below it: keys and screen readers stayed there. The box takes it,
+  // on its default button as Qt would.
+  activateWindow();
+  QWidget* target = defaultButton();
+  if (!target && !buttons().isEmpty()) target = buttons().constFirst();
+  if (target && !isAncestorOf(QApplication::focusWidget())) target->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int QELMessageBox::run(Icon icon, QWidget* parent, const QString& title, const QString& text,
