@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -52,12 +54,15 @@ void QELMessageBox::applyStyle(const QString& yesText, const QString& noText, co
 void QELMessageBox::showEvent(QShowEvent* event) {
   QMessageBox::showEvent(event);
   // A box opened by the key of a button that takes no focus (Alt+U) came up with the keyboard
-  // focus left in the window below it: keys and screen readers stayed there. The box takes it,
-  // on its default button as Qt would.
-  activateWindow();
-  QWidget* target = defaultButton();
-  if (!target && !buttons().isEmpty()) target = buttons().constFirst();
-  if (target && !isAncestorOf(QApplication::focusWidget())) target->setFocus(Qt::ActiveWindowFocusReason);
+  // focus left in the window below it: keys and screen readers stayed there. Once shown, the
+  // box takes it, on its default button as Qt would.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isAncestorOf(QApplication::focusWidget())) return;
+    activateWindow();
+    QWidget* target = defaultButton();
+    if (!target && !buttons().isEmpty()) target = buttons().constFirst();
+    if (target) target->setFocus(Qt::ActiveWindowFocusReason);
+  });
 }
 
 int QELMessageBox::run(Icon icon, QWidget* parent, const QString& title, const QString& text,

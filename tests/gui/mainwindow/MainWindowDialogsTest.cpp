@@ -174,6 +174,11 @@ class DialogWalk : public QObject {
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << where << " is never the active window";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The focus comes with the dialog's activation.
+    waitUntil([&dialog] {
+      return !dialog || (QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+    });
+    if (!dialog) return;
     QWidget* start = QApplication::focusWidget();
     const bool focusInside = start && start->window() == dialog;
     check(focusInside, "opens without the focus in it (it is on " + (start ? describe(start) : std::string("nothing")) + ")");
