@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QListView>
 #include <QMenu>
 #include <QPainter>
 #include <QPalette>
@@ -46,6 +47,8 @@
 #include "ui_MainWindow.h"
 #include "update/ShutdownRestartCommon.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/ListLabel.h"
+#include "widgets/SeparatorRows.h"
 #include "security/NVMePasswordProtectionPane.h"
 #include "widgets/QELMessageBox.h"
 #include "widgets/NotesText.h"
@@ -132,7 +135,8 @@ void MainWindow::finishConstruction() {
   for (QTextEdit* text : findChildren<QTextEdit*>()) text->setTabChangesFocus(true);
   if (auto* hostTree = ui->scrollAreaSystemDetailsWidget->findChild<QWidget*>(QStringLiteral("treeWidget")))
     hostTree->setAccessibleName(ui->pushButtonSysDetails->text());
-  ui->comboBoxDriveSelect->setAccessibleName(tr("Drive"));
+  labelList(ui->comboBoxDriveSelect, tr("Drive"));
+  readSeparatorsAsSeparators(ui->comboBoxDriveSelect);
   NotesText::openOnlyHttpsLinks(m_releaseNotes);
   // A window cut to its screen has its background on the scrolling content already.
   if (!m_scrolledContent) applyBackground();
@@ -153,6 +157,7 @@ void MainWindow::finishConstruction() {
   // Position i of the selector stands for disk i: every position starts as a separator and a
   // drive's entry takes the place of the one at its disk number.
   for (int position = 0; position < kSelectorSlots; ++position) ui->comboBoxDriveSelect->insertSeparator(position);
+  showSelectorSeparators();
   // A screen reader chooses an entry of the closed drive list by the entry's own action,
   // which only selects it in the list's hidden popup: that choice becomes the list's, as
   // the arrow keys' does. While the popup shows, its selection follows the keys and is
@@ -300,6 +305,7 @@ void MainWindow::putSelectorEntry(int key, const QString& text) {
     int position = numberedSlots();
     while (position < selector->count() && selector->itemData(position).toInt() < key) ++position;
     selector->insertItem(position, QIcon(), text, key);
+    showSelectorSeparators();
     return;
   }
   // A disk number beyond the positions there are gets separators up to its own, so that
@@ -307,6 +313,7 @@ void MainWindow::putSelectorEntry(int key, const QString& text) {
   for (int numbered = numberedSlots(); numbered <= key; ++numbered) selector->insertSeparator(numbered);
   selector->removeItem(key);
   selector->insertItem(key, QIcon(), text, key);
+  showSelectorSeparators();
 }
 
 void MainWindow::clearSelectorEntry(int key) {
@@ -315,6 +322,25 @@ void MainWindow::clearSelectorEntry(int key) {
   if (index < 0) return;
   selector->removeItem(index);
   if (key < DiskKey::kFirstUnnumbered) selector->insertSeparator(index);
+  showSelectorSeparators();
+}
+
+void MainWindow::showSelectorSeparators() {
+  // The positions of disks without a drive shown are separators; drawn one under another they
+  // made grey bands in the open list. One line is drawn between two drives, none before the
+  // first or after the last.
+  QComboBox* selector = ui->comboBoxDriveSelect;
+  auto* list = qobject_cast<QListView*>(selector->view());
+  if (!list) return;
+  int lastEntry = -1;
+  for (int position = selector->count() - 1; position >= 0 && lastEntry < 0; --position)
+    if (selector->itemData(position).isValid()) lastEntry = position;
+  bool afterEntry = false;
+  for (int position = 0; position < selector->count(); ++position) {
+    const bool entry = selector->itemData(position).isValid();
+    list->setRowHidden(position, !entry && (!afterEntry || position > lastEntry));
+    afterEntry = entry;
+  }
 }
 
 void MainWindow::selectKey(int key) {

@@ -259,6 +259,8 @@ class MainWindow : public QMainWindow {
   // Puts a drive's entry at its key's position, or takes it away leaving a separator.
   void putSelectorEntry(int key, const QString& text);
   void clearSelectorEntry(int key);
+  // Of the separators, the open list draws one between two drives' entries.
+  void showSelectorSeparators();
   void selectKey(int key);
   // Puts the card filed under key into the list at its place.
   void placeCard(int key);

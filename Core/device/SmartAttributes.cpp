@@ -151,22 +151,23 @@ QVariant SmartAttributes::data(const QModelIndex& index, int role) const {
 
 QVariant SmartAttributes::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumns) return {};
+  static const char* const kWords[kColumns] = {
+      nullptr,
+      QT_TR_NOOP("ID"),
+      QT_TR_NOOP("Attribute"),
+      QT_TR_NOOP("Status"),
+      QT_TR_NOOP("Current"),
+      QT_TR_NOOP("Worst"),
+      QT_TR_NOOP("Threshold"),
+      QT_TR_NOOP("Raw"),
+  };
   if (role == Qt::DisplayRole) {
-    static const char* const kWords[kColumns] = {
-        nullptr,
-        QT_TR_NOOP("ID"),
-        QT_TR_NOOP("Attribute"),
-        QT_TR_NOOP("Status"),
-        QT_TR_NOOP("Current"),
-        QT_TR_NOOP("Worst"),
-        QT_TR_NOOP("Threshold"),
-        QT_TR_NOOP("Raw"),
-    };
     if (section == 0) return tr(" ");
     return QStringLiteral(" ") + tr(kWords[section]);
   }
-  // The icon column's header shows no word; a screen reader names the column.
-  if (role == Qt::AccessibleTextRole && section == 0) return tr("Type");
+  // A screen reader reads the word without the blank that sets it off on screen; the icon
+  // column's header shows no word, and is named for what its icons tell.
+  if (role == Qt::AccessibleTextRole) return section == 0 ? tr("Type") : tr(kWords[section]);
   if (role == Qt::ToolTipRole) {
     if (section == 4) return tr("Current normalized value");
     if (section == 6) return tr("Threshold");

@@ -34,6 +34,9 @@ SSDDetails::SSDDetails(QWidget* parent) : QWidget(parent), ui(new Ui_SSDDetails)
   ui->setupUi(this);
   ui->tableHeaderWidget->setTitle(tr("SSD Details "));
   ui->tableWidgetDriveDetails->setAccessibleName(ui->tableHeaderWidget->title().trimmed());
+  // The header is hidden, but a screen reader names each cell by its column: the form's
+  // placeholders would read "1" and "2".
+  ui->tableWidgetDriveDetails->setHorizontalHeaderLabels({tr("Property"), tr("Value")});
   ui->tableHeaderWidget->setTranslatedHelpText(kHelp, kCapacityHelp);
   connect(ui->tableHeaderWidget, &HeaderWithHelp::clicked, this, &SSDDetails::displayHelp);
 }

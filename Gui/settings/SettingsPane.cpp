@@ -12,6 +12,7 @@
 #include "app/LogStream.h"
 #include "os/RunAtStartupListener.h"
 #include "ui_SettingsPane.h"
+#include "widgets/ListLabel.h"
 #include "widgets/QELMessageBox.h"
 
 namespace qel::trestan {
@@ -73,7 +74,7 @@ SettingsPane::SettingsPane(QWidget* parent)
   ui->backgroundThreadsLabel->hide();
   ui->runAtStartupError->hide();
   ui->logVerbose->setVisible(true);
-  ui->comboBoxLang->setAccessibleName(tr("Language"));
+  labelList(ui->comboBoxLang, tr("Language"));
   ui->headerSettingsLanguage->nameSectionToggle(ui->pushButtonCollapseLang);
   ui->headerLogging->nameSectionToggle(ui->pushButtonCollapseLog);
   ui->headerMonitoring->nameSectionToggle(ui->pushButtonCollapseMon);

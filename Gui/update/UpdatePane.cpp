@@ -173,12 +173,17 @@ void Ui_UpdatePane::setupUi(QWidget* page) {
   labelImportance->setTextFormat(Qt::RichText);
   // Its link is reached by Tab and followed with Enter, as with the mouse.
   labelImportance->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+  // The tick and its words keep together at the row's start.
+  labelStatusDot->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  labelStatusText->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
   horizontalLayoutStatus->addWidget(labelStatusDot);
   horizontalLayoutStatus->addWidget(labelStatusText);
   // The link takes the row's free width and keeps to its right end: sized to its own text,
   // a link in a wide script (Cyrillic, Japanese) lost its last letters at the page's edge.
   labelImportance->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   horizontalLayoutStatus->addWidget(labelImportance, 1);
+  // Without a link (hidden) the row's free width stays at its end, not between tick and words.
+  horizontalLayoutStatus->addStretch();
   verticalLayout_3->addLayout(horizontalLayoutStatus);
 
   auto* horizontalLayout_4 = new QHBoxLayout;

@@ -1,7 +1,9 @@
 #include "widgets/FocusFrame.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFocusEvent>
+#include <QFocusFrame>
 #include <QPainter>
 
 namespace qel::trestan {
@@ -11,9 +13,12 @@ namespace {
 const QColor kFrameColour(1, 84, 138);
 constexpr int kFrameWidth = 2;
 
-class FrameOverlay : public QWidget {
+// A QFocusFrame, which screen readers are not shown: a plain child widget was read out as an
+// unnamed panel inside whichever control had the focus. It draws itself and follows no widget
+// of its own (no setWidget): the controller places it.
+class FrameOverlay : public QFocusFrame {
  public:
-  explicit FrameOverlay(QWidget* target) : QWidget(target) {
+  explicit FrameOverlay(QWidget* target) : QFocusFrame(target) {
     setObjectName(QStringLiteral("focusFrame"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -33,6 +38,12 @@ class FrameOverlay : public QWidget {
 };
 
 bool framesFocusFrom(Qt::FocusReason reason) { return reason != Qt::MouseFocusReason; }
+
+// The window's dialogs (message boxes, pop-ups, many built without a parent) share its flat
+// buttons, so they get the frame too.
+bool isFramedWindow(const QWidget* top, const QWidget* window) {
+  return top == window || qobject_cast<const QDialog*>(top);
+}
 }  // namespace
 
 FocusFrame::FocusFrame(QWidget* window) : QObject(window), m_window(window) {
@@ -46,7 +57,7 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn: {
       auto* widget = qobject_cast<QWidget*>(watched);
-      if (!widget || !m_window || widget->window() != m_window) break;
+      if (!widget || !m_window || !isFramedWindow(widget->window(), m_window)) break;
       if (framesFocusFrom(static_cast<QFocusEvent*>(event)->reason()))
         follow(widget);
       else

@@ -2,8 +2,8 @@
 // The keyboard focus frame of a window. The window's style sheets give its buttons flat
 // colours and no border, which leaves Qt's own focus rectangle out; this frame is drawn over
 // whichever control of the window has the keyboard focus, in the window's colours, so a
-// keyboard user always sees where the focus is. A control focused by a mouse click gets no
-// frame, as the pointer already shows where the user is.
+// keyboard user always sees where the focus is; the same holds in the window's dialogs. A
+// control focused by a mouse click gets no frame, as the pointer already shows where the user is.
 #include <QPointer>
 #include <QWidget>
 
@@ -12,7 +12,8 @@ namespace qel::trestan {
 class FocusFrame : public QObject {
   Q_OBJECT
  public:
-  // Follows the focus inside window (a top-level widget); it lives as long as the window.
+  // Follows the focus inside window (a top-level widget) and the program's dialogs; it
+  // lives as long as the window.
   explicit FocusFrame(QWidget* window);
 
   // The control the frame is drawn over, or null while none is framed.

@@ -1,6 +1,9 @@
 #include "widgets/QELMessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 #include <QFontMetrics>
 #include <algorithm>
 
@@ -46,6 +49,20 @@ void QELMessageBox::applyStyle(const QString& yesText, const QString& noText, co
     b->setStyleSheet(style);
     b->setIcon(QIcon());
   }
+}
+
+void QELMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  // A box opened by the key of a button that takes no focus (Alt+U) came up with the keyboard
+  // focus left in the window below it: keys and screen readers stayed there. Once shown, the
+  // box takes it, on its default button as Qt would.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || isAncestorOf(QApplication::focusWidget())) return;
+    activateWindow();
+    QWidget* target = defaultButton();
+    if (!target && !buttons().isEmpty()) target = buttons().constFirst();
+    if (target) target->setFocus(Qt::ActiveWindowFocusReason);
+  });
 }
 
 int QELMessageBox::run(Icon icon, QWidget* parent, const QString& title, const QString& text,

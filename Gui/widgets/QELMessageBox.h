@@ -28,6 +28,9 @@ class QELMessageBox : public QMessageBox {
   // Every button as wide as the widest label plus 8 pixels, at least 72.
   static constexpr int kMinimumButtonWidth = 72;
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   void applyStyle(const QString& yesText, const QString& noText, const QString& cancelText, const QString& okText);
   static int run(Icon icon, QWidget* parent, const QString& title, const QString& text, StandardButtons buttons,

@@ -4,7 +4,8 @@
 // mnemonic of its new text, which our texts do not carry, so a key set before a text (the
 // form's retranslation, a page's change of the button's text) was lost: this button keeps
 // its key through every text in every language. Its key is what a screen reader announces
-// as the button's key binding.
+// as the button's key binding, and what its tooltip shows a sighted user, after the
+// button's own tooltip when it has one (texts without a mnemonic letter cannot underline it).
 #include <QKeySequence>
 #include <QPushButton>
 #include <QString>
@@ -22,6 +23,11 @@ class ShortcutButton : public QPushButton {
   void setText(const QString& text);
 
   QKeySequence key() const { return m_key; }
+  // The tooltip as shown: the button's own, then its key in the desktop's words.
+  QString shownToolTip() const;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   QKeySequence m_key;

@@ -3697,6 +3697,14 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
     <context>
         <name>qel::trestan::SSDDetails</name>
         <message>
+            <source>Value</source>
+            <translation>Wert</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Eigenschaft</translation>
+        </message>
+        <message>
             <source>Form</source>
             <translation>Formular</translation>
         </message>

@@ -3697,6 +3697,14 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
     <context>
         <name>qel::trestan::SSDDetails</name>
         <message>
+            <source>Value</source>
+            <translation>Valor</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Propiedad</translation>
+        </message>
+        <message>
             <source>Form</source>
             <translation>Formulario</translation>
         </message>

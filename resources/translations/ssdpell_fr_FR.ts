@@ -3697,6 +3697,14 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
     <context>
         <name>qel::trestan::SSDDetails</name>
         <message>
+            <source>Value</source>
+            <translation>Valeur</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Propriété</translation>
+        </message>
+        <message>
             <source>Form</source>
             <translation>Formulaire</translation>
         </message>

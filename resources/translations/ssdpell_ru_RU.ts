@@ -3697,6 +3697,14 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
     <context>
         <name>qel::trestan::SSDDetails</name>
         <message>
+            <source>Value</source>
+            <translation>Значение</translation>
+        </message>
+        <message>
+            <source>Property</source>
+            <translation>Свойство</translation>
+        </message>
+        <message>
             <source>Form</source>
             <translation>Форма</translation>
         </message>

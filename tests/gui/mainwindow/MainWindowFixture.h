@@ -84,6 +84,10 @@ std::string mainWindowMachine();
 
 class MainWindowTest : public testing::Test {
  protected:
+  MainWindowTest() = default;
+  // On a machine of the test's own (a JSON text or a fixture's name).
+  explicit MainWindowTest(const std::string& machine) : machine_(machine) {}
+
   // The program's settings are the test machine's, as the program keeps them.
   void SetUp() override {
     ASSERT_TRUE(qel::trestan::GlobalSettings::keepInMachine());

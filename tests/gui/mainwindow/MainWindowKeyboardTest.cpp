@@ -8,24 +8,34 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
+#include <QListView>
+#include <QTableView>
+#include <QTableWidget>
+#include <QToolTip>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
 #include <set>
 
+#include "ChildProcess.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
+#include "mainwindow/KeyboardWalk.h"
 #include "mainwindow/MainWindowFixture.h"
 #include "settings/SettingsPane.h"
 #include "widgets/FocusFrame.h"
+#include "widgets/ShortcutButton.h"
 #include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
@@ -34,35 +44,11 @@ namespace {
 using testing_support::settle;
 using testing_support::waitUntil;
 
-std::string describe(const QWidget* w) {
-  std::string out = w->metaObject()->className();
-  out += " '" + w->objectName().toStdString() + "'";
-  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-    if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_"))) {
-      out += " in " + p->objectName().toStdString();
-      break;
-    }
-  return out;
-}
-
-QString accessibleName(QWidget* w) {
-  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-  return face ? face->text(QAccessible::Name).trimmed() : QString();
-}
-
-// Inner parts of a compound control (a combo box's line edit, a scroll area's bars) are not
-// controls of their own.
-bool isInnerPart(const QWidget* w) {
-  for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
-    if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p)) return true;
-  return w->focusProxy() != nullptr;
-}
-
-// A control a keyboard user can see and use: shown, enabled, with room on the screen.
-bool isUsable(QWidget* w, QWidget* window) {
-  return w->window() == window && w->isVisible() && w->isEnabled() && !w->visibleRegion().isEmpty() &&
-         !isInnerPart(w) && w->objectName() != QLatin1String("focusFrame");
-}
+using testing_support::accessibleName;
+using testing_support::describe;
+using testing_support::isInnerPart;
+using testing_support::isUsable;
+using testing_support::unnamedPartsOf;
 
 // Notes whether any widget of a window was shown, hidden, enabled or disabled while it
 // watched (the focus frame's overlay, which follows the focus, aside).
@@ -110,6 +96,10 @@ class MainWindowKeyboard : public testing_support::MainWindowTest {
       if (step > 0 && now == start) break;
       reached.push_back(now);
       EXPECT_EQ(frame_->framedWidget(), now) << "no focus frame on " << describe(now);
+      // Read while it has the focus, when the focus frame is drawn over it.
+      if (auto* button = qobject_cast<QAbstractButton*>(now)) {
+        EXPECT_EQ(unnamedPartsOf(button), "") << describe(now) << " holds parts a screen reader reads without a name";
+      }
       QTest::keyClick(now, Qt::Key_Tab);
       QCoreApplication::processEvents();
     }
@@ -352,6 +342,146 @@ TEST_F(MainWindowKeyboard, PageButtonsAreReadAsPageTabsWhoseActionOpensTheirPage
   for (const char* parked : {"pushButtonFormatNVMe", "pushButtonNVMePassword", "pushButtonTCGPassword",
                              "pushButtonSATAPassword", "pushButtonRevert"})
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(pageButton(parked))->state().invisible) << parked;
+}
+
+// The drive list as a screen reader reads it and as its open list draws it: the separators that
+// hold the places of disks without a drive are read as separators, not as unnamed entries,
+// and of them the open list draws one between two drives, none before the first or after the
+// last, also after a drive has left.
+TEST_F(MainWindowKeyboard, TheDriveListsSeparatorsAreReadAsSuchAndDrawnOneBetweenDrives) {
+  QComboBox* selector = form().comboBoxDriveSelect;
+  auto* open = qobject_cast<QListView*>(selector->view());
+  ASSERT_NE(open, nullptr);
+  const auto expectList = [&](size_t drives) {
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(selector)->child(0);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->childCount(), selector->count());
+    size_t entries = 0;
+    std::string drawn;
+    for (int i = 0; i < selector->count(); ++i) {
+      QAccessibleInterface* row = list->child(i);
+      ASSERT_NE(row, nullptr) << i;
+      if (!open->isRowHidden(i)) drawn += isSelectorSeparator(i) ? "-" : "D";
+      if (isSelectorSeparator(i)) {
+        EXPECT_EQ(row->role(), QAccessible::Separator) << i;
+        continue;
+      }
+      ++entries;
+      EXPECT_EQ(row->role(), QAccessible::ListItem) << i;
+      EXPECT_EQ(row->text(QAccessible::Name), selector->itemText(i)) << i;
+    }
+    EXPECT_EQ(entries, drives);
+    std::string expected = "D";
+    for (size_t d = 1; d < drives; ++d) expected += "-D";
+    EXPECT_EQ(drawn, expected);
+  };
+  expectList(window_->drivePanes().size());
+  ASSERT_EQ(window_->drivePanes().size(), 5u);
+
+  std::vector<std::string> args{"--machine", machine_.folder().string(), "unplug", "sata-families-maker"};
+  testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), args);
+  ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+  ASSERT_TRUE(waitUntil([this] { return window_->drivePanes().size() == 4; }));
+  expectList(4);
+}
+
+// A drop-down is read by the entry it shows; what it is for, a screen reader takes from the
+// label it is the buddy of.
+TEST_F(MainWindowKeyboard, TheDriveAndLanguageListsAreLabelled) {
+  auto* languages = form().scrollAreaSettingsWidget->findChild<QComboBox*>(QStringLiteral("comboBoxLang"));
+  ASSERT_NE(languages, nullptr);
+  const std::pair<QComboBox*, const char*> lists[] = {{form().comboBoxDriveSelect, "Drive"}, {languages, "Language"}};
+  for (const auto& [list, name] : lists) {
+    const auto labels = QAccessible::queryAccessibleInterface(list)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1) << name;
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QLatin1String(name));
+  }
+}
+
+// The tables' columns are read by their words: the SMART table's without the blank that sets
+// them off on screen, the SSD details' by what they hold.
+TEST_F(MainWindowKeyboard, TheTablesColumnsAreReadByTheirWords) {
+  const auto columnNames = [](QTableView* table) {
+    std::vector<std::string> names;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(table);
+    for (int i = 0; i < face->childCount(); ++i)
+      if (QAccessibleInterface* cell = face->child(i); cell && cell->role() == QAccessible::ColumnHeader)
+        names.push_back(cell->text(QAccessible::Name).toStdString());
+    return names;
+  };
+  showDrive(QStringLiteral("GH655"));
+  QPushButton* smart = pageButton("pushButtonSmart");
+  smart->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(smart, Qt::Key_Space);
+  auto* attributes = details()->findChild<QTableView*>(QStringLiteral("tableViewAttributes"));
+  ASSERT_NE(attributes, nullptr);
+  ASSERT_TRUE(waitUntil([attributes] { return attributes->isVisible() && attributes->model(); }));
+  const std::vector<std::string> smartWords{"Type", "ID", "Attribute", "Status", "Current", "Worst", "Threshold", "Raw"};
+  EXPECT_EQ(columnNames(attributes), smartWords);
+
+  QPushButton* ssd = pageButton("pushButtonSSDDetails");
+  ssd->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(ssd, Qt::Key_Space);
+  auto* facts = details()->findChild<QTableWidget*>(QStringLiteral("tableWidgetDriveDetails"));
+  ASSERT_NE(facts, nullptr);
+  ASSERT_TRUE(waitUntil([facts] { return facts->isVisible() && facts->rowCount() > 0; }));
+  const std::vector<std::string> factWords{"Property", "Value"};
+  EXPECT_EQ(columnNames(facts), factWords);
+}
+
+// A button that takes no focus shows its key where a sighted user looks for it: in its
+// tooltip, after the tooltip's own text, in every language.
+TEST_F(MainWindowKeyboard, ButtonsWithoutFocusShowTheirKeysInTheirTooltips) {
+  const auto shownTip = [](ShortcutButton* button) {
+    QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QCoreApplication::sendEvent(button, &hover);
+    const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return shown;
+  };
+  const auto expectKeyShown = [&](const char* name, const QString& key) {
+    // The one on the page shown; the release notes' button waits for notes to show.
+    const QList<ShortcutButton*> all = window_->findChildren<ShortcutButton*>(QLatin1String(name));
+    ShortcutButton* button = all.isEmpty() ? nullptr : all.first();
+    for (ShortcutButton* candidate : all)
+      if (candidate->isVisible()) button = candidate;
+    ASSERT_NE(button, nullptr) << name;
+    const QString shown = shownTip(button);
+    EXPECT_TRUE(shown.contains(key)) << name << ": " << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(button->toolTip())) << name << ": " << shown.toStdString();
+  };
+  const auto keyText = [](Qt::Key key) { return QKeySequence(Qt::ALT | key).toString(QKeySequence::NativeText); };
+  showDrive(QStringLiteral("HS855"));
+  QPushButton* firmware = pageButton("pushButtonFirmware");
+  firmware->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(firmware, Qt::Key_Space);
+  ASSERT_TRUE(waitUntil([firmware] { return firmware->isChecked(); }));
+  expectKeyShown("pushButtonUpdate", keyText(Qt::Key_U));
+  expectKeyShown("pushButtonUpdateReleaseNotes", keyText(Qt::Key_N));
+  showDrive(QStringLiteral("QJ355"));
+  QPushButton* password = pageButton("pushButtonSATAPassword");
+  password->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(password, Qt::Key_Space);
+  ASSERT_TRUE(waitUntil([password] { return password->isChecked(); }));
+  expectKeyShown("pushButtonCreatePassword", keyText(Qt::Key_C));
+  QTest::mouseClick(form().pushButtonHelp_2, Qt::LeftButton);
+  expectKeyShown("support", keyText(Qt::Key_S));
+}
+
+// The firmware page's status words stand beside their tick, whatever the row's width.
+TEST_F(MainWindowKeyboard, TheFirmwarePagesStatusStandsBesideItsTick) {
+  showDrive(QStringLiteral("HS855"));
+  QPushButton* firmware = pageButton("pushButtonFirmware");
+  firmware->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(firmware, Qt::Key_Space);
+  auto* dot = details()->findChild<QLabel*>(QStringLiteral("labelStatusDot"));
+  auto* words = details()->findChild<QLabel*>(QStringLiteral("labelStatusText"));
+  ASSERT_TRUE(dot && words);
+  ASSERT_TRUE(waitUntil([&] { return words->isVisible() && !words->text().isEmpty(); }));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int gap = words->geometry().left() + words->contentsRect().left() - dot->geometry().right();
+  EXPECT_LE(gap, 12) << words->text().toStdString();
+  EXPECT_LE(words->width(), words->sizeHint().width() + 2) << words->text().toStdString();
 }
 
 // The drive pages' transparent background must not take the circles of their radio buttons

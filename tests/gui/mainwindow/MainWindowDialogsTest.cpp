@@ -1,0 +1,375 @@
+// The main window's dialogs as a keyboard user and a screen reader meet them. Each dialog a
+// user reaches from the drives of the default machine (the password pop-ups of each kind, the
+// master-password and PSID pop-ups, the progress and result windows, the message boxes of the
+// firmware update, the erase, the revert and the language) is opened through the real window
+// over the real core, as a user opens it, and walked as the pages are: it opens with the focus
+// in it, Tab goes round every control it shows, each with a name and the focus frame drawn
+// over it, and Return on the focused button answers it.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "UpdateServer.h"
+#include "UpdateServerThread.h"
+#include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveOverviewPane.h"
+#include "mainwindow/KeyboardWalk.h"
+#include "mainwindow/MainWindowFixture.h"
+#include "update/NetQt.h"
+#include "widgets/FocusFrame.h"
+
+namespace qel::trestan {
+namespace {
+
+using testing_support::accessibleName;
+using testing_support::describe;
+using testing_support::isUsable;
+using testing_support::unnamedPartsOf;
+using testing_support::waitUntil;
+
+// The default machine's drives of every kind, with the TCG portable and the portable NVMe
+// drive of the maker, whose password pages open the pop-ups.
+std::string dialogsMachine() {
+  sim::Json m = sim::Json::parse(testing_support::defaultMachineWith(
+      {"sata-maker", "nvme3", "sata-qj355", "nvme-usb", "sata-scbdrj"},
+      {{"sata-qj355", "BRENMOR-QJ355"}, {"nvme-usb", "VEDRIX-VANDERA ZIDU Portable SSD"}}));
+  m["drives"]["nvme-usb"]["opal"] = sim::Json::object();
+  m["drives"]["nvme-usb"]["serial"] = "FB8000000004";  // 12 characters, as the drives of this kind
+  return m.dump();
+}
+
+const QString kPassword = QStringLiteral("Walked2Keys");
+
+// How a dialog is answered once walked: by Return on the button that accepts it (after
+// typing the texts into its fields in Tab order) or on the one that dismisses it; a progress
+// window is left to close itself.
+struct Answer {
+  enum Kind { Dismiss, Accept, Leave } kind = Dismiss;
+  QStringList typed;
+};
+
+// Walks every dialog shown while it watches, then answers it: by its title from the given
+// answers, a progress window by leaving it, any other by dismissing it.
+class DialogWalk : public QObject {
+ public:
+  DialogWalk(FocusFrame* frame, std::map<QString, Answer> answers) : frame_(frame), answers_(std::move(answers)) {
+    qApp->installEventFilter(this);
+  }
+  ~DialogWalk() override {
+    qApp->removeEventFilter(this);
+  }
+  // Waits until the dialogs named ("class: title") have been walked and none is open.
+  void expectWalked(const QStringList& names) {
+    EXPECT_TRUE(waitUntil([&] {
+      if (pending_ > 0 || QApplication::activeModalWidget()) return false;
+      for (const QString& name : names)
+        if (!walked.contains(name)) return false;
+      return true;
+    })) << "walked: " << walked.join(QStringLiteral(" | ")).toStdString();
+  }
+
+  QStringList walked;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Show) return false;
+    auto* dialog = qobject_cast<QDialog*>(object);
+    if (!dialog || !dialog->isWindow()) return false;
+    ++pending_;
+    QTimer::singleShot(0, this, [this, shown = QPointer<QDialog>(dialog)] {
+      if (shown && shown->isVisible()) walk(shown);
+      --pending_;
+    });
+    return false;
+  }
+
+ private:
+  static QAbstractButton* shownButton(QDialog* dialog, const char* name) {
+    auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+    return button && button->isVisible() && button->isEnabled() ? button : nullptr;
+  }
+  static QAbstractButton* onlyButton(QDialog* dialog) {
+    QAbstractButton* only = nullptr;
+    for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+      if (isUsable(button, dialog)) {
+        if (only) return nullptr;
+        only = button;
+      }
+    return only;
+  }
+  static QAbstractButton* acceptButton(QDialog* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      if (QAbstractButton* ok = box->button(QMessageBox::Ok)) return ok;
+      return box->button(QMessageBox::Yes);
+    }
+    for (const char* name : {"pushButtonOK", "pushButtonRemove", "pushButtonRemovePassword", "actionButton"})
+      if (QAbstractButton* button = shownButton(dialog, name)) return button;
+    return onlyButton(dialog);
+  }
+  static QAbstractButton* dismissButton(QDialog* dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+      for (QMessageBox::StandardButton which : {QMessageBox::Cancel, QMessageBox::No})
+        if (QAbstractButton* button = box->button(which)) return button;
+      return box->escapeButton() ? box->escapeButton() : onlyButton(dialog);
+    }
+    for (const char* name : {"pushButtonCancel", "pushButtonClose", "cancelButton"})
+      if (QAbstractButton* button = shownButton(dialog, name)) return button;
+    return onlyButton(dialog);
+  }
+  // Presses Tab until the focus is on target; whether it got there.
+  static bool tabTo(QWidget* target) {
+    for (int step = 0; step < 100; ++step) {
+      QWidget* now = QApplication::focusWidget();
+      if (now == target) return true;
+      if (!now) return false;
+      QTest::keyClick(now, Qt::Key_Tab);
+    }
+    return false;
+  }
+
+  void walk(QPointer<QDialog> dialog) {
+    const std::string kind = dialog->metaObject()->className();
+    const QString title = dialog->windowTitle();
+    walked.append(QString::fromStdString(kind) + QStringLiteral(": ") + title);
+    const std::string where = kind + " \"" + title.toStdString() + "\"";
+    const auto check = [&](bool holds, const std::string& finding) {
+      if (!holds) ADD_FAILURE() << where << ": " << finding;
+    };
+    Answer answer;
+    if (kind == "qel::trestan::PasswordStringFeedPopUp") answer.kind = Answer::Leave;
+    if (const auto given = answers_.find(title); given != answers_.end()) answer = given->second;
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << where << " is never the active window";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // The focus comes with the dialog's activation.
+    waitUntil([&dialog] {
+      return !dialog || (QApplication::focusWidget() && QApplication::focusWidget()->window() == dialog);
+    });
+    if (!dialog) return;
+    QWidget* start = QApplication::focusWidget();
+    const bool focusInside = start && start->window() == dialog;
+    check(focusInside, "opens without the focus in it (it is on " + (start ? describe(start) : std::string("nothing")) + ")");
+    std::vector<QWidget*> reached;
+    for (QWidget* now = start; focusInside && now && reached.size() < 100;) {
+      reached.push_back(now);
+      check(frame_->framedWidget() == now, "no focus frame on " + describe(now));
+      check(!accessibleName(now).isEmpty(), describe(now) + " has no accessible name");
+      if (auto* button = qobject_cast<QAbstractButton*>(now))
+        check(unnamedPartsOf(button).empty(), describe(now) + " holds parts read without a name:" + unnamedPartsOf(button));
+      QTest::keyClick(now, Qt::Key_Tab);
+      now = QApplication::focusWidget();
+      if (now == start || !dialog) break;
+    }
+    if (!dialog) return;
+    const std::set<QWidget*> seen(reached.begin(), reached.end());
+    for (QWidget* w : dialog->findChildren<QWidget*>()) {
+      if (!isUsable(w, dialog)) continue;
+      if (w->focusPolicy() & Qt::TabFocus)
+        check(seen.count(w) > 0, describe(w) + " is not reached by Tab");
+      else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        check(!button->shortcut().isEmpty(), describe(w) + " takes no focus and has no key");
+    }
+    if (answer.kind == Answer::Leave) return;
+
+    size_t field = 0;
+    for (const QString& text : answer.typed) {
+      while (field < reached.size() && !qobject_cast<QLineEdit*>(reached[field])) ++field;
+      if (field == reached.size()) {
+        ADD_FAILURE() << where << ": no field to type into";
+        break;
+      }
+      QWidget* box = reached[field++];
+      EXPECT_TRUE(tabTo(box)) << where << ": " << describe(box);
+      QTest::keyClicks(box, text);
+    }
+    QAbstractButton* button = answer.kind == Answer::Accept ? acceptButton(dialog) : dismissButton(dialog);
+    if (!button) {
+      ADD_FAILURE() << where << ": no button answers it";
+      dialog->reject();
+      return;
+    }
+    const bool focused = tabTo(button);
+    check(focused, describe(button) + " is not reached by Tab");
+    if (focused) {
+      QTest::keyClick(button, Qt::Key_Return);
+      check(!dialog || !dialog->isVisible(), "Return on the focused " + describe(button) + " does not answer it");
+    }
+    // Answered all the same, so that the walk goes on to the dialogs behind it.
+    if (dialog && dialog->isVisible() && focused) QTest::keyClick(button, Qt::Key_Space);
+    if (dialog && dialog->isVisible()) button->click();
+  }
+
+  FocusFrame* frame_;
+  std::map<QString, Answer> answers_;
+  int pending_ = 0;
+};
+
+class MainWindowDialogs : public testing_support::MainWindowTest {
+ protected:
+  MainWindowDialogs() : MainWindowTest(dialogsMachine()) {}
+
+  void start() {
+    MainWindow& w = startWindow();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    frame_ = w.findChild<FocusFrame*>();
+    ASSERT_NE(frame_, nullptr);
+  }
+
+  DriveDetailsPane* details() { return form().scrollAreaDriveDetailsWidget; }
+  // The control of that name on the page shown (each password page has its own).
+  QPushButton* pageControl(const char* name) {
+    const QList<QPushButton*> all = details()->findChildren<QPushButton*>(QLatin1String(name));
+    for (QPushButton* button : all)
+      if (button->isVisible()) return button;
+    return all.isEmpty() ? nullptr : all.first();
+  }
+
+  // Shows the drive and opens one of its pages by its page tab.
+  void openPage(const QString& modelPart, const char* tab) {
+    bool found = false;
+    for (const auto& [key, card] : window_->drivePanes())
+      if (card->device()->model().contains(modelPart)) {
+        form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(key));
+        found = true;
+        break;
+      }
+    ASSERT_TRUE(found) << modelPart.toStdString();
+    ASSERT_TRUE(waitUntil([&] { return details()->device()->model().contains(modelPart); }));
+    QPushButton* button = pageControl(tab);
+    ASSERT_NE(button, nullptr) << tab;
+    ASSERT_TRUE(waitUntil([button] { return button->isVisible() && button->isEnabled(); })) << tab;
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([button] { return button->isChecked(); })) << tab;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+
+  // Presses a control of the shown page as a keyboard user does: by its key when it takes no
+  // focus, by Space with the focus on it otherwise.
+  void press(const char* name) {
+    QPushButton* button = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+      button = pageControl(name);
+      return button && button->isVisible() && button->isEnabled();
+    })) << name;
+    if (!(button->focusPolicy() & Qt::TabFocus)) {
+      ASSERT_FALSE(button->shortcut().isEmpty()) << name;
+      const QKeyCombination key = button->shortcut()[0];
+      QTest::keyClick(window_.get(), key.key(), key.keyboardModifiers());
+      return;
+    }
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+  }
+
+  FocusFrame* frame_ = nullptr;
+};
+
+TEST_F(MainWindowDialogs, TheAtaPasswordPagesPopUpsAreWalkedByKeyboard) {
+  start();
+  DialogWalk walk(frame_, {});
+  openPage(QStringLiteral("QJ355"), "pushButtonSATAPassword");
+  press("pushButtonCreatePassword");
+  walk.expectWalked({QStringLiteral("qel::trestan::PasswordPopUp: Change Password")});
+  press("pushButtonRemovePwd");
+  walk.expectWalked({QStringLiteral("qel::trestan::RemovePasswordPopUp: Remove Password")});
+}
+
+// A password set through the pop-ups: the progress window, the master password shown once,
+// the result; then the removal's pop-up.
+TEST_F(MainWindowDialogs, TheNvmePasswordPagesPopUpsAreWalkedByKeyboard) {
+  start();
+  DialogWalk walk(frame_, {{QStringLiteral("Create Password"), {Answer::Accept, {kPassword, kPassword}}}});
+  openPage(QStringLiteral("ZIDU Portable"), "pushButtonNVMePassword");
+  press("pushButtonCreatePassword");
+  walk.expectWalked({QStringLiteral("qel::trestan::PasswordPopUp: Create Password"),
+                     QStringLiteral("qel::trestan::PasswordPopUp: New Password Set")});
+  press("pushButtonRemovePwd");
+  walk.expectWalked({QStringLiteral("qel::trestan::MasterPasswordPopUp: Master Password"),
+                     QStringLiteral("qel::trestan::MasterRemovePasswordPopUp: Remove Password")});
+  std::cout << "walked: " << walk.walked.join(QStringLiteral(" | ")).toStdString() << std::endl;
+}
+
+TEST_F(MainWindowDialogs, TheTcgPasswordAndRevertPopUpsAreWalkedByKeyboard) {
+  start();
+  DialogWalk walk(frame_, {{QStringLiteral("Create Password"), {Answer::Accept, {kPassword, kPassword}}},
+                           {QStringLiteral("Confirm Revert Device"), {Answer::Accept, {}}}});
+  openPage(QStringLiteral("ZIDU G2"), "pushButtonTCGPassword");
+  press("pushButtonCreatePassword");
+  walk.expectWalked({QStringLiteral("qel::trestan::PasswordPopUp: Create Password"),
+                     QStringLiteral("qel::trestan::PasswordPopUp: New Password Set")});
+  openPage(QStringLiteral("ZIDU G2"), "pushButtonRevert");
+  press("pushButtonRevertPSID");
+  walk.expectWalked({QStringLiteral("qel::trestan::QELMessageBox: Confirm Revert Device"),
+                     QStringLiteral("qel::trestan::MasterRemovePasswordPopUp: Revert Device")});
+  std::cout << "walked: " << walk.walked.join(QStringLiteral(" | ")).toStdString() << std::endl;
+}
+
+TEST_F(MainWindowDialogs, TheEraseAndLanguageQuestionsAreWalkedByKeyboard) {
+  start();
+  DialogWalk walk(frame_, {});
+  openPage(QStringLiteral("GH655"), "pushButtonSecureEraseSata");
+  press("pushButtonSecureErase");
+  // Which question comes first depends on whether the drive may be erased here: either is
+  // a message box of the program's.
+  ASSERT_TRUE(waitUntil([&walk] { return !walk.walked.isEmpty(); }));
+  walk.expectWalked({walk.walked.first()});
+  EXPECT_TRUE(walk.walked.first().startsWith(QLatin1String("qel::trestan::QELMessageBox: ")))
+      << walk.walked.first().toStdString();
+
+  QTest::mouseClick(form().pushButtonSettings_2, Qt::LeftButton);
+  auto* languages = form().scrollAreaSettingsWidget->findChild<QComboBox*>(QStringLiteral("comboBoxLang"));
+  ASSERT_NE(languages, nullptr);
+  languages->setFocus(Qt::TabFocusReason);
+  languages->showPopup();
+  ASSERT_TRUE(waitUntil([languages] { return languages->view()->isVisible(); }));
+  QTest::keyClick(languages->view(), Qt::Key_Down);
+  QTest::keyClick(languages->view(), Qt::Key_Return);
+  ASSERT_TRUE(waitUntil([&walk] { return walk.walked.size() >= 2; }));
+  walk.expectWalked({walk.walked.last()});
+  EXPECT_TRUE(walk.walked.last().startsWith(QLatin1String("qel::trestan::QELMessageBox: "))) << walk.walked.last().toStdString();
+}
+
+// The firmware update's confirmation, with the local update server offering the HS855 a
+// newer firmware.
+TEST_F(MainWindowDialogs, TheFirmwareUpdatesConfirmationIsWalkedByKeyboard) {
+  qputenv("TRESTAN_TRUSTED_ROOTS",
+          QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
+  QTemporaryDir content;
+  ASSERT_TRUE(content.isValid());
+  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
+  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+  catalogue.write(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+      "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
+  catalogue.close();
+  sim::server::UpdateServerConfig config;
+  config.root = content.path();
+  sim::server::UpdateServerThread server(config);
+  ASSERT_TRUE(server.started());
+  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
+  struct DefaultServerAgain {
+    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
+  } defaultServerAgain;
+
+  start();
+  DialogWalk walk(frame_, {});
+  openPage(QStringLiteral("HS855"), "pushButtonFirmware");
+  press("pushButtonUpdate");
+  walk.expectWalked({QStringLiteral("qel::trestan::QELMessageBox: Confirm")});
+}
+
+}  // namespace
+}  // namespace qel::trestan
