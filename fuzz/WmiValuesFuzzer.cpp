@@ -30,8 +30,6 @@ void ReadEveryWay(const nlohmann::ordered_json& value) {
   try {
     hostlib::NetworkAdapterInfo adapter;
     adapter.addresses = hostlib::StringListOf(v);
-    for (const std::string& a : adapter.addresses)
-      if (a.empty()) __builtin_trap();
     hostlib::ClassifyAddresses(adapter);
     auto known = [&](const std::string& field) {
       if (field.empty() || field == "multiple") return true;

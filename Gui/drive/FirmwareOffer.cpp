@@ -7,7 +7,7 @@ namespace qel::trestan {
 namespace {
 
 // The specifier's texts are read through these, whichever text type its accessors return.
-QString asText(const std::string& text) { return QString::fromStdString(text); }
+[[maybe_unused]] QString asText(const std::string& text) { return QString::fromStdString(text); }
 [[maybe_unused]] QString asText(const QString& text) { return text; }
 
 template <class Spec>

@@ -51,6 +51,7 @@ PasswordStringFeedPopUp::PasswordStringFeedPopUp(QWidget* parent) : QDialog(pare
   layout->addWidget(progressBar);
   textBrowserStream = new QTextBrowser(this);
   textBrowserStream->setObjectName(QStringLiteral("textBrowserStream"));
+  textBrowserStream->setAccessibleName(tr("Progress"));
   textBrowserStream->setFixedSize(350, 150);
   textBrowserStream->setLineWrapMode(QTextEdit::NoWrap);
   textBrowserStream->setPlaceholderText(QString(64, QLatin1Char('A')).left(64));

@@ -36,7 +36,6 @@ namespace qel::trestan {
 namespace {
 
 constexpr int kInvalidFile = 36;
-const char* const kContext = "qel::trestan::UpdatePane";
 
 const char* const kUpdateHelp = QT_TRANSLATE_NOOP(
     "qel::trestan::HelpContent",
@@ -68,8 +67,6 @@ void pageWarning(const char* format, const Args&... args) {
 }
 
 std::string text(const QString& s) { return s.toStdString(); }
-
-QString tr(const char* source) { return QCoreApplication::translate(kContext, source); }
 
 const char* const kStyleSheet =
     "QLabel, QCheckBox, QRadioButton, QTableView { color: black; font-size: 8pt; }\n"

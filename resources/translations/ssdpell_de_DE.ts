@@ -2244,6 +2244,10 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
     <context>
         <name>qel::trestan::PasswordStringFeedPopUp</name>
         <message>
+            <source>Progress</source>
+            <translation>Fortschritt</translation>
+        </message>
+        <message>
             <source>Configuring Password Protection</source>
             <translation>Passwortschutz wird eingerichtet</translation>
         </message>
@@ -4083,10 +4087,6 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>Querying updates for all devices</source>
             <translation>Updates für alle Geräte werden abgefragt</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>Abfrage fehlgeschlagen</translation>
         </message>
     </context>
     <context>

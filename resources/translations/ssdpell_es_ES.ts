@@ -2244,6 +2244,10 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
     <context>
         <name>qel::trestan::PasswordStringFeedPopUp</name>
         <message>
+            <source>Progress</source>
+            <translation>Progreso</translation>
+        </message>
+        <message>
             <source>Configuring Password Protection</source>
             <translation>Configurando la protección por contraseña</translation>
         </message>
@@ -4083,10 +4087,6 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>Querying updates for all devices</source>
             <translation>Consultando actualizaciones para todos los dispositivos</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>la consulta ha fallado</translation>
         </message>
     </context>
     <context>

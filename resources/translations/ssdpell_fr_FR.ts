@@ -2244,6 +2244,10 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
     <context>
         <name>qel::trestan::PasswordStringFeedPopUp</name>
         <message>
+            <source>Progress</source>
+            <translation>Progression</translation>
+        </message>
+        <message>
             <source>Configuring Password Protection</source>
             <translation>Configuration de la protection par mot de passe</translation>
         </message>
@@ -4083,10 +4087,6 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>Querying updates for all devices</source>
             <translation>Recherche des mises à jour de tous les périphériques</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>échec de la requête</translation>
         </message>
     </context>
     <context>

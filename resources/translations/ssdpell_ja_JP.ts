@@ -2244,6 +2244,10 @@ Please reinstall Drive Steward immediately.</source>
     <context>
         <name>qel::trestan::PasswordStringFeedPopUp</name>
         <message>
+            <source>Progress</source>
+            <translation>進行状況</translation>
+        </message>
+        <message>
             <source>Configuring Password Protection</source>
             <translation>パスワード保護を設定しています</translation>
         </message>
@@ -4083,10 +4087,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Querying updates for all devices</source>
             <translation>すべてのデバイスの更新を確認しています</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>問い合わせに失敗しました</translation>
         </message>
     </context>
     <context>

@@ -2244,6 +2244,10 @@ Please reinstall Drive Steward immediately.</source>
     <context>
         <name>qel::trestan::PasswordStringFeedPopUp</name>
         <message>
+            <source>Progress</source>
+            <translation>Ход выполнения</translation>
+        </message>
+        <message>
             <source>Configuring Password Protection</source>
             <translation>Настройка защиты паролем</translation>
         </message>
@@ -4083,10 +4087,6 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>Querying updates for all devices</source>
             <translation>Поиск обновлений для всех устройств</translation>
-        </message>
-        <message>
-            <source>query failed</source>
-            <translation>запрос не выполнен</translation>
         </message>
     </context>
     <context>

@@ -256,7 +256,7 @@ const Json* PartOf(const Json& state, const Json::json_pointer& part, const std:
 Held& RecordOf(const Machine* m) {
   for (Held& h : t_records)
     if (h.machine == m) return h;
-  t_records.push_back(Held{m});
+  t_records.push_back(Held{m, false, false, {}});
   return t_records.back();
 }
 

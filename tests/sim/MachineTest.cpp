@@ -363,7 +363,7 @@ TEST(MachineTest, AnEraseDeclaredAsTheDrivesOwnChangeSavesTheVolumesItTook) {
     EXPECT_EQ(m["drives"]["data"]["serial"].get<std::string>(), "ERASED");
     EXPECT_EQ(volumesOnDisk1(m), 0);
     for (const sim::Json& d : m["devices"])
-      if (d.value("drive", std::string()) == "data") EXPECT_FALSE(d.contains("layout"));
+      if (d.value("drive", std::string()) == "data") { EXPECT_FALSE(d.contains("layout")); }
   });
 }
 

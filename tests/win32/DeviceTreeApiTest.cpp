@@ -75,7 +75,7 @@ TEST_F(DeviceTreeApiTest, DevicesOpenedByInstanceIdFollowTheClassDevicesOnce) {
   for (const Case& c : cases) {
     HDEVINFO set = SetupDiGetClassDevsA(&kDiskClass, nullptr, nullptr, DIGCF_PRESENT);
     for (const char* id : c.before) open(set, id);
-    if (!c.after.empty()) EXPECT_EQ(Members(set), (std::vector<DWORD>{4, 6})) << c.what;
+    if (!c.after.empty()) { EXPECT_EQ(Members(set), (std::vector<DWORD>{4, 6})) << c.what; }
     for (const char* id : c.after) open(set, id);
     EXPECT_EQ(Members(set), c.members) << c.what;
     SetupDiDestroyDeviceInfoList(set);

@@ -173,7 +173,7 @@ TEST_F(AlertFilesTest, DamagedOrEmptyActiveAlertsFiles) {
     QList<Alert> alerts;
     const ErrorCondition e = XmlReaderWriter::readAlerts(alerts, path("a.xml"));
     EXPECT_EQ(e.succeeded(), c.ok);
-    if (!c.ok) EXPECT_EQ(e.code, 17);
+    if (!c.ok) { EXPECT_EQ(e.code, 17); }
     EXPECT_EQ(alerts.size(), c.alerts);
   }
   QList<Alert> none;

@@ -356,7 +356,7 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
       while (!*release) QThread::msleep(1);
     })));
     ASSERT_TRUE(processEventsUntil([&] { return logged(log, "own runs") == 1; }));
-    if (k.shutDownFirst) EXPECT_FALSE(c.onShutDown());
+    if (k.shutDownFirst) { EXPECT_FALSE(c.onShutDown()); }
     // The limit the core's end is given; one that gave up already must not wait again.
     c.setShutdownTimeLimit(k.limit);
     std::thread releaser([release, after = k.releaseAfter] {
@@ -369,7 +369,7 @@ TEST_F(CoreLifecycle, TheCoreEndsOnlyAfterItsOwnThreadItemsWithinItsLimit) {
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(logged(log, "own destroyed"), k.itemGoneWithTheCore ? 1 : 0);
     // A core that leaves an item behind first waits out its limit (a wait ends no sooner).
-    if (!k.itemGoneWithTheCore && !k.shutDownFirst) EXPECT_GE(took, k.limit);
+    if (!k.itemGoneWithTheCore && !k.shutDownFirst) { EXPECT_GE(took, k.limit); }
     EXPECT_LT(took, kHangGuard);
     *release = true;
     releaser.join();

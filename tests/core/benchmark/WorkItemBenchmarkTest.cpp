@@ -250,7 +250,7 @@ TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndOtherwiseEndsSilently) {
     StoredBenchmarkResult stored;
     stored.seqRead = 77;
     stored.latAvg = 9;
-    if (!c.key.isEmpty()) ASSERT_EQ(fresh.storeResult(c.key, stored), noError());
+    if (!c.key.isEmpty()) { ASSERT_EQ(fresh.storeResult(c.key, stored), noError()); }
     if (c.unreadable) {
       QFile file(fresh.filePath());
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -277,7 +277,7 @@ TEST_F(BenchmarkWorkItem, TheLookupFindsNewAndOldKeysAndOtherwiseEndsSilently) {
     delete item;
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(results, c.found ? 1 : 0);
-    if (c.found) EXPECT_EQ(got, stored.figures());
+    if (c.found) { EXPECT_EQ(got, stored.figures()); }
   }
 }
 

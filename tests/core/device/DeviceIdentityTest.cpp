@@ -38,7 +38,7 @@ TEST_P(DeviceIdentity, ReadsWhatThePagesShow) {
 
   EXPECT_TRUE(device->isValid());
   EXPECT_EQ(device->uniqueId().toStdString(), platformPath(row.drive));
-  if (row.model) EXPECT_EQ(device->model(), QString::fromUtf8(row.model));
+  if (row.model) { EXPECT_EQ(device->model(), QString::fromUtf8(row.model)); }
   EXPECT_EQ(device->isSupported(), row.supported);
   EXPECT_EQ(device->firmwareRevision().toStdString(), state.value("firmware", std::string()));
   // Every drive has its serial; the update-server texts are read for supported drives only.

@@ -160,7 +160,7 @@ TEST_F(NvmePassword, TheCoreRoutesSetupAndQueryToTheItems) {
   EXPECT_EQ(states.last()[0].value<ushort>(), 0) << "a drive without password protection";
   core.setNVMePassword(Device(drive), kUser, kMaster);
   ASSERT_TRUE(complete.wait(testing_support::hangGuardMs()));
-  if (states.size() < 2) ASSERT_TRUE(states.wait(testing_support::hangGuardMs()));
+  if (states.size() < 2) { ASSERT_TRUE(states.wait(testing_support::hangGuardMs())); }
   EXPECT_EQ(states.last()[0].value<ushort>(), 2) << "the query the setup asked for";
   EXPECT_EQ(states.last()[1].value<Device>()->serialNumber(), drive->serialNumber());
   EXPECT_EQ(texts.first()[0].toString(), "Initial Setup commencing.\n");

@@ -156,14 +156,14 @@ TEST(SignedBlobReader, CraftedContainers) {
     QelSignedBlobParser* p = nullptr;
     const ErrorCondition e = Parse(c.file, &p);
     EXPECT_EQ(e.succeeded(), c.valid) << c.what;
-    if (!c.valid) EXPECT_EQ(e, ErrorCondition(36, TrestanCategory())) << c.what;
+    if (!c.valid) { EXPECT_EQ(e, ErrorCondition(36, TrestanCategory())) << c.what; }
     EXPECT_EQ(p->certificateCount(), c.certificates) << c.what;
     EXPECT_EQ(p->certificate(1), nullptr) << c.what;
     EXPECT_EQ(p->certificateSize(1), 0u) << c.what;
     // Whatever was recorded lies inside the file.
     for (auto [ptr, len] : {std::pair{p->data(), p->dataSize()}, std::pair{p->signature(), p->signatureSize()},
                             std::pair{p->fileName(), p->fileNameSize()}})
-      if (len) EXPECT_LE(ptr + len, c.file.data() + c.file.size()) << c.what;
+      if (len) { EXPECT_LE(ptr + len, c.file.data() + c.file.size()) << c.what; }
   }
 }
 

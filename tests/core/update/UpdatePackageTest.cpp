@@ -81,8 +81,9 @@ TEST(VersionState, AnImagesVersionIsComparedInTheFormOfTheDrivesRevision) {
     EXPECT_EQ(imageVersionStateOf(c.current, c.image, &word), c.state) << c.current << " <- " << c.image;
     EXPECT_STREQ(word, c.word) << c.current << " <- " << c.image;
     // A server's offer is compared as it is written (its versions are in the drive's form).
-    if (QString(c.image).contains(QLatin1String("FA")) && QString(c.current) != QLatin1String("Unavailable"))
+    if (QString(c.image).contains(QLatin1String("FA")) && QString(c.current) != QLatin1String("Unavailable")) {
       EXPECT_EQ(versionStateOf(c.current, c.image), Downgrade) << c.current << " <- " << c.image;
+    }
   }
 }
 

@@ -203,6 +203,9 @@ class DialogWalk : public QObject {
     check(focused, describe(button) + " is not reached by Tab");
     if (focused) {
       QTest::keyClick(button, Qt::Key_Return);
+      // The master password's Close warns once before it closes: a dialog still waiting on
+      // the same focused button gets its second press.
+      if (dialog && dialog->isVisible() && button->hasFocus()) QTest::keyClick(button, Qt::Key_Return);
       check(!dialog || !dialog->isVisible(), "Return on the focused " + describe(button) + " does not answer it");
     }
     // Answered all the same, so that the walk goes on to the dialogs behind it.

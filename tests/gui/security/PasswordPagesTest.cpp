@@ -862,7 +862,7 @@ TEST_F(TcgPage, AltCSetsAndUnlocksInEnglishAndInGerman) {
     QTest::keyClick(&tcg, Qt::Key_C, Qt::AltModifier);
     ASSERT_TRUE(modals.settle());
     ASSERT_EQ(modals.titles.size(), 1);  // the new password's pop-up, cancelled
-    if (!inGerman) EXPECT_EQ(modals.titles.first(), "Create Password");
+    if (!inGerman) { EXPECT_EQ(modals.titles.first(), "Create Password"); }
     EXPECT_EQ(core.requests.filter("tcg set"), QStringList());
   }
   QCoreApplication::removeTranslator(&german);

@@ -203,7 +203,7 @@ TEST_F(SmartPaneTest, AnAtaDriveOfEachTableShowsEveryAttributeItReportsAndFollow
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(cell(page.model, first, 4), QStringLiteral("41"));
-    if (shown.front()->formatter == &zazorucore::FormatU48) EXPECT_EQ(cell(page.model, first, 7), QStringLiteral("77"));
+    if (shown.front()->formatter == &zazorucore::FormatU48) { EXPECT_EQ(cell(page.model, first, 7), QStringLiteral("77")); }
     EXPECT_EQ(page.model->rowCount(), static_cast<int>(shown.size()));
   }
 }

@@ -404,7 +404,7 @@ TEST_F(InstallWindow, TheReleaseNotesOpenOnlyTheirHttpsLinks) {
   open();
   testing_support::expectOnlyHttpsLinksOpen(window().helpWindow(), [&](const QString& notes) {
     window().displayReleaseNotesHelper(notes);
-    QTest::qWaitForWindowExposed(window().helpWindow());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window().helpWindow()));
   });
 }
 

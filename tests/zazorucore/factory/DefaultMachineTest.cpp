@@ -134,7 +134,7 @@ TEST(DefaultMachine, NvmeDrivesReportWhatUsedDrivesOfTheirModelReport) {
 
     const std::vector<uint8_t> health = Log(id, 0x02, 512);
     criticalWarnings += health[0] != 0;
-    if (health[0] & 0x01) EXPECT_LT(health[3], health[4]) << "spare below its threshold";
+    if (health[0] & 0x01) { EXPECT_LT(health[3], health[4]) << "spare below its threshold"; }
     EXPECT_GT(Le(health, 128, 8), 0u) << "power-on hours";
     EXPECT_GT(Le(health, 96, 8), 0u) << "controller busy time";
     EXPECT_GT(Le(health, 200, 2), 273u) << "temperature sensor 1";
@@ -144,7 +144,7 @@ TEST(DefaultMachine, NvmeDrivesReportWhatUsedDrivesOfTheirModelReport) {
     const size_t entries = ctrl[262] + 1u;
     const std::vector<uint8_t> log = Log(id, 0x01, 64 * entries);
     for (size_t i = 0; i < entries && i < errors; ++i) EXPECT_EQ(Le(log, 64 * i, 8), errors - i) << "entry " << i;
-    if (errors < entries) EXPECT_EQ(Le(log, 64 * errors, 8), 0u);
+    if (errors < entries) { EXPECT_EQ(Le(log, 64 * errors, 8), 0u); }
     withErrors += errors > 0;
 
     // Namespaces: named (NGUID or EUI-64), and what is left unallocated is what their
@@ -238,7 +238,7 @@ TEST(DefaultMachine, TheLocalServersFirmwareUpdatesTheDrivesItIsOfferedFor) {
       int reset = 0;
       ASSERT_EQ(device->DownloadFirmware(image.data(), static_cast<uint32_t>(image.size()), &reset, nullptr, SilentLog),
                 STATUS_SUCCESS);
-      if (reset) ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), drive));
+      if (reset) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), drive)); }
       const std::string running = sim::Machine::Current().Read(
           [&](const sim::Json& m) { return m["drives"][drive].value("firmware", std::string()); });
       EXPECT_EQ(running, release["ver"].get<std::string>());

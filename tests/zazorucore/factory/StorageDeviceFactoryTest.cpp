@@ -203,7 +203,7 @@ TEST_F(Factory, AnInboxDriveWithoutPciRecordIsKnownByItsRevisionOrIsNotBuilt) {
     if (!c.cls) {
       EXPECT_EQ(Build("s-hs755", device), STATUS_UNSPECIFIED);
       EXPECT_EQ(device, nullptr);
-      if (!c.identifyFails) EXPECT_TRUE(LogCapture::Logged(3, "device_id_from_id_ctrl didn't get match for"));
+      if (!c.identifyFails) { EXPECT_TRUE(LogCapture::Logged(3, "device_id_from_id_ctrl didn't get match for")); }
       continue;
     }
     ASSERT_EQ(Build("s-hs755", device), 0);

@@ -70,9 +70,9 @@ std::list<std::u16string> CurrentVolumeNames() {
 
 HotplugThread::HotplugThread(LogCallback log, std::shared_ptr<HotplugDeviceSource> source)
     : Thread(kStackSize, log),
+      className(std::string(kClassName) + "-" + std::to_string(g_classNumber.fetch_add(1))),
       source(source),
-      state(source, log),
-      className(std::string(kClassName) + "-" + std::to_string(g_classNumber.fetch_add(1))) {
+      state(source, log) {
   if (!GetModuleHandleExA(0, nullptr, &module)) throw OSException("GetModuleHandleEx failed");
   try {
     InitWindow();
