@@ -462,6 +462,35 @@ class MainWindowAfterAKilledErase : public MainWindowAfterACrash {
 // off and on: it comes up locked with the erase's password. The next start names the drive
 // and offers to finish the erase or to unlock it; either answer leaves the drive without a
 // password, unlocked, and the record of the erase gone.
+// Answers the boxes of a start as a user would: the interrupted erase's offer with the
+// given button, every other box with its first, keeping what each said.
+class StartBoxes {
+ public:
+  explicit StartBoxes(QMessageBox::StandardButton answer) {
+    QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box || box == answered) return;
+      answered = box;
+      if (box->objectName() == QLatin1String("interruptedEraseBox")) {
+        offer = box->text();
+        box->button(answer)->click();
+      } else {
+        told << box->text();
+        box->buttons().first()->click();
+      }
+    });
+    timer.start(10);
+  }
+  void stop() { timer.stop(); }
+
+  QString offer;
+  QStringList told;
+
+ private:
+  QPointer<QMessageBox> answered;
+  QTimer timer;
+};
+
 TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeavesTheDriveOpen) {
   const struct {
     const char* name;
@@ -500,26 +529,12 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
     ASSERT_TRUE(drive()["security"].value("locked", false));
     ASSERT_TRUE(EraseRecords::contains(kEraseSerial));
 
-    QString offer;
-    QStringList told;
-    QPointer<QMessageBox> answered;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || box == answered) return;
-      answered = box;
-      if (box->objectName() == QLatin1String("interruptedEraseBox")) {
-        offer = box->text();
-        box->button(a.answer)->click();
-      } else {
-        told << box->text();
-        box->buttons().first()->click();
-      }
-    });
-    answerer.start(10);
+    StartBoxes boxes(a.answer);
+    const QString& offer = boxes.offer;
+    const QStringList& told = boxes.told;
     startWindow();
     ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); })) << "no outcome told";
-    answerer.stop();
+    boxes.stop();
     EXPECT_TRUE(offer.contains(kEraseSerial) && offer.contains("locked")) << offer.toStdString();
     EXPECT_EQ(told, QStringList{a.told});
     const sim::Json security = drive()["security"];
@@ -580,28 +595,14 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
       spdlog::register_logger(logger);
     }
 
-    QString offer;
-    QStringList told;
-    QPointer<QMessageBox> answered;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || box == answered) return;
-      answered = box;
-      if (box->objectName() == QLatin1String("interruptedEraseBox")) {
-        offer = box->text();
-        box->button(damage.answer)->click();
-      } else {
-        told << box->text();
-        box->buttons().first()->click();
-      }
-    });
-    answerer.start(10);
+    StartBoxes boxes(damage.answer);
+    const QString& offer = boxes.offer;
+    const QStringList& told = boxes.told;
     startWindow();
     const int outcomes = damage.answer == QMessageBox::No ? 2 : 1;
     EXPECT_TRUE(waitUntil([&] { return !offer.isEmpty() && told.size() >= outcomes; }))
         << "offer: " << offer.toStdString() << "; told: " << told.join(QLatin1Char('|')).toStdString();
-    answerer.stop();
+    boxes.stop();
     waitForOwnThreadItems();
     window_.reset();
     const std::string log = logText.str();
