@@ -14,6 +14,7 @@
 #include "Machine.h"
 #include "paths/PlatformDevicePath.h"
 #include "ata/SataStorageDeviceImpl.h"
+#include "discovery/PciInfo.h"
 #include "common/Status.h"
 #include "factory/StorageDeviceFactory.h"
 #include "TestMachine.h"
@@ -226,6 +227,53 @@ TEST_F(Factory, OnTheMakersDriverAnUnknownRevisionWithoutPciRecordIsGeneric) {
   Modify([&](sim::Json& m) { m["drives"]["m-vb4"]["firmware"] = "TZAEU812"; });
   ASSERT_EQ(Build("m-vb4", device), 0);
   EXPECT_EQ(ClassOf(*device), "VB4StorageDeviceImpl");
+}
+
+// The maker's vendor id with a device id that no model has: read whole, the PCI record makes
+// the drive another maker's generic one; when the record cannot be read, the revision
+// names the model and the drive is the maker's.
+TEST_F(Factory, AMakersVendorIdWithAnUnknownDeviceIdIsGenericUnlessOnlyTheRevisionNamesTheDrive) {
+  const struct {
+    const char* drive;
+    bool linkReadable;
+    const char* cls;
+    int vendor;
+  } cases[] = {
+      {"s-hs755", true, "StorNVMeStorageDeviceImpl", 0},
+      {"s-hs755", false, "StorNVMeStorageDeviceImpl_HS755", 1},
+      {"m-hs755", true, "NVMeStorageDeviceImpl", 0},
+      {"m-hs755", false, "HS755StorageDeviceImpl", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.drive) + (c.linkReadable ? " with its whole PCI record" : " without link properties"));
+    Modify([&](sim::Json& m) {
+      sim::Json& node = NodeOfDrive(m, c.drive, true);
+      const auto renamed = [](std::string text, const std::string& from, const std::string& to) {
+        const size_t at = text.find(from);
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+      };
+      node["instanceId"] = renamed(node["instanceId"], "DEV_0009&SUBSYS_0009", "DEV_000A&SUBSYS_000A");
+      for (auto& i : node["interfaces"]) i["path"] = renamed(i["path"], "dev_0009&subsys_0009", "dev_000a&subsys_000a");
+      if (c.linkReadable) {
+        node["devProperties"] = {{"PciCurrentLinkSpeed", 3}, {"PciMaxLinkSpeed", 4}, {"PciCurrentLinkWidth", 4},
+                                 {"PciMaxLinkWidth", 4}};
+        node["busNumber"] = 99;
+        node["locationInformation"] = "PCI bus 99, device 0, function 0";
+      } else {
+        node.erase("devProperties");
+      }
+    });
+    std::shared_ptr<StorageDevice> device;
+    ASSERT_EQ(Build(c.drive, device), 0);
+    EXPECT_EQ(ClassOf(*device), c.cls);
+    EXPECT_EQ(device->GetDeviceInfo().isVendorDrive, c.vendor);
+    PciInfo pci;
+    if (c.linkReadable) {
+      ASSERT_EQ(device->GetPCIInfo(&pci, SilentLog), 0);
+      EXPECT_EQ(pci.vendorId, 0x1F9B);
+      EXPECT_EQ(pci.deviceId, 0x000A);
+    }
+  }
 }
 
 TEST_F(Factory, APortableDriveThatDoesNotAnswerThroughTheBridgeIsPlainScsi) {

@@ -180,6 +180,7 @@ int JMicronStorageDeviceImpl::ActivateFirmwareImpl(int* resetAction, LogCallback
   const int field = result & 0x1FF;
   switch (field) {
     case 0:
+      // Low bits of 0 in a failed completion are no success: only a clean answer needs no reset.
       if (result != 0) break;
       log(LOG_LEVEL_INFO, "no reset required\n");
       return STATUS_SUCCESS;
