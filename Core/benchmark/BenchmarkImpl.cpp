@@ -475,6 +475,7 @@ ErrorCondition BenchmarkImpl::RunBenchmark(const char* path, int diskBlockSize, 
   target.close();
 
   fillFigures(stats, throughputs, rates, std::move(samples), frequency);
+  // Said only when true: after a failed request the line would log a failure as a success.
   if (failedRequests == 0) logDebug("All transfers completed successfully\n");
   logDebug("Total %" PRIu64 "kB, %" PRIu64 "IOs , %" PRIu64 "MB/s, %" PRIu64 "kIOPS\n", totalBytes / 1024,
            totalRequests, stats.bytesPerSecond / 1000000, stats.iops / 1000);

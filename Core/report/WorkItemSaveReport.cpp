@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -58,26 +59,31 @@ class ZipWriter {
   }
 
   bool addEntry(const QString& name, const QByteArray& data, time_t when) {
-    if (!m_error.succeeded()) return false;
-    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
-    if (!entry) return fail(ENOMEM, "create an entry");
-    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
-    archive_entry_set_size(entry.get(), data.size());
-    archive_entry_set_atime(entry.get(), when, 0);
-    archive_entry_set_ctime(entry.get(), when, 0);
-    archive_entry_set_mtime(entry.get(), when, 0);
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK) return failFromArchive("write the entry header");
-    qsizetype done = 0;
-    while (done < data.size()) {
-      const la_ssize_t written =
-          archive_write_data(m_archive, data.constData() + done, static_cast<size_t>(data.size() - done));
-      if (written <= 0) return failFromArchive("write entry data");
-      done += written;
+    if (!beginEntry(name, data.size(), when)) return false;
+    return writeData(data.constData(), data.size()) && finishEntry();
+  }
+
+  // A file's bytes as an entry of the size it has now, copied a line at a time: the whole
+  // file is never held. The logger may append to it meanwhile; what comes after the size
+  // declared is left out. Should the file come up short (started again under us), the rest
+  // is zeros, so the entry still holds the size it declared.
+  bool addFileEntry(const QString& name, QFile& file, time_t when) {
+    const qint64 size = file.size();
+    if (!beginEntry(name, size, when)) return false;
+    qint64 done = 0;
+    while (done < size) {
+      const QByteArray line = file.readLine(std::min(kLogPiece, size - done) + 1);
+      if (line.isEmpty()) break;
+      if (!writeData(line.constData(), line.size())) return false;
+      done += line.size();
     }
-    if (archive_write_finish_entry(m_archive) != ARCHIVE_OK) return failFromArchive("finish the entry");
-    return true;
+    const QByteArray zeros(static_cast<qsizetype>(std::min(kLogPiece, std::max<qint64>(size - done, 0))), '\0');
+    while (done < size) {
+      const qint64 piece = std::min<qint64>(zeros.size(), size - done);
+      if (!writeData(zeros.constData(), piece)) return false;
+      done += piece;
+    }
+    return finishEntry();
   }
 
   // Writes the archive's directory and closes the file; a full disk may show only now.
@@ -99,6 +105,34 @@ class ZipWriter {
   ErrorCondition error() const { return m_error; }
 
  private:
+  bool beginEntry(const QString& name, qint64 size, time_t when) {
+    if (!m_error.succeeded()) return false;
+    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
+    if (!entry) return fail(ENOMEM, "create an entry");
+    archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
+    archive_entry_set_size(entry.get(), size);
+    archive_entry_set_atime(entry.get(), when, 0);
+    archive_entry_set_ctime(entry.get(), when, 0);
+    archive_entry_set_mtime(entry.get(), when, 0);
+    archive_entry_set_filetype(entry.get(), AE_IFREG);
+    archive_entry_set_perm(entry.get(), 0644);
+    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK) return failFromArchive("write the entry header");
+    return true;
+  }
+  bool writeData(const char* data, qint64 length) {
+    qint64 done = 0;
+    while (done < length) {
+      const la_ssize_t written = archive_write_data(m_archive, data + done, static_cast<size_t>(length - done));
+      if (written <= 0) return failFromArchive("write entry data");
+      done += written;
+    }
+    return true;
+  }
+  bool finishEntry() {
+    if (archive_write_finish_entry(m_archive) != ARCHIVE_OK) return failFromArchive("finish the entry");
+    return true;
+  }
+
   static la_ssize_t writeCallback(struct archive*, void* self, const void* buffer, size_t length) {
     auto* writer = static_cast<ZipWriter*>(self);
     const char* bytes = static_cast<const char*>(buffer);
@@ -134,22 +168,6 @@ class ZipWriter {
   ErrorCondition m_error = noError();
   bool m_opened = false;
 };
-
-// The trace log as it is now, read up to the size it had when the read began. The logger
-// may append (or start the file again) meanwhile: the entry gets the bytes really read,
-// so its declared size always matches its data.
-bool readTraceLog(const QString& path, QByteArray& out) {
-  QFile file(path);
-  if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return false;
-  const qint64 size = file.size();
-  out.reserve(static_cast<qsizetype>(size));
-  while (out.size() < size) {
-    const QByteArray piece = file.read(std::min(kLogPiece, size - out.size()));
-    if (piece.isEmpty()) break;
-    out.append(piece);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -188,8 +206,9 @@ void WorkItemSaveReport::doWork() {
           zip.addEntry(QStringLiteral("oplog_") + base + QStringLiteral(".bin"),
                        drive.value(str(kOperationLogs)).toByteArray(), when);
       }
-      QByteArray log;
-      if (readTraceLog(report.applicationLog(), log)) zip.addEntry(logEntryName(), log, when);
+      // Opened as it is, without any line-end conversion; a log that does not open is left out.
+      QFile log(report.applicationLog());
+      if (!report.applicationLog().isEmpty() && log.open(QIODevice::ReadOnly)) zip.addFileEntry(logEntryName(), log, when);
     }
     zip.close();
     status = zip.error();

@@ -6,10 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include <spdlog/spdlog.h>
-
 #include "app/LogStream.h"
-#include "app/LoggerNames.h"
 #include "app/ProgressListener.h"
 #include "device/DeviceImpl.h"
 #include "ui_OverProvisioning.h"
@@ -108,9 +105,7 @@ QList<Volume> OverProvisioning::singleDiskVolumes() const {
       if (parents <= 1) list.append(volume);
       continue;
     }
-    if (auto log = spdlog::get(LoggerNames::kGui))
-      log->error("Warning: failed to get the NumberOfParents for blockDevice {0} of {1}", volume.volumeName().toStdString(),
-                 device->serialNumber().toStdString());
+    LogStream(0) << "Warning: failed to get the NumberOfParents for blockDevice " << "\n";
   }
   return list;
 }
@@ -349,9 +344,7 @@ void OverProvisioning::taskComplete(QString message, ErrorCondition status) {
   if (status.code == 0) {
     ui->status->setText(message);
   } else {
-    if (auto log = spdlog::get(LoggerNames::kGui))
-      log->info("taskComplete message: {0} error message: {1} ({2})", message.toStdString(), status.message().toStdString(),
-                device->serialNumber().toStdString());
+    LogStream(2) << "taskComplete" << " message: " << message << " error message: " << status.message() << "\n";
     ui->status->setText(tr("Error: ") + message + QStringLiteral(" - ") + status.message());
   }
   ui->waitLabel->hide();
