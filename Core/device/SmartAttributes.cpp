@@ -178,7 +178,8 @@ QVariant SmartAttributes::headerData(int section, Qt::Orientation orientation, i
 void SmartAttributes::hexDisplay(bool useHex) {
   m_hex = useHex;
   if (m_rows.isEmpty()) return;
-  emit dataChanged(index(0, 1), index(static_cast<int>(m_rows.size()) - 1, 6), m_changedRoles);
+  // No roles named: every role of the number cells may read differently now.
+  emit dataChanged(index(0, 1), index(static_cast<int>(m_rows.size()) - 1, 6), {});
 }
 
 }  // namespace qel::trestan

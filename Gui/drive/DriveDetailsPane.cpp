@@ -27,6 +27,7 @@
 #include "update/FirmwareSpecReceiver.h"
 #include "widgets/BarChartWidget.h"
 #include "widgets/ClickableLabel.h"
+#include "widgets/DrivePicture.h"
 #include "widgets/FlowLayout.h"
 #include "widgets/HeaderWithHelp.h"
 #include "widgets/PageTabButton.h"
@@ -151,6 +152,7 @@ void DriveDetailsPane::setDevice(Device device) {
   if (lock == LockKind::None) {
     on_pushButtonSummary_clicked();
     ui->pushButtonSummary->setChecked(true);
+    refresh();
     return;
   }
   withdrawUnlockLink();
@@ -473,8 +475,10 @@ void DriveDetailsPane::firmwareQueryResult(FirmwareSpecifier specifier) {
 void DriveDetailsPane::receiveVersionNumber(QString version) {
   if (isUpdatePending()) {
     ui->labelFWUpdateAvailable->setEnabled(false);
-    const DriveKind kind = driveKindOf(m_device);
-    const bool portable = kind == DriveKind::PortableNvme || kind == DriveKind::PortableAta;
+    // Either portable flag: the second-generation portable, which carries the ATA one, is
+    // power cycled too.
+    const zazorucore::DeviceInfo identity = m_device->identity();
+    const bool portable = identity.isUsbNvmeBridge || identity.isUsbSataBridge;
     ui->labelFWUpdateAvailable->setText(portable ? tr("%1 Downloaded\nPower cycle device").arg(version)
                                                  : tr("%1 Downloaded\nRestart required").arg(version));
     return;
@@ -685,7 +689,8 @@ void DriveDetailsPane::lockedDeviceAdded(Device lockedDevice, bool isLocked, boo
     ui->labelUnlockDrive->setText(tr("Unlock Device"));
     ui->labelUnlockDrive->setEnabled(true);
   } else {
-    picture = unlockedPictureOf(m_device);
+    // Unlocked, the drive shows the picture of its model, whatever its kind.
+    picture = getClosestDriveFilename(m_device->model());
     clearUnlockLink();
   }
   ui->labelImage->setPixmap(QPixmap(picture));

@@ -70,12 +70,9 @@ void CopyField(char* field, size_t width, const char* text, size_t limit) {
   field[length] = '\0';
 }
 
-int ReadFirmwareReply(const char* body, int length, LibNetFirmwareInfoX& info, LibNetLogCallback log) {
+int ReadFirmwareReply(const char* body, int length, LibNetFirmwareInfoX& info, LibNetLogCallback) {
   const Document document = Parse(body, length, "fwinfo.xml");
-  if (!document) {
-    log(2, "%s failed to open document\n", "LibNet_getFirmwareInfoX");
-    return LIBNET_BAD_REPLY;
-  }
+  if (!document) return LIBNET_BAD_REPLY;
   xmlNode* fw = TopLevel(document.get(), "fw");
   if (fw == nullptr) return LIBNET_BAD_REPLY;
   if (!ReadChild(fw, "ver", info.ver) || !ReadChild(fw, "dir", info.dir)) return LIBNET_BAD_REPLY;
@@ -108,7 +105,7 @@ int ReadSoftwareReply(const char* body, int length, LibNetSoftwareInfoX& info, L
   if (!ReadChild(software, "ver", info.ver)) return missing("%s failed to get version\n");
   if (!ReadChild(software, "dir", info.dir)) return missing("%s failed to get location\n");
   if (!ReadChild(software, "filename", info.fileName)) return missing("%s failed to get filename\n");
-  if (!ReadChild(software, "invocation", info.invocation)) return missing("%s failed to get invocation\n");
+  if (!ReadChild(software, "invocation", info.invocation)) return LIBNET_BAD_REPLY;
   if (!ReadChild(software, "release_notes", info.releaseNotes)) return missing("%s failed to get release notes\n");
   if (!ReadChild(software, "category", info.category)) return missing("%s failed to get category\n");
   return LIBNET_OK;

@@ -462,6 +462,14 @@ TEST_F(DriveDetailsPaneTest, APendingUpdateNamesTheResetItWaitsFor) {
   emit requests_.receiver->vantorQueryResult(
       FirmwareAnswer(portable->model().toStdString(), portable->serialNumber().toStdString(), "TSAE9000"));
   EXPECT_EQ(notice->text(), QStringLiteral("TSAE9000 Downloaded\nPower cycle device"));
+  // The second-generation portable carries the portable ATA flag: it is power cycled too.
+  const MutableDevice gen2 = open(kGen2);
+  page_.devicePendingUpdate(gen2->serialNumber(), 3);
+  page_.setDevice(gen2);
+  emit requests_.receiver->vantorQueryResult(
+      FirmwareAnswer(gen2->model().toStdString(), gen2->serialNumber().toStdString(), "JYAE2100"));
+  EXPECT_EQ(notice->text(), QStringLiteral("JYAE2100 Downloaded\nPower cycle device"));
+  page_.setDevice(portable);
 
   // A later report of no reset, and the removal of a drive, end its pending state.
   page_.devicePendingUpdate(portable->serialNumber(), 0);
@@ -539,9 +547,10 @@ TEST_F(DriveDetailsPaneTest, ADriveThatBecomesLockedOpensItsPasswordPage) {
     EXPECT_EQ(pageIndex(), 3) << QKeySequence(key).toString().toStdString();
   }
 
+  // Reported unlocked, the drive shows the picture its model names.
   device->setNvmeSecurityState(0);
   page_.lockedDeviceAdded(device, false, false);
-  EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIX-VANDERAPLUSPortable.png"));
+  EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIXPortable.png"));
   EXPECT_FALSE(child("labelUnlockDrive")->isEnabled());
 
   // A named model: the second generation's picture and the TCG page.

@@ -390,7 +390,13 @@ TEST_F(SmartPaneTest, TheModelAnswersHeadersAndEdgeRowsAsTheTableShowsThem) {
   EXPECT_FALSE(model.index(0, 2).data(Qt::TextAlignmentRole).isValid());
   EXPECT_TRUE(model.row(0).hasThreshold);
   EXPECT_FALSE(model.row(1).hasThreshold);
+  changed.clear();
   model.hexDisplay(true);
+  // One notice for the number columns of every row, naming no roles.
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).value<QModelIndex>(), model.index(0, 1));
+  EXPECT_EQ(changed.at(0).at(1).value<QModelIndex>(), model.index(1, 6));
+  EXPECT_TRUE(changed.at(0).at(2).value<QList<int>>().isEmpty());
   EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("0xc2"));
   EXPECT_EQ(model.index(0, 3).data().toString(), QStringLiteral("0x0032"));
   EXPECT_EQ(model.index(0, 4).data().toString(), QStringLiteral("0x064"));

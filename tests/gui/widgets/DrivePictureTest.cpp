@@ -43,6 +43,8 @@ TEST_F(DrivePictureTest, EachFamilyOfTheDefaultMachineGetsItsOwnPicture) {
       {"QEL QN2 512GB", "QN2"},            {"QEL QN4 1TB", "QN4"},
       {"VEDRIX-VANDERA QN7", "VEDRIX-VANDERAQN7"}, {"VEDRIX-VANDERA QJ355 SSD", "VEDRIX-VANDERAQJ355"},
       {"VEDRIX-VANDERA HS855", "VEDRIX-VANDERAHS855"}, {"VEDRIX-VANDERA HS755", "VEDRIX-VANDERAHS755"},
+      {"VEDRIX-VANDERA ZIDU Portable SSD", "VEDRIX-VANDERAZIDUPortable"},
+      {"VEDRIX-VANDERA ZIDU G2 Portable SSD", "VEDRIX-VANDERAZIDUG2Portable"},
       {"VEDRIX-VANDERA X9", "qel.png"},
       {"OTHERCO SATA SSD 256GB", "qel.png"}, {"Other Maker NVMe 256GB", "qel.png"},
   };
