@@ -55,8 +55,8 @@ extern "C" const char* LibNet_strerror(int code) { return Find(kLibnetTexts, cod
 
 extern "C" const char* LibPkg_strerror(int code) { return Find(kPackageTexts, code); }
 
-// The library's build-number text, which also stands in every User-Agent it sends.
-extern "C" const char* LibNet_version(void) { return "LIBNET_BUILD_NUM"; }
+// The build's number, written by the build when it is configured.
+extern "C" const char* LibNet_version(void) { return LIBNET_BUILD_NUM; }
 
 extern "C" int LibPkg_init(void) { return LIBPKG_OK; }
 

@@ -16,7 +16,7 @@ ReplyCollector libnetDownload(LibNetLogCallback log, LibNetProgressCallback prog
 // The same without a User-Agent of the library's own.
 ReplyCollector libnetDownloadWithProgress(LibNetLogCallback log, LibNetProgressCallback progress, void* context,
                                           const QUrl& url, const ProxySetting& proxy);
-// "<prefix>libnet-LIBNET_BUILD_NUM", at most 255 characters.
+// "<prefix>libnet-<build number>", at most 255 characters.
 std::string UserAgent();
 
 }  // namespace qel::libnet

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 
 #include "LibNet.h"
@@ -30,10 +31,10 @@ TEST_F(LibNetStateTest, NullServerRestoresTheBuiltInOne) {
   EXPECT_STREQ(qel::libnet::State()->server, qel::libnet::kDefaultServer);
 }
 
-// The library's build-number text follows the prefix and "libnet-".
+// The build number is the build's: the project's version and a count, never a placeholder.
 TEST_F(LibNetStateTest, UserAgentCarriesTheBuildNumberAfterThePrefix) {
-  const std::string build = "LIBNET_BUILD_NUM";
-  EXPECT_STREQ(LibNet_version(), "LIBNET_BUILD_NUM");
+  const std::string build = LibNet_version();
+  EXPECT_TRUE(std::regex_match(build, std::regex(R"([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+)"))) << build;
   EXPECT_EQ(qel::libnet::UserAgent(), "libnet-" + build);
   ASSERT_EQ(LibNet_setOption(nullptr, LIBNET_OPT_USER_AGENT_PREFIX, "drivesteward/1.0 zeduruz/2.0"), 0);
   EXPECT_EQ(qel::libnet::UserAgent(), "drivesteward/1.0 zeduruz/2.0 libnet-" + build);
@@ -109,7 +110,8 @@ TEST(LibNetTexts, CodesWithAndWithoutText) {
   EXPECT_STREQ(LibPkg_strerror(4), "Could not read package file");
   EXPECT_EQ(LibPkg_strerror(1), nullptr);
   EXPECT_EQ(LibPkg_strerror(5), nullptr);
-  EXPECT_STREQ(LibNet_version(), "LIBNET_BUILD_NUM");
+  // The build number comes from the build: the version and the commit count, never a placeholder.
+  EXPECT_TRUE(std::regex_match(std::string(LibNet_version()), std::regex(R"([0-9]+\.[0-9]+\.[0-9]+\.[0-9]+)"))) << LibNet_version();
 }
 
 struct ModelCase {
