@@ -8,6 +8,7 @@
 #include <QThread>
 #include <memory>
 
+#include "app/CoreLog.h"
 #include "app/LogStream.h"
 #include "app/Progress.h"
 #include "app/WorkItemControl.h"
@@ -407,8 +408,8 @@ int BootTools::createBootableUSB(const QString& imageFilePath, Progress& progres
   if (!file.isOpen()) {
     LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
                  << " destinationUSB = " << destinationUSB << "\n";
-    LogStream(3) << "BootTools::createBootableUSB: failed to open image file " << imageFilePath << ", error = "
-                 << file.openError() << "\n";
+    logDebug("createBootableUSB: failed to open image file %s, error = %u\n", imageFilePath.toUtf8().constData(),
+             static_cast<unsigned>(file.openError()));
     return 15;
   }
   return createBootableUSB(file, progress, destinationUSB, control);

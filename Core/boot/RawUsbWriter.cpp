@@ -169,6 +169,7 @@ bool GetUSBStickDrives(UsbStickSlot* table, int slotCount, int& count) {
 }
 
 int GetPhysicalDeviceNumberForVolume(const char* volumePath) {
+  // A volume opens only when the share mode allows writers too: read sharing alone is refused.
   Handle volume(CreateFileA(volumePath, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!volume.valid()) {

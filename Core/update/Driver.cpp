@@ -87,11 +87,8 @@ ErrorCondition Driver::latestSpec(SoftwareSpecifier& out, HostProperties& host, 
 ErrorCondition Driver::queryLatest(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed) {
   const QString architecture = serverArchitecture(host);
   const QString system = host.operatingSystem();
-  if (system.contains(QLatin1String("Oracle Linux Server release 6.0"))) {
-    QMutexLocker guard(&m_record->lock);
-    m_record->queried = true;
-    return ErrorCondition(0, LibnetCategory());
-  }
+  // Nothing is asked on such a host, and the driver is not marked as asked either.
+  if (system.contains(QLatin1String("Oracle Linux Server release 6.0"))) return ErrorCondition(0, LibnetCategory());
   QString name, version;
   {
     QMutexLocker guard(&m_record->lock);
@@ -105,8 +102,11 @@ ErrorCondition Driver::queryLatest(SoftwareSpecifier& out, HostProperties& host,
   m_record->queried = true;
   if (result != 0) {
     guard.unlock();
+    LogStream(1) << "palvint driver query updates do not support Oracle 6.0 \n";
     LogStream(1) << "The newest release of driver " << name << " could not be asked for: "
                  << ErrorCondition(result, LibnetCategory()).message() << " (" << result << ")\n";
+    // The failure is passed on: a success would read as "no newer driver" for a question
+    // that was never answered.
     return ErrorCondition(result, LibnetCategory());
   }
   if (question != m_record->latest) changed = true;

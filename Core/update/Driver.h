@@ -37,7 +37,8 @@ class Driver {
   ErrorCondition latestSpec(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed);
   // Asks the server (dir "latest"); changed is set when the answer differs (name and
   // version) from the one held. A failed question is returned as it failed and leaves the
-  // held answer as it was; the driver counts as asked either way.
+  // held answer as it was; the driver counts as asked either way. On an Oracle Linux 6.0 host
+  // nothing is asked: success, and the driver does not count as asked.
   ErrorCondition queryLatest(SoftwareSpecifier& out, HostProperties& host, Progress& progress, bool& changed);
   bool isQueried() const;
 

@@ -39,9 +39,9 @@ ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image,
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kDriverInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
   progress.update(10);
+  LogStream(2) << "saved " << path << "\n";
   // The name the package carries is not signed: it is told, never used.
-  LogStream(2) << "saved " << path << " (the package names itself \"" << (software ? software->fileName() : QString())
-               << "\")\n";
+  LogStream(3) << "The package names itself \"" << (software ? software->fileName() : QString()) << "\"\n";
   if (software && !software->specifier().invocation().isEmpty())
     LogStream(2) << "The server's invocation is not run: " << software->specifier().invocation() << "\n";
   LogStream(2) << "Install: " << path << "\n";

@@ -58,16 +58,16 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kToolsInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
   progress.update(10);
+  LogStream(2) << "saved " << path << "\n";
   // The name the package carries is not signed: it is told, never used.
-  LogStream(2) << "saved " << path << " (the package names itself \"" << (software ? software->fileName() : QString())
-               << "\")\n";
-  LogStream(2) << "Installation commencing; the installer may close the program.\n";
+  LogStream(3) << "The package names itself \"" << (software ? software->fileName() : QString()) << "\"\n";
+  LogStream(2) << "Installation commencing, program will exit imminantly.\n";
 
   CommandExecutor installer(path, QStringList(), false, std::chrono::milliseconds(g_installerTimeLimit.load()));
   const std::shared_ptr<WorkItemControl> control = workItemControl;
   installer.setStopRequest([control] { return control->isAbortRequested(); });
   const ErrorCondition result = installer.execute();
-  progress.update(100);
+  progress.update(10);
   // The file has done its work unless the install goes on after a restart: then the next
   // start removes it.
   if (!(installer.started() && installer.exitCode() == kRestartRequired)) removeInstallerFolder(path);

@@ -8,7 +8,8 @@
 // owed (reset kind 1); 1602, or a user who cancels while it runs (the control), "Operation
 // cancelled"; an installer still running after the time limit is ended, and the user is
 // told that it timed out; a program that cannot be started, ends otherwise or crashes,
-// "Tools update failed".
+// "Tools update failed". Such an install is never told as done: the install window hides
+// without a word after a success, so the user would take it for an install that ran.
 #include <QSharedPointer>
 #include <QString>
 #include <chrono>

@@ -27,7 +27,7 @@ constexpr int kHelpHeight = 400;
 InstallPellWindow::InstallPellWindow(MyWorkItemControl* control, QWidget* parent)
     : QDialog(parent),
       ui(new Ui_InstallPellWindow),
-      m_receiver(new ProgressListener(this)),
+      m_receiver(new SoftwareSpecReceiver(this)),
       m_helpWindow(std::make_unique<QTextBrowser>()),
       m_workItemControl(control) {
   ui->setupUi(this);

@@ -1,9 +1,10 @@
 #pragma once
 // The dialog that installs a newer version of the program from the update server: it names
 // the offered version and its importance, shows the release notes on request, and runs the
-// install (the core's updateTools request) with its progress. The user can cancel while the
-// package downloads or while its installer runs. An error or a cancellation is shown in a
-// message box; after a success the window only hides, since the installer closes the program.
+// install (the core's updateTools request) with its progress. Closing the window does not
+// stop an install that has started (only the tools page's control does, before the package
+// is saved). An error or a cancellation is shown in a message box; after a success the window
+// only hides, since the installer closes the program.
 #include <QDialog>
 #include <QSharedPointer>
 #include <QString>
@@ -11,6 +12,7 @@
 
 #include "app/ErrorCondition.h"
 #include "device/Device.h"
+#include "update/SoftwareSpecReceiver.h"
 #include "update/SoftwareSpecifier.h"
 
 class QTextBrowser;
@@ -67,7 +69,7 @@ class InstallPellWindow : public QDialog {
  private:
   Device m_device;
   Ui_InstallPellWindow* ui;
-  ProgressListener* m_receiver;  // child of the window
+  SoftwareSpecReceiver* m_receiver;  // child of the window
   SoftwareSpecifier m_toolsSpec;
   std::unique_ptr<QTextBrowser> m_helpWindow;  // a window of its own
   MyWorkItemControl* m_workItemControl;        // the hosting page's

@@ -123,6 +123,10 @@ TEST_F(Installers, TheProgramsInstallerStartsFromAPrivateFolderAndItsExitCodeDec
     EXPECT_EQ(out.status, c.status) << out.status.message().toStdString();
     EXPECT_EQ(out.message, c.status.succeeded() ? "Update programmed successfully" : "Update failed");
     EXPECT_EQ(!out.userAction.isEmpty(), c.restart) << out.userAction.toStdString();
+    // The install step tells 10 of its half when the package is saved and again when the
+    // installer has ended; only the run's end fills the bar.
+    ASSERT_GE(out.percents.size(), 3) << testing::PrintToString(out.percents);
+    EXPECT_EQ(out.percents.mid(out.percents.size() - 3), (QList<int>{55, 55, 100})) << testing::PrintToString(out.percents);
     if (c.restart) {
       ASSERT_EQ(properties.size(), 1);
       EXPECT_EQ(properties[0].first, QByteArray("UPDATE_RESET_ACTION"));

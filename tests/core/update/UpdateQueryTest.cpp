@@ -244,3 +244,24 @@ TEST_F(UpdateQueries, ADriverQuestionThatFailsSaysSo) {
 }
 
 }  // namespace
+
+// On an Oracle Linux 6.0 host the driver question is not put: the answer is success, and the
+// driver still counts as not asked.
+TEST_F(UpdateQueries, OnAnOracleLinux6HostNoDriverQuestionIsPut) {
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["host"]["wmi"]["ROOT\\CIMV2"]["Win32_OperatingSystem"][0]["Caption"] = "Oracle Linux Server release 6.0";
+  });
+  HostProperties oracle;
+  ASSERT_TRUE(oracle.operatingSystem().contains("Oracle Linux Server release 6.0"))
+      << oracle.operatingSystem().toStdString();
+  server->clearRequests();
+  Driver driver("qelnvme.sys", "1.0.0.0", false);
+  SoftwareSpecifier specifier;
+  NullProgress progress;
+  bool changed = false;
+  EXPECT_EQ(driver.queryLatest(specifier, oracle, progress, changed), ErrorCondition(0, LibnetCategory()));
+  EXPECT_FALSE(changed);
+  EXPECT_FALSE(driver.isQueried());
+  EXPECT_TRUE(server->requests().empty());
+  EXPECT_TRUE(specifier.version().isEmpty());
+}
