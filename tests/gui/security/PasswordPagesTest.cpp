@@ -1221,7 +1221,7 @@ TEST_F(NvmePage, AWrongMasterPasswordIsToldByTheRemovePopUp) {
     ASSERT_TRUE(core.idle());
     ASSERT_TRUE(modals.settle());
   }
-  EXPECT_TRUE(logs.has("Session start failed rc = 1\n")) << "the drive did not refuse the code";
+  EXPECT_TRUE(logs.has("Session start failed rc = 1")) << "the drive did not refuse the code";
   EXPECT_EQ(failure, "Master password is incorrect");
   EXPECT_FALSE(stream.contains("rc = ")) << stream.toStdString();
   EXPECT_TRUE(status.startsWith("Failed to remove password.")) << status.toStdString();
