@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CoreLog.h"
+#include "app/LogRecord.h"
+#include "app/LoggerNames.h"
 #include "security/SecurityStyle.h"
 
 namespace qel::trestan {
@@ -316,7 +317,7 @@ void ChangePasswordPopUp::on_pushButtonOK_clicked() {
 
 void ChangePasswordPopUp::on_pushButtonCancel_clicked() {
   pushButtonOK->setEnabled(false);
-  logInfo("Change Password request cancelled");
+  TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Change Password request cancelled");
   emit cancelChangePassword();
   QDialog::reject();
 }

@@ -203,6 +203,7 @@ void NVMePasswordProtectionPane::showPasswordSetView() {
   state = PasswordSet;
   form.labelPasswordSplash->setText(tr("Your Portable SSD is password protected."));
   form.labelPasswordSplash->show();
+  form.labelPasswordSplash->adjustSize();
   form.widgetUnlock->show();
   form.lineRemove->show();
   form.labelRemove->setText(tr(" If you would like to remove your password, please click the button below."));
@@ -406,13 +407,12 @@ void NVMePasswordProtectionPane::keyPressed(QKeyEvent* event) {
     autoSubmitted = true;
     on_pushButtonCreatePassword_clicked();
   }
-  if (state == Locked)
-    form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() >= 8 && !autoSubmitted);
+  // Enter sends once (autoSubmitted); the button follows the field's length alone.
+  if (state == Locked) form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() >= 8);
 }
 
 void NVMePasswordProtectionPane::on_lineEditEnterPassword_cursorPositionChanged(int, int) {
-  if (state != Locked) return;
-  form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7 && !autoSubmitted);
+  form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7);
 }
 
 void NVMePasswordProtectionPane::showPopUp(const QString& title, int mode) {
@@ -635,7 +635,6 @@ void NVMePasswordProtectionPane::textUpdateErrorFromPassword(QString text) {
     refresh();
   } else if (text.contains(QLatin1String(kWrongPassword))) {
     masterRemovePopUp.showFailure();
-    progressPopUp.appendErrorText(text);
   } else {
     progressPopUp.appendErrorText(text);
   }

@@ -147,8 +147,9 @@ PasswordProtectionPane::PasswordProtectionPane(QWidget* parent)
   connect(&removePasswordPopUp, &RemovePasswordPopUp::goToSecureErase, this, &PasswordProtectionPane::goToSecureErase);
   connect(&removePasswordPopUp, &RemovePasswordPopUp::RemovePasswordCancel, this,
           &PasswordProtectionPane::closePopUps);
-  decoratePopUp(&passwordPopUp, &passwordPopUp);
-  decoratePopUp(&removePasswordPopUp, &passwordPopUp);
+  // Only the context-help button goes: these two keep their close button.
+  decoratePopUp(&passwordPopUp, &passwordPopUp, true);
+  decoratePopUp(&removePasswordPopUp, &passwordPopUp, true);
   removeInProgress = false;
 }
 
@@ -390,15 +391,12 @@ void PasswordProtectionPane::keyPressed(QKeyEvent* event) {
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (key == Qt::Key_Escape) lineEditEnterPassword->clear();
   // Enter with too short a password spends none of the drive's tries.
-  if (enter && pushButtonCreatePassword->isEnabled() && lineEditEnterPassword->text().size() >= kMinimum)
-    on_pushButtonCreatePassword_clicked();
-  if (state == Locked)
-    pushButtonCreatePassword->setEnabled(!enter && lineEditEnterPassword->text().size() >= kMinimum && !unlockPending);
+  if (enter && lineEditEnterPassword->text().size() >= kMinimum) on_pushButtonCreatePassword_clicked();
+  if (state == Locked) pushButtonCreatePassword->setEnabled(!enter && lineEditEnterPassword->text().size() >= kMinimum);
 }
 
 void PasswordProtectionPane::on_lineEditEnterPassword_cursorPositionChanged(int, int) {
-  if (state != Locked) return;
-  pushButtonCreatePassword->setEnabled(lineEditEnterPassword->text().size() >= kMinimum && !unlockPending);
+  pushButtonCreatePassword->setEnabled(lineEditEnterPassword->text().size() >= kMinimum);
 }
 
 void PasswordProtectionPane::on_RemovePwdButtonClicked() {

@@ -8,7 +8,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/CoreLog.h"
+#include "app/LogRecord.h"
+#include "app/LoggerNames.h"
 #include "security/SecurityStyle.h"
 #include "widgets/PasswordBox.h"
 #include "widgets/QELMessageBox.h"
@@ -96,14 +97,14 @@ void RemovePasswordPopUp::prepare() {
 void RemovePasswordPopUp::onPushButtonRemovePasswordClicked() {
   pushButtonRemovePassword->setEnabled(false);
   if (tcgMode)
-    logDebug("Remove password called for TCG device");
+    TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::debug, "Remove password called for TCG device");
   else
-    logInfo("Remove password called for QJ355 device");
+    TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Remove password called for QJ355 device");
   const QString password = lineEditPassword->text();
   lineEditPassword->clear();
   lineEditPassword->setFocus();
   if (attempts() >= kMaximumAttempts) {
-    logInfo("Remove password - too many attempts for device");
+    TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Remove password - too many attempts for device");
     if (!tcgMode) emit goToSecureErase();
     return;
   }
@@ -114,7 +115,7 @@ void RemovePasswordPopUp::onPushButtonRemovePasswordClicked() {
 
 void RemovePasswordPopUp::onPushButtonCancelClicked() {
   lineEditPassword->clear();
-  logInfo("Remove password request cancelled");
+  TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Remove password request cancelled");
   emit RemovePasswordCancel();
   QDialog::reject();
 }

@@ -102,10 +102,13 @@ bool probeFileSystem(const QList<Volume>& volumes) {
   return false;
 }
 
-void decoratePopUp(QWidget* popUp, const QWidget* model) {
+void decoratePopUp(QWidget* popUp, const QWidget* model, bool keepCloseButton) {
   Qt::WindowFlags flags = model->windowFlags();
   flags &= ~Qt::WindowContextHelpButtonHint;
-  flags &= ~Qt::WindowCloseButtonHint;
+  if (keepCloseButton)
+    flags |= Qt::WindowCloseButtonHint;
+  else
+    flags &= ~Qt::WindowCloseButtonHint;
   popUp->setWindowFlags(flags | Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   popUp->setWindowIcon(model->windowIcon());
 }

@@ -35,9 +35,9 @@ bool sedutilPresent();
 // or when the file cannot be created.
 bool probeFileSystem(const QList<Volume>& volumes);
 
-// Window decoration of the pages' pop-ups: no context help and no close button in the
-// title bar, the application's icon.
-void decoratePopUp(QWidget* popUp, const QWidget* model);
+// Window decoration of the pages' pop-ups: no context help and, unless kept, no close
+// button in the title bar; the application's icon.
+void decoratePopUp(QWidget* popUp, const QWidget* model, bool keepCloseButton = false);
 
 }  // namespace qel::trestan
 

@@ -122,6 +122,7 @@ void TCGPasswordProtectionPane::showPasswordSetView() {
   state = PasswordSet;
   form.labelPasswordSplash->setText(tr("Your Portable SSD is password protected."));
   form.labelPasswordSplash->show();
+  form.labelPasswordSplash->adjustSize();
   form.widgetUnlock->show();
   form.lineChange->show();
   form.labelChange->setText(tr(" If you would like to change your password, please click the button below."));
@@ -273,7 +274,7 @@ void TCGPasswordProtectionPane::refresh() {
       showLockedView();
       break;
     case 2:
-      LogStream(3) << "TCGSecInfo_::SecuritySetNotLocked\n";
+      LogStream(3) << "testTCGSecInfo_::SecuritySetNotLocked\n";
       if (UnfinishedPasswordSetups::contains(m_device)) {
         LogStream(3) << "password setup of " << serial() << " did not finish\n";
         showUnfinishedSetupView();
@@ -385,7 +386,7 @@ void TCGPasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
   if (state == 0 || state == NoPassword) {
     TRESTAN_PAGE_INFO("Set Password requested for device {0}", serial());
     if (passwordPopUp.exec() != QDialog::Accepted) {
-      TRESTAN_PAGE_INFO("Set Password request cancelled for device {0}", serial());
+      TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Set Password request cancelled");
       return;
     }
     setCursor(Qt::WaitCursor);
@@ -411,18 +412,16 @@ void TCGPasswordProtectionPane::keyPressed(QKeyEvent* event) {
   const QString text = form.lineEditEnterPassword->text();
   if (key == Qt::Key_Escape) {
     form.lineEditEnterPassword->clear();
-  } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && text.size() > 7 && !autoSubmitted &&
-             state == Locked) {
+  } else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && text.size() > 7 && !autoSubmitted) {
     autoSubmitted = true;
     on_pushButtonCreatePassword_clicked();
   }
-  if (state == Locked)
-    form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7 && !autoSubmitted);
+  // Enter sends once (autoSubmitted); the button follows the field's length alone.
+  if (state == Locked) form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7);
 }
 
 void TCGPasswordProtectionPane::on_lineEditEnterPassword_cursorPositionChanged(int, int) {
-  if (state != Locked) return;
-  form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7 && !autoSubmitted);
+  form.pushButtonCreatePassword->setEnabled(form.lineEditEnterPassword->text().size() > 7);
 }
 
 void TCGPasswordProtectionPane::on_ChangePwdButton_clicked() {
@@ -441,7 +440,6 @@ void TCGPasswordProtectionPane::on_ChangePwdButton_clicked() {
 void TCGPasswordProtectionPane::ProcessChangePassword(QString oldPassword, QString newPassword) {
   LogStream(3) << "attempt to change password\n";
   QELMessageBox::warning(this, tr("Change Password"), cautionText(), QMessageBox::Ok);
-  setCursor(Qt::WaitCursor);
   emit changePassword(m_device, oldPassword, newPassword);
 }
 
@@ -452,7 +450,6 @@ void TCGPasswordProtectionPane::changePasswordComplete() {
   failures::reset(changeFailures, serial());
   failures::reset(removeFailures, serial());
   dismiss(&changePasswordPopUp);
-  setCursor(Qt::ArrowCursor);
   QELMessageBox::information(this, tr("Change Password"), tr("Password changed."), QMessageBox::Ok);
   refresh();
 }
@@ -462,7 +459,6 @@ void TCGPasswordProtectionPane::changePassword1Error() {
   failures::add(changeFailures, serial());
   const int n = changeFailureCount();
   dismiss(&changePasswordPopUp);
-  setCursor(Qt::ArrowCursor);
   QELMessageBox::warning(this, tr("Change Password"),
                          n <= kLimit ? tr("CAUTION: Password not changed. Check passwords specified.")
                                      : tr("CAUTION: Maximum retries exceeded. Password not changed. Power cycling the "
@@ -480,7 +476,6 @@ void TCGPasswordProtectionPane::changePassword2Error() {
   failures::add(changeFailures, serial());
   const int n = changeFailureCount();
   dismiss(&changePasswordPopUp);
-  setCursor(Qt::ArrowCursor);
   QELMessageBox::warning(this, tr("Change Password"),
                          n <= kLimit ? tr("CAUTION: Password changed, but may require a Revert if you wish to remove it.")
                                      : tr("CAUTION: Maximum retries exceeded. Password changed, but may require a "
@@ -643,13 +638,8 @@ void TCGPasswordProtectionPane::textUpdateErrorFromPassword(QString text) {
     progressPopUp.appendErrorText(text);
     return;
   }
-  if (removePasswordPopUp.isVisible())
-    removePasswordPopUp.showRetriesExceeded();
-  else
-    QELMessageBox::warning(this, tr("Password Protection"),
-                           tr("CAUTION!\n Maximum password retries exceeded.\n Power cycle device to reset the retry "
-                              "count."),
-                           QMessageBox::Ok);
+  // The remove pop-up tells it in its own box, whichever operation met the lock-out.
+  removePasswordPopUp.showRetriesExceeded();
   if (!retriesExceededSerials.contains(serial())) retriesExceededSerials.append(serial());
   refresh();
 }

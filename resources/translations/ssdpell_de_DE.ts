@@ -2538,14 +2538,6 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <source>Password Rejected</source>
             <translation>Passwort abgelehnt</translation>
         </message>
-        <message>
-            <source>CAUTION!
- Maximum password retries exceeded.
- Power cycle device to reset the retry count.</source>
-            <translation>ACHTUNG!
- Maximale Anzahl an Passwortversuchen überschritten.
- Trennen Sie das Gerät kurz vom Strom, um den Zähler zurückzusetzen.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>

@@ -2538,14 +2538,6 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <source>Password Rejected</source>
             <translation>Contraseña rechazada</translation>
         </message>
-        <message>
-            <source>CAUTION!
- Maximum password retries exceeded.
- Power cycle device to reset the retry count.</source>
-            <translation>¡PRECAUCIÓN!
- Se ha superado el número máximo de intentos de contraseña.
- Desconecte y vuelva a conectar el dispositivo para restablecer el contador.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>

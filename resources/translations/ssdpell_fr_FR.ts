@@ -2538,14 +2538,6 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <source>Password Rejected</source>
             <translation>Mot de passe refusé</translation>
         </message>
-        <message>
-            <source>CAUTION!
- Maximum password retries exceeded.
- Power cycle device to reset the retry count.</source>
-            <translation>ATTENTION !
- Nombre maximal de tentatives de mot de passe dépassé.
- Débranchez puis rebranchez l'appareil pour réinitialiser le compteur.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>

@@ -2538,14 +2538,6 @@ Please reinstall Drive Steward immediately.</source>
             <source>Password Rejected</source>
             <translation>パスワードが拒否されました</translation>
         </message>
-        <message>
-            <source>CAUTION!
- Maximum password retries exceeded.
- Power cycle device to reset the retry count.</source>
-            <translation>注意!
- パスワードの試行回数が上限を超えました。
- 試行回数をリセットするにはデバイスの電源を入れ直してください。</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>

@@ -2538,14 +2538,6 @@ Please reinstall Drive Steward immediately.</source>
             <source>Password Rejected</source>
             <translation>Пароль отклонён</translation>
         </message>
-        <message>
-            <source>CAUTION!
- Maximum password retries exceeded.
- Power cycle device to reset the retry count.</source>
-            <translation>ВНИМАНИЕ!
- Превышено максимальное число попыток ввода пароля.
- Отключите и снова подключите устройство, чтобы сбросить счётчик.</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::MainWindow</name>

@@ -257,6 +257,9 @@ class MainWindowDialogs : public testing_support::MainWindowTest {
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([button] { return button->isChecked(); })) << tab;
+    // The page's own questions to the drive (on selection, on showing) are answered first:
+    // an answer redraws the page and ends any pop-up it finds open.
+    waitForOwnThreadItems();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   }
 

@@ -517,6 +517,21 @@ TEST_F(PasswordPages, EveryPopUpFieldHasAName) {
 }
 
 
+// The title bars of the pages' pop-ups: none offers context help; the ATA page's two keep
+// their close button, the TCG and NVMe pages' have none.
+TEST_F(PasswordPages, OnlyTheAtaPagesPopUpsKeepTheirCloseButton) {
+  for (QWidget* popUp : std::initializer_list<QWidget*>{&ata.passwordPopUp, &ata.removePasswordPopUp}) {
+    EXPECT_TRUE(popUp->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << popUp->objectName().toStdString();
+    EXPECT_FALSE(popUp->windowFlags().testFlag(Qt::WindowContextHelpButtonHint)) << popUp->objectName().toStdString();
+  }
+  for (QWidget* popUp : std::initializer_list<QWidget*>{
+           &tcg.passwordPopUp, &tcg.changePasswordPopUp, &tcg.removePasswordPopUp, &tcg.progressPopUp,
+           &nvme.passwordPopUp, &nvme.masterPasswordPopUp, &nvme.masterRemovePopUp, &nvme.progressPopUp}) {
+    EXPECT_FALSE(popUp->windowFlags().testFlag(Qt::WindowCloseButtonHint)) << popUp->objectName().toStdString();
+    EXPECT_FALSE(popUp->windowFlags().testFlag(Qt::WindowContextHelpButtonHint)) << popUp->objectName().toStdString();
+  }
+}
+
 // Fills the password pop-up's fields as the user types them and presses OK.
 Modals::Handler newPassword(const QString& password, const QString& hint = QString()) {
   return [password, hint](QWidget* w) {
@@ -618,6 +633,10 @@ TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
     ata.lineEditEnterPassword->clear();
     type(ata.lineEditEnterPassword, kWrong);
     QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+    // Sent: the button is off after Enter and back with the next key, answer or not.
+    EXPECT_FALSE(ata.pushButtonCreatePassword->isEnabled());
+    QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_End);
+    EXPECT_TRUE(ata.pushButtonCreatePassword->isEnabled());
     ASSERT_TRUE(core.idle());
     ASSERT_TRUE(modals.settle());
     EXPECT_EQ(modals.titles, QStringList{"Password Rejected"});
@@ -756,9 +775,14 @@ class TcgPage : public PasswordPages {
     modals.press("OK");
     for (int i = 0; i < extraWindows; ++i) modals.press("OK");
     type(tcg.form.lineEditEnterPassword, password);
+    const qsizetype sent = core.requests.count("tcg unlock");
+    QTest::keyClick(tcg.form.lineEditEnterPassword, Qt::Key_Return);
+    // On its way: the button follows the field again, and a second Enter sends nothing.
+    EXPECT_EQ(tcg.form.pushButtonCreatePassword->isEnabled(), password.size() > 7);
     QTest::keyClick(tcg.form.lineEditEnterPassword, Qt::Key_Return);
     EXPECT_TRUE(core.idle());
     EXPECT_TRUE(modals.settle());
+    EXPECT_EQ(core.requests.count("tcg unlock"), sent + 1);
     return modals.titles;
   }
   // Remove: confirm, the password, the caution, progress, result. The result's text.
@@ -822,6 +846,8 @@ TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
       type(popUp->confirmPassword, kNewUser);
       EXPECT_TRUE(popUp->pushButtonOK->isEnabled());
       QTest::mouseClick(popUp->pushButtonOK, Qt::LeftButton);
+      // Sent, after the caution: only a set or an unlock shows the wait cursor.
+      EXPECT_NE(tcg.cursor().shape(), Qt::WaitCursor);
     });
     modals.press("OK").press("OK");
     QTest::mouseClick(tcg.form.pushButtonChangePwd, Qt::LeftButton);
@@ -912,7 +938,7 @@ TEST_F(TcgPage, TheDrivesLockOutShowsTheRetriesView) {
   // The sixth: the drive refuses to open a session; the warning, then the rejection.
   const QStringList titles = unlock(kWrong, 1);
   ASSERT_TRUE(core.idle());
-  EXPECT_TRUE(titles.contains("Password Protection")) << titles.join("|").toStdString();
+  EXPECT_TRUE(titles.contains("Remove Password")) << titles.join("|").toStdString();
   EXPECT_EQ(tcg.pageState(), TCGPasswordProtectionPane::RetriesExceeded);
   tcg.storageDeviceAdded(drive);
   tcg.refresh();
@@ -1092,6 +1118,7 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
     modals.press("OK");
     type(nvme.form.lineEditEnterPassword, kWrong);
     QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);
+    EXPECT_TRUE(nvme.form.pushButtonCreatePassword->isEnabled()) << "the button follows the field after Enter";
     QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);  // a second Enter sends nothing
     ASSERT_TRUE(core.idle());
     ASSERT_TRUE(modals.settle());
@@ -1135,6 +1162,71 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
   EXPECT_EQ(core.requests.filter("nvme remove"), (QStringList{"nvme remove", "nvme remove erasing"}));
   ASSERT_TRUE(core.idle());
   EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+}
+
+// A wrong master password is told by the master-remove pop-up alone: the drive's refusal
+// ("rc = 1") does not go into the progress window, which ends with its failure line.
+TEST_F(NvmePage, AWrongMasterPasswordIsToldByTheRemovePopUp) {
+  QString master;
+  {
+    Modals modals;
+    modals.then(newPassword(kUser));
+    modals.then([](QWidget*) {});  // progress
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      master = popUp->textBrowser->toPlainText();
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+    });
+    modals.press("OK");
+    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
+  ASSERT_EQ(master.size(), 32);
+  const QString wrong = master.left(12) + QString(20, master.endsWith(QLatin1Char('B')) ? u'C' : u'B');
+  QString failure;
+  QString stream;
+  QString status;
+  // Once the pop-up tells the failure: what it and the progress window show, then both closed.
+  auto* watcher = new QTimer(&nvme);
+  QObject::connect(watcher, &QTimer::timeout, watcher, [&] {
+    if (!nvme.masterRemovePopUp.labelFailedPassword->isVisible() || !nvme.progressPopUp.pushButtonClose->isEnabled())
+      return;
+    watcher->stop();
+    failure = nvme.masterRemovePopUp.labelFailedPassword->text();
+    stream = nvme.progressPopUp.textBrowserStream->toPlainText();
+    status = nvme.progressPopUp.labelStatus->text();
+    QTest::mouseClick(nvme.progressPopUp.pushButtonClose, Qt::LeftButton);
+    QTimer::singleShot(40, &nvme, [this] { Modals::cancel(&nvme.masterRemovePopUp); });
+  });
+  {
+    Modals modals;
+    modals.then([&](QWidget* w) {
+      auto* popUp = qobject_cast<MasterRemovePasswordPopUp*>(w);
+      ASSERT_NE(popUp, nullptr);
+      type(popUp->LineEditMaster, wrong);
+      ASSERT_TRUE(popUp->pushButtonRemove->isEnabled());
+      QTest::mouseClick(popUp->pushButtonRemove, Qt::LeftButton);
+    });
+    modals.press("OK");            // caution
+    modals.then([](QWidget*) {});  // progress
+    modals.then([&](QWidget* box) {  // without the user password only a revert removes it
+      Modals::click(box, "Yes");
+      watcher->start(20);
+    });
+    QTest::mouseClick(nvme.form.pushButtonRemovePwd, Qt::LeftButton);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+  }
+  EXPECT_TRUE(logs.has("Session start failed rc = 1")) << "the drive did not refuse the code";
+  EXPECT_EQ(failure, "Master password is incorrect");
+  EXPECT_FALSE(stream.contains("rc = ")) << stream.toStdString();
+  EXPECT_TRUE(status.startsWith("Failed to remove password.")) << status.toStdString();
+  ASSERT_TRUE(core.idle());
+  EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
 }
 
 // A recovery file that cannot be written does not stop the setup: the master password is
