@@ -950,14 +950,16 @@ DeviceImpl::NamespaceRead DeviceImpl::readNamespaceList(StorageDevice& device) {
 }
 
 int DeviceImpl::readNamespaces(StorageDevice& device) {
-  uint64_t unallocated = 0;
+  // The member takes what the drive's answer leaves, on every read: a call that fails
+  // without writing keeps the old value, one that writes 0 on failure shows 0.
+  uint64_t unallocated = unallocatedCapacity();
   const int capacity = device.GetUnallocatedCapacity(&unallocated, corelibLogCallback);
   if (capacity != STATUS_SUCCESS && device.GetProtocol() == 2) {
     LogStream(1) << "Failed to get unallocated cap from nvme device: " << statusText(capacity) << "\n";
   }
   const NamespaceRead read = readNamespaceList(device);
   QMutexLocker lock(&m_lock);
-  if (capacity == STATUS_SUCCESS) m_unallocatedCapacity = unallocated;
+  m_unallocatedCapacity = unallocated;
   // The disk numbers are those Windows shows now, also after an incomplete read; only the
   // list waits for a complete one.
   m_diskNumbers = read.diskNumbers;

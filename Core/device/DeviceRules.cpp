@@ -25,9 +25,10 @@ int DeviceRules::normalisedLifeLeft(const QString& model, const QString& firmwar
 }
 
 int DeviceRules::driverMajorVersion(const QString& version) {
+  const QString head = version.left(2);
   int value = 0;
-  for (const QChar c : version) {
-    if (c < u'0' || c > u'9' || value > 100000) break;
+  for (const QChar c : head) {
+    if (c < u'0' || c > u'9') return 0;
     value = value * 10 + (c.unicode() - u'0');
   }
   return value;

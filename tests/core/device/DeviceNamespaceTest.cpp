@@ -143,6 +143,22 @@ TEST_F(DeviceMachine, AnIncompleteNamespaceReadKeepsTheListAndRewritesTheDiskNum
   EXPECT_EQ(device->diskNumbers(), QStringLiteral("4,5"));
 }
 
+// Every namespace read writes the unallocated capacity as the drive's answer leaves it: an
+// in-box drive whose Identify fails shows none left, not the value of the read before.
+TEST_F(DeviceMachine, EachNamespaceReadRewritesTheUnallocatedCapacity) {
+  const MutableDevice device = open(kInboxNvme);
+  ASSERT_FALSE(device.isNull());
+  device->refreshNamespaces();
+  ASSERT_GT(device->unallocatedCapacity(), 0u);
+  std::shared_ptr<StorageDevice> drive;
+  ASSERT_EQ(device->openStorageDevice(drive), STATUS_SUCCESS);
+  modifyDrive(kInboxNvme, [](sim::Json& d) {
+    d["faults"].push_back({{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
+  });
+  device->readNamespaces(*drive);
+  EXPECT_EQ(device->unallocatedCapacity(), 0u);
+}
+
 TEST_F(DeviceMachine, KeepsTheMachinesVolumesThatLieOnTheDrive) {
   const MutableDevice device = open(kInboxNvme);
   QList<Volume> all;

@@ -35,7 +35,7 @@ TEST(DeviceRules, PredecessorLifeLeftScale) {
 
 TEST(DeviceRules, DriverMajorVersion) {
   const std::pair<const char*, int> versions[] = {
-      {"19.5.0.1", 19}, {"20.1", 20}, {"100.2.3", 100}, {"7", 7}, {"x1", 0}, {"", 0}, {"1.5", 1}};
+      {"19.5.0.1", 19}, {"20.1", 20}, {"199.1", 19}, {"100.2.3", 10}, {"7", 7}, {"x1", 0}, {"", 0}, {"1.5", 0}};
   for (const auto& [text, major] : versions) {
     EXPECT_EQ(DeviceRules::driverMajorVersion(QString::fromLatin1(text)), major) << text;
   }

@@ -225,15 +225,29 @@ TEST_F(StorNVMeModels, TheHtziNameIsWholeAfterTheScsiFallback) {
   }
 }
 
-TEST_F(StorNVMeModels, WithoutARevisionNoTagIsWritten) {
-  // The SCSI fallback finds no slot that is the active one.
-  SetDriveField("hs755", "firmwareSlots", sim::Json::array());
-  wrapper_test::AddFault("hs755", {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
-  PropertyMap map;
-  const int status = Make("HS755")->GetProperties(&map, SilentLog);
-  ASSERT_EQ(map.count(PROPERTY_FW_REVISION), 0u);
-  EXPECT_EQ(status, STATUS_NOT_AVAILABLE);
-  EXPECT_EQ(map.count(PROPERTY_CONFIG_ID), 0u);
+// The SCSI fallback finds no slot that is the active one: without a revision a model adds
+// none of its keys, not even its model name, and the map keeps the drive's SCSI identity.
+TEST_F(StorNVMeModels, WithoutARevisionAModelAddsNoneOfItsKeys) {
+  const struct {
+    const char* name;
+    const char* scsiModel;  // the 16 characters of the SCSI identity
+  } cases[] = {{"HS755", "QEL HS755 1TB"}, {"Htzi255", "QEL-HtziNhozt 25"}, {"QN2", "QEL QN2 512GB"},
+               {"QN7", "QEL QN7 512GB"},   {"QN4", "QEL QN4 1TB"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const char* drive = ModelNamed(c.name).drive;
+    SetDriveField(drive, "firmwareSlots", sim::Json::array());
+    wrapper_test::AddFault(drive, {{"on", "nvme:0x06"}, {"action", "windows-error"}, {"error", 1}, {"count", 1}});
+    PropertyMap map;
+    const int status = Make(c.name)->GetProperties(&map, SilentLog);
+    ASSERT_EQ(map.count(PROPERTY_FW_REVISION), 0u);
+    EXPECT_EQ(status, STATUS_NOT_AVAILABLE);
+    EXPECT_EQ(map.count(PROPERTY_CONFIG_ID), 0u);
+    EXPECT_EQ(map.count(PROPERTY_FIRMWARE_FILENAME), 0u);
+    EXPECT_EQ(map.count(PROPERTY_FIRMWARE_VERSION_SPECIAL), 0u);
+    EXPECT_EQ(map[PROPERTY_MODEL_NUMBER], c.scsiModel);
+    EXPECT_EQ(map[PROPERTY_PRODUCT_ID_ABSTRACTED], c.scsiModel);
+  }
 }
 
 TEST_F(StorNVMeModels, TheNewerFamiliesShowEveryHealthField) {

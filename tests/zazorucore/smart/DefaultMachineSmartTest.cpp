@@ -120,7 +120,9 @@ TEST(DefaultMachineSmart, EverySataDriveReportsWhatItsSmartDataSays) {
     ASSERT_FALSE(records.empty());
     const bool maker = device->GetDeviceInfo().isVendorDrive;
     // Another maker's drive has no table that hides entries: every one is reported.
-    if (!maker) EXPECT_EQ(records.size(), before.attributes.size());
+    if (!maker) {
+      EXPECT_EQ(records.size(), before.attributes.size());
+    }
     for (const SmartAttributeRecord& r : records) {
       SCOPED_TRACE(r.id);
       ASSERT_TRUE(before.attributes.count(r.id)) << "a record of an attribute the drive does not report";
@@ -142,9 +144,11 @@ TEST(DefaultMachineSmart, EverySataDriveReportsWhatItsSmartDataSays) {
         ++grown;
       }
     }
-    for (const SmartThreshold& t : thresholds)
-      if (before.attributes.count(static_cast<int>(t.id)) && before.attributes.at(static_cast<int>(t.id)).threshold >= 0)
+    for (const SmartThreshold& t : thresholds) {
+      if (before.attributes.count(static_cast<int>(t.id)) && before.attributes.at(static_cast<int>(t.id)).threshold >= 0) {
         EXPECT_EQ(t.threshold, before.attributes.at(static_cast<int>(t.id)).threshold) << t.id;
+      }
+    }
 
     // RETURN STATUS says what the attributes say: a pre-failure one at or below its threshold.
     bool atThreshold = false;

@@ -8,6 +8,7 @@ namespace qel::zazorucore {
 int StorNVMeStorageDeviceImpl_Htzi255::GetProperties(PropertyMap* out, LogCallback log) {
   const int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;
+  if (!HasRevision(*out)) return STATUS_NOT_AVAILABLE;
   // The INQUIRY answer of a driver that refuses the NVMe query cuts the name at 16 characters.
   auto model = out->find(PROPERTY_MODEL_NUMBER);
   if (model != out->end() && model->second == "QEL-HtziNhozt 25") {

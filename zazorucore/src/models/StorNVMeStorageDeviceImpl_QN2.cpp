@@ -8,6 +8,7 @@ namespace qel::zazorucore {
 int StorNVMeStorageDeviceImpl_QN2::GetProperties(PropertyMap* out, LogCallback log) {
   const int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;
+  if (!HasRevision(*out)) return STATUS_NOT_AVAILABLE;
   if (out->count(PROPERTY_MODEL_NUMBER)) {
     (*out)[PROPERTY_MODEL_NUMBER] = "Brenmor QN2";
     (*out)[PROPERTY_PRODUCT_ID_ABSTRACTED] = "Brenmor QN2";

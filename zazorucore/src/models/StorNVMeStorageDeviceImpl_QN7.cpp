@@ -18,12 +18,12 @@ DiagnosticInterface* StorNVMeStorageDeviceImpl_QN7::GetDiagnosticObj(LogCallback
 int StorNVMeStorageDeviceImpl_QN7::GetProperties(PropertyMap* out, LogCallback log) {
   const int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;
+  const char* revision = nullptr;
+  if (GetFirmwareRevision(*out, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;
   if (out->count(PROPERTY_MODEL_NUMBER)) {
     (*out)[PROPERTY_MODEL_NUMBER] = "Brenmor QN7";
     (*out)[PROPERTY_PRODUCT_ID_ABSTRACTED] = "Brenmor QN7";
   }
-  const char* revision = nullptr;
-  if (GetFirmwareRevision(*out, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;
   (*out)[PROPERTY_FIRMWARE_VERSION_SPECIAL] = revision;
   return ApplyModelTag(out, "QN7_");
 }

@@ -182,6 +182,11 @@ std::string StorNVMeStorageDeviceImpl::Revision(const PropertyMap& map) {
   return GetFirmwareRevision(map, &revision) == STATUS_SUCCESS ? std::string(revision) : std::string();
 }
 
+bool StorNVMeStorageDeviceImpl::HasRevision(const PropertyMap& map) {
+  const char* revision = nullptr;
+  return GetFirmwareRevision(map, &revision) == STATUS_SUCCESS;
+}
+
 int StorNVMeStorageDeviceImpl::ApplyModelTag(PropertyMap* map, const std::string& tag) {
   const char* revision = nullptr;
   if (GetFirmwareRevision(*map, &revision) != STATUS_SUCCESS) return STATUS_NOT_AVAILABLE;

@@ -88,6 +88,8 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
   int GetPlainProperties(PropertyMap* out, LogCallback log);
   // The map's "FW_REVISION", empty when absent.
   static std::string Revision(const PropertyMap& map);
+  // Whether the map holds "FW_REVISION": a model adds none of its keys to a map without one.
+  static bool HasRevision(const PropertyMap& map);
   // "CONFIG_ID" and "FIRMWARE_FILENAME" of the model tag: -27, nothing written, without a
   // revision (an identity from the SCSI fallback may have none).
   static int ApplyModelTag(PropertyMap* map, const std::string& tag);
