@@ -2,7 +2,7 @@
 
 namespace qel::trestan {
 
-WindowsRescan::WindowsRescan() : DiskpartCommand("WindowsRescan", "rescantemp", kTimeLimit) {}
+WindowsRescan::WindowsRescan() : DiskpartCommand("WindowsRescan", "rescantemp", timeLimit()) {}
 
 ErrorCondition WindowsRescan::execute(QString& output) {
   return runScript({QStringLiteral("RESCAN"), QStringLiteral("exit")}, output);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <atomic>
 #include <chrono>
 
 #include "os/DiskpartCommand.h"
@@ -21,6 +22,17 @@ class WindowsRescan : public DiskpartCommand {
   // Windows gives a process that died of one (0x80000000 to 0xCFFFFFFF). An error code of
   // diskpart's own, a run that did not start and one ended at the time limit are not.
   bool crashed() const;
+
+  // Tests that count diskpart's runs give its stand-in more than the real limit: on a
+  // loaded machine the stand-in alone may take longer to start. Zero restores the limit.
+  static void setTimeLimitForTests(std::chrono::milliseconds limit) { s_testLimitMs = limit.count(); }
+
+ private:
+  static std::chrono::milliseconds timeLimit() {
+    const long long limit = s_testLimitMs;
+    return limit > 0 ? std::chrono::milliseconds(limit) : kTimeLimit;
+  }
+  static inline std::atomic<long long> s_testLimitMs{0};
 };
 
 }  // namespace qel::trestan

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSemaphore>
 #include <QStackedWidget>
@@ -346,6 +347,9 @@ TEST_F(MainWindowEvents, MousePressClearsResultTextsButKeysDoNot) {
 // refreshes the drives, also after the window was built again for a language change; only
 // the window that exists hears it.
 TEST_F(MainWindowEvents, ResumeRescansAlsoAfterALanguageChange) {
+  // A counted run must not be ended at the real limit because the machine is busy.
+  WindowsRescan::setTimeLimitForTests(std::chrono::minutes(2));
+  const auto restore = qScopeGuard([] { WindowsRescan::setTimeLimitForTests(std::chrono::milliseconds(0)); });
   auto armRescans = [&] {
     machine_.machine().Modify([](sim::Json& m) {
       m["programs"]["diskpart"]["failures"] = sim::Json::array();
@@ -402,6 +406,9 @@ class PrivateTempFolder {
 
 TEST_F(MainWindowRescan, EachAttemptRunsDiskpartOnceAndLeavesNoScript) {
   PrivateTempFolder temp;
+  // Counted runs must not be cut short by the machine's speed: the limit is not what is tested here.
+  WindowsRescan::setTimeLimitForTests(std::chrono::minutes(2));
+  const auto restore = qScopeGuard([] { WindowsRescan::setTimeLimitForTests(std::chrono::milliseconds(0)); });
   MainWindow& w = makeWindow();
   machine_.machine().Modify([](sim::Json& m) {
     m["programs"]["diskpart"]["failures"].push_back(
