@@ -479,8 +479,8 @@ TEST_F(MainWindowHelp, HelpWindowShowsTextAndALinkOnlyToAnHttpsAddress) {
   EXPECT_EQ(help->footerTextBrowser()->toPlainText().trimmed(), QStringLiteral("Further help available online"));
   EXPECT_FALSE(help->footerTextBrowser()->toHtml().contains(QStringLiteral("href")));
   EXPECT_TRUE(help->footerTextBrowser()->openExternalLinks());
-  // The footer is the bottom 21 rows.
-  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(0, 379, 250, 21));
+  // The footer is the bottom 21 rows, from corner (0, H - 21) to corner (W, H - 1), both included.
+  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(QPoint(0, 379), QPoint(250, 399)));
 
   qApp->setProperty(AppProperty::VIDEOS_URL, QStringLiteral("https://videos.vedrix.example/steward"));
   w.displayHelp(QStringLiteral("second"));
@@ -519,7 +519,7 @@ TEST_F(MainWindowHelp, HelpWindowResizeKeepsTheFooterAtTheBottom) {
   QResizeEvent event(QSize(300, 500), QSize(250, 400));
   QApplication::sendEvent(help, &event);
   EXPECT_EQ(help->helpTextBrowser()->size(), QSize(300, 479));
-  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(0, 479, 300, 21));
+  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(QPoint(0, 479), QPoint(300, 499)));
 }
 
 }  // namespace
