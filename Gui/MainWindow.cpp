@@ -739,6 +739,8 @@ void MainWindow::rescanDrives(int retries) {
     LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
     if (!result.succeeded()) LogStream(1) << "rescan: " << result.message() << "\n";
+    if (const QString left = rescan.scriptLeftBehind(); !left.isEmpty())
+      TRESTAN_LOG(m_guiLog, spdlog::level::warn, "Failed to delete {}", left.toStdString());
   }
 }
 
