@@ -279,8 +279,6 @@ bool MainWindow::record(const QObject* sender, const char* signalName, const QOb
 
 QString MainWindow::caption(const Device& device) {
   const QString system = device->isSystemDisk() ? tr(" *") : QString();
-  // A drive without a disk (no namespace yet) has no number to show.
-  if (device->diskNumbers().isEmpty()) return device->model() + system;
   return tr("Disk ") + device->diskNumbers() + tr(": ") + device->model() + system;
 }
 

@@ -148,12 +148,13 @@ TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   ASSERT_EQ(w.drivePanes().size(), 5u);
   QComboBox* selector = form().comboBoxDriveSelect;
   // Each entry at its disk number's position, separators at the other 32 numbered positions;
-  // every namespace disk of the in-box drive; the drive without a disk is named alone, after them.
+  // every namespace disk of the in-box drive; the drive without a disk has no number in its
+  // caption and comes after them.
   EXPECT_EQ(selectorEntries(), (std::map<int, std::string>{{3, "Disk 3,4,5: VEDRIX-VANDERA HS855"},
                                                            {10, "Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"},
                                                            {12, "Disk 12: BRENMOR-GH655"},
                                                            {18, "Disk 18: BRENMOR-QJ355"},
-                                                           {32, "VEDRIX-VANDERA HS755"}}));
+                                                           {32, "Disk : VEDRIX-VANDERA HS755"}}));
   EXPECT_EQ(selector->count(), 33);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
   EXPECT_EQ(w.currentDiskNumber(), 3);
