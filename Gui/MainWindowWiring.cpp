@@ -72,12 +72,11 @@ bool MainWindow::wireByName(QObject* sender, const char* signal, QObject* receiv
   return record(sender, signal ? signal + 1 : "", receiver, slot ? slot + 1 : "", made, signature);
 }
 
-// The section headers of the drive details page: their help texts (in the help texts'
-// context) and their help buttons.
+// The section headers of the drive details page: their titles (in the window's context),
+// their help texts (in the help texts' context) and their help buttons.
 namespace {
 struct HeaderHelp {
   const char* header;
-  // Translated in the window's context.
   const char* title;
   const char* text;
   const char* extra;
