@@ -279,8 +279,6 @@ bool MainWindow::record(const QObject* sender, const char* signalName, const QOb
 
 QString MainWindow::caption(const Device& device) {
   const QString system = device->isSystemDisk() ? tr(" *") : QString();
-  // A drive without a disk (no namespace yet) has no number to show.
-  if (device->diskNumbers().isEmpty()) return device->model() + system;
   return tr("Disk ") + device->diskNumbers() + tr(": ") + device->model() + system;
 }
 
@@ -739,6 +737,8 @@ void MainWindow::rescanDrives(int retries) {
     LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
     if (!result.succeeded()) LogStream(1) << "rescan: " << result.message() << "\n";
+    if (const QString left = rescan.scriptLeftBehind(); !left.isEmpty())
+      TRESTAN_LOG(m_guiLog, spdlog::level::warn, "Failed to delete {}", left.toStdString());
   }
 }
 

@@ -72,16 +72,17 @@ bool MainWindow::wireByName(QObject* sender, const char* signal, QObject* receiv
   return record(sender, signal ? signal + 1 : "", receiver, slot ? slot + 1 : "", made, signature);
 }
 
-// The section headers of the drive details page: their help texts (in the help texts'
-// context) and their help buttons.
+// The section headers of the drive details page: their titles (in the window's context),
+// their help texts (in the help texts' context) and their help buttons.
 namespace {
 struct HeaderHelp {
   const char* header;
+  const char* title;
   const char* text;
   const char* extra;
 };
 constexpr HeaderHelp kHeaderHelp[] = {
-    {"widgetHWHInterface",
+    {"widgetHWHInterface", QT_TRANSLATE_NOOP("qel::trestan::MainWindow", "Interface"),
      QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
                        "<b>Interface</b><p>How the drive is connected and how fast the link runs.</p>"
                        "<p><img src=\":/ssdpell_images/help/GreenBullet.gif\"> The link runs at the drive's best speed.</p>"
@@ -90,7 +91,7 @@ constexpr HeaderHelp kHeaderHelp[] = {
                        "port supports 6 Gb/s; for USB, use a USB 3 port; for PCIe, use a slot with enough lanes of the "
                        "drive's generation.</p>"),
      nullptr},
-    {"widgetHWHCapacity",
+    {"widgetHWHCapacity", QT_TRANSLATE_NOOP("qel::trestan::MainWindow", "Capacity"),
      QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
                        "<b>Capacity</b><p>The summary shows the space of every volume on the drive, the space that no "
                        "volume uses (unallocated), system partitions without a drive letter, and partitions that "
@@ -99,14 +100,14 @@ constexpr HeaderHelp kHeaderHelp[] = {
                        "<p>Capacities are counted in powers of ten (1 MB = 1,000,000 bytes, 1 GB = 1000 MB, "
                        "1 TB = 1000 GB); Windows counts in powers of two (KiB, MiB, GiB: 1 GiB = 1024 MiB), so it "
                        "shows the same space as a smaller number.</p>")},
-    {"widgetHWHHealth",
+    {"widgetHWHHealth", QT_TRANSLATE_NOOP("qel::trestan::MainWindow", "Health"),
      QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
                        "<b>Drive Health</b><p>The percentage of the drive's rated life that is left.</p>"
                        "<p><img src=\":/ssdpell_images/help/GreenBlock.gif\"> Good. "
                        "<img src=\":/ssdpell_images/help/AmberBlock.gif\"> Plan to replace the drive. "
                        "<img src=\":/ssdpell_images/help/RedBlock.gif\"> Back up your data and replace the drive.</p>"),
      nullptr},
-    {"widgetHWHTemperature",
+    {"widgetHWHTemperature", QT_TRANSLATE_NOOP("qel::trestan::MainWindow", "SSD's Sensor Temperature"),
      QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
                        "<b>SSD's Sensor Temperature</b><p>The temperature the drive's own sensor reports.</p>"
                        "<p><img src=\":/ssdpell_images/help/GreenBlock.gif\"> Safe. "
@@ -114,7 +115,7 @@ constexpr HeaderHelp kHeaderHelp[] = {
                        "air flow. <img src=\":/ssdpell_images/help/RedBlock.gif\"> Too hot: act now, the drive may "
                        "slow down to protect itself.</p>"),
      nullptr},
-    {"widgetHWHHmb",
+    {"widgetHWHHmb", QT_TRANSLATE_NOOP("qel::trestan::MainWindow", "Host Memory Buffer"),
      QT_TRANSLATE_NOOP("qel::trestan::HelpContent",
                        "<b>Host Memory Buffer</b><p>Some NVMe drives use part of the computer's memory as a cache. "
                        "HMPRE is the size the drive prefers, HMMIN the least it can use.</p>"
@@ -280,6 +281,7 @@ void MainWindow::connectDriveDetailsHeaders() {
   for (const HeaderHelp& help : kHeaderHelp) {
     auto* header = ui->scrollAreaDriveDetailsWidget->findChild<HeaderWithHelp*>(QLatin1String(help.header));
     if (!header) continue;
+    header->setTitle(tr(help.title));
     header->setTranslatedHelpText(help.text, help.extra);
     WIRE(header, HeaderWithHelp, clicked, this, MainWindow, displayHelp);
   }

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kColumns = 8;
 constexpr int kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
+// Numbers of an attribute without an ATA id.
+const QString kDash = QStringLiteral("-");
 
 // The threshold of an attribute id, if the list has one.
 bool findThreshold(const std::vector<zazorucore::SmartThreshold>& thresholds, int id, uint8_t& threshold) {
@@ -113,8 +115,7 @@ QString SmartAttributes::formatNumber(int value, int width) const {
 }
 
 QVariant SmartAttributes::displayText(const SmartAttributeRow& row, int column) const {
-  // An attribute without an ATA id has no such numbers: its cells stay empty.
-  const auto number = [&](int value, int width) { return row.noId ? QString() : formatNumber(value, width); };
+  const auto number = [&](int value, int width) { return row.noId ? kDash : formatNumber(value, width); };
   switch (column) {
     case 1: return number(row.id, 1);
     case 2: return row.name;

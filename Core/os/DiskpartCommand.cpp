@@ -54,7 +54,7 @@ ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& out
   CommandExecutor executor(program, {QStringLiteral("/s"), QDir::toNativeSeparators(path)}, false, timeLimit);
   const ErrorCondition result = executor.execute();
   lastExitCode = executor.exitCode();
-  deleteScriptFile(path);
+  undeletedScript = deleteScriptFile(path) ? QString() : path;
   output = executor.output();
   return result;
 }

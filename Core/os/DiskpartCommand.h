@@ -29,6 +29,8 @@ class DiskpartCommand : public Command {
   const char* name;
   // The exit code of the last run that ended by itself (0 until one did).
   quint32 lastExitCode = 0;
+  // The script of the last run when it could not be removed afterwards, else empty.
+  QString undeletedScript;
 
  private:
   const char* scriptName;

@@ -20,8 +20,10 @@ void readScriptFile(const QString& path) {
   LogStream(3) << "Text from the script " << path << " is:\n" << text << "\n";
 }
 
-void deleteScriptFile(const QString& path) {
-  if (!QFile::remove(path)) LogStream(1) << "Failed to delete " << path << "\n";
+bool deleteScriptFile(const QString& path) {
+  if (QFile::remove(path)) return true;
+  LogStream(1) << "Failed to delete " << path << "\n";
+  return false;
 }
 
 QString writePrivateFile(const QString& nameTemplate, const QByteArray& content) {

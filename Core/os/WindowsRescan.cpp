@@ -4,6 +4,9 @@ namespace qel::trestan {
 
 WindowsRescan::WindowsRescan() : DiskpartCommand("WindowsRescan", "rescantemp", timeLimit()) {}
 
+// Run as every diskpart command is, "/s" and the script: the option spelt with a blank
+// after it is not diskpart's, and with its exit code unread a rescan that never ran would
+// go unnoticed.
 ErrorCondition WindowsRescan::execute(QString& output) {
   return runScript({QStringLiteral("RESCAN"), QStringLiteral("exit")}, output);
 }

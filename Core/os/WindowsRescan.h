@@ -22,6 +22,8 @@ class WindowsRescan : public DiskpartCommand {
   // Windows gives a process that died of one (0x80000000 to 0xCFFFFFFF). An error code of
   // diskpart's own, a run that did not start and one ended at the time limit are not.
   bool crashed() const;
+  // The script of the last run when it could not be removed, else empty.
+  QString scriptLeftBehind() const { return undeletedScript; }
 
   // Tests that count diskpart's runs give its stand-in more than the real limit: on a
   // loaded machine the stand-in alone may take longer to start. Zero restores the limit.

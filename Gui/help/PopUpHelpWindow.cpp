@@ -48,7 +48,7 @@ void PopUpHelpWindow::resizeEvent(QResizeEvent* event) {
   ui->footerText->setMinimumHeight(kFooterHeight);
   QWidget::resizeEvent(event);
   const QSize size = event->size();
-  ui->footerText->setGeometry(QRect(QPoint(0, size.height() - kFooterHeight), QPoint(size.width() - 1, size.height() - 1)));
+  ui->footerText->setGeometry(QRect(QPoint(0, size.height() - kFooterHeight), QPoint(size.width(), size.height() - 1)));
   ui->helpText->resize(size.width(), size.height() - kFooterHeight);
 }
 

@@ -2669,6 +2669,26 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Interface</source>
+            <translation>Schnittstelle</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Kapazität</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Zustand</translation>
+        </message>
+        <message>
+            <source>SSD's Sensor Temperature</source>
+            <translation>Temperatur des SSD-Sensors</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Host-Speicherpuffer</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>

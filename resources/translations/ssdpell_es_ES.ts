@@ -2669,6 +2669,26 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <source>OK</source>
             <translation>Aceptar</translation>
         </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interfaz</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacidad</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Estado</translation>
+        </message>
+        <message>
+            <source>SSD's Sensor Temperature</source>
+            <translation>Temperatura del sensor de la SSD</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Búfer de memoria del host</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>

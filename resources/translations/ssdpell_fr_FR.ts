@@ -2669,6 +2669,26 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Interface</source>
+            <translation>Interface</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Capacité</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>État</translation>
+        </message>
+        <message>
+            <source>SSD's Sensor Temperature</source>
+            <translation>Température du capteur du SSD</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Tampon mémoire de l'hôte</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>

@@ -2669,6 +2669,26 @@ Please reinstall Drive Steward immediately.</source>
             <source>OK</source>
             <translation>OK</translation>
         </message>
+        <message>
+            <source>Interface</source>
+            <translation>インターフェイス</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>容量</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>健康状態</translation>
+        </message>
+        <message>
+            <source>SSD's Sensor Temperature</source>
+            <translation>SSD のセンサー温度</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>ホストメモリバッファー</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>

@@ -2669,6 +2669,26 @@ Please reinstall Drive Steward immediately.</source>
             <source>OK</source>
             <translation>ОК</translation>
         </message>
+        <message>
+            <source>Interface</source>
+            <translation>Интерфейс</translation>
+        </message>
+        <message>
+            <source>Capacity</source>
+            <translation>Ёмкость</translation>
+        </message>
+        <message>
+            <source>Health</source>
+            <translation>Состояние</translation>
+        </message>
+        <message>
+            <source>SSD's Sensor Temperature</source>
+            <translation>Температура датчика SSD</translation>
+        </message>
+        <message>
+            <source>Host Memory Buffer</source>
+            <translation>Буфер памяти хоста</translation>
+        </message>
     </context>
     <context>
         <name>qel::trestan::PopUpHelpWindow</name>

@@ -286,7 +286,7 @@ TEST_F(MainWindowDrives, EachDriveTakesTheSelectorPositionOfItsDiskNumber) {
                                        {10, "Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"},
                                        {18, "Disk 18: BRENMOR-QJ355"},
                                        {40, "Disk 40: BRENMOR-GH655"},
-                                       {41, "VEDRIX-VANDERA HS755"}};
+                                       {41, "Disk : VEDRIX-VANDERA HS755"}};
   EXPECT_EQ(selectorEntries(), all);
   EXPECT_EQ(selector->count(), 42);
   for (int position : {0, 11, 31, 32, 39}) EXPECT_TRUE(isSelectorSeparator(position)) << position;

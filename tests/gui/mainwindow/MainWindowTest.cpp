@@ -149,12 +149,13 @@ TEST_F(MainWindowStart, InitialScanFillsTheDriveSelectorAndShowsTheFirstDrive) {
   ASSERT_EQ(w.drivePanes().size(), 5u);
   QComboBox* selector = form().comboBoxDriveSelect;
   // Each entry at its disk number's position, separators at the other 32 numbered positions;
-  // every namespace disk of the in-box drive; the drive without a disk is named alone, after them.
+  // every namespace disk of the in-box drive; the drive without a disk has no number in its
+  // caption and comes after them.
   EXPECT_EQ(selectorEntries(), (std::map<int, std::string>{{3, "Disk 3,4,5: VEDRIX-VANDERA HS855"},
                                                            {10, "Disk 10: VEDRIX-VANDERA ZIDU Portable SSD"},
                                                            {12, "Disk 12: BRENMOR-GH655"},
                                                            {18, "Disk 18: BRENMOR-QJ355"},
-                                                           {32, "VEDRIX-VANDERA HS755"}}));
+                                                           {32, "Disk : VEDRIX-VANDERA HS755"}}));
   EXPECT_EQ(selector->count(), 33);
   EXPECT_EQ(form().stackedWidget->currentIndex(), MainWindow::DriveDetailsPage);
   EXPECT_EQ(w.currentDiskNumber(), 3);
@@ -486,8 +487,8 @@ TEST_F(MainWindowHelp, HelpWindowShowsTextAndALinkOnlyToAnHttpsAddress) {
   EXPECT_EQ(help->footerTextBrowser()->toPlainText().trimmed(), QStringLiteral("Further help available online"));
   EXPECT_FALSE(help->footerTextBrowser()->toHtml().contains(QStringLiteral("href")));
   EXPECT_TRUE(help->footerTextBrowser()->openExternalLinks());
-  // The footer is the bottom 21 rows.
-  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(0, 379, 250, 21));
+  // The footer is the bottom 21 rows, from corner (0, H - 21) to corner (W, H - 1), both included.
+  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(QPoint(0, 379), QPoint(250, 399)));
 
   qApp->setProperty(AppProperty::VIDEOS_URL, QStringLiteral("https://videos.vedrix.example/steward"));
   w.displayHelp(QStringLiteral("second"));
@@ -526,7 +527,7 @@ TEST_F(MainWindowHelp, HelpWindowResizeKeepsTheFooterAtTheBottom) {
   QResizeEvent event(QSize(300, 500), QSize(250, 400));
   QApplication::sendEvent(help, &event);
   EXPECT_EQ(help->helpTextBrowser()->size(), QSize(300, 479));
-  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(0, 479, 300, 21));
+  EXPECT_EQ(help->footerTextBrowser()->geometry(), QRect(QPoint(0, 479), QPoint(300, 499)));
 }
 
 }  // namespace

@@ -246,8 +246,8 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
     bool writtenShown = false;
     for (int r = 0; r < page.model->rowCount(); ++r) {
       const QString name = cell(page.model, r, 2);
-      // Health values have no ATA id: every number column stays empty.
-      for (int column : {1, 3, 4, 5, 6}) EXPECT_EQ(cell(page.model, r, column), QString()) << name.toStdString();
+      // Health values have no ATA id: a dash in every number column.
+      for (int column : {1, 3, 4, 5, 6}) EXPECT_EQ(cell(page.model, r, column), QStringLiteral("-")) << name.toStdString();
       EXPECT_FALSE(page.model->index(r, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
       if (name.compare(QStringLiteral("Power on hours"), Qt::CaseInsensitive) == 0) {
         hoursShown = true;
@@ -400,7 +400,7 @@ TEST_F(SmartPaneTest, TheModelAnswersHeadersAndEdgeRowsAsTheTableShowsThem) {
   EXPECT_EQ(model.index(0, 1).data().toString(), QStringLiteral("0xc2"));
   EXPECT_EQ(model.index(0, 3).data().toString(), QStringLiteral("0x0032"));
   EXPECT_EQ(model.index(0, 4).data().toString(), QStringLiteral("0x064"));
-  EXPECT_EQ(model.index(1, 1).data().toString(), QString());
+  EXPECT_EQ(model.index(1, 1).data().toString(), QStringLiteral("-"));
   EXPECT_FALSE(model.index(2, 0).data(Qt::ToolTipRole).isValid());
 
   // Only the value in words changed: the tooltip follows it.
