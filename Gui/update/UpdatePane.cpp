@@ -401,8 +401,8 @@ void UpdatePane::refreshPage() {
 }
 
 void UpdatePane::processUpdateGUI(const FirmwareSpecifier& specifier) {
-  pageDebug("UpdatePane::processUpdateGUI: specifier.getFilename() = {0}, specifier.getVersion(){1}", text(specifier.fileName()),
-           text(specifier.version()));
+  pageDebug("UpdatePane::processUpdateGUI: spec.getFilename() = {0}, spec.getVersion(){1}", text(specifier.fileName()),
+            text(specifier.version()));
   if (isUpdatePending()) {
     pageDebug("Update pending on device");
     showPendingUpdate(pendingUpdates_.value(device_->serialNumber()));
@@ -458,8 +458,8 @@ void UpdatePane::updateButtonState() {
 }
 
 void UpdatePane::showPendingUpdate(int action) {
-  const QString downloaded = device_->lastDownloadedFirmwareVersion();
-  const QString prefix = downloaded.isEmpty() ? QString() : downloaded + QLatin1Char(' ');
+  // The blank follows also an empty version (an image that names none).
+  const QString prefix = device_->lastDownloadedFirmwareVersion() + QLatin1Char(' ');
   ui->labelCurrentVersionNumber->setText(device_->firmwareRevision());
   setStatusDot(&amberDot_);
   ui->labelStatusText->setText(prefix + (action == 2 ? tr("Shut down required") : tr("Restart required")));
@@ -563,7 +563,7 @@ QString UpdatePane::askUpdateLocation() {
   dialog.setStyleSheet(messageBoxStyle);
   dialog.resize(400, dialog.height());
   if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.textValue().trimmed();
+  return dialog.textValue();
 }
 
 void UpdatePane::updateFromLocation() {
@@ -845,8 +845,6 @@ void UpdatePane::getUpdateFromLocationComplete(QString message, ErrorCondition s
 }
 
 void UpdatePane::bootMediaComplete(QString message, ErrorCondition status) {
-  // The outcome stays in view through the refresh that the stick's new volume may cause.
-  keepStatusText_ = true;
   if (!status.succeeded()) {
     if (ui->comboUSBDrives->currentIndex() >= 0)
       pageDebug("bootMediaCoplete message: {0} error message {1}", text(message), text(status.message()));

@@ -411,6 +411,36 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   next.onShutDown();
 }
 
+// An image that named no version: the pending text is the blank and the reset it waits for.
+TEST_F(UpdatePaneTest, AnUpdateWhoseImageNamedNoVersionWaitsUnderTheBareResetText) {
+  select(kInbox);
+  PendingResets::Entry entry;
+  entry.serial = device->serialNumber();
+  entry.model = device->model();
+  entry.from = device->firmwareRevision();
+  entry.reset = 1;
+  entry.committed = QDateTime::currentDateTimeUtc();
+  ASSERT_TRUE(PendingResets::add(entry));
+  core.onShutDown();  // a new process starts
+
+  TrestanCore next;
+  UpdatePane again;
+  QObject::connect(&next, &TrestanCore::pendingResetFound, &again, &UpdatePane::pendingResetFound);
+  QSignalSpy scanned(&next, &TrestanCore::initialScanFinished);
+  next.startup();
+  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }));
+  Device listed;
+  for (const MutableDevice& d : next.snapshot())
+    if (d->serialNumber() == QLatin1String(kInbox)) listed = Device(d);
+  ASSERT_TRUE(listed->isValid());
+  again.deviceSelected(listed, QString());
+  again.resize(480, 320);
+  again.show();
+  const auto status = [&] { return again.findChild<QLabel*>(QStringLiteral("labelStatusText"))->text(); };
+  EXPECT_TRUE(waitFor([&] { return status() == " Restart required"; })) << status().toStdString();
+  next.onShutDown();
+}
+
 TEST_F(UpdatePaneTest, RefusingAnyConfirmationWritesNothing) {
   const struct {
     const char* name;
@@ -643,6 +673,36 @@ TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
 
 // The window minimised and brought back by the system: the page asks for the drive's newest
 // firmware again, as at any other showing.
+// The location support gives is sent as it was typed; an empty one returns to the server.
+TEST_F(UpdatePaneTest, AnUpdateFromALocationSendsTheTextAsTyped) {
+  QStringList asked;
+  QObject::connect(&page, &UpdatePane::requestUpdateFromLocation, &page,
+                   [&](Device, QString location, LocationUpdateReceiver*) { asked << location; });
+  select(kInbox);
+  page.enableLocationOption(true);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  const auto type = [](const QString& text) {
+    return [text](QWidget* w) {
+      auto* dialog = qobject_cast<QInputDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setTextValue(text);
+      dialog->accept();
+    };
+  };
+  for (const QString typed : {QStringLiteral(" hs855_8800 "), QString()}) {
+    BoxScript boxes;
+    boxes.then(type(typed));
+    chooseSource(2);
+    ASSERT_TRUE(waitFor([&] { return boxes.done(); }));
+    EXPECT_EQ(boxes.titles, QStringList{"Update from server location"});
+    // A location asked for ends with its outcome in the status line.
+    if (!typed.isEmpty()) ASSERT_TRUE(waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }));
+  }
+  EXPECT_EQ(asked, QStringList{" hs855_8800 "});
+  EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), 0);
+}
+
 TEST_F(UpdatePaneTest, RestoringTheWindowFromTheSystemAsksAgain) {
   select(kInbox);
   page.show();
