@@ -378,6 +378,16 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   ASSERT_TRUE(finished());
   ASSERT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
   page.hide();
+  // Another drive took an image that named no version; it waits for its restart too.
+  const MutableDevice other = testing_support::OpenDrive(kMaker);
+  ASSERT_TRUE(other);
+  PendingResets::Entry unnamed;
+  unnamed.serial = other->serialNumber();
+  unnamed.model = other->model();
+  unnamed.from = other->firmwareRevision();
+  unnamed.reset = 1;
+  unnamed.committed = QDateTime::currentDateTimeUtc();
+  ASSERT_TRUE(PendingResets::add(unnamed));
   core.onShutDown();
   qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);  // as a new process starts
 
@@ -408,36 +418,16 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   EXPECT_EQ(qobject_cast<QLabel*>(shown("labelCurrentVersionNumber"))->text(), "TSAE8700");
   EXPECT_EQ(queries, 0) << "the server is not asked for an update the drive already holds";
   EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
-  next.onShutDown();
-}
-
-// An image that named no version: the pending text is the blank and the reset it waits for.
-TEST_F(UpdatePaneTest, AnUpdateWhoseImageNamedNoVersionWaitsUnderTheBareResetText) {
-  select(kInbox);
-  PendingResets::Entry entry;
-  entry.serial = device->serialNumber();
-  entry.model = device->model();
-  entry.from = device->firmwareRevision();
-  entry.reset = 1;
-  entry.committed = QDateTime::currentDateTimeUtc();
-  ASSERT_TRUE(PendingResets::add(entry));
-  core.onShutDown();  // a new process starts
-
-  TrestanCore next;
-  UpdatePane again;
-  QObject::connect(&next, &TrestanCore::pendingResetFound, &again, &UpdatePane::pendingResetFound);
-  QSignalSpy scanned(&next, &TrestanCore::initialScanFinished);
-  next.startup();
-  ASSERT_TRUE(waitFor([&] { return scanned.count() == 1; }));
-  Device listed;
+  // The blank after the version stays when the image named none.
+  Device unnamedListed;
   for (const MutableDevice& d : next.snapshot())
-    if (d->serialNumber() == QLatin1String(kInbox)) listed = Device(d);
-  ASSERT_TRUE(listed->isValid());
-  again.deviceSelected(listed, QString());
-  again.resize(480, 320);
+    if (d->serialNumber() == QLatin1String(kMaker)) unnamedListed = Device(d);
+  ASSERT_TRUE(unnamedListed->isValid());
+  again.hide();
+  again.deviceSelected(unnamedListed, QString());
   again.show();
-  const auto status = [&] { return again.findChild<QLabel*>(QStringLiteral("labelStatusText"))->text(); };
-  EXPECT_TRUE(waitFor([&] { return status() == " Restart required"; })) << status().toStdString();
+  EXPECT_EQ(status(), " Restart required");
+  EXPECT_EQ(queries, 0);
   next.onShutDown();
 }
 
@@ -690,14 +680,16 @@ TEST_F(UpdatePaneTest, AnUpdateFromALocationSendsTheTextAsTyped) {
       dialog->accept();
     };
   };
-  for (const QString typed : {QStringLiteral(" hs855_8800 "), QString()}) {
+  for (const QString& typed : {QStringLiteral(" hs855_8800 "), QString()}) {
     BoxScript boxes;
     boxes.then(type(typed));
     chooseSource(2);
     ASSERT_TRUE(waitFor([&] { return boxes.done(); }));
     EXPECT_EQ(boxes.titles, QStringList{"Update from server location"});
     // A location asked for ends with its outcome in the status line.
-    if (!typed.isEmpty()) ASSERT_TRUE(waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }));
+    if (!typed.isEmpty()) {
+      ASSERT_TRUE(waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }));
+    }
   }
   EXPECT_EQ(asked, QStringList{" hs855_8800 "});
   EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), 0);
