@@ -820,15 +820,16 @@ void UpdatePane::updateComplete(QString message, ErrorCondition status, QString)
   const int action = appProperty(AppProperty::UPDATE_RESET_ACTION).toInt();
   pendingUpdates_.insert(device_->serialNumber(), action);
   emit devicePendingUpdate(device_->serialNumber(), action);
+  // The offer (or the notice) comes first; the pending state follows its answer.
   if (action == 1 || action == 2) {
-    showPendingUpdate(action);
     emit completeUpdateNow(action == 2);
+    showPendingUpdate(action);
   } else if (action == 3) {
-    showPendingUpdate(3);
     QELMessageBox::information(this, tr("Firmware Download Complete"),
                                isPortable() ? tr("Power cycle device, by removing from USB port and reinserting.")
                                             : tr("A restart is required for the update to complete."),
                                QMessageBox::Ok);
+    showPendingUpdate(3);
   }
   if (device_->isSystemDisk() && device_->firmwareRevision() != newVersion)
     QELMessageBox::information(this, tr("Firmware Download complete"),

@@ -165,7 +165,10 @@ class UpdatePaneTest : public testing::Test {
             [](QByteArray name, QVariant value) { qApp->setProperty(name.constData(), value); });
     QObject::connect(&page, &UpdatePane::devicePendingUpdate, &page,
             [this](QString serial, int action) { pending << QStringLiteral("%1 %2").arg(serial).arg(action); });
-    QObject::connect(&page, &UpdatePane::completeUpdateNow, &page, [this](bool shutDown) { prompts << shutDown; });
+    QObject::connect(&page, &UpdatePane::completeUpdateNow, &page, [this](bool shutDown) {
+      prompts << shutDown;
+      statusAtPrompt << text("labelStatusText");
+    });
     QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString) { popups << title; });
     page.resize(480, 320);
   }
@@ -275,6 +278,7 @@ class UpdatePaneTest : public testing::Test {
   int updateRequests = 0;
   QStringList pending, popups;
   QList<bool> prompts;
+  QStringList statusAtPrompt;  // what the page showed when the restart was offered
 };
 
 TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRestartTheDriveAsked) {
@@ -298,6 +302,8 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
   EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
   EXPECT_EQ(prompts, QList<bool>{false});
+  // The restart is offered before the page turns to the waiting state.
+  EXPECT_EQ(statusAtPrompt, QStringList{QString()});
   // Told by the completion and again by the pending state it shows.
   EXPECT_EQ(pending, QStringList({QString(kInbox) + " 1", QString(kInbox) + " 1"}));
   EXPECT_EQ(page.pendingResetOf(kInbox), 1);
