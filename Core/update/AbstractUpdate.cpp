@@ -103,9 +103,11 @@ ErrorCondition AbstractUpdate::downloadIfEmpty(Progress& progress) {
   return e;
 }
 
-ErrorCondition AbstractUpdate::prepare(bool& destructive) {
+ErrorCondition AbstractUpdate::prepareImage(bool* done) {
   if (m_prepared) return noError();
-  const ErrorCondition e = m_device->prepareFirmwareImage(m_image, destructive);
+  bool reported = false;
+  const ErrorCondition e = m_device->prepareFirmwareImage(m_image, reported);
+  if (done) *done = reported;
   if (!e.succeeded()) return e;
   // Preparing only pads an image; whether it is firmware of this drive at all is what its
   // parser says when it reads the version (another model's image is refused here, before
@@ -118,8 +120,7 @@ ErrorCondition AbstractUpdate::prepare(bool& destructive) {
 
 ErrorCondition AbstractUpdate::fetch(Progress& progress) {
   if (const ErrorCondition e = downloadIfEmpty(progress); !e.succeeded()) return e;
-  bool destructive = false;
-  return prepare(destructive);
+  return prepareImage();
 }
 
 ErrorCondition FirmwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
@@ -169,7 +170,7 @@ Progress& LocalFirmwareUpdate::verifyProgress() {
 
 ErrorCondition LocalFirmwareUpdate::verify() {
   if (const ErrorCondition e = downloadIfEmpty(verifyProgress()); !e.succeeded()) return e;
-  if (const ErrorCondition e = prepare(m_destructive); !e.succeeded()) return e;
+  if (const ErrorCondition e = prepareImage(&m_destructive); !e.succeeded()) return e;
   return m_device->firmwareImageVersion(m_image, m_imageVersion);
 }
 

@@ -72,8 +72,10 @@ class AbstractUpdate : public BinaryUpdate {
   // Downloads into the image when it is empty; a failure leaves it empty.
   ErrorCondition downloadIfEmpty(Progress& progress);
   // Lets the drive's firmware file parser accept the image once (prepared, and its version
-  // readable: an image of another model is refused); destructive receives what it reported.
-  ErrorCondition prepare(bool& destructive);
+  // readable: an image of another model is refused); done receives what the drive's
+  // preparation reported (whether the update is destructive), when given.
+  ErrorCondition prepareImage(bool* done);
+  ErrorCondition prepareImage() { return prepareImage(nullptr); }
 
  protected:
   // The version text the comparison uses; newVersion() unless a variant shows another.

@@ -174,9 +174,8 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
       verify(reinterpret_cast<const char*>(parser.data()), int(parser.dataSize()), EVP_sha256(), signature, key);
   if (!verified.succeeded()) {
     logError("Signature validation failed: %s\n", Message(verified).constData());
-    // A signature that does not match leaves OpenSSL no error of its own ("internal
-    // error"); the user is told what it means: the file failed its security checks.
-    return appError(kFailedSecurityChecks);
+    // OpenSSL's own error of the failed step; never 0, also when OpenSSL queued none.
+    return verified;
   }
   if (fileName) *fileName = QString::fromUtf8(name.data(), qsizetype(name.size()));
   if (payload) payload->assign(parser.data(), parser.data() + parser.dataSize());

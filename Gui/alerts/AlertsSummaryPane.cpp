@@ -113,8 +113,8 @@ void AlertsSummaryPane::onDismissButtonClicked() {
   QTableWidget* table = ui->alertsSummuryTable;
   for (int row = 0; row < table->rowCount(); ++row) {
     if (table->cellWidget(row, 1) != button->parentWidget() || row >= m_alerts.size()) continue;
-    // One request per alert, as on the Alerts page.
-    button->setEnabled(false);
+    // As on the Alerts page, the row and its button stay until the core reports the
+    // dismissal and the box is rebuilt; the store dismisses an alert once.
     emit dismissAlert(m_alerts.at(row));
     return;
   }

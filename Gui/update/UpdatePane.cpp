@@ -401,8 +401,8 @@ void UpdatePane::refreshPage() {
 }
 
 void UpdatePane::processUpdateGUI(const FirmwareSpecifier& specifier) {
-  pageDebug("UpdatePane::processUpdateGUI: specifier.getFilename() = {0}, specifier.getVersion(){1}", text(specifier.fileName()),
-           text(specifier.version()));
+  pageDebug("UpdatePane::processUpdateGUI: spec.getFilename() = {0}, spec.getVersion(){1}", text(specifier.fileName()),
+            text(specifier.version()));
   if (isUpdatePending()) {
     pageDebug("Update pending on device");
     showPendingUpdate(pendingUpdates_.value(device_->serialNumber()));
@@ -458,8 +458,8 @@ void UpdatePane::updateButtonState() {
 }
 
 void UpdatePane::showPendingUpdate(int action) {
-  const QString downloaded = device_->lastDownloadedFirmwareVersion();
-  const QString prefix = downloaded.isEmpty() ? QString() : downloaded + QLatin1Char(' ');
+  // The blank follows also an empty version (an image that names none).
+  const QString prefix = device_->lastDownloadedFirmwareVersion() + QLatin1Char(' ');
   ui->labelCurrentVersionNumber->setText(device_->firmwareRevision());
   setStatusDot(&amberDot_);
   ui->labelStatusText->setText(prefix + (action == 2 ? tr("Shut down required") : tr("Restart required")));
@@ -563,7 +563,7 @@ QString UpdatePane::askUpdateLocation() {
   dialog.setStyleSheet(messageBoxStyle);
   dialog.resize(400, dialog.height());
   if (dialog.exec() != QDialog::Accepted) return QString();
-  return dialog.textValue().trimmed();
+  return dialog.textValue();
 }
 
 void UpdatePane::updateFromLocation() {
@@ -820,15 +820,16 @@ void UpdatePane::updateComplete(QString message, ErrorCondition status, QString)
   const int action = appProperty(AppProperty::UPDATE_RESET_ACTION).toInt();
   pendingUpdates_.insert(device_->serialNumber(), action);
   emit devicePendingUpdate(device_->serialNumber(), action);
+  // The offer (or the notice) comes first; the pending state follows its answer.
   if (action == 1 || action == 2) {
-    showPendingUpdate(action);
     emit completeUpdateNow(action == 2);
+    showPendingUpdate(action);
   } else if (action == 3) {
-    showPendingUpdate(3);
     QELMessageBox::information(this, tr("Firmware Download Complete"),
                                isPortable() ? tr("Power cycle device, by removing from USB port and reinserting.")
                                             : tr("A restart is required for the update to complete."),
                                QMessageBox::Ok);
+    showPendingUpdate(3);
   }
   if (device_->isSystemDisk() && device_->firmwareRevision() != newVersion)
     QELMessageBox::information(this, tr("Firmware Download complete"),
@@ -845,8 +846,6 @@ void UpdatePane::getUpdateFromLocationComplete(QString message, ErrorCondition s
 }
 
 void UpdatePane::bootMediaComplete(QString message, ErrorCondition status) {
-  // The outcome stays in view through the refresh that the stick's new volume may cause.
-  keepStatusText_ = true;
   if (!status.succeeded()) {
     if (ui->comboUSBDrives->currentIndex() >= 0)
       pageDebug("bootMediaCoplete message: {0} error message {1}", text(message), text(status.message()));

@@ -367,7 +367,7 @@ TEST_F(SignedUpdateFileCheck, RefusedFilesLeaveNameAndPayloadAlone) {
   struct Case {
     const char* what;
     Bytes file;
-    int code;  // application code
+    int code;  // application code, or -1 for OpenSSL's error of the failed verification
   } cases[] = {
       {"empty", Bytes(), 36},
       {"short", B("QELB"), 36},
@@ -401,14 +401,19 @@ TEST_F(SignedUpdateFileCheck, RefusedFilesLeaveNameAndPayloadAlone) {
        SignedFile("f.bin", payload, other.get(), Der(IssueCert(caCert.get(), caKey.get(), other.get(), serverOnly).get())), 38},
       {"the root's own key", SignedFile("f.bin", payload, caKey.get(), Der(caCert.get())), 38},
       {"a self-signed signer", SignedFile("f.bin", payload, other.get(), Der(IssueCert(nullptr, other.get(), other.get(), good).get())), 38},
-      {"a signature by another key", SignedFile("f.bin", payload, other.get(), goodCert), 38},
-      {"a flipped payload byte", flipped, 38},
+      {"a signature by another key", SignedFile("f.bin", payload, other.get(), goodCert), -1},
+      {"a flipped payload byte", flipped, -1},
   };
   for (const Case& c : cases) {
     QString name = "kept";
     Bytes got = B("kept");
     const ErrorCondition e = Check(c.file, &name, &got);
-    EXPECT_EQ(e, ErrorCondition(c.code, TrestanCategory())) << c.what << ": " << e.message().toStdString();
+    if (c.code > 0) {
+      EXPECT_EQ(e, ErrorCondition(c.code, TrestanCategory())) << c.what << ": " << e.message().toStdString();
+    } else {
+      EXPECT_EQ(e.category, &OpenSslCategory()) << c.what;
+      EXPECT_NE(e.code, 0) << c.what << ": a failed check never reads as success";
+    }
     EXPECT_FALSE(e.message().isEmpty()) << c.what;
     EXPECT_EQ(name, "kept") << c.what;
     EXPECT_EQ(got, B("kept")) << c.what;

@@ -381,10 +381,19 @@ TEST_F(AlertPages, SummaryBoxListsTheAlertsInStoreOrderWithOneDismissEach) {
   ASSERT_EQ(table->rowCount(), 2);
   EXPECT_EQ(cell(table, 0, 0), QStringLiteral("Drive approaching end of life"));  // not sorted
   EXPECT_TRUE(dismissButton(table, 1, 1)->isHidden());
+  // Dismiss asks for the alert of its row at every press; the row and its enabled button
+  // stay until the core's answer rebuilds the box.
   QTest::mouseClick(dismissButton(table, 0, 1), Qt::LeftButton);
+  EXPECT_TRUE(dismissButton(table, 0, 1)->isEnabled());
   QTest::mouseClick(dismissButton(table, 0, 1), Qt::LeftButton);
-  ASSERT_EQ(dismissed.size(), 1);
+  ASSERT_EQ(dismissed.size(), 2);
   EXPECT_EQ(dismissed.front().alertId(), Alert::LifeLow);
+  EXPECT_EQ(dismissed.back().alertId(), Alert::LifeLow);
+  EXPECT_EQ(table->rowCount(), 2);
+  alerts.removeFirst();
+  box.updateAlerts();
+  ASSERT_EQ(table->rowCount(), 1);
+  EXPECT_EQ(cell(table, 0, 0), QStringLiteral("Drive temperature is high"));
 
   QSignalSpy toPassword(&box, &AlertsSummaryPane::switchToPasswordPane);
   box.switchAlertsToPasswordSet();

@@ -165,7 +165,10 @@ class UpdatePaneTest : public testing::Test {
             [](QByteArray name, QVariant value) { qApp->setProperty(name.constData(), value); });
     QObject::connect(&page, &UpdatePane::devicePendingUpdate, &page,
             [this](QString serial, int action) { pending << QStringLiteral("%1 %2").arg(serial).arg(action); });
-    QObject::connect(&page, &UpdatePane::completeUpdateNow, &page, [this](bool shutDown) { prompts << shutDown; });
+    QObject::connect(&page, &UpdatePane::completeUpdateNow, &page, [this](bool shutDown) {
+      prompts << shutDown;
+      statusAtPrompt << text("labelStatusText");
+    });
     QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString) { popups << title; });
     page.resize(480, 320);
   }
@@ -275,6 +278,7 @@ class UpdatePaneTest : public testing::Test {
   int updateRequests = 0;
   QStringList pending, popups;
   QList<bool> prompts;
+  QStringList statusAtPrompt;  // what the page showed when the restart was offered
 };
 
 TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRestartTheDriveAsked) {
@@ -298,6 +302,8 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
   EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
   EXPECT_EQ(prompts, QList<bool>{false});
+  // The restart is offered before the page turns to the waiting state.
+  EXPECT_EQ(statusAtPrompt, QStringList{QString()});
   // Told by the completion and again by the pending state it shows.
   EXPECT_EQ(pending, QStringList({QString(kInbox) + " 1", QString(kInbox) + " 1"}));
   EXPECT_EQ(page.pendingResetOf(kInbox), 1);
@@ -378,6 +384,16 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   ASSERT_TRUE(finished());
   ASSERT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
   page.hide();
+  // Another drive took an image that named no version; it waits for its restart too.
+  const MutableDevice other = testing_support::OpenDrive(kMaker);
+  ASSERT_TRUE(other);
+  PendingResets::Entry unnamed;
+  unnamed.serial = other->serialNumber();
+  unnamed.model = other->model();
+  unnamed.from = other->firmwareRevision();
+  unnamed.reset = 1;
+  unnamed.committed = QDateTime::currentDateTimeUtc();
+  ASSERT_TRUE(PendingResets::add(unnamed));
   core.onShutDown();
   qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);  // as a new process starts
 
@@ -408,6 +424,16 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   EXPECT_EQ(qobject_cast<QLabel*>(shown("labelCurrentVersionNumber"))->text(), "TSAE8700");
   EXPECT_EQ(queries, 0) << "the server is not asked for an update the drive already holds";
   EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
+  // The blank after the version stays when the image named none.
+  Device unnamedListed;
+  for (const MutableDevice& d : next.snapshot())
+    if (d->serialNumber() == QLatin1String(kMaker)) unnamedListed = Device(d);
+  ASSERT_TRUE(unnamedListed->isValid());
+  again.hide();
+  again.deviceSelected(unnamedListed, QString());
+  again.show();
+  EXPECT_EQ(status(), " Restart required");
+  EXPECT_EQ(queries, 0);
   next.onShutDown();
 }
 
@@ -643,6 +669,38 @@ TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
 
 // The window minimised and brought back by the system: the page asks for the drive's newest
 // firmware again, as at any other showing.
+// The location support gives is sent as it was typed; an empty one returns to the server.
+TEST_F(UpdatePaneTest, AnUpdateFromALocationSendsTheTextAsTyped) {
+  QStringList asked;
+  QObject::connect(&page, &UpdatePane::requestUpdateFromLocation, &page,
+                   [&](Device, QString location, LocationUpdateReceiver*) { asked << location; });
+  select(kInbox);
+  page.enableLocationOption(true);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  const auto type = [](const QString& text) {
+    return [text](QWidget* w) {
+      auto* dialog = qobject_cast<QInputDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      dialog->setTextValue(text);
+      dialog->accept();
+    };
+  };
+  for (const QString& typed : {QStringLiteral(" hs855_8800 "), QString()}) {
+    BoxScript boxes;
+    boxes.then(type(typed));
+    chooseSource(2);
+    ASSERT_TRUE(waitFor([&] { return boxes.done(); }));
+    EXPECT_EQ(boxes.titles, QStringList{"Update from server location"});
+    // A location asked for ends with its outcome in the status line.
+    if (!typed.isEmpty()) {
+      ASSERT_TRUE(waitFor([&] { return page.isEnabled() && !text("status").isEmpty(); }));
+    }
+  }
+  EXPECT_EQ(asked, QStringList{" hs855_8800 "});
+  EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), 0);
+}
+
 TEST_F(UpdatePaneTest, RestoringTheWindowFromTheSystemAsksAgain) {
   select(kInbox);
   page.show();
