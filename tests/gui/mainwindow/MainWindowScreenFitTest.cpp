@@ -18,6 +18,7 @@ namespace qel::trestan {
 namespace {
 
 using testing_support::settle;
+using testing_support::waitUntil;
 
 class MainWindowScreenFit : public testing_support::MainWindowTest {};
 
@@ -153,7 +154,8 @@ TEST_F(MainWindowPagesFit, EveryPageOfTheWindowFitsItsWidth) {
   EXPECT_TRUE(wholeIn(outer, inner));
 }
 
-// Scrolled to its end, the HS855's summary shows its last section's last line whole.
+// Scrolled to its end, the HS855's summary shows its last section's last line whole, above the
+// window's bottom row.
 TEST_F(MainWindowPagesFit, TheHs855SummaryShowsItsLastLineWholeAtTheEndOfItsScrollRange) {
   shown();
   bool found = false;
@@ -166,10 +168,9 @@ TEST_F(MainWindowPagesFit, TheHs855SummaryShowsItsLastLineWholeAtTheEndOfItsScro
   DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
   auto* area = details->findChild<QScrollArea*>(QStringLiteral("scrollAreaSummary"));
   ASSERT_NE(area, nullptr);
-  ASSERT_TRUE(waitUntil([&] { return details->device() && details->device()->model().contains("HS855") && area->isVisible(); }));
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QCoreApplication::processEvents();
-  ASSERT_GT(area->verticalScrollBar()->maximum(), 0) << "the summary scrolls";
+  ASSERT_TRUE(waitUntil([&] { return details->device().data() && details->device()->model().contains("HS855") && area->isVisible(); }));
+  // The capacity rows come with the drive's volumes, after the page shows.
+  ASSERT_TRUE(waitUntil([area] { return area->verticalScrollBar()->maximum() > 0; })) << "the summary scrolls";
   area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
   QCoreApplication::processEvents();
   // The lowest label shown on the page.
@@ -186,6 +187,12 @@ TEST_F(MainWindowPagesFit, TheHs855SummaryShowsItsLastLineWholeAtTheEndOfItsScro
                                    << last->height() << " in a view of " << area->viewport()->height();
   EXPECT_GE(last->height(), last->hasHeightForWidth() ? last->heightForWidth(last->width()) : last->sizeHint().height())
       << last->objectName().toStdString();
+  // Nor does the window's bottom row of page buttons cover it.
+  MainWindow& w = *window_;
+  const int lastBottom = last->mapTo(&w, QPoint(0, last->height())).y();
+  const int rowTop = form().pushButtonDetails->mapTo(&w, QPoint(0, 0)).y();
+  EXPECT_LE(lastBottom, rowTop) << last->objectName().toStdString();
+  EXPECT_LE(area->mapTo(&w, QPoint(0, area->height())).y(), rowTop) << "the summary's view ends under the bottom row";
 }
 
 }  // namespace
