@@ -335,14 +335,18 @@ def dialogs(pyatspi, session):
         return ["the window shows %s as its page tabs, not the four of its pages" % walker.shell_tabs]
     drives_tab, settings_tab = walker.shell_tabs[0], walker.shell_tabs[2]
     for step in DIALOG_STEPS:
+        # A step that failed leaves the rest of its drive's steps nothing to act on; the next
+        # drive's start again.
+        if step[0] in ("drive", "settings"):
+            walker.stopped = False
+        elif walker.stopped:
+            continue
         log("step", *[str(part) for part in step])
         try:
             take_step(walker, step, drives_tab, settings_tab)
-        except Exception as error:  # what it read went away, or the bus failed: told, and the walk ends
+        except Exception as error:  # what it read went away, or the bus failed: told
             walker.problems.append("step %s: %r" % (step, error))
             walker.stopped = True
-        if walker.stopped:
-            break
     log("walked %d dialogs, %d controls, in %.1f s" % (walker.pages, walker.controls, time.monotonic() - started))
     ended_cleanly(program, walker.problems, "the program")
     return walker.problems
@@ -942,13 +946,16 @@ class Walker:
             return None
 
     def focused_in(self, root):
+        """The innermost node with the focus: Qt also gives the focused state to a holder
+        whose focus proxy is the focused control (a message box's button row)."""
+        focused = None
         for node, _, _ in self.shown_nodes(root):
             try:
                 if node.getState().contains(self.a.STATE_FOCUSED):
-                    return node
+                    focused = node
             except Exception:
                 continue
-        return None
+        return focused
 
     def identity(self, node):
         return (node.getRole(), node.name, self.extents(node))
@@ -978,8 +985,9 @@ class Walker:
                      if n.getState().contains(self.a.STATE_FOCUSABLE) and
                      n.getState().contains(self.a.STATE_ENABLED) and n.getRole() in self.tab_roles]
         now = start
-        for _ in range(2 * len(focusable) + 2):
-            if len(focusable) < 2:
+        stops = len(focusable) + (0 if any(self.identity(n) == reached[0] for n in focusable) else 1)
+        for _ in range(2 * stops + 2):
+            if stops < 2:
                 break
             before = self.identity(now)
             self.key("Tab")
@@ -992,6 +1000,17 @@ class Walker:
             if self.identity(now) == reached[0]:
                 break
             reached.append(self.identity(now))
+            if not (now.name or "").strip():
+                parents = []
+                try:
+                    up = now.parent
+                    while up is not None and up != dialog and len(parents) < 4:
+                        parents.append("%s '%s'" % (up.getRoleName(), up.name))
+                        up = up.parent
+                except Exception:
+                    pass
+                self.problems.append("%s: Tab gives the focus to an unnamed %s at %s, inside %s" %
+                                     (where, now.getRoleName(), self.extents(now), " < ".join(parents)))
         for node in focusable:
             if self.identity(node) not in reached:
                 self.problems.append("%s: %s is not reached by Tab (Tab goes to %s)" %
@@ -1053,6 +1072,7 @@ class Walker:
             if button is None:
                 self.problems.append("%s: its button '%s' is not reached by Tab" % (where, answer))
                 self.stopped = True
+                self.key("Escape")  # so that the walk goes on with the next drive
                 return
             # A button may warn before it acts (the master password's Close shows its warning
             # on the first press): Return again once the warning shows.
