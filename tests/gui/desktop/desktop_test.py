@@ -344,8 +344,8 @@ def dialogs(pyatspi, session):
         log("step", *[str(part) for part in step])
         try:
             take_step(walker, step, drives_tab, settings_tab)
-        except Exception as error:  # what it read went away, or the bus failed: told
-            walker.problems.append("step %s: %r" % (step, error))
+        except (Exception, SystemExit) as error:  # nothing came within its ceiling, or the bus failed: told
+            walker.problems.append("step %s: %s" % (step, error))
             walker.stopped = True
     log("walked %d dialogs, %d controls, in %.1f s" % (walker.pages, walker.controls, time.monotonic() - started))
     ended_cleanly(program, walker.problems, "the program")
@@ -914,8 +914,12 @@ class Walker:
 
         node = wait_for(combo, PAGE_LIMIT, "drop-down '%s'" % name)
         self.focus_window()
-        node.queryComponent().grabFocus()
-        wait_for(lambda: node.getState().contains(self.a.STATE_FOCUSED), PAGE_LIMIT, "focus in '%s'" % name)
+        # Tab, as a keyboard user goes, to the drop-down.
+        key = self.identity(node)
+        if self.tab_to(self.frame, lambda n: self.identity(n) == key, "drop-down '%s'" % name, limit=80) is None:
+            self.problems.append("Tab does not reach the drop-down '%s'" % name)
+            self.stopped = True
+            return
         self.key("Down")
 
     def windows(self):
@@ -1038,8 +1042,8 @@ class Walker:
             previous = now
             time.sleep(0.5)
 
-    def tab_to(self, dialog, condition, what):
-        for _ in range(40):
+    def tab_to(self, dialog, condition, what, limit=40):
+        for _ in range(limit):
             now = self.focused_in(dialog)
             if now is not None and condition(now):
                 return now
