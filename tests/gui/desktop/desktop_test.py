@@ -405,7 +405,7 @@ DIALOG_STEPS = [
     ("press", "Secure Erase", "push button"),
     ("dialog", None, "escape"),
     ("settings",),
-    ("choose", "Language"),
+    ("choose", "English"),
     ("dialog", "Restart Drive Steward", "Cancel"),
 ]
 
@@ -906,9 +906,16 @@ class Walker:
     def choose_next_entry(self, name):
         """Moves the drop-down named so (or showing that entry) to its next entry by the arrow
         key, the list closed."""
+        def entries(node):
+            try:
+                listed = node.getChildAtIndex(0)
+                return [listed.getChildAtIndex(i).name for i in range(listed.childCount)]
+            except Exception:
+                return []
+
         def combo():
             for node, _, _ in self.shown_nodes():
-                if node.getRole() == self.a.ROLE_COMBO_BOX and (node.name == name or name in node.name):
+                if node.getRole() == self.a.ROLE_COMBO_BOX and (name in (node.name or "") or name in entries(node)):
                     return node
             return None
 
