@@ -374,9 +374,10 @@ def take_step(walker, step, drives_tab, settings_tab):
 
 
 # What the dialogs scenario does, in order: ("drive", model, page tab), ("settings",),
-# ("press", the control's name, its role), ("choose", the drop-down's name: its next entry),
-# ("dialog", title, answer: "escape", "leave" (it closes itself), or the name of the button
-# that answers it by Return[, "passwords": the password typed into its first two fields]).
+# ("press", the control's name, its role), ("choose", a drop-down by its name or one of its
+# entries: Down moves it to the next), ("dialog", title, answer: "escape", "leave" (it closes
+# itself), or the name of the button that answers it by Return, "*2" for two presses[,
+# "passwords": the password typed into its first two fields]).
 DIALOG_STEPS = [
     ("drive", "BRENMOR-QJ355", "Security"),
     ("press", "Change Password", "push button"),
