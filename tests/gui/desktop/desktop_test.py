@@ -366,7 +366,7 @@ def take_step(walker, step, drives_tab, settings_tab):
     elif kind == "press":
         walker.press_by_keyboard(step[1], step[2])
     elif kind == "choose":
-        walker.choose_next_entry(step[1])
+        walker.choose_next_entry(step[1], list(step[2:]))
     elif kind == "dialog":
         title, answer = step[1], step[2]
         typed = [password, password] if len(step) > 3 and step[3] == "passwords" else []
@@ -406,7 +406,7 @@ DIALOG_STEPS = [
     ("press", "Secure Erase", "push button"),
     ("dialog", None, "escape"),
     ("settings",),
-    ("choose", "English"),
+    ("choose", "English", "Down", "Return"),
     ("dialog", "Restart Drive Steward", "Cancel"),
 ]
 
@@ -904,7 +904,7 @@ class Walker:
         log("key", bound[0], "as", self.xdotool_key(bound[0].split(";")[0].strip()))
         self.key(self.xdotool_key(bound[0].split(";")[0].strip()))
 
-    def choose_next_entry(self, name):
+    def choose_next_entry(self, name, then=()):
         """Moves the drop-down named so (or showing that entry) to its next entry by the arrow
         key, the list closed."""
         def entries(node):
@@ -929,6 +929,12 @@ class Walker:
             self.stopped = True
             return
         self.key("Down")
+        # A list that opens on the arrow key (the language list) is gone along and chosen from
+        # once it shows.
+        if then:
+            wait_for(lambda: node.getState().contains(self.a.STATE_EXPANDED), PAGE_LIMIT, "open list of '%s'" % name)
+        for key in then:
+            self.key(key)
 
     def windows(self):
         app = self.application()
