@@ -204,6 +204,10 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   horizontalLayout_21->setSpacing(0);
   horizontalLayout_21->setContentsMargins(0, 0, 0, 5);
   verticalLayout_6->addWidget(widgetContents);
+  // The main window gives the page more height than the strip and the pages take (a minimum
+  // of 550 against the page's 511): the rest goes below them, where the window's bottom row
+  // covers it, rather than above the pages, which pushed their last lines under that row.
+  verticalLayout_6->addStretch(1);
 
   stackedWidget = new QStackedWidget(widgetContents);
   stackedWidget->setObjectName(QStringLiteral("stackedWidget"));

@@ -3,11 +3,14 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <QSet>
 #include <algorithm>
 
 #include "device/DeviceImpl.h"
 #include "device/SmartAttributes.h"
 #include "ui_SmartPane.h"
+#include "widgets/ShownColumnsModel.h"
+#include "widgets/ShownTextHeader.h"
 
 namespace qel::trestan {
 
@@ -42,7 +45,21 @@ bool isShown(const Device& shown, const Device& other) {
 SmartPane::SmartPane(QWidget* parent) : QWidget(parent), ui(new Ui_SmartPane) {
   ui->setupUi(this);
   ui->header->setTitle(tr("SMART"));
-  ui->tableViewAttributes->setAccessibleName(ui->header->title());
+  QTableView* table = ui->tableViewAttributes;
+  table->setAccessibleName(ui->header->title());
+  // The table shows the drive's SMART table through a model that leaves out the columns not
+  // shown, so that a screen reader meets exactly the columns on screen; its header draws the
+  // texts as the table gives them, the words without their blanks being what is read.
+  auto* header = new ShownTextHeader(table);
+  header->setMinimumSectionSize(table->horizontalHeader()->minimumSectionSize());
+  header->setStretchLastSection(true);
+  table->setHorizontalHeader(header);
+  m_columns = new ShownColumnsModel(this);
+  m_columns->setLeftOut({kStatusColumn});
+  table->setModel(m_columns);
+  connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SmartPane::attributeSelected);
+  // Rows the drive reports later (a refresh brings a new attribute) get room too.
+  connect(m_columns, &QAbstractItemModel::rowsInserted, this, &SmartPane::fixTableHeight);
   ui->header->setTranslatedHelpText(kHelp);
   connect(ui->header, &HeaderWithHelp::clicked, this, &SmartPane::displayHelp);
   connect(ui->tableViewAttributes->horizontalHeader(), &QHeaderView::sectionResized, this,
@@ -51,15 +68,14 @@ SmartPane::SmartPane(QWidget* parent) : QWidget(parent), ui(new Ui_SmartPane) {
 
 SmartPane::~SmartPane() {
   // The model belongs to the drive object and may outlive the page: let go of it first.
-  ui->tableViewAttributes->setModel(nullptr);
+  m_columns->setSourceModel(nullptr);
   delete ui;
 }
 
 void SmartPane::deviceSelected(Device device, QString) {
   QTableView* table = ui->tableViewAttributes;
   SmartAttributes* model = &device->smartAttributes();
-  const bool newModel = table->model() != model;
-  table->setModel(model);
+  if (m_columns->sourceModel() != model) m_columns->setSourceModel(model);
   m_device = device;
   m_lifeLeftKnown = m_device->lifeLeft() >= 0;
   model->hexDisplay(ui->radioButtonHex->isChecked());
@@ -71,20 +87,17 @@ void SmartPane::deviceSelected(Device device, QString) {
   } else {
     ui->radioButtonHex->show();
   }
-  for (int column : {kCurrentColumn, kWorstColumn, kThresholdColumn}) table->setColumnHidden(column, nvme);
+  // The Status column is never shown; an NVMe drive has no normalized values.
+  QSet<int> leftOut{kStatusColumn};
+  if (nvme)
+    for (int column : {kCurrentColumn, kWorstColumn, kThresholdColumn}) leftOut.insert(column);
+  m_columns->setLeftOut(leftOut);
 
   table->resizeColumnsToContents();
   table->resizeRowsToContents();
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   updateGeometry();
-
-  // Once per model: the view makes a new selection model with each one.
-  if (newModel) {
-    connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &SmartPane::attributeSelected);
-    // Rows the drive reports later (a refresh brings a new attribute) get room too.
-    connect(model, &QAbstractItemModel::rowsInserted, this, &SmartPane::onRowsInserted, Qt::UniqueConnection);
-  }
   updateTableVisibility();
   fitColumnsToContents();
   fixTableHeight();
@@ -93,7 +106,7 @@ void SmartPane::deviceSelected(Device device, QString) {
 void SmartPane::on_radioButtonHex_toggled(bool checked) {
   QTableView* table = ui->tableViewAttributes;
   table->clearSelection();
-  if (auto* model = qobject_cast<SmartAttributes*>(table->model())) model->hexDisplay(checked);
+  if (auto* model = qobject_cast<SmartAttributes*>(m_columns->sourceModel())) model->hexDisplay(checked);
   table->resizeColumnsToContents();
   table->horizontalHeader()->setStretchLastSection(true);
   fitColumnsToContents();
@@ -107,18 +120,13 @@ void SmartPane::lifeLeftChanged(Device device, int lifeLeftPercent) {
 
 void SmartPane::attributeSelected(const QItemSelection& selected, const QItemSelection&) {
   if (selected.isEmpty()) return;
-  const QAbstractItemModel* model = ui->tableViewAttributes->model();
+  const QAbstractItemModel* model = m_columns->sourceModel();
   if (model == nullptr) return;
-  const int row = selected.first().top();
+  const int row = m_columns->mapToSource(selected.first().topLeft()).row();
   QString text = model->data(model->index(row, 0), Qt::UserRole).toString();
   const QString title = model->data(model->index(row, kNameColumn), Qt::DisplayRole).toString();
   if (text.isEmpty()) text = title;
   emit displaySMARTDescription(text, title);
-}
-
-void SmartPane::onRowsInserted() {
-  // Only the model shown counts; an earlier drive's table may still tell of its rows.
-  if (sender() == ui->tableViewAttributes->model()) fixTableHeight();
 }
 
 void SmartPane::onColumnResize(int, int, int) {
@@ -130,7 +138,6 @@ void SmartPane::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   updateTableVisibility();
   ui->tableViewAttributes->horizontalHeader()->setStretchLastSection(true);
-  ui->tableViewAttributes->setColumnHidden(kStatusColumn, true);
 }
 
 void SmartPane::hideEvent(QHideEvent* event) {

@@ -2,7 +2,8 @@
 // The SMART page: the attribute table of the selected drive with its decimal/hexadecimal
 // switch and category key. Selecting a row sends the attribute's description outward.
 // The table views the drive's own SMART table model (SmartAttributes, kept on the GUI
-// thread), so a poll's new values show without the page asking.
+// thread), so a poll's new values show without the page asking, through a model that leaves
+// out the columns not shown (ShownColumnsModel), so a screen reader meets only those.
 #include <QItemSelection>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,7 @@
 namespace qel::trestan {
 
 class Ui_SmartPane;
+class ShownColumnsModel;
 
 class SmartPane : public QWidget {
   Q_OBJECT
@@ -33,9 +35,6 @@ class SmartPane : public QWidget {
   void attributeSelected(const QItemSelection& selected, const QItemSelection& deselected);
   void onColumnResize(int logicalIndex, int oldSize, int newSize);
 
- private slots:
-  void onRowsInserted();
-
  protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
@@ -46,6 +45,7 @@ class SmartPane : public QWidget {
   void fixTableHeight();
 
   Ui_SmartPane* ui;
+  ShownColumnsModel* m_columns = nullptr;
   Device m_device;
   bool m_lifeLeftKnown = true;
 };

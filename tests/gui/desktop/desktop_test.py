@@ -17,6 +17,14 @@ does not choose its drive, and on each page when
     bound twice presses neither);
   - a control is offered as shown where nothing of it can be seen (a hidden control).
 
+--scenario dialogs (ctest gui_screen_reader_dialogs) opens by keyboard, on a copy of the
+default machine whose portable NVMe drive is the maker's, the dialogs a user reaches from its
+drives: the ATA change and remove pop-ups, the NVMe password set-up (create, master password,
+result), the TCG create pop-up and its result, the revert's confirmation and the PSID pop-up,
+the firmware update's "Confirm", the file dialog of "Update from File", the erase question
+and the language question. Each is held to the rules above, and besides: it opens with the
+focus in it, and Tab reaches every control in it that takes the focus.
+
 --scenario window-comes-back (ctest gui_window_comes_back): without a notification area,
 closing the window ends the program; started hidden, a second start brings the window to
 the front; with a notification area (this script takes its selection, as a desktop's panel
@@ -224,7 +232,10 @@ class Session:
         self.server = None
         self.programs = []
         self.machine = os.path.join(self.folder, "machine")
-        made = subprocess.run([args.simctl, "create", self.machine, args.machine], stdout=subprocess.PIPE,
+        description = args.machine
+        if args.scenario == "dialogs":
+            description = dialogs_machine(args.machine, self.folder)
+        made = subprocess.run([args.simctl, "create", self.machine, description], stdout=subprocess.PIPE,
                               stderr=subprocess.STDOUT, text=True)
         if made.returncode != 0:
             raise SystemExit("desktop_test: no machine: " + made.stdout)
@@ -295,6 +306,109 @@ def walk(pyatspi, session):
     log("walked %d pages, %d controls, in %.1f s" % (walker.pages, walker.controls, time.monotonic() - started))
     ended_cleanly(program, walker.problems, "the program")
     return walker.problems
+
+
+def dialogs_machine(default, folder):
+    """The default machine with its portable NVMe drive made the maker's, so that its password
+    page (and with it the NVMe pop-ups) is offered."""
+    import json
+    with open(default) as f:
+        machine = json.load(f)
+    drive = machine["drives"]["nvme-usb"]
+    drive["model"] = "VEDRIX-VANDERA ZIDU Portable SSD"
+    drive["opal"] = {}
+    path = os.path.join(folder, "dialogs-machine.json")
+    with open(path, "w") as f:
+        json.dump(machine, f)
+    return path
+
+
+def dialogs(pyatspi, session):
+    """Every dialog the drives of the machine lead to, opened by keyboard and read as a screen
+    reader reads it."""
+    started = time.monotonic()
+    program = session.start()
+    walker = started_window(pyatspi, program)
+    walker.settle()
+    walker.shell_tabs = walker.shell_tab_names()
+    if len(walker.shell_tabs) != 4:
+        return ["the window shows %s as its page tabs, not the four of its pages" % walker.shell_tabs]
+    drives_tab, settings_tab = walker.shell_tabs[0], walker.shell_tabs[2]
+    for step in DIALOG_STEPS:
+        # A step that failed leaves the rest of its drive's steps nothing to act on; the next
+        # drive's start again.
+        if step[0] in ("drive", "settings"):
+            walker.stopped = False
+        elif walker.stopped:
+            continue
+        log("step", *[str(part) for part in step])
+        try:
+            take_step(walker, step, drives_tab, settings_tab)
+        except (Exception, SystemExit) as error:  # nothing came within its ceiling, or the bus failed: told
+            walker.problems.append("step %s: %s" % (step, error))
+            walker.stopped = True
+    log("walked %d dialogs, %d controls, in %.1f s" % (walker.pages, walker.controls, time.monotonic() - started))
+    ended_cleanly(program, walker.problems, "the program")
+    return walker.problems
+
+
+def take_step(walker, step, drives_tab, settings_tab):
+    password = "Walked2Keys"
+    kind = step[0]
+    if kind == "drive":
+        walker.open_tab(drives_tab)
+        # The drive is chosen by its entry's action: the walk of the pages chooses drives
+        # by the keys already.
+        walker.open_drive(step[1], by_action=True)
+        walker.open_tab(step[2], within=lambda n: n.name not in set(walker.shell_tabs))
+    elif kind == "settings":
+        walker.open_tab(settings_tab)
+    elif kind == "press":
+        walker.press_by_keyboard(step[1], step[2])
+    elif kind == "choose":
+        walker.choose_next_entry(step[1], list(step[2:]))
+    elif kind == "dialog":
+        title, answer = step[1], step[2]
+        typed = [password, password] if len(step) > 3 and step[3] == "passwords" else []
+        walker.walk_dialog(title, answer, typed)
+
+
+# What the dialogs scenario does, in order: ("drive", model, page tab), ("settings",),
+# ("press", the control's name, its role), ("choose", a drop-down by its name or one of its
+# entries: Down moves it to the next), ("dialog", title, answer: "escape", "leave" (it closes
+# itself), or the name of the button that answers it by Return, "*2" for two presses[,
+# "passwords": the password typed into its first two fields]).
+DIALOG_STEPS = [
+    ("drive", "BRENMOR-QJ355", "Security"),
+    ("press", "Change Password", "push button"),
+    ("dialog", "Change Password", "escape"),
+    ("press", "Remove Password", "push button"),
+    ("dialog", "Remove Password", "escape"),
+    ("drive", "ZIDU Portable", "Security"),
+    ("press", "Set Password", "push button"),
+    ("dialog", "Create Password", "OK", "passwords"),
+    ("dialog", "Master Password", "Close*2"),
+    ("dialog", "New Password Set", "OK"),
+    ("drive", "ZIDU G2 Portable", "Security"),
+    ("press", "Set Password", "push button"),
+    ("dialog", "Create Password", "OK", "passwords"),
+    ("dialog", "New Password Set", "OK"),
+    ("drive", "ZIDU G2 Portable", "Secure Erase"),
+    ("press", "Revert Device", "push button"),
+    ("dialog", "Confirm Revert Device", "OK"),
+    ("dialog", "Revert Device", "escape"),
+    ("drive", "VEDRIX-VANDERA HS855", "Firmware Update"),
+    ("press", "Update", "push button"),
+    ("dialog", "Confirm", "escape"),
+    ("choose", "Update from Web"),
+    ("dialog", "Please select a package supplied by VEDRIX Customer Support", "escape"),
+    ("drive", "BRENMOR-GH655", "Secure Erase"),
+    ("press", "Secure Erase", "push button"),
+    ("dialog", None, "escape"),
+    ("settings",),
+    ("choose", "English", "Down", "Return"),
+    ("dialog", "Restart Drive Steward", "Cancel"),
+]
 
 
 def ends_within(program, limit):
@@ -412,7 +526,8 @@ def inner(args):
 
     session = Session(args)
     try:
-        problems = walk(pyatspi, session) if args.scenario == "screen-reader" else comes_back(pyatspi, session)
+        scenarios = {"screen-reader": walk, "dialogs": dialogs, "window-comes-back": comes_back}
+        problems = scenarios[args.scenario](pyatspi, session)
     except SystemExit as stop:
         problems = [str(stop)]
     finally:
@@ -447,6 +562,8 @@ class Walker:
         self.problems = []
         self.pages = 0
         self.controls = 0
+        # A dialog that did not open or close leaves the steps after it nothing to act on.
+        self.stopped = False
         R = pyatspi
         self.named_roles = {
             R.ROLE_PUSH_BUTTON, R.ROLE_TOGGLE_BUTTON, R.ROLE_CHECK_BOX, R.ROLE_RADIO_BUTTON, R.ROLE_PAGE_TAB,
@@ -457,6 +574,10 @@ class Walker:
             R.ROLE_PUSH_BUTTON, R.ROLE_TOGGLE_BUTTON, R.ROLE_CHECK_BOX, R.ROLE_RADIO_BUTTON, R.ROLE_PAGE_TAB,
             R.ROLE_LINK,
         }
+        # The controls Tab goes to in a dialog.
+        self.tab_roles = self.acting_roles | {R.ROLE_COMBO_BOX, R.ROLE_TEXT, R.ROLE_ENTRY, R.ROLE_PASSWORD_TEXT,
+                                              R.ROLE_SPIN_BUTTON, R.ROLE_TABLE, R.ROLE_TREE, R.ROLE_TREE_TABLE,
+                                              R.ROLE_LIST}
         # Whose children are a table's cells or a list's items: read as the one control.
         self.leaf_roles = {R.ROLE_TABLE, R.ROLE_TREE, R.ROLE_TREE_TABLE, R.ROLE_LIST, R.ROLE_COMBO_BOX}
 
@@ -520,8 +641,9 @@ class Walker:
     def describe(self, node, path):
         return "%s '%s' (%s)" % (node.getRoleName(), node.name, " > ".join(path[-3:]))
 
-    def shown_nodes(self):
-        """Every showing node of the window with its path and the part of it not cut off."""
+    def shown_nodes(self, root=None):
+        """Every showing node of the window (or of root, a dialog) with its path and the part
+        of it not cut off."""
         out = []
 
         def area(rect):
@@ -556,14 +678,14 @@ class Walker:
             for child in children:
                 visit(child, path + [label], seen, rect)
 
-        frame = self.extents(self.frame)
-        visit(self.frame, [], frame, None)
+        root = root or self.frame
+        visit(root, [], self.extents(root), None)
         return out
 
     # -- the checks of one page
 
-    def check_page(self, page):
-        nodes = self.shown_nodes()
+    def check_page(self, page, root=None):
+        nodes = self.shown_nodes(root)
         keys = {}
         for node, path, seen in nodes:
             try:
@@ -696,10 +818,7 @@ class Walker:
         combo = wait_for(selector, PAGE_LIMIT, "drive list holding '%s'" % model)
         if by_action:
             return self.choose_by_action(combo, model)
-        windows = windows_of(self.pid, "Drive Steward")
-        if windows:
-            subprocess.run(["xdotool", "windowfocus", "--sync", str(windows[0])], stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=PAGE_LIMIT)
+        self.focus_window()
         combo.queryComponent().grabFocus()
         wait_for(lambda: combo.getState().contains(self.a.STATE_FOCUSED), PAGE_LIMIT, "focus in the drive list")
         for key in ["Home"] + ["Down"] * 40:
@@ -736,6 +855,257 @@ class Walker:
             time.sleep(0.2)
         self.settle()
         return True
+
+    # -- the dialogs
+
+    def focus_window(self):
+        """Gives the program's window the keyboard: a closed dialog leaves the keyboard to no
+        window where no window manager hands it on."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid), "--name",
+                                "Drive Steward"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        for window in found.stdout.split():
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=PAGE_LIMIT)
+        try:
+            wait_for(lambda: self.frame.getState().contains(self.a.STATE_ACTIVE), PAGE_LIMIT, "active main window")
+        except SystemExit as inactive:
+            self.problems.append(str(inactive))
+
+    @staticmethod
+    def key(*keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers"] + list(keys), timeout=PAGE_LIMIT)
+
+    @staticmethod
+    def xdotool_key(binding):
+        """An AT-SPI key binding ("Alt+U", "<Alt>u") as xdotool names it."""
+        parts = binding.replace("<", "").replace(">", "+").replace("++", "+").split("+")
+        names = {"alt": "alt", "ctrl": "ctrl", "control": "ctrl", "shift": "shift", "meta": "super"}
+        return "+".join(names.get(p.lower(), p.lower()) for p in parts if p)
+
+    def press_by_keyboard(self, name, role_name):
+        """Presses the control of the window as a keyboard user does: by its key when it takes
+        no focus, by Space with the focus on it otherwise."""
+        def control():
+            return self.find(lambda n: n.name == name and n.getRoleName() == role_name and
+                             n.getState().contains(self.a.STATE_ENABLED))
+
+        node = wait_for(control, PAGE_LIMIT, "enabled %s '%s'" % (role_name, name))
+        self.focus_window()
+        if node.getState().contains(self.a.STATE_FOCUSABLE):
+            node.queryComponent().grabFocus()
+            wait_for(lambda: node.getState().contains(self.a.STATE_FOCUSED), PAGE_LIMIT, "focus on '%s'" % name)
+            self.key("space")
+            return
+        bound = [k for k in self.bindings(node).values() if k and k.strip()]
+        if not bound:
+            self.problems.append("'%s' takes no focus and has no key: a keyboard user cannot press it" % name)
+            self.stopped = True
+            return
+        log("key", bound[0], "as", self.xdotool_key(bound[0].split(";")[0].strip()))
+        self.key(self.xdotool_key(bound[0].split(";")[0].strip()))
+
+    def choose_next_entry(self, name, then=()):
+        """Moves the drop-down named so (or showing that entry) to its next entry by the arrow
+        key, the list closed."""
+        def entries(node):
+            try:
+                listed = node.getChildAtIndex(0)
+                return [listed.getChildAtIndex(i).name for i in range(listed.childCount)]
+            except Exception:
+                return []
+
+        def combo():
+            for node, _, _ in self.shown_nodes():
+                if node.getRole() == self.a.ROLE_COMBO_BOX and (name in (node.name or "") or name in entries(node)):
+                    return node
+            return None
+
+        node = wait_for(combo, PAGE_LIMIT, "drop-down '%s'" % name)
+        self.focus_window()
+        # Tab, as a keyboard user goes, to the drop-down.
+        key = self.identity(node)
+        if self.tab_to(self.frame, lambda n: self.identity(n) == key, "drop-down '%s'" % name, limit=80) is None:
+            self.problems.append("Tab does not reach the drop-down '%s'" % name)
+            self.stopped = True
+            return
+        self.key("Down")
+        # A list that opens on the arrow key (the language list) is gone along and chosen from
+        # once it shows.
+        if then:
+            wait_for(lambda: node.getState().contains(self.a.STATE_EXPANDED), PAGE_LIMIT, "open list of '%s'" % name)
+        for key in then:
+            self.key(key)
+
+    def windows(self):
+        app = self.application()
+        if app is None:
+            return []
+        return [app.getChildAtIndex(i) for i in range(app.childCount)]
+
+    def open_dialog(self, title):
+        """The active window other than the main window: the dialog that opened."""
+        def dialog():
+            for window in self.windows():
+                if window is None or window == self.frame or not self.showing(window):
+                    continue
+                state = window.getState()
+                if not state.contains(self.a.STATE_ACTIVE):
+                    continue
+                if title is None or window.name == title:
+                    return window
+            return None
+
+        try:
+            return wait_for(dialog, PAGE_LIMIT, "dialog '%s'" % title)
+        except SystemExit as missing:
+            shown = [(w.getRoleName(), w.name) for w in self.windows() if w is not None and self.showing(w)]
+            self.problems.append("%s (windows shown: %s)" % (missing, shown))
+            self.stopped = True
+            return None
+
+    def focused_in(self, root):
+        """The innermost node with the focus: Qt also gives the focused state to a holder
+        whose focus proxy is the focused control (a message box's button row)."""
+        focused = None
+        for node, _, _ in self.shown_nodes(root):
+            try:
+                if node.getState().contains(self.a.STATE_FOCUSED):
+                    focused = node
+            except Exception:
+                continue
+        return focused
+
+    def identity(self, node):
+        return (node.getRole(), node.name, self.extents(node))
+
+    def walk_dialog(self, title, answer, typed):
+        dialog = self.open_dialog(title)
+        if dialog is None:
+            return
+        where = "dialog '%s'" % dialog.name
+        self.settle_in(dialog)
+        if answer == "leave":
+            return
+        self.check_page(where, dialog)
+        # Tab from where the focus opens goes round every control that takes the focus.
+        try:
+            start = wait_for(lambda: self.focused_in(dialog), PAGE_LIMIT, "focus in " + where)
+        except SystemExit:
+            start = None
+        if start is None:
+            self.problems.append(where + " opens without the focus in it")
+            self.answer(dialog, where, answer, typed)
+            return
+        reached = [self.identity(start)]
+        # The controls a keyboard user acts on (a label that takes the focus by a click, to
+        # select its text, is none).
+        focusable = [n for n, _, _ in self.shown_nodes(dialog)
+                     if n.getState().contains(self.a.STATE_FOCUSABLE) and
+                     n.getState().contains(self.a.STATE_ENABLED) and n.getRole() in self.tab_roles]
+        now = start
+        stops = len(focusable) + (0 if any(self.identity(n) == reached[0] for n in focusable) else 1)
+        for _ in range(2 * stops + 2):
+            if stops < 2:
+                break
+            before = self.identity(now)
+            self.key("Tab")
+            try:
+                now = wait_for(lambda: (lambda f: f if f is not None and self.identity(f) != before else None)(
+                    self.focused_in(dialog)), PAGE_LIMIT, "focus moved by Tab in " + where)
+            except SystemExit as stuck:
+                self.problems.append(str(stuck))
+                break
+            if self.identity(now) == reached[0]:
+                break
+            reached.append(self.identity(now))
+            if not (now.name or "").strip():
+                parents = []
+                try:
+                    up = now.parent
+                    while up is not None and up != dialog and len(parents) < 4:
+                        parents.append("%s '%s'" % (up.getRoleName(), up.name))
+                        up = up.parent
+                except Exception:
+                    pass
+                self.problems.append("%s: Tab gives the focus to an unnamed %s at %s, inside %s" %
+                                     (where, now.getRoleName(), self.extents(now), " < ".join(parents)))
+        for node in focusable:
+            if self.identity(node) not in reached:
+                self.problems.append("%s: %s is not reached by Tab (Tab goes to %s)" %
+                                     (where, self.describe(node, [dialog.name]),
+                                      ", ".join("%s '%s'" % (r, n) for r, n, _ in reached)))
+        self.answer(dialog, where, answer, typed)
+
+    def dialog_text(self, dialog):
+        return tuple(n.name for n, _, _ in self.shown_nodes(dialog))
+
+    def settle_in(self, dialog):
+        def signature():
+            return tuple((n.getRole(), n.name, n.getState().contains(self.a.STATE_ENABLED))
+                         for n, _, _ in self.shown_nodes(dialog))
+
+        previous = None
+        deadline = time.monotonic() + PAGE_LIMIT
+        while time.monotonic() < deadline:
+            try:
+                now = signature()
+            except Exception:
+                now = None
+            if now == previous:
+                return
+            previous = now
+            time.sleep(0.5)
+
+    def tab_to(self, dialog, condition, what, limit=40):
+        for _ in range(limit):
+            now = self.focused_in(dialog)
+            if now is not None and condition(now):
+                return now
+            before = self.identity(now) if now is not None else None
+            self.key("Tab")
+            wait_for(lambda: (lambda f: f is not None and self.identity(f) != before)(self.focused_in(dialog)),
+                     PAGE_LIMIT, "focus moved by Tab towards " + what)
+        return None
+
+    def answer(self, dialog, where, answer, typed):
+        fields = [n for n, _, _ in self.shown_nodes(dialog)
+                  if n.getRole() in (self.a.ROLE_PASSWORD_TEXT, self.a.ROLE_TEXT, self.a.ROLE_ENTRY) and
+                  n.getState().contains(self.a.STATE_EDITABLE)]
+        for text, field in zip(typed, fields):
+            key = self.identity(field)
+            if self.tab_to(dialog, lambda n: self.identity(n) == key, "a field") is None:
+                self.problems.append("%s: its field %s is not reached by Tab" % (where, field.name))
+                continue
+            subprocess.run(["xdotool", "type", "--delay", "20", text], timeout=PAGE_LIMIT)
+        if len(fields) < len(typed):
+            self.problems.append("%s: %d fields to type into, not %d" % (where, len(fields), len(typed)))
+        presses = 1
+        if "*" in answer:
+            answer, presses = answer.split("*")[0], int(answer.split("*")[1])
+        if answer == "escape":
+            self.key("Escape")
+        else:
+            button = self.tab_to(dialog, lambda n: n.name == answer and n.getRole() == self.a.ROLE_PUSH_BUTTON,
+                                 "'%s'" % answer)
+            if button is None:
+                self.problems.append("%s: its button '%s' is not reached by Tab" % (where, answer))
+                self.stopped = True
+                self.key("Escape")  # so that the walk goes on with the next drive
+                return
+            # A button may warn before it acts (the master password's Close shows its warning
+            # on the first press): Return again once the warning shows.
+            for press in range(presses):
+                before = self.dialog_text(dialog)
+                self.key("Return")
+                if press < presses - 1:
+                    wait_for(lambda: self.dialog_text(dialog) != before, PAGE_LIMIT,
+                             "warning after Return on '%s' in %s" % (answer, where))
+        try:
+            wait_for(lambda: not self.showing(dialog), PAGE_LIMIT, "end of " + where)
+        except SystemExit:
+            self.problems.append("%s: %s does not answer it" % (where, "Escape" if answer == "escape" else
+                                                                 "Return on the focused '%s'" % answer))
+            self.stopped = True
 
     def shell_tab_names(self):
         """The window's own page tabs: the row of four that every page shows (each drive
@@ -780,7 +1150,7 @@ def main():
     parser.add_argument("--simctl", required=True, help="makes the machine folder")
     parser.add_argument("--asan-suppressions", default=os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                                     "asan-suppressions.txt"))
-    parser.add_argument("--scenario", choices=["screen-reader", "window-comes-back"], required=True)
+    parser.add_argument("--scenario", choices=["screen-reader", "dialogs", "window-comes-back"], required=True)
     args = parser.parse_args()
     if os.environ.get(INNER) != "1":
         return outer(args)

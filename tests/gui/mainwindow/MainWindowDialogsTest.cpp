@@ -1,13 +1,15 @@
 // The main window's dialogs as a keyboard user and a screen reader meet them. Each dialog a
 // user reaches from the drives of the default machine (the password pop-ups of each kind, the
 // master-password and PSID pop-ups, the progress and result windows, the message boxes of the
-// firmware update, the erase, the revert and the language) is opened through the real window
-// over the real core, as a user opens it, and walked as the pages are: it opens with the focus
-// in it, Tab goes round every control it shows, each with a name and the focus frame drawn
-// over it, and Return on the focused button answers it.
+// firmware update, the erase, the revert and the language, and Qt's file dialog of an update
+// from a file) is opened through the real window over the real core, as a user opens it, and
+// walked as the pages are: it opens with the focus in it, Tab goes round every control it
+// shows, each with a name and the focus frame drawn over it, and Return on the focused button
+// answers it.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -125,6 +127,9 @@ class DialogWalk : public QObject {
     }
     for (const char* name : {"pushButtonCancel", "pushButtonClose", "cancelButton"})
       if (QAbstractButton* button = shownButton(dialog, name)) return button;
+    // Qt's own dialogs (the file dialog) answer through their button box.
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
+      if (QAbstractButton* cancel = buttons->button(QDialogButtonBox::Cancel)) return cancel;
     return onlyButton(dialog);
   }
   // Presses Tab until the focus is on target; whether it got there.
@@ -350,7 +355,7 @@ TEST_F(MainWindowDialogs, TheEraseAndLanguageQuestionsAreWalkedByKeyboard) {
 }
 
 // The firmware update's confirmation, with the local update server offering the HS855 a
-// newer firmware.
+// newer firmware, and the file dialog of an update from a file.
 TEST_F(MainWindowDialogs, TheFirmwareUpdatesConfirmationIsWalkedByKeyboard) {
   qputenv("TRESTAN_TRUSTED_ROOTS",
           QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
@@ -375,6 +380,15 @@ TEST_F(MainWindowDialogs, TheFirmwareUpdatesConfirmationIsWalkedByKeyboard) {
   openPage(QStringLiteral("HS855"), "pushButtonFirmware");
   press("pushButtonUpdate");
   walk.expectWalked({QStringLiteral("qel::trestan::QELMessageBox: Confirm")});
+
+  // "Update from File" chosen by the arrow key opens Qt's file dialog, held to the same rules.
+  auto* sources = details()->findChild<QComboBox*>(QStringLiteral("comboBoxSelectUpdateSource"));
+  ASSERT_NE(sources, nullptr);
+  ASSERT_TRUE(waitUntil([sources] { return sources->isVisible() && sources->isEnabled(); }));
+  sources->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(sources, Qt::Key_Down);
+  walk.expectWalked({QStringLiteral("QFileDialog: Please select a package supplied by VEDRIX Customer Support")});
+  std::cout << "walked: " << walk.walked.join(QStringLiteral(" | ")).toStdString() << std::endl;
 }
 
 }  // namespace

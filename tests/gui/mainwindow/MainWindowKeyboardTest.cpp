@@ -36,6 +36,7 @@
 #include "settings/SettingsPane.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/ShortcutButton.h"
+#include "widgets/ShownColumnsModel.h"
 #include "widgets/PageTabButton.h"
 
 namespace qel::trestan {
@@ -416,8 +417,21 @@ TEST_F(MainWindowKeyboard, TheTablesColumnsAreReadByTheirWords) {
   auto* attributes = details()->findChild<QTableView*>(QStringLiteral("tableViewAttributes"));
   ASSERT_NE(attributes, nullptr);
   ASSERT_TRUE(waitUntil([attributes] { return attributes->isVisible() && attributes->model(); }));
-  const std::vector<std::string> smartWords{"Type", "ID", "Attribute", "Status", "Current", "Worst", "Threshold", "Raw"};
+  // Exactly the columns shown, the hidden Status column left out, each read by its word in
+  // its name and in its description, while the header keeps the texts with their blanks.
+  const std::vector<std::string> smartWords{"Type", "ID", "Attribute", "Current", "Worst", "Threshold", "Raw"};
   EXPECT_EQ(columnNames(attributes), smartWords);
+  QAccessibleTableInterface* cells = QAccessible::queryAccessibleInterface(attributes)->tableInterface();
+  ASSERT_NE(cells, nullptr);
+  std::vector<std::string> descriptions;
+  std::vector<std::string> drawn;
+  for (int column = 0; column < cells->columnCount(); ++column) {
+    descriptions.push_back(cells->columnDescription(column).toStdString());
+    EXPECT_FALSE(attributes->isColumnHidden(column)) << column;
+    drawn.push_back(attributes->model()->headerData(column, Qt::Horizontal, ShownColumnsModel::ShownTextRole).toString().toStdString());
+  }
+  EXPECT_EQ(descriptions, (std::vector<std::string>{"Type", "ID", "Attribute", "Current", "Worst", "Threshold", "Raw"}));
+  EXPECT_EQ(drawn, (std::vector<std::string>{" ", " ID", " Attribute", " Current", " Worst", " Threshold", " Raw"}));
 
   QPushButton* ssd = pageButton("pushButtonSSDDetails");
   ssd->setFocus(Qt::TabFocusReason);

@@ -1,18 +1,24 @@
 // The main window on a screen smaller than its fixed size (1366 x 768 at 125 % and 150 %): it
 // takes the screen's room and its pages scroll, the bottom row of page buttons stays in view,
-// and Tab scrolls the focused control into view; with room enough nothing changes.
+// and Tab scrolls the focused control into view; with room enough nothing changes, and the
+// pages fit the window: none is wider than its view, a scrolled page shows its last line whole.
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 
 #include "HangGuard.h"
+#include "device/DeviceImpl.h"
+#include "drive/DriveDetailsPane.h"
+#include "drive/DriveOverviewPane.h"
 #include "mainwindow/MainWindowFixture.h"
 
 namespace qel::trestan {
 namespace {
 
 using testing_support::settle;
+using testing_support::waitUntil;
 
 class MainWindowScreenFit : public testing_support::MainWindowTest {};
 
@@ -98,6 +104,95 @@ TEST_F(MainWindowScreenFit, ScreenShortOfHeightOnlyShowsEveryPageButton) {
     const QRect shown(button->mapTo(&w, QPoint(0, 0)), button->size());
     EXPECT_TRUE(w.rect().contains(shown)) << button->objectName().toStdString();
   }
+}
+
+// The window at its own size on the default machine: its pages fit it.
+class MainWindowPagesFit : public testing_support::MainWindowTest {
+ protected:
+  MainWindowPagesFit() : MainWindowTest(sim::Machine::DefaultDescription()) {}
+
+  MainWindow& shown() {
+    MainWindow& w = startWindow();
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    return w;
+  }
+  // Whether the widget lies wholly inside the scroll area's viewport, where it stands now.
+  static bool wholeIn(QScrollArea* area, QWidget* widget) {
+    const QRect place(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    return area->viewport()->rect().contains(place);
+  }
+};
+
+// The Help page is as wide as the window: no bar across it, and the page's own bar at its
+// right edge in view (the page's layout had margins that left its scroll area narrower than
+// the page).
+TEST_F(MainWindowPagesFit, EveryPageOfTheWindowFitsItsWidth) {
+  shown();
+  const std::pair<QPushButton*, const char*> pages[] = {{form().pushButtonHelp_2, "scrollAreaHelp"},
+                                                        {form().pushButtonSettings_2, "SettingScroll"},
+                                                        {form().pushButtonSysDetails, "scrollAreaSystemDetails"}};
+  for (const auto& [button, name] : pages) {
+    SCOPED_TRACE(name);
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto* area = form().stackedWidget->findChild<QScrollArea*>(QLatin1String(name));
+    ASSERT_NE(area, nullptr);
+    ASSERT_TRUE(waitUntil([area] { return area->isVisible(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the page is " << area->widget()->width()
+                                                         << " wide in a view of " << area->viewport()->width();
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  }
+  // The Help page's own scroll bar is in view.
+  auto* inner = form().scrollAreaHelpWidget->findChild<QScrollArea*>(QStringLiteral("scrollAreaHelpSupport"));
+  ASSERT_NE(inner, nullptr);
+  auto* outer = form().stackedWidget->findChild<QScrollArea*>(QStringLiteral("scrollAreaHelp"));
+  QTest::mouseClick(form().pushButtonHelp_2, Qt::LeftButton);
+  ASSERT_TRUE(waitUntil([inner] { return inner->isVisible(); }));
+  EXPECT_TRUE(wholeIn(outer, inner));
+}
+
+// Scrolled to its end, the HS855's summary shows its last section's last line whole, above the
+// window's bottom row.
+TEST_F(MainWindowPagesFit, TheHs855SummaryShowsItsLastLineWholeAtTheEndOfItsScrollRange) {
+  shown();
+  bool found = false;
+  for (const auto& [key, card] : window_->drivePanes())
+    if (card->device()->model().contains(QLatin1String("HS855")) && !card->device()->model().contains("SSD")) {
+      form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(key));
+      found = true;
+    }
+  ASSERT_TRUE(found);
+  DriveDetailsPane* details = form().scrollAreaDriveDetailsWidget;
+  auto* area = details->findChild<QScrollArea*>(QStringLiteral("scrollAreaSummary"));
+  ASSERT_NE(area, nullptr);
+  ASSERT_TRUE(waitUntil([&] { return details->device().data() && details->device()->model().contains("HS855") && area->isVisible(); }));
+  // The capacity rows come with the drive's volumes, after the page shows.
+  ASSERT_TRUE(waitUntil([area] { return area->verticalScrollBar()->maximum() > 0; })) << "the summary scrolls";
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  QCoreApplication::processEvents();
+  // The lowest label shown on the page.
+  QLabel* last = nullptr;
+  for (QLabel* label : area->widget()->findChildren<QLabel*>()) {
+    if (!label->isVisible() || label->text().isEmpty()) continue;
+    if (!last || label->mapTo(area->widget(), QPoint(0, label->height())).y() >
+                     last->mapTo(area->widget(), QPoint(0, last->height())).y())
+      last = label;
+  }
+  ASSERT_NE(last, nullptr);
+  EXPECT_TRUE(wholeIn(area, last)) << last->objectName().toStdString() << " \"" << last->text().toStdString()
+                                   << "\" at " << last->mapTo(area->viewport(), QPoint(0, 0)).y() << " height "
+                                   << last->height() << " in a view of " << area->viewport()->height();
+  EXPECT_GE(last->height(), last->hasHeightForWidth() ? last->heightForWidth(last->width()) : last->sizeHint().height())
+      << last->objectName().toStdString();
+  // Nor does the window's bottom row of page buttons cover it.
+  MainWindow& w = *window_;
+  const int lastBottom = last->mapTo(&w, QPoint(0, last->height())).y();
+  const int rowTop = form().pushButtonDetails->mapTo(&w, QPoint(0, 0)).y();
+  EXPECT_LE(lastBottom, rowTop) << last->objectName().toStdString();
+  EXPECT_LE(area->mapTo(&w, QPoint(0, area->height())).y(), rowTop) << "the summary's view ends under the bottom row";
 }
 
 }  // namespace

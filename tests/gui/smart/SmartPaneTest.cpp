@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractProxyModel>
 #include <QAccessible>
 #include <QHeaderView>
 #include <QIcon>
@@ -63,8 +64,24 @@ class SmartPaneTest : public testing::Test {
     shown.page->show();
     QCoreApplication::processEvents();
     shown.table = shown.page->findChild<QTableView*>(QStringLiteral("tableViewAttributes"));
-    shown.model = shown.table->model();
+    shown.model = attributesOf(shown.table);
     return shown;
+  }
+  // The drive's SMART table behind the columns the view shows.
+  static QAbstractItemModel* attributesOf(QTableView* table) {
+    auto* shown = qobject_cast<QAbstractProxyModel*>(table->model());
+    return shown ? shown->sourceModel() : table->model();
+  }
+  // The columns a screen reader is offered, by their descriptions, which carry no blanks.
+  static std::vector<std::string> readColumns(QTableView* table) {
+    std::vector<std::string> names;
+    QAccessibleTableInterface* face = QAccessible::queryAccessibleInterface(table)->tableInterface();
+    for (int column = 0; column < face->columnCount(); ++column) {
+      const QString description = face->columnDescription(column);
+      EXPECT_EQ(description, description.trimmed()) << column;
+      names.push_back(description.toStdString());
+    }
+    return names;
   }
 
   // The row whose Attribute cell reads `name`; -1 for none.
@@ -235,10 +252,12 @@ TEST_F(SmartPaneTest, NvmeDrivesOnEachDriverShowTheirHealthValuesInDecimalOnly) 
     hex->setChecked(true);
     page.page->deviceSelected(device, QString());
     QCoreApplication::processEvents();
-    page.model = page.table->model();
+    page.model = attributesOf(page.table);
     EXPECT_TRUE(hex->isHidden());
     EXPECT_TRUE(decimal->isChecked());
-    for (int column : {4, 5, 6}) EXPECT_TRUE(page.table->isColumnHidden(column)) << column;
+    // No normalized values: neither shown nor offered to a screen reader.
+    const std::vector<std::string> nvmeColumns{"Type", "ID", "Attribute", "Raw"};
+    EXPECT_EQ(readColumns(page.table), nvmeColumns);
 
     const sim::Json smart = driveState(c.drive)["smart"];
     ASSERT_GT(page.model->rowCount(), 0);
@@ -288,15 +307,16 @@ TEST_F(SmartPaneTest, SelectingARowSendsItsDescriptionAndLeavingThePageHidesIt) 
   ASSERT_GT(page.model->rowCount(), 1);
   QSignalSpy described(page.page.get(), &SmartPane::displaySMARTDescription);
   QSignalSpy hidden(page.page.get(), &SmartPane::hideSMARTDescription);
-  const QRect second = page.table->visualRect(page.model->index(1, 2));
+  const QRect second = page.table->visualRect(page.table->model()->index(1, 2));
   QTest::mouseClick(page.table->viewport(), Qt::LeftButton, {}, second.center());
   ASSERT_EQ(described.count(), 1);
   const QString title = described.at(0).at(1).toString();
   EXPECT_EQ(title, cell(page.model, 1, 2));
   const QString explanation = page.model->index(1, 0).data(Qt::UserRole).toString();
   EXPECT_EQ(described.at(0).at(0).toString(), explanation.isEmpty() ? title : explanation);
-  // The Status column is hidden whenever the page is shown.
-  EXPECT_TRUE(page.table->isColumnHidden(3));
+  // The Status column is neither shown nor offered to a screen reader.
+  const std::vector<std::string> ataColumns{"Type", "ID", "Attribute", "Current", "Worst", "Threshold", "Raw"};
+  EXPECT_EQ(readColumns(page.table), ataColumns);
   page.page->hide();
   EXPECT_EQ(hidden.count(), 1);
 }
