@@ -103,7 +103,9 @@ TEST(ChangeWatcherTest, DrivesOwnChangesRaiseNothingAndHideNoTreeChange) {
                                              sim::DeviceEvent::InterfaceRemoval, sim::DeviceEvent::DevNodesChanged};
   for (size_t i = 0; i < seen.size(); ++i) {
     EXPECT_EQ(seen[i].kind, expected[i]) << i;
-    if (seen[i].kind != sim::DeviceEvent::DevNodesChanged) EXPECT_EQ(seen[i].path, path) << i;
+    if (seen[i].kind != sim::DeviceEvent::DevNodesChanged) {
+      EXPECT_EQ(seen[i].path, path) << i;
+    }
   }
 }
 

@@ -76,7 +76,9 @@ void CheckHealthLog(const std::string& id) {
   EXPECT_GT(cycles, 0u) << "power cycles";
   EXPECT_GT(Counter(log.data_units_written), 0u) << "data units written";
   EXPECT_GT(Counter(log.host_writes), 0u) << "host write commands";
-  if (Counter(log.data_units_read) > 0) EXPECT_GT(Counter(log.host_reads), 0u) << "host read commands";
+  if (Counter(log.data_units_read) > 0) {
+    EXPECT_GT(Counter(log.host_reads), 0u) << "host read commands";
+  }
   EXPECT_LE(Counter(log.unsafe_shutdowns), cycles) << "an unsafe shutdown ends a power cycle";
   EXPECT_LE(Counter(log.ctrl_busy_time), hours * 60) << "busy minutes within the powered-on time";
 }
