@@ -15,6 +15,7 @@
 #include "FuzzedDrive.h"
 #include "Harness.h"
 #include "SignedFiles.h"
+#include "app/ErrorCategories.h"
 #include "update/SignatureChecks.h"
 #include "update/SignedBlob.h"
 #include "update/SignedBlobFormat.h"
@@ -51,7 +52,10 @@ void WriteSeeds(const std::filesystem::path& dir) {
   const auto at = std::search(tampered.begin(), tampered.end(), payload.begin(), payload.end());
   if (at == tampered.end()) std::abort();
   *at ^= 1;
-  if (answer(tampered) != 38) std::abort();
+  // A signature that does not verify is refused with OpenSSL's own error of the check.
+  const ErrorCondition refused =
+      checkDownloadedBlob(reinterpret_cast<const char*>(tampered.data()), int(tampered.size()), nullptr, nullptr);
+  if (refused.category != &OpenSslCategory() || refused.code == 0) std::abort();
   WriteSeed(dir, "tampered", tampered);
   std::vector<uint8_t> twice = SignedFile(payload, "setup.exe", "signer");
   const std::vector<uint8_t> other = SignedFile(payload, "setup.exe", "server");
