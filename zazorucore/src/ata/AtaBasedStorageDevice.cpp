@@ -262,8 +262,6 @@ int AtaBasedStorageDevice::SecureEraseLocked(const char* password, bool master, 
 // with it at the next power-on.
 int AtaBasedStorageDevice::SecureEraseWithTemporaryPassword(const uint8_t* identify, bool enhanced,
                                                             QELProgress* progress, LogCallback log) {
-  if (AtaIdentify::IsSecurityEnabled(identify))
-    log(LOG_LEVEL_WARNING, "SecureErase - the drive's user password is replaced for the erase\n");
   // The user identifier whatever the family's: a master password set here would stay.
   int status = SecuritySetPassword(path.get(), nullptr, false, false, log);
   if (status != STATUS_SUCCESS) {
