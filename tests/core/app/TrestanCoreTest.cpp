@@ -23,7 +23,7 @@
 #include "TestWorkItem.h"
 #include "TrestanCore.h"
 #include "alerts/AlertsStore.h"
-#include "UpdateServerThread.h"
+#include "CatalogueServer.h"
 #include "update/AbstractUpdate.h"
 #include "update/NetQt.h"
 #include "app/AllDrivesProgressListener.h"
@@ -207,20 +207,8 @@ TEST_F(CoreLifecycle, StartsScansAndShutsDownCleanlyWithWorkStillQueued) {
   std::thread([] {}).join();
   // The initial scan asks the update server for its addresses: a local one here. The update
   // client's network threads live as long as the process, so they start before counting.
-  QTemporaryDir content;
-  ASSERT_TRUE(content.isValid());
-  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
-  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
-  catalogue.write("{}");
-  catalogue.close();
-  sim::server::UpdateServerConfig config;
-  config.root = content.path();
-  sim::server::UpdateServerThread server(config);
+  testing_support::CatalogueServer server("{}");
   ASSERT_TRUE(server.started());
-  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
-  struct DefaultServerAgain {
-    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
-  } defaultServerAgain;
   QString ignored;
   (void)NetQt::instance().getWebsiteAddress("support", ignored);
   const int threadsBefore = threadsOfThisProcess();

@@ -22,7 +22,7 @@
 #include <set>
 
 #include "UpdateServer.h"
-#include "UpdateServerThread.h"
+#include "CatalogueServer.h"
 #include "device/DeviceImpl.h"
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
@@ -359,21 +359,9 @@ TEST_F(MainWindowDialogs, TheEraseAndLanguageQuestionsAreWalkedByKeyboard) {
 TEST_F(MainWindowDialogs, TheFirmwareUpdatesConfirmationIsWalkedByKeyboard) {
   qputenv("TRESTAN_TRUSTED_ROOTS",
           QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
-  QTemporaryDir content;
-  ASSERT_TRUE(content.isValid());
-  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
-  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
-  catalogue.write(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+  testing_support::CatalogueServer server(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
       "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
-  catalogue.close();
-  sim::server::UpdateServerConfig config;
-  config.root = content.path();
-  sim::server::UpdateServerThread server(config);
   ASSERT_TRUE(server.started());
-  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
-  struct DefaultServerAgain {
-    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
-  } defaultServerAgain;
 
   start();
   DialogWalk walk(frame_, {});

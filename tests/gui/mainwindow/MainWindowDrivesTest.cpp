@@ -17,7 +17,7 @@
 #include "update/UpdatePellPane.h"
 #include "ChildProcess.h"
 #include "UpdateServer.h"
-#include "UpdateServerThread.h"
+#include "CatalogueServer.h"
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
@@ -182,24 +182,12 @@ TEST_F(MainWindowDrives, EachKindOfDrivePluggedBackIsListedAgain) {
 TEST_F(MainWindowDrives, EachCardsFirmwareRowShowsTheServersAnswer) {
   qputenv("TRESTAN_TRUSTED_ROOTS",
           QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
-  QTemporaryDir content;
-  ASSERT_TRUE(content.isValid());
-  QFile catalogue(content.filePath(QStringLiteral("catalogue.json")));
-  ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
   // The HS755 drive runs TSAE8612: the server's TSAE8600 is older.
-  catalogue.write(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+  testing_support::CatalogueServer server(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
       "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}],
       "VEDRIX-VANDERA_HS755": [{"ver": "TSAE8600", "dir": "hs755_tsae8600",
       "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
-  catalogue.close();
-  sim::server::UpdateServerConfig config;
-  config.root = content.path();
-  sim::server::UpdateServerThread server(config);
   ASSERT_TRUE(server.started());
-  ASSERT_EQ(NetQt::instance().setServer(server.clientServer()), 0);
-  struct DefaultServerAgain {
-    ~DefaultServerAgain() { NetQt::instance().setDefaultServer(); }
-  } defaultServerAgain;
 
   // The background check of every drive's updates answers the cards too: it is left out,
   // so that the rows are the cards' own queries' answers.
