@@ -383,7 +383,7 @@ int GetStorageDevice(const char* platformPath, std::shared_ptr<StorageDevice>& o
 
 int GetStorageDeviceAndNamespace(const char* text, std::shared_ptr<StorageDevice>& out, int* nsid, LogCallback log) {
   std::shared_ptr<DevicePath> path;
-  const int parsed = Platform::GetPath(text, path, SilentLog);
+  const int parsed = Platform::GetPath(text, path, log);
   if (parsed == STATUS_SUCCESS) {
     *nsid = -1;
     return GetDeviceImpl(path, out, log);
