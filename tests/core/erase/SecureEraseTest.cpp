@@ -135,6 +135,23 @@ TEST_F(SecureErase, ACommandFailureIsAFailure) {
   EXPECT_FALSE(driveState(kData)["security"].value("enabled", true));
 }
 
+// A refused temporary password is only logged: the erase is still sent, and its own answer
+// is the one the user reads. Nothing is taken off that was never set.
+TEST_F(SecureErase, ARefusedTemporaryPasswordLeavesTheAnswerToTheErase) {
+  const MutableDevice drive = open(kData);
+  ASSERT_TRUE(writeBytes(drive, kHighOffset, pattern(9)));
+  arm(kData, {{"on", "ata:0xF1"}, {"action", "ata-error"}, {"status", 0x51}, {"error", 0x04}});
+  const Run r = run(new WorkItemSecureErase(drive));
+  EXPECT_EQ(r.error, ErrorCondition(STATUS_ATA_ERROR, CorelibCategory()));
+  EXPECT_TRUE(r.message.endsWith("(ATA error 04h on command F4h: the drive refused the command)"))
+      << r.message.toStdString();
+  const std::vector<sim::Json> sent = journal(kData);
+  EXPECT_EQ(countAta(sent, kEraseUnit), 1u);
+  EXPECT_EQ(countAta(sent, 0xF6), 0u) << "no DISABLE PASSWORD for a password that was never set";
+  EXPECT_EQ(readBytes(drive, kHighOffset, 4096), pattern(9));
+  EXPECT_FALSE(driveState(kData)["security"].value("enabled", false));
+}
+
 TEST_F(SecureErase, AVolumeThatWillNotLockStopsTheErase) {
   const MutableDevice drive = open(kData);
   ASSERT_TRUE(writeBytes(drive, kHighOffset, pattern(8)));

@@ -166,7 +166,10 @@ TEST(SataSanitize, CryptoScrambleWaitsForTheDrive) {
   const auto commands = Commands("zq755");
   EXPECT_EQ(CountOf(commands, "b411"), 1);
   EXPECT_EQ(CountOf(commands, "b400"), 3);
-  for (float p : progress.values) EXPECT_LE(p, 100.0f);
+  // Each poll reports the drive's own indication (LBA 15:0 of 65536), FFFFh once it is done.
+  const std::vector<float> expected = {21845 / 65536.0f * 100.0f, 43690 / 65536.0f * 100.0f,
+                                       65535 / 65536.0f * 100.0f};
+  EXPECT_EQ(progress.values, expected);
 }
 
 // Accepted is not finished: block erase reports only what the drive's status says.

@@ -263,15 +263,13 @@ int AtaBasedStorageDevice::SecureEraseLocked(const char* password, bool master, 
 int AtaBasedStorageDevice::SecureEraseWithTemporaryPassword(const uint8_t* identify, bool enhanced,
                                                             QELProgress* progress, LogCallback log) {
   // The user identifier whatever the family's: a master password set here would stay.
-  int status = SecuritySetPassword(path.get(), nullptr, false, false, log);
-  if (status != STATUS_SUCCESS) {
-    log(LOG_LEVEL_ERROR, "SecureErase - Failed to set password\n");
-    return status;
-  }
+  // A password that did not take is only logged: the erase itself then answers.
+  const bool temporarySet = SecuritySetPassword(path.get(), nullptr, false, false, log) == STATUS_SUCCESS;
+  if (!temporarySet) log(LOG_LEVEL_ERROR, "SecureErase - Failed to set password\n");
   // Erased with the identifier the temporary password was set with.
-  status = SecureEraseSequence(path.get(), identify, nullptr, false, enhanced, progress, log);
+  int status = SecureEraseSequence(path.get(), identify, nullptr, false, enhanced, progress, log);
   if (status != STATUS_SUCCESS) {
-    if (SecurityDisablePassword(path.get(), nullptr, false, log) != STATUS_SUCCESS)
+    if (temporarySet && SecurityDisablePassword(path.get(), nullptr, false, log) != STATUS_SUCCESS)
       log(LOG_LEVEL_ERROR, "SecureErase - the temporary password could not be removed; the drive will lock at the "
                            "next power-on and opens with an empty password\n");
     return status;
@@ -421,7 +419,7 @@ int AtaBasedStorageDevice::GetTotalCapacity(uint64_t* bytes, LogCallback log) {
 
 int AtaBasedStorageDevice::GetLinkSpeed(LogCallback log) {
   UsbSpeed speed;
-  if (Platform::GetUSBBusSpeed(path.get(), speed, SilentLog) == STATUS_SUCCESS) return speed.Packed();
+  if (Platform::GetUSBBusSpeed(path.get(), speed, log) == STATUS_SUCCESS) return speed.Packed();
   uint8_t identify[kIdentifySize] = {};
   const int status = Identify(identify, log);
   if (status != STATUS_SUCCESS) return status;
@@ -558,7 +556,9 @@ int AtaBasedStorageDevice::WaitForSanitize(QELProgress* progress, LogCallback lo
     const uint16_t done = static_cast<uint16_t>(status.lba1 << 8 | status.lba0);
     const bool running = count & kSanitizeInProgress;
     bool go_on = true;
-    if (progress) go_on = progress->SetProgress(running ? done / 65536.0f * 100.0f : 100.0f);
+    // The drive's own indication on every poll; once done it reads FFFFh.
+    if (progress) go_on = progress->SetProgress(done / 65536.0f * 100.0f);
+    Pause(pauses.sanitizePoll);
     if (!running) break;
     // The drive goes on sanitizing whatever the host does; it only stops being waited for.
     if (!go_on || poll + 1 >= pauses.sanitizePollLimit) {
@@ -566,7 +566,6 @@ int AtaBasedStorageDevice::WaitForSanitize(QELProgress* progress, LogCallback lo
                              "power cycle\n");
       return STATUS_DRIVE_IN_USE;
     }
-    Pause(pauses.sanitizePoll);
   }
   if (count & kSanitizeFrozen) return STATUS_DRIVE_FROZEN;
   return (count & kSanitizeCompleted) ? STATUS_SUCCESS : STATUS_UNSPECIFIED;
