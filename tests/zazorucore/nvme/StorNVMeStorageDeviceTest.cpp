@@ -105,6 +105,7 @@ TEST_F(StorNVMeDevice, TheDriveShowsOneNamespaceSizedByItsDisk) {
   ASSERT_NE(ns, nullptr);
   EXPECT_EQ(ns->GetId(), 1u);
   EXPECT_EQ(drive->GetAddressableSpaceById(1, SilentLog), ns);  // built once, kept
+  EXPECT_EQ(drive->GetAddressableSpaceById(5, SilentLog), ns);  // the one namespace, whatever id is asked
   EXPECT_EQ(drive->GetAddressableSpace(1, SilentLog), nullptr);
   const std::string disk = machine_paths::InterfacePathOf("hs755-ns1");
   EXPECT_EQ(ns->GetUniqueId(), disk);
@@ -125,6 +126,18 @@ TEST_F(StorNVMeDevice, TheDriveShowsOneNamespaceSizedByItsDisk) {
   uint64_t total = 0;
   EXPECT_EQ(drive->GetTotalCapacity(&total, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(total, 1000204886016u);
+}
+
+// The driver does not tell a disk's namespace id: the drive's one disk is the namespace
+// first asked for.
+TEST_F(StorNVMeDevice, ALoneDiskIsTheNamespaceOfTheFirstIdAskedFor) {
+  auto drive = Drive();
+  AddressableSpace* ns = drive->GetAddressableSpaceById(7, SilentLog);
+  ASSERT_NE(ns, nullptr);
+  EXPECT_EQ(ns->GetId(), 7u);
+  EXPECT_EQ(ns->GetDiskNumber(), 3);
+  EXPECT_EQ(ns->GetOSDeviceName(), "\\\\.\\PhysicalDrive3");
+  EXPECT_EQ(drive->GetAddressableSpace(0, SilentLog), ns);
 }
 
 TEST_F(StorNVMeDevice, ADriveWithoutNamespacesCountsNone) {

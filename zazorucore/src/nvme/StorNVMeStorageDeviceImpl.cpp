@@ -95,12 +95,7 @@ int StorNVMeStorageDeviceImpl::IdentifyController(uint8_t* buffer, LogCallback l
 }
 
 int StorNVMeStorageDeviceImpl::IdentifyNamespace(uint32_t nsid, uint8_t* buffer, LogCallback log) {
-  const int status =
-      QueryNvmeProtocolData(path->GetInterfacePath(), QUERY_IDENTIFY, 0, nsid, buffer, kIdentifySize, log);
-  if (status != STATUS_SUCCESS) return status;
-  // An inactive namespace id answers an all-zero page.
-  return std::all_of(buffer, buffer + kIdentifySize, [](uint8_t b) { return b == 0; }) ? STATUS_NAMESPACE_DETACHED
-                                                                                       : STATUS_SUCCESS;
+  return QueryNvmeProtocolData(path->GetInterfacePath(), QUERY_IDENTIFY, 0, nsid, buffer, kIdentifySize, log);
 }
 
 int StorNVMeStorageDeviceImpl::ReadSmartHealthLog(std::vector<uint8_t>* out, uint32_t, LogCallback log) {
@@ -130,6 +125,8 @@ int StorNVMeStorageDeviceImpl::PropertiesFromInquiry(PropertyMap* out, LogCallba
   const int status = ScsiCommand::Inquiry(path.get(), inquiry, log, false, 0);
   if (status != STATUS_SUCCESS) return status;
   inquiry.resize(std::max<size_t>(inquiry.size(), 32), 0);
+  // SCSI pads its text fields with blanks; the model and revision are named without them,
+  // as the NVMe identity gives them, or no picture, file or offer would find the drive.
   (*out)[PROPERTY_MODEL_NUMBER] = IdentityFields::Trimmed(IdentityFields::Text(&inquiry[16], 16));
   ScopedHandle handle(OpenDeviceHandle(path->GetInterfacePath(), log));
   if (handle.IsValid()) {
@@ -156,8 +153,10 @@ int StorNVMeStorageDeviceImpl::GetPlainProperties(PropertyMap* out, LogCallback 
     (*out)[PROPERTY_MODEL_NUMBER] = IdentityText(identify.data(), 24, 40);
     (*out)[PROPERTY_FW_REVISION] = IdentityText(identify.data(), 64, 8);
   } else if (status == STATUS_UNSUPPORTED_DRIVER) {
+    // A failed INQUIRY answers in the Identify's place.
     status = PropertiesFromInquiry(out, log);
-  } else if (status == STATUS_NAMESPACE_NOT_VISIBLE) {
+  }
+  if (status == STATUS_NAMESPACE_NOT_VISIBLE) {
     // The driver no longer reaches the controller: the drive keeps a fixed identity.
     (*out)[PROPERTY_SERIAL_NUMBER] = "Unavailable";
     (*out)[PROPERTY_MODEL_NUMBER] = "QEL Q-Vault 4qqq";
@@ -314,15 +313,18 @@ int StorNVMeStorageDeviceImpl::GetPCIInfo(PciInfo* out, LogCallback log) {
 int StorNVMeStorageDeviceImpl::GetAddressableSpaceCount() { return namespaceCount; }
 
 AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpace(int index, LogCallback log) {
+  if (index < 0) return nullptr;
   std::lock_guard<std::mutex> lock(spaceMutex);
-  BuildSpaces(log);
-  if (index < 0 || index >= static_cast<int>(spaces.size())) return nullptr;
+  BuildSpaces(static_cast<uint32_t>(index) + 1, log);
+  if (index >= static_cast<int>(spaces.size())) return nullptr;
   return spaces[static_cast<size_t>(index)].get();
 }
 
 AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpaceById(uint32_t id, LogCallback log) {
   std::lock_guard<std::mutex> lock(spaceMutex);
-  BuildSpaces(log);
+  BuildSpaces(id, log);
+  // A drive with one namespace answers with it whatever id is asked.
+  if (spaces.size() == 1) return spaces.front().get();
   for (const auto& space : spaces)
     if (space->GetId() == id) return space.get();
   // A disk whose namespace id the driver does not tell belongs to the first namespace.
@@ -336,7 +338,7 @@ AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpaceById(uint32_t id
   return unlisted.back().get();
 }
 
-void StorNVMeStorageDeviceImpl::BuildSpaces(LogCallback log) {
+void StorNVMeStorageDeviceImpl::BuildSpaces(uint32_t firstId, LogCallback log) {
   if (spacesBuilt) return;
   spacesBuilt = true;
   std::list<NamespaceInfo> namespaces;
@@ -345,12 +347,16 @@ void StorNVMeStorageDeviceImpl::BuildSpaces(LogCallback log) {
     unknown.nsid = 1;
     namespaces = {unknown};
   }
+  const auto unknownId = [](uint32_t nsid) { return nsid == 0 || nsid == kAllNamespaces; };
+  // A lone disk that does not tell its namespace id takes the id it was first asked by.
+  if (namespaces.size() == 1 && unknownId(namespaces.front().nsid) && !unknownId(firstId))
+    namespaces.front().nsid = firstId;
   // The in-box driver does not tell a disk's namespace id; it lists the namespaces in
   // ascending order, so the n-th disk is taken as namespace n.
   uint32_t position = 0;
   for (NamespaceInfo& ns : namespaces) {
     ++position;
-    if (ns.nsid == 0 || ns.nsid == kAllNamespaces) ns.nsid = position;
+    if (unknownId(ns.nsid)) ns.nsid = position;
     spaces.push_back(std::make_shared<StorNVMeAddressableSpaceImpl>(this, this, ns));
   }
 }

@@ -108,7 +108,7 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
 
   // One namespace object per disk the driver shows, in the driver's order; built once,
   // on first request.
-  void BuildSpaces(LogCallback log);
+  void BuildSpaces(uint32_t firstId, LogCallback log);
 
   int namespaceCount;
   std::mutex spaceMutex;
