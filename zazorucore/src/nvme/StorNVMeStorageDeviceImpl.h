@@ -15,8 +15,9 @@ class StorNVMeNativeAccessImpl;
 // An NVMe drive on the operating system's in-box driver. The driver passes only what
 // Windows exposes: protocol-specific queries, the maker's vendor dump commands, the
 // "FIRMWARE" miniport requests, the power cap and the disk geometry; every operation
-// opens its own handle and closes it before returning. The drive shows at most one
-// namespace. The maker's models derive from it.
+// opens its own handle and closes it before returning. The drive shows a namespace for
+// each disk the driver lists; one alone answers whatever namespace id is asked. The
+// maker's models derive from it.
 class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOperations {
  public:
   StorNVMeStorageDeviceImpl(std::shared_ptr<DevicePath> path, const DeviceInfo& info, LogCallback log);
@@ -107,7 +108,7 @@ class StorNVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOpe
   int TemperatureFromLogSense(std::vector<SmartAttributeRecord>* out, LogCallback log);
 
   // One namespace object per disk the driver shows, in the driver's order; built once,
-  // on first request.
+  // on first request (firstId: the id that request asked for).
   void BuildSpaces(uint32_t firstId, LogCallback log);
 
   int namespaceCount;
