@@ -7,6 +7,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "alerts/AlertWorkItems.h"
 #include "alerts/AlertsStore.h"
@@ -164,10 +165,23 @@ TrestanCore::~TrestanCore() {
   // frees what they use. A shutdown that already gave up on them does not wait again.
   const bool gaveUp = m_shutdownCallCount.load() > 0 && !m_shutdownComplete;
   const int ownThreads = waitForItemThreads(gaveUp ? std::chrono::milliseconds(0) : m_shutdownLimit);
-  if (queueEnded)
+  // A hotplug call stuck in a drive past the listener's wait also still runs through the
+  // list. A kept list leaves the core's children, or the core would free it all the same,
+  // and stops reading the core's settings, which go with the core.
+  const bool hotplugReleased = m_activeDeviceList->releaseHotplug();
+  if (queueEnded && hotplugReleased) {
     delete m_activeDeviceList;
-  else
-    LogStream(0) << "TrestanCore destroyed while its queue's work item still runs: the device list is kept\n";
+  } else {
+    if (!queueEnded)
+      LogStream(0) << "TrestanCore destroyed while its queue's work item still runs: the device list is kept\n";
+    if (!hotplugReleased)
+      LogStream(0) << "TrestanCore destroyed while the hotplug thread is stuck in a drive: the device list is kept\n";
+    m_activeDeviceList->forgetSettings();
+    m_activeDeviceList->setParent(nullptr);
+    static auto* keptForTheProcess = new std::vector<ActiveDeviceList*>;  // never freed under a call
+    keptForTheProcess->push_back(m_activeDeviceList);
+  }
+  m_activeDeviceList = nullptr;
   // The alert generator holds the alert store, which the core's members release before its
   // children go.
   delete m_alertGenerator;

@@ -57,7 +57,22 @@ void ActiveDeviceList::tell(std::function<void()> emitIt) {
     m_relay->post(std::move(emitIt));
 }
 
-bool ActiveDeviceList::thirdPartyDevices() const { return m_settings && m_settings->supportThirdPartyDevices; }
+bool ActiveDeviceList::thirdPartyDevices() const {
+  QMutexLocker guard(&m_settingsMutex);
+  return m_settings && m_settings->supportThirdPartyDevices;
+}
+
+bool ActiveDeviceList::releaseHotplug() {
+  return zazorucore::Platform::RemoveHotplugListener(m_listener.get()) != zazorucore::STATUS_DRIVE_IN_USE;
+}
+
+void ActiveDeviceList::forgetSettings() {
+  {
+    QMutexLocker guard(&m_settingsMutex);
+    m_settings = nullptr;
+  }
+  m_deviceList.forgetSettings();
+}
 
 void ActiveDeviceList::registerHotplug() {
   m_scanProgress = 0;

@@ -40,6 +40,15 @@ class ActiveDeviceList : public QObject {
   // Removes the listener from the device layer first: no call arrives after that.
   ~ActiveDeviceList() override;
 
+  // GUI thread, before the list goes: takes the listener from the device layer, which
+  // stops the hotplug thread with the last one. False when the thread is still inside a
+  // call to the listener after the wait (stuck in a drive): that call returns through
+  // this list, which must then outlive it.
+  bool releaseHotplug();
+  // The settings go before this list does (a list kept for a call still under way); the
+  // list then reads their defaults.
+  void forgetSettings();
+
   // Worker thread. Starts the progress display, then registers the listener and starts
   // the hotplug thread, which reports what is present and then the end of its scan.
   void registerHotplug();
@@ -82,7 +91,8 @@ class ActiveDeviceList : public QObject {
   // Runs emitIt on this list's thread: at once when called there, else through the relay.
   void tell(std::function<void()> emitIt);
 
-  GlobalSettings* m_settings;
+  GlobalSettings* m_settings;  // under m_settingsMutex
+  mutable QMutex m_settingsMutex;
   ThreadRelay* m_relay;  // a child: lives on this list's thread and moves with it
   DeviceList m_deviceList;
   AllVolumesList m_volumeList;

@@ -11,7 +11,15 @@ namespace qel::trestan {
 
 DeviceList::DeviceList(GlobalSettings* settings, QObject* parent) : QObject(parent), m_settings(settings) {}
 
-bool DeviceList::thirdPartyDevices() const { return m_settings && m_settings->supportThirdPartyDevices; }
+bool DeviceList::thirdPartyDevices() const {
+  QMutexLocker guard(&m_settingsMutex);
+  return m_settings && m_settings->supportThirdPartyDevices;
+}
+
+void DeviceList::forgetSettings() {
+  QMutexLocker guard(&m_settingsMutex);
+  m_settings = nullptr;
+}
 
 bool DeviceList::isShown(const DeviceImpl& device, bool thirdPartyDevices) {
   return device.isSupported() || thirdPartyDevices;

@@ -39,6 +39,10 @@ class DeviceList : public QObject {
   // must also be of one of the supported models.
   static bool isAnnounced(const DeviceImpl& device, bool thirdPartyDevices);
 
+  // Any thread: the settings go before this list does (a list kept for a call still under
+  // way); the list then reads their defaults.
+  void forgetSettings();
+
  signals:
   void deviceAdded(qel::trestan::Device device);
   void deviceRemoved(qel::trestan::Device device);
@@ -47,7 +51,8 @@ class DeviceList : public QObject {
   bool thirdPartyDevices() const;
   int indexOf(const QString& uniqueId) const;  // the caller holds m_mutex
 
-  GlobalSettings* m_settings;
+  GlobalSettings* m_settings;  // under m_settingsMutex
+  mutable QMutex m_settingsMutex;
   QList<MutableDevice> m_devices;
   QSet<QString> m_announced;  // unique ids of the announced entries
   mutable QMutex m_mutex;

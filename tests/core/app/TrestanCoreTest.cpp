@@ -16,6 +16,8 @@
 #include <map>
 #include <thread>
 
+#include <unistd.h>
+
 #include "HangGuard.h"
 #include "ProfileSandbox.h"
 #include "devices/DevicesTestSupport.h"
@@ -36,6 +38,7 @@
 #include "app/SettingsKeys.h"
 #include "device/DeviceImpl.h"
 #include "devices/ActiveDeviceList.h"
+#include "hotplug/HotplugThread.h"
 #include "os/RunAtStartupListener.h"
 
 using namespace qel::trestan;
@@ -311,6 +314,45 @@ TEST_F(CoreLifecycle, ShutdownGivesUpOnAnItemThatDoesNotEnd) {
   release = true;
   EXPECT_TRUE(processEventsUntil([&] { return c.runningThreadCount() == 0; }));
   EXPECT_TRUE(processEventsUntil([&] { return logged(log, "stuck destroyed") == 1; }));
+}
+
+
+// A hotplug call stuck in a drive inside the device list when the core ends: the core
+// waits its bounded time for the call and lets the hotplug thread go, then keeps the list
+// for the rest of the process, so that the call returns through a list that is still there
+// and reads none of the settings that went with the core. The drive answers only after
+// both waits have given up.
+TEST_F(CoreLifecycle, AHotplugCallStuckInADriveReturnsThroughTheListItWasIn) {
+  TrestanCore& c = make(machineAt(kElsewhere, true), /*fakeClock=*/true);
+  QObject scope;
+  std::atomic<long> hotplugThread{0};
+  QObject::connect(&c.activeDeviceList()->listener(), &MyHotplugListener::initialScanFinished, &scope,
+                   [&] { hotplugThread = static_cast<long>(gettid()); }, Qt::DirectConnection);
+  c.startup();
+  ASSERT_TRUE(heard.waitFor("initialScanFinished")) << heard.lines.join('\n').toStdString();
+  ASSERT_NE(hotplugThread.load(), 0);
+  bool volumesTold = false;
+  QObject::connect(c.activeDeviceList(), &ActiveDeviceList::deviceVolumesUpdated, &scope, [&] { volumesTold = true; });
+  const int givenUp = static_cast<int>(qel::zazorucore::HotplugThread::kRemoveWaitMs +
+                                       qel::zazorucore::Thread::kCompletionWaitMs);
+  sim::Machine::Current().Modify([&](sim::Json& m) {
+    m["drives"]["sata-maker"]["faults"].push_back({{"on", "ata:0xEC"}, {"action", "delay"}, {"ms", givenUp + 3000}});
+  });
+  // A second mount path of S:, which sends the hotplug thread through every shown drive.
+  const std::string mount = testing_support::BuiltProgram("sim/tools/simctl").string() + " --machine " +
+                            machine->folder().string() + " volume-mount S: T:\\\\ >/dev/null";
+  ASSERT_EQ(std::system(mount.c_str()), 0);
+  const auto delayTaken = [] {
+    return sim::Machine::Current().Read([](const sim::Json& m) { return m["drives"]["sata-maker"]["faults"].empty(); });
+  };
+  ASSERT_TRUE(processEventsUntil(delayTaken)) << "the drive was not asked";
+  ASSERT_FALSE(volumesTold);
+  core.reset();
+  // The call comes back through the list, and what it found still arrives.
+  EXPECT_TRUE(processEventsUntil([&] { return volumesTold; }));
+  // The thread ends before the machine goes.
+  const QString task = QStringLiteral("/proc/self/task/%1").arg(hotplugThread.load());
+  EXPECT_TRUE(processEventsUntil([&] { return !QDir(task).exists(); }));
 }
 
 // The core does not go while an item on a thread of its own still runs: its end waits for
