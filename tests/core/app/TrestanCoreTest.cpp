@@ -1,7 +1,8 @@
 // The application core: its start on a simulated machine, its shutdown with work still
 // running or queued, the routing of every request that exists to its work item and of the
 // result back to the caller, and the timer policy over a clock the test drives. The
-// lifecycle cases also run under ThreadSanitizer (scripts/test-threads).
+// lifecycle cases also run under ThreadSanitizer (scripts/test-threads), but for the one
+// that lets a stuck hotplug thread go.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
