@@ -140,14 +140,8 @@ void DriveDetailsPane::setDevice(Device device) {
   clearFirmwareNotice();
   ui->scrollAreaSummary->verticalScrollBar()->setValue(0);
   arrangeButtons(lock == LockKind::Nvme);
-  // The hosted pages that follow the shown drive.
-  ui->widgetInterface->deviceSelected(m_device, QString());
-  ui->widgetSMART->deviceSelected(m_device, QString());
-  ui->widgetFirmware->deviceSelected(m_device, QString());
-  // Each password page takes only the drives of its kind.
-  ui->widgetSataPassword->deviceSelected(m_device, QString());
-  ui->widgetNvmePassword->deviceSelected(m_device, QString());
-  ui->widgetTCGPassword->deviceSelected(m_device, QString());
+  // The hosted pages get the drive from the main window, which tells every page that
+  // follows the shown drive.
 
   if (lock == LockKind::None) {
     on_pushButtonSummary_clicked();

@@ -16,6 +16,9 @@
 #include "device/DeviceImpl.h"
 #include "drive/CapacityItemPane.h"
 #include "drive/DriveDetailsPane.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/PasswordProtectionPane.h"
+#include "security/TCGPasswordProtectionPane.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
 #include "widgets/HeaderWithHelp.h"
@@ -188,7 +191,11 @@ TEST_F(DriveDetailsPaneTest, LockedPortableDrivesOpenOnTheirPasswordPage) {
     EXPECT_EQ(pageIndex(), c.page);
     EXPECT_TRUE(checked(c.button));
     EXPECT_TRUE(showsPicture(c.picture));
-    // The hosted password page of the drive's kind asks for the password.
+    // Told of the drive by the main window, as every page of the shown drive is, the hosted
+    // password page of the drive's kind asks for the password.
+    child<PasswordProtectionPane>("widgetSataPassword")->deviceSelected(device, device->model());
+    child<NVMePasswordProtectionPane>("widgetNvmePassword")->deviceSelected(device, device->model());
+    child<TCGPasswordProtectionPane>("widgetTCGPassword")->deviceSelected(device, device->model());
     const char* const hosted[] = {"widgetSataPassword", "widgetNvmePassword", "widgetTCGPassword"};
     auto* splash = child<QWidget>(hosted[c.page - 2])->findChild<QLabel*>(QStringLiteral("labelPasswordSplash"));
     ASSERT_NE(splash, nullptr);
