@@ -8,7 +8,8 @@
 // Once shutdown has begun the core takes no new work: every request is refused with
 // taskComplete (the "program is closing" message and "Operation cancelled"), to its
 // listener when it names one, else to the core's own signal; the timers are stopped and
-// stay stopped.
+// stay stopped. At its end the core keeps its device list for the rest of the process when
+// its queue's item or a hotplug call stuck in a drive still runs through the list.
 //
 // The timers run on a CoreClock, so a test drives the polling with a clock of its own. The
 // core owns the alert store, the SMART alert generator and the notification handler, and
