@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/CoreLog.h"
-#include "app/GlobalSettings.h"
 #include "app/LibraryLogCallbacks.h"
 #include "app/LogStream.h"
 #include "device/DeviceImpl.h"
@@ -15,7 +14,7 @@
 namespace qel::trestan {
 
 ActiveDeviceList::ActiveDeviceList(GlobalSettings* settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_relay(new ThreadRelay(this)), m_deviceList(settings) {
+    : QObject(parent), m_relay(new ThreadRelay(this)), m_deviceList(settings) {
   qRegisterMetaType<Device>("Device");
   qRegisterMetaType<MutableDevice>("MutableDevice");
   qRegisterMetaType<Volume>("Volume");
@@ -57,22 +56,13 @@ void ActiveDeviceList::tell(std::function<void()> emitIt) {
     m_relay->post(std::move(emitIt));
 }
 
-bool ActiveDeviceList::thirdPartyDevices() const {
-  QMutexLocker guard(&m_settingsMutex);
-  return m_settings && m_settings->supportThirdPartyDevices;
-}
+bool ActiveDeviceList::thirdPartyDevices() const { return m_deviceList.thirdPartyDevices(); }
 
 bool ActiveDeviceList::releaseHotplug() {
   return zazorucore::Platform::RemoveHotplugListener(m_listener.get()) != zazorucore::STATUS_DRIVE_IN_USE;
 }
 
-void ActiveDeviceList::forgetSettings() {
-  {
-    QMutexLocker guard(&m_settingsMutex);
-    m_settings = nullptr;
-  }
-  m_deviceList.forgetSettings();
-}
+void ActiveDeviceList::forgetSettings() { m_deviceList.forgetSettings(); }
 
 void ActiveDeviceList::registerHotplug() {
   m_scanProgress = 0;

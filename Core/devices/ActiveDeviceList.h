@@ -91,8 +91,6 @@ class ActiveDeviceList : public QObject {
   // Runs emitIt on this list's thread: at once when called there, else through the relay.
   void tell(std::function<void()> emitIt);
 
-  GlobalSettings* m_settings;  // under m_settingsMutex
-  mutable QMutex m_settingsMutex;
   ThreadRelay* m_relay;  // a child: lives on this list's thread and moves with it
   DeviceList m_deviceList;
   AllVolumesList m_volumeList;

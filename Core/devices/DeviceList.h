@@ -39,6 +39,8 @@ class DeviceList : public QObject {
   // must also be of one of the supported models.
   static bool isAnnounced(const DeviceImpl& device, bool thirdPartyDevices);
 
+  // Any thread: whether other makers' drives are listed (the setting; off without settings).
+  bool thirdPartyDevices() const;
   // Any thread: the settings go before this list does (a list kept for a call still under
   // way); the list then reads their defaults.
   void forgetSettings();
@@ -48,7 +50,6 @@ class DeviceList : public QObject {
   void deviceRemoved(qel::trestan::Device device);
 
  private:
-  bool thirdPartyDevices() const;
   int indexOf(const QString& uniqueId) const;  // the caller holds m_mutex
 
   GlobalSettings* m_settings;  // under m_settingsMutex
