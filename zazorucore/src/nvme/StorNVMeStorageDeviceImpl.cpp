@@ -44,6 +44,9 @@ constexpr uint32_t kDumpLengthFields[] = {8, 12, 16};
 // Dumps longer than this are refused rather than read: the length is the drive's word.
 constexpr uint32_t kMaxDumpUnits = 256u * 1024 * 1024 / 512;
 
+// A namespace id that names no one namespace (the driver did not tell it).
+bool IdUnknown(uint32_t nsid) { return nsid == 0 || nsid == kAllNamespaces; }
+
 uint32_t Get32(const uint8_t* at) {
   uint32_t v;
   std::memcpy(&v, at, sizeof v);
@@ -328,7 +331,7 @@ AddressableSpace* StorNVMeStorageDeviceImpl::GetAddressableSpaceById(uint32_t id
   for (const auto& space : spaces)
     if (space->GetId() == id) return space.get();
   // A disk whose namespace id the driver does not tell belongs to the first namespace.
-  if ((id == 0 || id == kAllNamespaces) && !spaces.empty()) return spaces.front().get();
+  if (IdUnknown(id) && !spaces.empty()) return spaces.front().get();
   for (const auto& space : unlisted)
     if (space->GetId() == id) return space.get();
   // An id no disk shows still gets its object, with no disk to ask.
@@ -347,16 +350,15 @@ void StorNVMeStorageDeviceImpl::BuildSpaces(uint32_t firstId, LogCallback log) {
     unknown.nsid = 1;
     namespaces = {unknown};
   }
-  const auto unknownId = [](uint32_t nsid) { return nsid == 0 || nsid == kAllNamespaces; };
   // A lone disk that does not tell its namespace id takes the id it was first asked by.
-  if (namespaces.size() == 1 && unknownId(namespaces.front().nsid) && !unknownId(firstId))
+  if (namespaces.size() == 1 && IdUnknown(namespaces.front().nsid) && !IdUnknown(firstId))
     namespaces.front().nsid = firstId;
   // The in-box driver does not tell a disk's namespace id; it lists the namespaces in
   // ascending order, so the n-th disk is taken as namespace n.
   uint32_t position = 0;
   for (NamespaceInfo& ns : namespaces) {
     ++position;
-    if (unknownId(ns.nsid)) ns.nsid = position;
+    if (IdUnknown(ns.nsid)) ns.nsid = position;
     spaces.push_back(std::make_shared<StorNVMeAddressableSpaceImpl>(this, this, ns));
   }
 }
