@@ -21,9 +21,6 @@ class ShownColumnsModel : public QSortFilterProxyModel {
 
   // The source columns left out; the others keep their order.
   void setLeftOut(const QSet<int>& sourceColumns);
-  QSet<int> leftOut() const { return m_leftOut; }
-  // Where a source column stands here; -1 when it is left out.
-  int columnOf(int sourceColumn) const;
 
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
@@ -31,8 +28,6 @@ class ShownColumnsModel : public QSortFilterProxyModel {
   bool filterAcceptsColumn(int sourceColumn, const QModelIndex& sourceParent) const override;
 
  private:
-  int sourceColumnAt(int section) const;
-
   QSet<int> m_leftOut;
 };
 
