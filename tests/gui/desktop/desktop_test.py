@@ -784,11 +784,12 @@ class Walker:
         self.settle()
         return True
 
-    def settle(self):
-        """Waits until two readings of the window's shown controls agree: the page has answered."""
+    def settle(self, root=None):
+        """Waits until two readings of the window's (or of root's, a dialog's) shown controls
+        agree: the page or the dialog has answered."""
         def signature():
             return tuple((n.getRole(), n.name, n.getState().contains(self.a.STATE_ENABLED))
-                         for n, _, _ in self.shown_nodes())
+                         for n, _, _ in self.shown_nodes(root))
 
         previous = None
         deadline = time.monotonic() + PAGE_LIMIT
@@ -983,7 +984,7 @@ class Walker:
         if dialog is None:
             return
         where = "dialog '%s'" % dialog.name
-        self.settle_in(dialog)
+        self.settle(dialog)
         if answer == "leave":
             return
         self.check_page(where, dialog)
@@ -1038,23 +1039,6 @@ class Walker:
 
     def dialog_text(self, dialog):
         return tuple(n.name for n, _, _ in self.shown_nodes(dialog))
-
-    def settle_in(self, dialog):
-        def signature():
-            return tuple((n.getRole(), n.name, n.getState().contains(self.a.STATE_ENABLED))
-                         for n, _, _ in self.shown_nodes(dialog))
-
-        previous = None
-        deadline = time.monotonic() + PAGE_LIMIT
-        while time.monotonic() < deadline:
-            try:
-                now = signature()
-            except Exception:
-                now = None
-            if now == previous:
-                return
-            previous = now
-            time.sleep(0.5)
 
     def tab_to(self, dialog, condition, what, limit=40):
         for _ in range(limit):

@@ -1053,6 +1053,25 @@ TEST_F(PasswordPages, AnUnfinishedSetupOfAnEarlierRunOutlivesTheViewBeforeTheDri
   }
 }
 
+// Creates the user password kUser on the NVMe page and closes the master-password pop-up
+// the setup ends with (the first Close only warns), keeping the master password it showed.
+void createPasswordKeepingMaster(NVMePasswordProtectionPane& nvme, CoreStandIn& core, QString& master) {
+  Modals modals;
+  modals.then(newPassword(kUser));
+  modals.then([](QWidget*) {});  // progress
+  modals.then([&](QWidget* w) {
+    auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr);
+    master = popUp->textBrowser->toPlainText();
+    QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+    QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+  });
+  modals.press("OK");
+  QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
+  ASSERT_TRUE(core.idle());
+  ASSERT_TRUE(modals.settle());
+}
+
 class NvmePage : public PasswordPages {
  protected:
   void SetUp() override {
@@ -1168,22 +1187,7 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
 // ("rc = 1") does not go into the progress window, which ends with its failure line.
 TEST_F(NvmePage, AWrongMasterPasswordIsToldByTheRemovePopUp) {
   QString master;
-  {
-    Modals modals;
-    modals.then(newPassword(kUser));
-    modals.then([](QWidget*) {});  // progress
-    modals.then([&](QWidget* w) {
-      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
-      ASSERT_NE(popUp, nullptr);
-      master = popUp->textBrowser->toPlainText();
-      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
-      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
-    });
-    modals.press("OK");
-    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
-    ASSERT_TRUE(core.idle());
-    ASSERT_TRUE(modals.settle());
-  }
+  ASSERT_NO_FATAL_FAILURE(createPasswordKeepingMaster(nvme, core, master));
   ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
   ASSERT_EQ(master.size(), 32);
   const QString wrong = master.left(12) + QString(20, master.endsWith(QLatin1Char('B')) ? u'C' : u'B');
@@ -1389,22 +1393,7 @@ class NvmeLongSerialPage : public PasswordPages {
 
 TEST_F(NvmeLongSerialPage, TheMasterPasswordOfALongSerialRemovesThePassword) {
   QString shownMaster;
-  {
-    Modals modals;
-    modals.then(newPassword(kUser));
-    modals.then([](QWidget*) {});  // progress
-    modals.then([&](QWidget* w) {
-      auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
-      ASSERT_NE(popUp, nullptr);
-      shownMaster = popUp->textBrowser->toPlainText();
-      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
-      QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
-    });
-    modals.press("OK");
-    QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton);
-    ASSERT_TRUE(core.idle());
-    ASSERT_TRUE(modals.settle());
-  }
+  ASSERT_NO_FATAL_FAILURE(createPasswordKeepingMaster(nvme, core, shownMaster));
   ASSERT_EQ(shownMaster.size(), 39);
   ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::PasswordSet);
   QString removedText;
