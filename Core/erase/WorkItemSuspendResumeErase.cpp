@@ -14,7 +14,6 @@ namespace qel::trestan {
 
 namespace {
 
-constexpr int kCancelled = 35;
 constexpr int kUnexpectedError = 42;
 constexpr int kShrinkTooBig = 43;
 
@@ -38,24 +37,17 @@ void WorkItemSuspendResumeErase::doWork() {
 
   const QString tool = suspendResumeToolPath();
   ErrorCondition ran(kUnexpectedError, TrestanCategory());
-  quint32 exitCode = 0;
   if (tool.isEmpty()) {
     LogStream(0) << "The system folder cannot be told: no suspend-and-resume tool to run\n";
   } else {
     CommandExecutor executor(tool, {}, false, toolTimeLimit);
     ran = executor.execute();
-    exitCode = executor.exitCode();
   }
   if (!ran.succeeded()) {
-    QString message = tr("Suspend resume script failed ");
     // The executor's mapping of exit codes belongs to diskpart: 0x80042574 is a refused
     // shrink there and means nothing for this tool, which just failed.
     if (ran == ErrorCondition(kShrinkTooBig, TrestanCategory())) ran = ErrorCondition(kUnexpectedError, TrestanCategory());
-    if (ran == ErrorCondition(kUnexpectedError, TrestanCategory()) && exitCode != 0)
-      message += tr("(exit code 0x%1)").arg(exitCode, 8, 16, QLatin1Char('0'));
-    if (ran == ErrorCondition(kCancelled, TrestanCategory())) LogStream(2) << "The suspend was cancelled\n";
-    LogStream(0) << "Suspend resume tool failed: " << ran.message() << "\n";
-    emit taskComplete(message, ran, QString());
+    emit taskComplete(tr("Suspend resume script failed "), ran, QString());
     return;
   }
 

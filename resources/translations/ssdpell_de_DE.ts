@@ -434,10 +434,6 @@ Sperre wird aktiviert.</translation>
             <source>Suspend resume script failed </source>
             <translation>Skript für Standby und Fortsetzen fehlgeschlagen </translation>
         </message>
-        <message>
-            <source>(exit code 0x%1)</source>
-            <translation>(Exitcode 0x%1)</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::EraseSafety</name>

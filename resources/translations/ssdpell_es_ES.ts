@@ -434,10 +434,6 @@ Activando el bloqueo.</translation>
             <source>Suspend resume script failed </source>
             <translation>Error en el script de suspensión y reanudación </translation>
         </message>
-        <message>
-            <source>(exit code 0x%1)</source>
-            <translation>(código de salida 0x%1)</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::EraseSafety</name>

@@ -434,10 +434,6 @@ Activation du verrouillage.</translation>
             <source>Suspend resume script failed </source>
             <translation>Échec du script de mise en veille et de reprise </translation>
         </message>
-        <message>
-            <source>(exit code 0x%1)</source>
-            <translation>(code de sortie 0x%1)</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::EraseSafety</name>

@@ -434,10 +434,6 @@ Activating locking.</source>
             <source>Suspend resume script failed </source>
             <translation>サスペンド/レジュームスクリプトが失敗しました </translation>
         </message>
-        <message>
-            <source>(exit code 0x%1)</source>
-            <translation>(終了コード 0x%1)</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::EraseSafety</name>

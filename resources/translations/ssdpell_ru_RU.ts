@@ -434,10 +434,6 @@ Activating locking.</source>
             <source>Suspend resume script failed </source>
             <translation>Сбой сценария перехода в спящий режим и возобновления </translation>
         </message>
-        <message>
-            <source>(exit code 0x%1)</source>
-            <translation>(код завершения 0x%1)</translation>
-        </message>
     </context>
     <context>
         <name>qel::trestan::EraseSafety</name>

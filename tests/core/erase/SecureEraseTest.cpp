@@ -192,9 +192,7 @@ TEST_F(SuspendResumeErase, AToolThatFailsLeavesTheDriveAlone) {
     bool installed;
     uint32_t exitCode;
     int error;
-    const char* suffix;
-  } cases[] = {{false, 0, 42, ""}, {true, 1602, 35, ""}, {true, 0x80042574u, 42, "(exit code 0x80042574)"},
-               {true, 5, 42, "(exit code 0x00000005)"}};
+  } cases[] = {{false, 0, 42}, {true, 1602, 35}, {true, 0x80042574u, 42}, {true, 5, 42}};
   bool installed = false;
   for (const auto& c : cases) {
     if (c.installed && !installed) installSuspendTool();
@@ -207,7 +205,7 @@ TEST_F(SuspendResumeErase, AToolThatFailsLeavesTheDriveAlone) {
     clearJournal(kData);
     const Run r = run(new WorkItemSuspendResumeErase(drive));
     EXPECT_EQ(r.error, ErrorCondition(c.error, TrestanCategory())) << c.exitCode;
-    EXPECT_EQ(r.message, QStringLiteral("Suspend resume script failed ") + c.suffix);
+    EXPECT_EQ(r.message, QStringLiteral("Suspend resume script failed ")) << c.exitCode;
     EXPECT_EQ(countAta(journal(kData), kEraseUnit), 0u);
     EXPECT_EQ(resumes(kData), 0);
   }
