@@ -1,7 +1,6 @@
 #include "erase/WorkItemFormatNVM.h"
 
 #include "app/ErrorCategories.h"
-#include "app/LogStream.h"
 #include "common/Status.h"
 #include "device/DeviceImpl.h"
 #include "erase/EraseSafety.h"
@@ -54,7 +53,6 @@ void WorkItemFormatNVM::doWork() {
     emit taskComplete(message, refusal, QString());
     return;
   }
-  LogStream(2) << "WorkItemFormatNVM: status " << status << " for namespace " << nsid << "\n";
   if (status == zazorucore::STATUS_SUCCESS) emit taskComplete(success, noError(), QString());
   else emit taskComplete(failure, ErrorCondition(status, CorelibCategory()), QString());
 

@@ -1,7 +1,6 @@
 #include "erase/WorkItemNamespaceManagement.h"
 
 #include "app/ErrorCategories.h"
-#include "app/LogStream.h"
 #include "common/Status.h"
 #include "device/DeviceImpl.h"
 
@@ -26,7 +25,6 @@ void endProgress(WorkItem::WorkItemProgress& progress) { progress.update(100); }
 int WorkItemNamespaceManagement::refreshAndAnnounce() {
   const int refreshed = mutableDevice()->refreshNamespaces();
   if (refreshed >= 0) emit deviceUpdated(device());
-  else LogStream(1) << "Namespace list of " << mutableDevice()->serialNumber() << " not re-read: " << refreshed << "\n";
   return refreshed;
 }
 
@@ -68,7 +66,6 @@ void WorkItemCreateNamespace::doWork() {
   // A namespace attached to no controller (by request or because the attach failed) is
   // listed without a size: the one asked for is the one made, never "0 blocks".
   if (attached != zazorucore::STATUS_SUCCESS) {
-    LogStream(0) << "Namespace " << newId << " created but not attached: " << attached << "\n";
     emit taskComplete(tr("Created namespace %1 with %2 blocks, but attaching it failed").arg(newId).arg(shownBlocks),
                       outcome(attached), QString());
   } else {

@@ -81,7 +81,6 @@ void WorkItemOverwrite::doWork() {
                                            kOverwriteRequest, kOverwritePasses, kQueueDepth, stats, &progress, true,
                                            true);
     }
-    if (!result.succeeded()) LogStream(0) << "Overwrite failed: " << result.message() << "\n";
   }
   if (result.succeeded()) {
     emit taskComplete(tr("Success"), noError(), QString());
