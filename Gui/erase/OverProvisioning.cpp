@@ -244,12 +244,7 @@ void OverProvisioning::volumesCapacitiesUpdated(Device dev, bool isClicked) {
   }
   if (dev != device || !isVisible()) return;
   const QList<Volume> list = singleDiskVolumes();
-  if (list.isEmpty()) {
-    // The drive's last adjustable volume went away: keep nothing that Apply could act on.
-    if (!partitions.isEmpty()) showNoPartition();
-    return;
-  }
-  refreshFromPoll(list);
+  if (!list.isEmpty()) refreshFromPoll(list);
 }
 
 void OverProvisioning::refreshAfterChange() {
