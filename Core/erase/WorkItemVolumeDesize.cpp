@@ -75,9 +75,6 @@ void WorkItemVolumeDesize::runChange() {
     emit taskComplete(tr("Over Provisioning completed successfully"), result);
     return;
   }
-  LogStream(1) << "WorkItemVolumeDesize: diskpart reported success but volume " << volumePath << " is "
-               << (after ? static_cast<qulonglong>(after->totalBytes) : 0ULL) << " bytes, was "
-               << (before ? static_cast<qulonglong>(before->totalBytes) : 0ULL) << "\n";
   const int notDone = command == ProvCommand::Shrink ? kCouldNotShrink : kCouldNotExtend;
   emit taskComplete(tr("Over Provisioning was unsuccessful"), ErrorCondition(notDone, TrestanCategory()));
 }
