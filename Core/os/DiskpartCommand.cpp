@@ -37,7 +37,7 @@ ErrorCondition DiskpartCommand::refuse(const char* what, const QString& value) c
   return ErrorCondition(ERROR_INVALID_PARAMETER, Win32Category());
 }
 
-ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& output) {
+ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& output, const ReplyStep& onReply) {
   // Lines as Windows stores a text file.
   const QByteArray script = (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
   const QString path = writePrivateFile(QLatin1String(scriptName) + QLatin1String("-XXXXXX.txt"), script);
@@ -54,8 +54,9 @@ ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& out
   CommandExecutor executor(program, {QStringLiteral("/s"), QDir::toNativeSeparators(path)}, false, timeLimit);
   const ErrorCondition result = executor.execute();
   lastExitCode = executor.exitCode();
-  undeletedScript = deleteScriptFile(path) ? QString() : path;
   output = executor.output();
+  if (onReply) onReply(result, output);
+  undeletedScript = deleteScriptFile(path) ? QString() : path;
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QStringList>
+#include <functional>
 
 #include "os/Command.h"
 
@@ -14,8 +15,13 @@ class DiskpartCommand : public Command {
   // name: the class's name in the log; scriptName: the base of the script's file name.
   DiskpartCommand(const char* name, const char* scriptName, std::chrono::milliseconds timeLimit);
 
-  // Runs the script; output receives diskpart's standard output when it ran.
-  ErrorCondition runScript(const QStringList& lines, QString& output);
+  // What a command does with diskpart's reply while its script is still there: given the
+  // run's result and the reply, which it may rewrite.
+  using ReplyStep = std::function<void(const ErrorCondition&, QString&)>;
+
+  // Runs the script; output receives diskpart's standard output when it ran. onReply, when
+  // given, runs on the reply before the script is removed.
+  ErrorCondition runScript(const QStringList& lines, QString& output, const ReplyStep& onReply = {});
 
   // A drive letter A to Z (either case), alone.
   static bool isVolumeLetter(const QString& text);

@@ -17,13 +17,12 @@ WindowsQueryshrinkMax::WindowsQueryshrinkMax(const QString& volume, const QStrin
 
 ErrorCondition WindowsQueryshrinkMax::execute(QString& output) {
   if (!isVolumeLetter(volume)) return refuse("volume", volume);
-  const ErrorCondition result =
-      runScript({QLatin1String("select volume ") + volume, QStringLiteral("shrink querymax"), QStringLiteral("exit")},
-                output);
-  LogStream(2) << "WindowsQueryshrinkMax diskpart output: " << output << "\n";
-  // A failed run keeps diskpart's words whole: they say why it failed.
-  if (result.succeeded()) parseOutput(output);
-  return result;
+  return runScript({QLatin1String("select volume ") + volume, QStringLiteral("shrink querymax"), QStringLiteral("exit")},
+                   output, [](const ErrorCondition& result, QString& reply) {
+                     LogStream(2) << "WindowsQueryshrinkMax diskpart output: " << reply << "\n";
+                     // A failed run keeps diskpart's words whole: they say why it failed.
+                     if (result.succeeded()) parseOutput(reply);
+                   });
 }
 
 void WindowsQueryshrinkMax::parseOutput(QString& text) { DiskpartReply::reduceToMaximumShrink(text); }
