@@ -302,7 +302,8 @@ class RequestQueue {
     return good;
   }
 
-  // Nothing may stay in flight on memory the run gives back.
+  // Nothing may stay in flight on memory the run gives back. The requests cancelled here
+  // are not counted as failed: the failed wait is the run's error.
   void abandon() {
     if (m_inFlight == 0) return;
     CancelIoEx(m_file, nullptr);
@@ -310,7 +311,6 @@ class RequestQueue {
       DWORD n = 0;
       GetOverlappedResult(m_file, &m_slots[i]->overlapped, &n, TRUE);
     }
-    m_failed += m_inFlight;
     m_inFlight = 0;
   }
 
