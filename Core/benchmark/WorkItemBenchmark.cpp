@@ -24,15 +24,14 @@ constexpr int kSequentialRequest = 131072;
 constexpr int kRandomRequest = 4096;
 constexpr int kOperationCancelled = 35;
 
-// Deletes the benchmark file when it leaves its scope, however the run ends. A file that
-// is not there (its creation failed and was undone) is not an error.
+// Deletes the benchmark file when it leaves its scope, however the run ends once the file
+// was made.
 class TempFileRemover {
  public:
   explicit TempFileRemover(std::string path) : path(std::move(path)) {}
   ~TempFileRemover() {
     const ErrorCondition e = BenchmarkImpl::DeleteTempFile(path.c_str());
-    if (!e.succeeded() && e != ErrorCondition(ERROR_FILE_NOT_FOUND, Win32Category()))
-      LogStream(0) << "failed to delete temporary file: " << e.message() << "\n";
+    if (!e.succeeded()) LogStream(0) << "failed to delete temporary file: " << e.message() << "\n";
   }
   TempFileRemover(const TempFileRemover&) = delete;
   TempFileRemover& operator=(const TempFileRemover&) = delete;
@@ -92,7 +91,6 @@ void WorkItemBenchmark::runOn(const QList<Namespace>& namespaces, const QList<Vo
   if (status.succeeded()) {
     emit taskComplete(tr("Success"), noError(), QString());
   } else {
-    LogStream(0) << "Benchmark failed: " << status.message() << "\n";
     emit taskComplete(status.message(), status, QString());
   }
 }
@@ -104,9 +102,10 @@ ErrorCondition WorkItemBenchmark::measure(const Namespace& ns, const Volume& vol
   // phase that has begun ends with its figures.
   WorkItemProgress progress(this, tr("Benchmarking..."));
   const std::string filePath = file.toUtf8().toStdString();
-  const TempFileRemover remover(filePath);
+  // A file that could not be made is not deleted here: CreateTempFile has undone its own.
   ErrorCondition status = BenchmarkImpl::CreateTempFile(filePath.c_str(), sizes.fileBytes);
   if (!status.succeeded()) return status;
+  const TempFileRemover remover(filePath);
 
   const int blockSize = static_cast<int>(ns.blockSize);
   const QString diskPath = ns.blockDevices.isEmpty() ? QString() : ns.blockDevices.firstKey();
@@ -174,10 +173,7 @@ ErrorCondition WorkItemBenchmark::measure(const Namespace& ns, const Volume& vol
   stored.devicePath = QString::fromStdString(readPath);
   stored.volumePath = volume.mountPath();  // the volume the file was written to
   stored.timestamp = QDateTime::currentDateTime();
-  if (store) {
-    const ErrorCondition saved = store->storeResult(DriveKey::of(device()), stored);
-    if (!saved.succeeded()) LogStream(0) << "Benchmark result not saved: " << saved.message() << "\n";
-  }
+  if (store) store->storeResult(DriveKey::of(device()), stored);
   return noError();
 }
 
