@@ -15,8 +15,6 @@ namespace qel::trestan {
 
 namespace {
 
-constexpr int kOperationCancelled = 35;
-
 const char* const kHelp = QT_TRANSLATE_NOOP(
     "qel::trestan::HelpContent",
     "<h2>Benchmark</h2>Allows a basic set of benchmarks to be run to evaluate the performance of the drive in your "
@@ -153,7 +151,6 @@ void BenchmarkPane::on_pushButtonRun_clicked() {
   running = true;
   deviceUnderTest = selectedDevice;
   control.abortRequested = false;
-  currentProgressBar = nullptr;
   emit enableDisableAllMenuWidgets(false);
   emit runBenchmark(selectedDevice, runListener, control);
 }
@@ -172,7 +169,6 @@ void BenchmarkPane::endPhase(QProgressBar* bar, QWidget* result, const QString& 
   static_cast<QLabel*>(result)->setText(text);
   result->show();
   bar->hide();
-  if (currentProgressBar == bar) currentProgressBar = nullptr;
 }
 
 void BenchmarkPane::startedSequentialReads() {
@@ -212,13 +208,6 @@ void BenchmarkPane::updateProgress(int percent) {
 void BenchmarkPane::taskComplete(QString message, ErrorCondition status, QString) {
   emit enableDisableAllMenuWidgets(true);
   ui->pushButtonRun->setText(tr("Start"));
-  // A stop ends the running phase without a figure: its bar goes, its empty field shows.
-  if (status == ErrorCondition(kOperationCancelled, TrestanCategory()) && currentProgressBar && testingSelected()) {
-    currentProgressBar->hide();
-    for (QLabel* label : {ui->seqReadResult, ui->seqWriteResult, ui->randReadResult, ui->randWriteResult})
-      label->show();
-    currentProgressBar = nullptr;
-  }
   ui->status->setText(status.succeeded() ? QStringLiteral(" ") : message);
   running = false;
   ui->pushButtonRun->setEnabled(!isSuspendResumeToolPresent());
