@@ -11,13 +11,10 @@
 #include <QDateTime>
 #include <QFile>
 #include <algorithm>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "app/ApplicationProperties.h"
 #include "app/ErrorCategories.h"
-#include "app/LogStream.h"
 #include "report/ReportFormatter.h"
 #include "report/ReportKeys.h"
 #include "report/ReportText.h"
@@ -48,13 +45,12 @@ class ZipWriter {
   ZipWriter& operator=(const ZipWriter&) = delete;
 
   bool open(const QString& path) {
-    if (!m_archive) return fail(ENOMEM, "create the archive writer");
-    if (archive_write_set_format_zip(m_archive) != ARCHIVE_OK) return failFromArchive("set the zip format");
+    if (!m_archive) return fail(ENOMEM);
+    if (archive_write_set_format_zip(m_archive) != ARCHIVE_OK) return failFromArchive();
     m_fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (m_fd < 0) return fail(errno, "open the archive file");
-    m_opened = true;
+    if (m_fd < 0) return fail(errno);
     if (archive_write_open2(m_archive, this, nullptr, &ZipWriter::writeCallback, nullptr, nullptr) != ARCHIVE_OK)
-      return failFromArchive("open the archive");
+      return failFromArchive();
     return true;
   }
 
@@ -89,7 +85,7 @@ class ZipWriter {
   // Writes the archive's directory and closes the file; a full disk may show only now.
   bool close() {
     if (m_archive) {
-      if (archive_write_close(m_archive) != ARCHIVE_OK) failFromArchive("close the archive");
+      if (archive_write_close(m_archive) != ARCHIVE_OK) failFromArchive();
       archive_write_free(m_archive);
       m_archive = nullptr;
     }
@@ -101,14 +97,13 @@ class ZipWriter {
     return m_error.succeeded();
   }
 
-  bool opened() const { return m_opened; }
   ErrorCondition error() const { return m_error; }
 
  private:
   bool beginEntry(const QString& name, qint64 size, time_t when) {
     if (!m_error.succeeded()) return false;
     std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(), archive_entry_free);
-    if (!entry) return fail(ENOMEM, "create an entry");
+    if (!entry) return fail(ENOMEM);
     archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
     archive_entry_set_size(entry.get(), size);
     archive_entry_set_atime(entry.get(), when, 0);
@@ -116,20 +111,20 @@ class ZipWriter {
     archive_entry_set_mtime(entry.get(), when, 0);
     archive_entry_set_filetype(entry.get(), AE_IFREG);
     archive_entry_set_perm(entry.get(), 0644);
-    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK) return failFromArchive("write the entry header");
+    if (archive_write_header(m_archive, entry.get()) != ARCHIVE_OK) return failFromArchive();
     return true;
   }
   bool writeData(const char* data, qint64 length) {
     qint64 done = 0;
     while (done < length) {
       const la_ssize_t written = archive_write_data(m_archive, data + done, static_cast<size_t>(length - done));
-      if (written <= 0) return failFromArchive("write entry data");
+      if (written <= 0) return failFromArchive();
       done += written;
     }
     return true;
   }
   bool finishEntry() {
-    if (archive_write_finish_entry(m_archive) != ARCHIVE_OK) return failFromArchive("finish the entry");
+    if (archive_write_finish_entry(m_archive) != ARCHIVE_OK) return failFromArchive();
     return true;
   }
 
@@ -148,25 +143,16 @@ class ZipWriter {
     }
     return static_cast<la_ssize_t>(length);
   }
-  void fileFailed(int code) { fail(code, "write the archive file"); }
-  bool fail(int code, const char* step) {
-    if (m_error.succeeded()) {
-      m_error = code > 0 ? ErrorCondition(code, GenericCategory()) : appError(kFailedToWriteFile);
-      LogStream(0) << "Support package: failed to " << step << ": " << m_error.message() << "\n";
-    }
+  void fileFailed(int code) { fail(code); }
+  bool fail(int code) {
+    if (m_error.succeeded()) m_error = code > 0 ? ErrorCondition(code, GenericCategory()) : appError(kFailedToWriteFile);
     return false;
   }
-  bool failFromArchive(const char* step) {
-    const char* text = m_archive ? archive_error_string(m_archive) : nullptr;
-    if (m_error.succeeded())
-      LogStream(0) << "Support package: libarchive: " << (text ? text : "no error text") << "\n";
-    return fail(m_archive ? archive_errno(m_archive) : 0, step);
-  }
+  bool failFromArchive() { return fail(m_archive ? archive_errno(m_archive) : 0); }
 
   struct archive* m_archive;
   int m_fd = -1;
   ErrorCondition m_error = noError();
-  bool m_opened = false;
 };
 
 }  // namespace
@@ -212,18 +198,11 @@ void WorkItemSaveReport::doWork() {
     }
     zip.close();
     status = zip.error();
-    // An archive that could not be finished would only mislead whoever opens it; only a
-    // plain file is removed (never a device or whatever else the path named).
-    std::error_code ignored;
-    const std::filesystem::path local(QFile::encodeName(filePath).toStdString());
-    if (!status.succeeded() && zip.opened() && std::filesystem::is_regular_file(local, ignored))
-      std::filesystem::remove(local, ignored);
 
     emit updateProgress(100);
     if (status.succeeded()) {
       emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Report saved"), status, QString());
     } else {
-      LogStream(0) << "Failed to save the support package to " << filePath << ": " << status.message() << "\n";
       emit taskComplete(QCoreApplication::translate("qel::trestan::WorkItemSaveReport", "Failed to save report"), status, QString());
     }
   }

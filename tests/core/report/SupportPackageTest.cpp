@@ -11,13 +11,16 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
 #include <filesystem>
+#include <sys/resource.h>
 #include <memory>
 
 #include "HangGuard.h"
 #include "Machine.h"
 #include "ProfileSandbox.h"
 #include "TestMachine.h"
+#include "app/ErrorCategories.h"
 #include "app/Logger.h"
 #include "common/LogCallback.h"
 #include "device/DeviceImpl.h"
@@ -266,6 +269,31 @@ TEST_F(SupportPackage, AFailedArchiveSaysSo) {
   }
   // The device is not a file the item made: it is never removed.
   EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// A save cut short by the file system leaves the archive as far as it was written: the
+// failure is told, and nothing is deleted.
+TEST_F(SupportPackage, AFailedSaveLeavesTheArchiveItBegan) {
+  const QString path = dir.filePath(QStringLiteral("SupportPackage.zip"));
+  // Operation logs that do not compress, far larger than the file may grow.
+  QByteArray logs(200000, '\0');
+  uint32_t seed = 1;
+  for (char& c : logs) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+  const QVariantMap drive{{QStringLiteral("Operation logs (encrypted)"), logs}};
+  const Report report(QVariantMap{{QStringLiteral("SSDs"), QVariantMap{{QStringLiteral("drive"), drive}}}});
+  rlimit before{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead
+  rlimit small = before;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const Saved saved = Save(report, path);
+  setrlimit(RLIMIT_FSIZE, &before);
+  signal(SIGXFSZ, oldHandler);
+  ASSERT_EQ(saved.messages, QStringList{"Failed to save report"});
+  EXPECT_EQ(saved.statuses[0], ErrorCondition(EFBIG, GenericCategory()));
+  ASSERT_TRUE(QFile::exists(path));
+  EXPECT_GT(QFileInfo(path).size(), 0);
 }
 
 // ---------------------------------------------------------------- passwords
