@@ -89,21 +89,11 @@ void HostReportSaveLogPane::showEvent(QShowEvent* event) {
   emit generateReport(*m_receiver, m_listener);
 }
 
-namespace {
-
-// The report's tables put each value in the cell beside its name with no room between them;
-// shown here, a cell keeps some room to its right. The saved report stays as it is written.
-QString hostReportShownHtml(QString html) {
-  return html.replace(QStringLiteral("</style>"), QStringLiteral(" td {padding-right: 10px}</style>"));
-}
-
-}  // namespace
-
 void HostReportSaveLogPane::receiveReport(Report report) {
   m_report = report;
   HTMLReportFormatter formatter;
   formatter.format(m_report, true);
-  m_reportHtml = hostReportShownHtml(formatter.html());
+  m_reportHtml = formatter.html();
   m_reportBytes = formatter.output();
   ui->labelReport->setText(m_reportHtml);
   ui->labelReport->updateGeometry();
