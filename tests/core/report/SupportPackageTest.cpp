@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -249,6 +250,73 @@ TEST_F(SupportPackage, PassesUnzipAndHoldsEachPartInOrder) {
   for (const QString& name : expected)
     if (name.startsWith("identify_") && EntryData(zip, name).contains("ACS-2")) someIdentify = true;
   EXPECT_TRUE(someIdentify);
+}
+
+// The identify entry of a SATA drive as its reader meets it: the words of its word rows are
+// what the drive answered (hdparm reads the same identity and security state from them),
+// each word's block stands apart, and the rows read as their columns say.
+TEST_F(SupportPackage, TheSataIdentifyEntryHoldsTheDrivesWordsInTheAtaLayout) {
+  const QString hdparm = QStandardPaths::findExecutable("hdparm", {"/usr/sbin", "/sbin", "/usr/bin", "/bin"});
+  if (!HaveTool("unzip") || hdparm.isEmpty()) GTEST_SKIP() << "unzip or hdparm is not installed (scripts/bootstrap)";
+  MutableDevice sata = open(kSata);
+  const Report report = Generate({sata}, nullptr);
+  const QString zip = dir.filePath("SupportPackage_TEST.zip");
+  ASSERT_EQ(Save(report, zip).messages, QStringList{"Report saved"});
+  QString entry;
+  for (const QString& name : Entries(zip))
+    if (name.startsWith("identify_")) entry = name;
+  const QString text = QString::fromLatin1(EntryData(zip, entry));
+  ASSERT_TRUE(text.startsWith("    Note:  All references are to ACS-2 Specification\r\n")) << entry.toStdString();
+
+  // The words back from the word rows ("Word  60: (M)  0000h 0000h ..."), for hdparm.
+  std::vector<uint16_t> words(256, 0);
+  std::vector<bool> seen(256, false);
+  const QRegularExpression wordRow(R"(^Word +(\d+): \([MOX]\)  ((?:[0-9a-f]{4}h ?)+))");
+  for (const QString& line : text.split("\r\n")) {
+    const QRegularExpressionMatch m = wordRow.match(line);
+    if (!m.hasMatch()) continue;
+    int index = m.captured(1).toInt();
+    for (const QString& value : m.captured(2).split(' ', Qt::SkipEmptyParts)) {
+      seen[index] = true;
+      words[index++] = value.left(4).toUShort(nullptr, 16);
+    }
+  }
+  for (int i = 0; i < 256; ++i)
+    EXPECT_EQ(seen[i], i < 108 || i > 111) << "word " << i << ": only the world wide name has no word row";
+  QString hex;
+  for (int i = 0; i < 256; ++i) hex += QString::asprintf(i % 8 == 7 ? "%04x\n" : "%04x ", words[i]);
+  QProcess reader;
+  reader.start(hdparm, {"--Istdin"});
+  ASSERT_TRUE(reader.waitForStarted());
+  reader.write(hex.toLatin1());
+  reader.closeWriteChannel();
+  ASSERT_TRUE(reader.waitForFinished(testing_support::hangGuardMs()));
+  const QString read = QString::fromLatin1(reader.readAllStandardOutput());
+  const auto field = [&](const char* label) {
+    const QRegularExpressionMatch m = QRegularExpression(QString("\\s%1:\\s*([^\\n]*?)\\s*\\n").arg(label)).match(read);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<missing>");
+  };
+  EXPECT_EQ(field("Model Number"), sata->model()) << read.toStdString();
+  EXPECT_EQ(field("Serial Number"), sata->serialNumber());
+  // Word 128's bit rows say what hdparm says of the security state.
+  const auto bit = [&](const char* meaning) {
+    const QRegularExpressionMatch m = QRegularExpression(QString(R"(([01])b\s+\d+ 1 = %1\r\n)").arg(meaning)).match(text);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("<missing>");
+  };
+  EXPECT_EQ(bit("Security enabled"), read.contains("\tnot\tenabled") ? "0" : "1");
+  EXPECT_EQ(bit("Security frozen"), read.contains("\tnot\tfrozen") ? "0" : "1");
+  EXPECT_EQ(bit("Security supported"), "1");
+
+  // One block a word: word 1 has its own, and word 47 shows no bit rows.
+  EXPECT_TRUE(text.contains(QRegularExpression(R"(Obsolete\r\n\r\nWord  02: \(O\)  [0-9a-f]{4}h             Specific configuration\r\n)")));
+  EXPECT_TRUE(text.contains(QRegularExpression(R"(READ/WRITE MULTIPLE support\r\n {49}Bits 15:8 = 80h\r\n)")));
+  // A low byte row: 14 blanks between the value and its bits.
+  EXPECT_TRUE(text.contains(QRegularExpression(
+      R"(\r\n           V   [0-9a-f]{2}h              7:0 xxh = Current setting for number of logical sectors)")));
+  EXPECT_TRUE(text.contains(QRegularExpression(R"(\r\n           X   [0-9a-f]{2}h              15:8 Reserved\r\n)")));
+  // Word 93 bit by bit, as ACS-2 defines it.
+  EXPECT_TRUE(text.contains(QRegularExpression(R"(\r\n           V   +[01]{2}b +2:1 How Device 0 determined the device number:\r\n)")));
+  EXPECT_TRUE(text.endsWith("\r\n\r\n"));
 }
 
 TEST_F(SupportPackage, AFailedArchiveSaysSo) {
