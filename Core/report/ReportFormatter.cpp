@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include "app/ApplicationProperties.h"
-#include "app/LogStream.h"
 #include "app/UnitFormats.h"
 #include "report/Report.h"
 #include "report/ReportKeys.h"
@@ -297,7 +296,6 @@ void HTMLReportFormatter::endTable() { writer.writeEndElement(); }
 void HTMLReportFormatter::endDocument() {
   writer.writeEndElement();  // body
   writer.writeEndElement();  // html
-  if (writer.hasError()) LogStream(1) << "The host report's XML writer left out part of the report\n";
   documentBytes.clear();
   documentBytes.append(document.toUtf8());
 }
