@@ -10,6 +10,7 @@
 #include "FuzzedDrive.h"
 #include "Harness.h"
 #include "device/LbaFormat.h"
+#include "factory/StorageDeviceFactory.h"
 #include "nvme/NvmeFormatter.h"
 #include "nvme/NvmeIdentify.h"
 #include "nvme/NvmeIdentifyNamespace.h"
@@ -35,8 +36,9 @@ void Controller(const uint8_t* id, uint8_t choice) {
   GetTotalNvmCapacity(id, &high);
   GetUnallocatedNvmCapacity(id, &high);
   const uint32_t states = GetPowerStateCount(id);
-  for (uint32_t i = 0; i <= states && i < 64; ++i)
+  for (uint32_t i = 0; i <= states; ++i)
     if (const uint8_t* d = GetPowerStateDescriptor(id, i)) (void)*(volatile const uint8_t*)(d + 31);
+  StorageDeviceFactory::DeviceInfoFromIdentifyController(id);
   char serial[21], model[41], firmware[9];
   GetSerialNumber(id, serial);
   GetModelNumber(id, model);

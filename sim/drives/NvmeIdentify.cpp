@@ -27,18 +27,15 @@ bool ValidNamespaceId(const Json& drive, uint32_t nsid) { return nsid >= 1 && ns
 
 uint16_t NamespaceList(NvmeContext& ctx, bool activeOnly) {
   if (ctx.Nsid() >= 0xFFFFFFFE) return kInvalidNamespaceOrFormat;
-  ctx.out.assign(4096, 0);
-  size_t n = 0;
-  for (const Json& ns : NvmeState::Namespaces(ctx.drive)) {
-    uint32_t id = static_cast<uint32_t>(NvmeState::Number(ns, "nsid", 0));
-    if (id <= ctx.Nsid() || (activeOnly && !NvmeState::IsActive(ctx.drive, ns)) || n == 1024) continue;
-    Put32(ctx.out, 4 * n++, id);
-  }
-  // The list is in increasing order.
+  // The ids above the command's NSID in increasing order, as many as the page holds (1024).
   std::vector<uint32_t> ids;
-  for (size_t i = 0; i < n; ++i) ids.push_back(Get32(&ctx.out[4 * i]));
+  for (const Json& ns : NvmeState::Namespaces(ctx.drive)) {
+    const uint32_t id = static_cast<uint32_t>(NvmeState::Number(ns, "nsid", 0));
+    if (id > ctx.Nsid() && (!activeOnly || NvmeState::IsActive(ctx.drive, ns))) ids.push_back(id);
+  }
   std::sort(ids.begin(), ids.end());
-  for (size_t i = 0; i < n; ++i) Put32(ctx.out, 4 * i, ids[i]);
+  ctx.out.assign(4096, 0);
+  for (size_t i = 0; i < ids.size() && i < 1024; ++i) Put32(ctx.out, 4 * i, ids[i]);
   return kSuccess;
 }
 
@@ -152,6 +149,11 @@ uint16_t NvmeIdentify::Execute(NvmeContext& ctx) {
   const uint8_t cns = static_cast<uint8_t>(ctx.Cdw(10));
   const uint32_t nsid = ctx.Nsid();
   const bool management = NvmeState::NamespaceManagement(ctx.drive);
+  // The namespace lists came with revision 1.1 (active) and 1.2 (allocated, controllers):
+  // an older controller refuses their CNS values as it refuses any other it does not know.
+  const uint64_t version = NvmeState::Number(ctx.drive, "version", 0x00010300);
+  if ((cns == 0x02 && version < 0x00010100) || (cns >= 0x10 && cns <= 0x13 && version < 0x00010200))
+    return kInvalidField;
   switch (cns) {
     case 0x00:
     case 0x11: {

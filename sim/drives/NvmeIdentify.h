@@ -1,5 +1,6 @@
 #pragma once
-// Identify (opcode 06h): controller, namespace and the lists of namespaces and controllers.
+// Identify (opcode 06h): controller, namespace and the lists of namespaces and controllers
+// (the lists as the controller's revision has them: active from 1.1, the others from 1.2).
 #include <cstdint>
 
 #include "NvmeContext.h"

@@ -202,4 +202,28 @@ TEST_F(DefaultMachineScan, ListsEveryDriveOnce) {
   EXPECT_TRUE(recorder.allOnGuiThread());
 }
 
+// A drive on the maker's NVMe driver that reports the largest namespace count there is:
+// the scan walks the namespaces the drive lists and ends, with the drive and its namespace.
+class HugeNamespaceCountScan : public DeviceRoad {
+ protected:
+  std::string description() override {
+    sim::Json machine = sim::Json::parse(devices_test::threeDriveMachine());
+    for (auto& [id, d] : machine["drives"].items())
+      if (d.value("serial", std::string()) == kNvme.toStdString()) d["maxNamespaces"] = 0xFFFFFFFFu;
+    return machine.dump();
+  }
+};
+
+TEST_F(HugeNamespaceCountScan, TheScanEndsWithTheDrivesNamespace) {
+  startInitialScan();
+  const QStringList seen = recorder.takeUntil("InitialScanFinished");
+  ASSERT_FALSE(seen.isEmpty());
+  ASSERT_EQ(seen.back(), "InitialScanFinished");
+  const MutableDevice d = drive(kNvme);
+  ASSERT_FALSE(d.isNull());
+  QList<uint32_t> ids;
+  for (const Namespace& ns : d->namespaces()) ids.append(ns.id);
+  EXPECT_EQ(ids, QList<uint32_t>{1});
+}
+
 }  // namespace

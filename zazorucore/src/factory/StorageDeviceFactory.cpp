@@ -319,8 +319,9 @@ DeviceInfo DeviceInfoFromIdentifyController(const uint8_t* identify) {
   info.maxInterfaceGeneration = 3;
   info.cryptoEraseSupported = (identify[524] >> 2) & 1;
   info.namespaceManagementSupported = (identify[256] >> 3) & 1;
-  for (uint32_t i = 0; i <= identify[263]; ++i) {
-    const uint8_t* d = identify + 2048 + 32 * i;
+  const uint32_t states = NvmeIdentify::GetPowerStateCount(identify);
+  for (uint32_t i = 0; i < states; ++i) {
+    const uint8_t* d = NvmeIdentify::GetPowerStateDescriptor(identify, i);
     PowerStateDescriptor ps;
     ps.index = static_cast<int>(i);
     ps.maxPowerRaw = U16(d);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstring>
 #include <iterator>
 #include <thread>
@@ -51,6 +50,8 @@ constexpr size_t kDataArea2LastBlockAt = 10;
 constexpr size_t kDataArea3LastBlockAt = 12;
 constexpr uint32_t kTelemetryPiece = 4096;
 constexpr uint32_t kCommitReplaceAndActivate = 3;
+constexpr uint32_t kActiveNamespaceList = 0x02;
+constexpr uint32_t kAllocatedNamespaceList = 0x10;
 
 uint16_t Get16(const uint8_t* at) { return static_cast<uint16_t>(at[0] | at[1] << 8); }
 uint32_t Get32(const uint8_t* at) {
@@ -81,6 +82,34 @@ NVMeStorageDeviceImpl::NVMeStorageDeviceImpl(std::shared_ptr<DevicePath> path, c
       identifyData(identify, identify + kIdentifySize),
       namespaceCount(NvmeIdentify::GetNamespaceCount(identify)) {
   log(LOG_LEVEL_DEBUG, "NVMeStorageDeviceImpl CTOR, ns = %d ", namespaceCount);
+  // Walking every id of a huge count would send an Identify per id for as long as it is.
+  if (namespaceCount > kWalkedIds) ListNamespaces(log);
+}
+
+void NVMeStorageDeviceImpl::ListNamespaces(LogCallback log) {
+  const uint32_t lastId = std::min(namespaceCount, kAllNamespaces - 1);
+  std::vector<uint32_t> ids;
+  const auto read = [&](uint32_t cns) {
+    std::vector<uint8_t> page(kIdentifySize, 0);
+    if (Admin(kIdentify, 0, cns, 0, page.data(), kIdentifySize, true, kTimeoutSeconds, log) != STATUS_SUCCESS)
+      return false;
+    // The ids ascend and end at the first zero; one out of order or past NN ends the list too.
+    uint32_t previous = 0;
+    for (uint32_t at = 0; at < kIdentifySize; at += 4) {
+      const uint32_t id = Get32(page.data() + at);
+      if (id <= previous || id > lastId) break;
+      ids.push_back(id);
+      previous = id;
+    }
+    return true;
+  };
+  const bool listed = read(kActiveNamespaceList);
+  if (NvmeIdentify::IsNamespaceManagementSupported(identifyData.data())) read(kAllocatedNamespaceList);
+  if (!listed)
+    for (uint32_t id = 1; id <= kWalkedIds; ++id) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+  listedIds = std::move(ids);
 }
 
 NVMeStorageDeviceImpl::~NVMeStorageDeviceImpl() = default;
@@ -286,13 +315,14 @@ int NVMeStorageDeviceImpl::GetLinkSpeed(LogCallback log) {
 }
 
 int NVMeStorageDeviceImpl::GetAddressableSpaceCount() {
-  return static_cast<int>(std::min<uint32_t>(namespaceCount, INT_MAX));
+  return static_cast<int>(namespaceCount <= kWalkedIds ? namespaceCount : listedIds.size());
 }
 
 AddressableSpace* NVMeStorageDeviceImpl::GetAddressableSpace(int index, LogCallback log) {
   // Past the namespace count there is no namespace to show, detached or not.
   if (index < 0 || index >= GetAddressableSpaceCount()) return nullptr;
-  return GetAddressableSpaceById(static_cast<uint32_t>(index) + 1, log);
+  const auto at = static_cast<size_t>(index);
+  return GetAddressableSpaceById(namespaceCount <= kWalkedIds ? static_cast<uint32_t>(at) + 1 : listedIds[at], log);
 }
 
 NamespaceInfo NVMeStorageDeviceImpl::NamespaceRecord(uint32_t id, bool active, LogCallback log) {

@@ -20,6 +20,9 @@ class NVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOperati
   static constexpr uint32_t kAllNamespaces = 0xFFFFFFFF;
   // What one Get Log Page command moves at most (its lower 16-bit dword count).
   static constexpr uint32_t kMaxLogRead = 65536 * 4;
+  // Up to this many namespace ids the spaces are the ids 1..NN; a drive that reports more
+  // has the ids of its namespace lists instead (one list page holds this many ids).
+  static constexpr uint32_t kWalkedIds = 1024;
 
   // `identify` is the drive's 4096-byte Identify Controller data, read by the factory.
   NVMeStorageDeviceImpl(std::shared_ptr<DevicePath> path, const uint8_t* identify, const DeviceInfo& info,
@@ -105,6 +108,8 @@ class NVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOperati
   DeviceInfo deviceInfo;
   std::vector<uint8_t> identifyData;
   uint32_t namespaceCount;
+  // The drive's listed namespace ids, ascending, read at construction when NN is above kWalkedIds.
+  std::vector<uint32_t> listedIds;
 
  private:
   int Admin(uint8_t opcode, uint32_t nsid, uint32_t cdw10, uint32_t cdw11, void* data, uint32_t length, bool dataIn,
@@ -113,6 +118,9 @@ class NVMeStorageDeviceImpl : public StorageDeviceImpl, public NVMeDeviceOperati
                      std::vector<uint8_t>* out, LogCallback log);
   int SendAttachment(uint32_t nsid, uint16_t controllerId, uint32_t select, LogCallback log);
   int FreshIdentify(std::vector<uint8_t>& buffer, LogCallback log);
+  // The active namespace list (Identify CNS 02h) and, with namespace management, the
+  // allocated one (CNS 10h), into listedIds; without an active list, the ids 1..kWalkedIds.
+  void ListNamespaces(LogCallback log);
   NamespaceInfo NamespaceRecord(uint32_t id, bool active, LogCallback log);
   // The firmware slot a commit replaces: slot 1 unless it is read-only.
   int CommitSlot(uint8_t* slot, LogCallback log) const;

@@ -1,5 +1,6 @@
 #include "nvme/NvmeIdentify.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace qel::zazorucore::NvmeIdentify {
@@ -18,6 +19,8 @@ void CopyText(const uint8_t* identify, int offset, char (&out)[N]) {
 }
 
 constexpr int kNpss = 263;
+// The descriptor table (bytes 2048-3071) holds 32 entries; what follows is the maker's.
+constexpr uint32_t kPowerStateDescriptors = 32;
 }  // namespace
 
 uint32_t GetNamespaceCount(const uint8_t* identify) { return static_cast<uint32_t>(LittleEndian(identify + 516, 4)); }
@@ -34,7 +37,9 @@ uint64_t GetUnallocatedNvmCapacity(const uint8_t* identify, uint64_t* high) {
   return LittleEndian(identify + 296, 8);
 }
 
-uint32_t GetPowerStateCount(const uint8_t* identify) { return identify[kNpss] + 1u; }
+uint32_t GetPowerStateCount(const uint8_t* identify) {
+  return std::min<uint32_t>(identify[kNpss] + 1u, kPowerStateDescriptors);
+}
 
 const uint8_t* GetPowerStateDescriptor(const uint8_t* identify, uint32_t index) {
   if (index >= GetPowerStateCount(identify)) return nullptr;
