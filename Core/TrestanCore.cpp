@@ -896,6 +896,7 @@ void TrestanCore::secureErase(Device device, ProgressListener* progressListener)
 
 void TrestanCore::checkInterruptedErases() {
   m_eraseCheckDone = true;
+  if (m_skipStartEraseCheck) return;
   QString error;
   // An unreadable record says nothing of its drives: they are all asked.
   if (m_shuttingDown || (EraseRecords::entries(&error).isEmpty() && error.isEmpty())) return;
@@ -908,6 +909,24 @@ void TrestanCore::findInterruptedErases(QList<MutableDevice> drives) {
   connect(item, &WorkItemFindInterruptedErases::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
   connect(item, &WorkItemFindInterruptedErases::recordUnreadable, this, [this](QString reason) {
     emit interruptedEraseRecordUnreadable(EraseRecords::filePath(), reason);
+  });
+  connect(item, &WorkItemFindInterruptedErases::passwordCheckOffered, this, &TrestanCore::erasePasswordCheckOffered);
+  enqueue(item);
+}
+
+void TrestanCore::checkErasePassword(Device device) {
+  if (m_shuttingDown) return refuse("checkErasePassword", nullptr);
+  const MutableDevice drive = listed(device);
+  if (!drive) return;
+  auto* item = new WorkItemCheckErasePassword(drive);
+  connect(item, &WorkItemCheckErasePassword::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
+  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
+  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
+  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
+  // The user asked for the check, so its refusal is told.
+  connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
+    emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
+    requestSecurityData(device);
   });
   enqueue(item);
 }

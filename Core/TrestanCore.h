@@ -269,8 +269,14 @@ class TrestanCore : public QObject {
                       qel::trestan::WorkItemControl& workItemControl);
   // After the initial scan: the drives whose secure erase a crash cut short and that still
   // hold its password, each told by interruptedEraseFound (a record that cannot be read is
-  // told by interruptedEraseRecordUnreadable, and every locked ATA drive is asked).
+  // told by interruptedEraseRecordUnreadable, then each locked ATA drive by
+  // erasePasswordCheckOffered). Once per run: a core built again for a new language leaves
+  // it out (skipStartEraseCheck), as its user has answered already.
   void checkInterruptedErases();
+  void skipStartEraseCheck() { m_skipStartEraseCheck = true; }
+  // The user's answer to erasePasswordCheckOffered: try the erase's password on the drive.
+  // A drive that takes it is told by interruptedEraseFound, one that does not by taskComplete.
+  void checkErasePassword(qel::trestan::Device device);
   // The user's answer to interruptedEraseFound: finish the erase, or unlock the drive and
   // take the erase's password off. The outcome is told by taskComplete.
   void resolveInterruptedErase(qel::trestan::Device device, bool finish);
@@ -395,8 +401,12 @@ class TrestanCore : public QObject {
   // A drive whose secure erase was cut short (by a crash) still holds the erase's password.
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
   // The record of the erases under way could not be read (`reason`); the drives that hold
-  // the password an erase sets are told by interruptedEraseFound all the same.
+  // the locked drives that may hold the password an erase sets follow it.
   void interruptedEraseRecordUnreadable(QString path, QString reason);
+  // With the record unreadable: a locked ATA drive whose password may be the one an erase
+  // sets. Only an unlock can tell, and a wrong one costs the drive an unlock attempt, so the
+  // user is asked first (checkErasePassword).
+  void erasePasswordCheckOffered(qel::trestan::Device device);
   // A drive took a firmware update in an earlier run and still waits for the reset (a
   // ResetKind) that makes it run the new image.
   void pendingResetFound(qel::trestan::Device device, int resetAction);
@@ -482,6 +492,7 @@ class TrestanCore : public QObject {
   bool m_shuttingDown = false;
   bool m_shutdownComplete = false;
   bool m_eraseCheckDone = false;  // the start's look at the interrupted erases has been made
+  bool m_skipStartEraseCheck = false;  // that look was made by this run's first core
   bool m_resetCheckDone = false;  // the start's look at the pending resets has been made
   Window m_window = Window::Unknown;
   std::atomic<int> m_runningThreadCount{0};

@@ -555,6 +555,11 @@ void MainWindow::offerLeftoverRecoveryFile(Device device) {
 
 void MainWindow::interruptedEraseFound(Device device, bool locked) {
   GUI_TRACE();
+  if (m_eraseNoticeOpen) {
+    m_afterEraseNotice.append([this, device, locked] { interruptedEraseFound(device, locked); });
+    return;
+  }
+  if (!device->isValid()) return;  // gone while the notice was open
   const QString title = tr("Secure erase interrupted");
   QString text = tr("The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive "
                     "still holds the password the erase had set.")
@@ -584,10 +589,39 @@ void MainWindow::interruptedEraseRecordUnreadable(QString path, QString reason) 
   GUI_TRACE();
   TRESTAN_LOG(m_guiLog, spdlog::level::warn, "The erase record {0} is unreadable: {1}", path.toStdString(),
               reason.toStdString());
+  m_eraseNoticeOpen = true;
   modalPopup(tr("Secure erase record unreadable"),
-             tr("The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password "
-                "is checked for the one a secure erase sets.")
+             tr("The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are "
+                "asked whether to try the password a secure erase sets.")
                  .arg(QFileInfo(path).fileName(), reason));
+  m_eraseNoticeOpen = false;
+  const QList<std::function<void()>> questions = std::exchange(m_afterEraseNotice, {});
+  for (const std::function<void()>& ask : questions) ask();
+}
+
+void MainWindow::erasePasswordCheckOffered(Device device) {
+  GUI_TRACE();
+  if (m_eraseNoticeOpen) {
+    m_afterEraseNotice.append([this, device] { erasePasswordCheckOffered(device); });
+    return;
+  }
+  if (!device->isValid()) return;  // gone while the notice was open
+  const QString title = tr("Secure erase interrupted?");
+  const QString text =
+      tr("%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the "
+         "one the erase set.")
+          .arg(device->model(), device->serialNumber()) +
+      QStringLiteral("\n\n") +
+      tr("Try that password now? If the drive has another password, the try uses one of its unlock attempts.");
+  if (m_unattended) {
+    modalPopup(title, text);  // no one to agree: nothing is tried
+    return;
+  }
+  QELMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, tr("Try password"),
+                    tr("Do not try"), QString(), tr("OK"), this);
+  box.setObjectName(QStringLiteral("erasePasswordCheckBox"));
+  box.setDefaultButton(QMessageBox::No);
+  if (box.exec() == QMessageBox::Yes) emit checkErasePassword(device);
 }
 
 void MainWindow::showDriveDetails(Device device) {

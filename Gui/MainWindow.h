@@ -136,6 +136,7 @@ class MainWindow : public QMainWindow {
   // The user's answer about a drive whose erase a crash cut short: finish it (true), or
   // unlock the drive and take the erase's password off (false).
   void resolveInterruptedErase(qel::trestan::Device device, bool finish);
+  void checkErasePassword(qel::trestan::Device device);
 
  public slots:
   // Drives (arrival, removal, selection).
@@ -157,8 +158,12 @@ class MainWindow : public QMainWindow {
   // A drive still holds the password of a secure erase that a crash cut short: the user
   // chooses to finish the erase, unlock the drive, or decide at a later start.
   void interruptedEraseFound(qel::trestan::Device device, bool locked);
-  // The record of the erases under way could not be read: told once, before the drives.
+  // The record of the erases under way could not be read: told once, before the drives
+  // (every question about a drive waits until the notice is closed).
   void interruptedEraseRecordUnreadable(QString path, QString reason);
+  // With the record unreadable, a locked drive may hold the erase's password: the user
+  // decides whether it is tried, as a wrong one costs the drive an unlock attempt.
+  void erasePasswordCheckOffered(qel::trestan::Device device);
   void offerLeftoverRecoveryFile(qel::trestan::Device device);
 
   // The disk rescan: retries runs of diskpart's RESCAN.
@@ -280,6 +285,10 @@ class MainWindow : public QMainWindow {
   TrestanCore* m_core;
   std::unique_ptr<MyPowerEventFilter> m_powerFilter;
   bool m_initialScanDone = false;
+  // While the unreadable-record notice is open, the questions about drives that come wait
+  // here, in their order, for it to close.
+  bool m_eraseNoticeOpen = false;
+  QList<std::function<void()>> m_afterEraseNotice;
   QString m_administratorText;
   LoggerSet m_loggers;
   std::shared_ptr<spdlog::logger> m_guiLog;

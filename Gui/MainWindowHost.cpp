@@ -81,6 +81,8 @@ void MainWindowHost::run() {
       return;
     case Step::Finish:
       m_window->finishConstruction();
+      // The user has answered this run's questions about interrupted erases already.
+      m_window->core().skipStartEraseCheck();
       if (m_hooks.attach) m_hooks.attach(*m_window);
       adopt(*m_window);
       next(Step::Start);

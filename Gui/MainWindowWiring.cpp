@@ -363,6 +363,8 @@ void MainWindow::connectCoreToWindow() {
   WIRE(core, TrestanCore, interruptedEraseFound, this, MainWindow, interruptedEraseFound);
   WIRE(core, TrestanCore, interruptedEraseRecordUnreadable, this, MainWindow, interruptedEraseRecordUnreadable);
   WIRE(this, MainWindow, resolveInterruptedErase, core, TrestanCore, resolveInterruptedErase);
+  WIRE(core, TrestanCore, erasePasswordCheckOffered, this, MainWindow, erasePasswordCheckOffered);
+  WIRE(this, MainWindow, checkErasePassword, core, TrestanCore, checkErasePassword);
 }
 
 // The SMART page of the drive details.

@@ -1,6 +1,6 @@
 #include "erase/WorkItemInterruptedErase.h"
 
-#include <algorithm>
+#include <QStringList>
 
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
@@ -34,7 +34,7 @@ void WorkItemFindInterruptedErases::doWork() {
   if (!error.isEmpty()) {
     LogStream(0) << "The erase record " << EraseRecords::filePath() << " is unreadable: " << error << "\n";
     emit recordUnreadable(error);
-    findWithoutRecord();
+    offerChecks();
     return;
   }
   for (const EraseRecords::Entry& entry : entries) {
@@ -57,14 +57,17 @@ void WorkItemFindInterruptedErases::doWork() {
   }
 }
 
-void WorkItemFindInterruptedErases::findWithoutRecord() {
-  QList<EraseRecords::Entry> found;
+void WorkItemFindInterruptedErases::offerChecks() {
+  // The damaged file says nothing any more; a drive the user's check finds gets its entry
+  // anew.
+  if (!EraseRecords::replace({}))
+    LogStream(0) << "The erase record " << EraseRecords::filePath() << " could not be written anew\n";
+  QStringList offered;
   for (const MutableDevice& drive : m_drives) {
     if (!drive || drive->isNVMe() || drive->serialNumber().isEmpty()) continue;
     const QString serial = drive->serialNumber();
-    // A drive listed twice is asked once.
-    if (std::any_of(found.begin(), found.end(), [&](const EraseRecords::Entry& e) { return e.serial == serial; }))
-      continue;
+    // A drive listed twice is offered once.
+    if (offered.contains(serial)) continue;
     SecurityInfo info;
     if (!readSecurity(*drive, info) || !info.isSupported() || !info.isEnabled()) continue;
     // Only a locked drive tells by an unlock whether its password is the erase's; an
@@ -80,19 +83,35 @@ void WorkItemFindInterruptedErases::findWithoutRecord() {
                    << (info.isFrozen() ? "frozen" : "out of unlock attempts") << "\n";
       continue;
     }
-    // The erase's password is the empty one.
-    const int status = drive->unlockAtaPassword(QString());
-    if (status != zazorucore::STATUS_SUCCESS) {
-      LogStream(2) << "The password on " << serial << " is not the one an erase sets (status " << status << ")\n";
-      continue;
-    }
-    readSecurity(*drive, info);
-    LogStream(0) << "The password on " << serial << " is the one an erase sets: its erase was interrupted\n";
-    found.append({serial, drive->model(), QDateTime::currentDateTimeUtc()});
-    emit interruptedEraseFound(Device(drive), info.isLocked());
+    offered.append(serial);
+    emit passwordCheckOffered(Device(drive));
   }
-  if (!EraseRecords::replace(found))
+}
+
+void WorkItemCheckErasePassword::doWork() {
+  DeviceImpl& drive = *mutableDevice();
+  const QString serial = drive.serialNumber();
+  SecurityInfo info;
+  int status = zazorucore::STATUS_DRIVE_LOCKED;
+  // The drive may have changed since the offer: only a locked drive that can still take an
+  // unlock is asked.
+  if (readSecurity(drive, info) && info.isEnabled() && info.isLocked() && !info.isFrozen() && !info.isCountExpired()) {
+    WorkItemProgress progress(this, tr("Unlocking SSD"));
+    // The erase's password is the empty one.
+    status = drive.unlockAtaPassword(QString());
+  }
+  if (status != zazorucore::STATUS_SUCCESS) {
+    LogStream(2) << "The password on " << serial << " is not the one an erase sets (status " << status << ")\n";
+    emit taskComplete(tr("The drive did not accept the password a secure erase sets: no erase of it was "
+                         "interrupted, and it keeps its own password."),
+                      noError(), QString());
+    return;
+  }
+  readSecurity(drive, info);
+  LogStream(0) << "The password on " << serial << " is the one an erase sets: its erase was interrupted\n";
+  if (!EraseRecords::add(serial, drive.model()))
     LogStream(0) << "The erase record " << EraseRecords::filePath() << " could not be written anew\n";
+  emit interruptedEraseFound(Device(mutableDevice()), info.isLocked());
 }
 
 void WorkItemUnlockInterruptedErase::doWork() {

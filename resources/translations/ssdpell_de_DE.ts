@@ -2630,8 +2630,28 @@ Bitte installieren Sie Drive Steward umgehend neu.</translation>
             <translation>Aufzeichnung des sicheren Löschens nicht lesbar</translation>
         </message>
         <message>
-            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
-            <translation>Die Aufzeichnung unterbrochener sicherer Löschvorgänge, %1, kann nicht gelesen werden (%2). Jedes Laufwerk mit einem Kennwort wird darauf geprüft, ob es das Kennwort trägt, das ein sicheres Löschen setzt.</translation>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are asked whether to try the password a secure erase sets.</source>
+            <translation>Die Aufzeichnung unterbrochener sicherer Löschvorgänge, %1, kann nicht gelesen werden (%2). Für jedes gesperrte Laufwerk werden Sie gefragt, ob das Kennwort versucht werden soll, das ein sicheres Löschen setzt.</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted?</source>
+            <translation>Sicheres Löschen unterbrochen?</translation>
+        </message>
+        <message>
+            <source>%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the one the erase set.</source>
+            <translation>%1 (Seriennummer %2) ist mit einem Kennwort gesperrt. Wurde sein sicheres Löschen unterbrochen, ist es das Kennwort, das das Löschen gesetzt hat.</translation>
+        </message>
+        <message>
+            <source>Try that password now? If the drive has another password, the try uses one of its unlock attempts.</source>
+            <translation>Dieses Kennwort jetzt versuchen? Hat das Laufwerk ein anderes Kennwort, verbraucht der Versuch einen seiner Entsperrversuche.</translation>
+        </message>
+        <message>
+            <source>Try password</source>
+            <translation>Kennwort versuchen</translation>
+        </message>
+        <message>
+            <source>Do not try</source>
+            <translation>Nicht versuchen</translation>
         </message>
         <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
@@ -4420,6 +4440,17 @@ Ziehen Sie das Laufwerk in diesem Fall vom USB-Anschluss ab, schließen Sie es w
         <message>
             <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
             <translation>Das Laufwerk ist entsperrt und hat das Passwort, das das Löschen festgelegt hatte, nicht mehr. Das Löschen wurde nicht abgeschlossen: Ein Teil der Daten des Laufwerks ist möglicherweise gelöscht.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckErasePassword</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD wird entsperrt</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it keeps its own password.</source>
+            <translation>Das Laufwerk hat das Kennwort, das ein sicheres Löschen setzt, nicht angenommen: Es wurde kein Löschen unterbrochen, und das Laufwerk behält sein eigenes Kennwort.</translation>
         </message>
     </context>
     <context>

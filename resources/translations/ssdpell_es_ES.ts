@@ -2630,8 +2630,28 @@ Vuelva a instalar Drive Steward inmediatamente.</translation>
             <translation>Registro de borrado seguro ilegible</translation>
         </message>
         <message>
-            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
-            <translation>No se puede leer el registro de borrados seguros interrumpidos, %1 (%2). En cada unidad que tiene una contraseña se comprueba si es la que establece un borrado seguro.</translation>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are asked whether to try the password a secure erase sets.</source>
+            <translation>No se puede leer el registro de borrados seguros interrumpidos, %1 (%2). Para cada unidad bloqueada se le preguntará si desea probar la contraseña que establece un borrado seguro.</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted?</source>
+            <translation>¿Borrado seguro interrumpido?</translation>
+        </message>
+        <message>
+            <source>%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the one the erase set.</source>
+            <translation>%1 (número de serie %2) está bloqueada con una contraseña. Si su borrado seguro se interrumpió, la contraseña es la que estableció el borrado.</translation>
+        </message>
+        <message>
+            <source>Try that password now? If the drive has another password, the try uses one of its unlock attempts.</source>
+            <translation>¿Probar ahora esa contraseña? Si la unidad tiene otra contraseña, el intento gasta uno de sus intentos de desbloqueo.</translation>
+        </message>
+        <message>
+            <source>Try password</source>
+            <translation>Probar contraseña</translation>
+        </message>
+        <message>
+            <source>Do not try</source>
+            <translation>No probar</translation>
         </message>
         <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
@@ -4420,6 +4440,17 @@ Si ocurre, desconecte la unidad del puerto USB y vuelva a conectarla para intent
         <message>
             <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
             <translation>La unidad está desbloqueada y ya no tiene la contraseña que había establecido el borrado. El borrado no terminó: parte de los datos de la unidad puede estar borrada.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckErasePassword</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Desbloqueando la SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it keeps its own password.</source>
+            <translation>La unidad no aceptó la contraseña que establece un borrado seguro: no se interrumpió ningún borrado y conserva su propia contraseña.</translation>
         </message>
     </context>
     <context>

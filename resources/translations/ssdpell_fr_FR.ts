@@ -2630,8 +2630,28 @@ Veuillez réinstaller Drive Steward immédiatement.</translation>
             <translation>Journal d&apos;effacement sécurisé illisible</translation>
         </message>
         <message>
-            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
-            <translation>Le journal des effacements sécurisés interrompus, %1, ne peut pas être lu (%2). Pour chaque disque protégé par un mot de passe, le programme vérifie s&apos;il s&apos;agit de celui que définit un effacement sécurisé.</translation>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are asked whether to try the password a secure erase sets.</source>
+            <translation>Le journal des effacements sécurisés interrompus, %1, ne peut pas être lu (%2). Pour chaque disque verrouillé, il vous est demandé s&apos;il faut essayer le mot de passe que définit un effacement sécurisé.</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted?</source>
+            <translation>Effacement sécurisé interrompu ?</translation>
+        </message>
+        <message>
+            <source>%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the one the erase set.</source>
+            <translation>%1 (numéro de série %2) est verrouillé par un mot de passe. Si son effacement sécurisé a été interrompu, ce mot de passe est celui que l&apos;effacement a défini.</translation>
+        </message>
+        <message>
+            <source>Try that password now? If the drive has another password, the try uses one of its unlock attempts.</source>
+            <translation>Essayer ce mot de passe maintenant ? Si le disque a un autre mot de passe, l&apos;essai consomme l&apos;une de ses tentatives de déverrouillage.</translation>
+        </message>
+        <message>
+            <source>Try password</source>
+            <translation>Essayer le mot de passe</translation>
+        </message>
+        <message>
+            <source>Do not try</source>
+            <translation>Ne pas essayer</translation>
         </message>
         <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
@@ -4420,6 +4440,17 @@ Dans ce cas, débranchez le disque du port USB puis rebranchez-le pour réessaye
         <message>
             <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
             <translation>Le disque est déverrouillé et ne porte plus le mot de passe défini par l'effacement. L'effacement ne s'est pas terminé : une partie des données du disque est peut-être effacée.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckErasePassword</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Déverrouillage du SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it keeps its own password.</source>
+            <translation>Le disque n&apos;a pas accepté le mot de passe que définit un effacement sécurisé : aucun effacement n&apos;a été interrompu, et il garde son propre mot de passe.</translation>
         </message>
     </context>
     <context>

@@ -2630,8 +2630,28 @@ Please reinstall Drive Steward immediately.</source>
             <translation>セキュア消去の記録を読み取れません</translation>
         </message>
         <message>
-            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
-            <translation>中断されたセキュア消去の記録 %1 を読み取れません (%2)。パスワードが設定されている各ドライブについて、セキュア消去が設定するパスワードかどうかを確認します。</translation>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are asked whether to try the password a secure erase sets.</source>
+            <translation>中断されたセキュア消去の記録 %1 を読み取れません (%2)。ロックされた各ドライブについて、セキュア消去が設定するパスワードを試すかどうかを確認します。</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted?</source>
+            <translation>セキュア消去が中断されましたか?</translation>
+        </message>
+        <message>
+            <source>%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the one the erase set.</source>
+            <translation>%1 (シリアル番号 %2) はパスワードでロックされています。セキュア消去が中断された場合、そのパスワードは消去が設定したものです。</translation>
+        </message>
+        <message>
+            <source>Try that password now? If the drive has another password, the try uses one of its unlock attempts.</source>
+            <translation>今そのパスワードを試しますか? ドライブに別のパスワードが設定されている場合、この試行でロック解除の試行回数を 1 回使います。</translation>
+        </message>
+        <message>
+            <source>Try password</source>
+            <translation>パスワードを試す</translation>
+        </message>
+        <message>
+            <source>Do not try</source>
+            <translation>試さない</translation>
         </message>
         <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
@@ -4420,6 +4440,17 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
             <translation>ドライブのロックが解除され、消去が設定したパスワードはなくなりました。消去は完了していません。ドライブのデータの一部が消去されている可能性があります。</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckErasePassword</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>SSD のロックを解除しています</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it keeps its own password.</source>
+            <translation>ドライブはセキュア消去が設定するパスワードを受け付けませんでした。消去は中断されておらず、ドライブは独自のパスワードを保持しています。</translation>
         </message>
     </context>
     <context>

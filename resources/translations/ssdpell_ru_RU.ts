@@ -2630,8 +2630,28 @@ Please reinstall Drive Steward immediately.</source>
             <translation>Запись о безопасном стирании не читается</translation>
         </message>
         <message>
-            <source>The record of interrupted secure erases, %1, cannot be read (%2). Each drive that holds a password is checked for the one a secure erase sets.</source>
-            <translation>Не удаётся прочитать запись о прерванных безопасных стираниях, %1 (%2). Каждый диск с паролем проверяется: не тот ли это пароль, который устанавливает безопасное стирание.</translation>
+            <source>The record of interrupted secure erases, %1, cannot be read (%2). For each locked drive you are asked whether to try the password a secure erase sets.</source>
+            <translation>Не удаётся прочитать запись о прерванных безопасных стираниях, %1 (%2). Для каждого заблокированного диска вас спросят, пробовать ли пароль, который устанавливает безопасное стирание.</translation>
+        </message>
+        <message>
+            <source>Secure erase interrupted?</source>
+            <translation>Безопасное стирание прервано?</translation>
+        </message>
+        <message>
+            <source>%1 (serial number %2) is locked with a password. If its secure erase was interrupted, the password is the one the erase set.</source>
+            <translation>%1 (серийный номер %2) заблокирован паролем. Если его безопасное стирание было прервано, это пароль, установленный стиранием.</translation>
+        </message>
+        <message>
+            <source>Try that password now? If the drive has another password, the try uses one of its unlock attempts.</source>
+            <translation>Попробовать этот пароль сейчас? Если у диска другой пароль, попытка израсходует одну из его попыток разблокировки.</translation>
+        </message>
+        <message>
+            <source>Try password</source>
+            <translation>Попробовать пароль</translation>
+        </message>
+        <message>
+            <source>Do not try</source>
+            <translation>Не пробовать</translation>
         </message>
         <message>
             <source>The secure erase of %1 (serial number %2) was interrupted before it finished, and the drive still holds the password the erase had set.</source>
@@ -4420,6 +4440,17 @@ If this occurs, power cycle drive by removing from USB port and reinserting, to 
         <message>
             <source>The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: part of the drive's data may be erased.</source>
             <translation>Накопитель разблокирован, пароля, установленного стиранием, на нём больше нет. Стирание не завершилось: часть данных накопителя может быть стёрта.</translation>
+        </message>
+    </context>
+    <context>
+        <name>qel::trestan::WorkItemCheckErasePassword</name>
+        <message>
+            <source>Unlocking SSD</source>
+            <translation>Разблокировка SSD</translation>
+        </message>
+        <message>
+            <source>The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it keeps its own password.</source>
+            <translation>Диск не принял пароль, который устанавливает безопасное стирание: стирание не прерывалось, и у диска остаётся собственный пароль.</translation>
         </message>
     </context>
     <context>

@@ -183,6 +183,7 @@ void ErasedDriveAtStart::TearDown() {
 TrestanCore& ErasedDriveAtStart::startCore() {
   core = std::make_unique<TrestanCore>(nullptr);
   found = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::interruptedEraseFound);
+  offered = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::erasePasswordCheckOffered);
   scanned = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::initialScanFinished);
   completed = std::make_unique<QSignalSpy>(core.get(), &TrestanCore::taskComplete);
   core->startup();

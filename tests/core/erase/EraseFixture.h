@@ -73,9 +73,10 @@ class ErasedDriveAtStart : public EraseFixture {
   void SetUp() override;
   void TearDown() override;
   // A core started afresh on the machine, after the end of its initial scan; the spies
-  // record what it tells of interrupted erases, the scan's end and finished tasks.
+  // record what it tells of interrupted erases (found, and offered for a check when the
+  // record cannot be read), the scan's end and finished tasks.
   qel::trestan::TrestanCore& startCore();
 
   std::unique_ptr<qel::trestan::TrestanCore> core;
-  std::unique_ptr<QSignalSpy> found, scanned, completed;
+  std::unique_ptr<QSignalSpy> found, offered, scanned, completed;
 };

@@ -113,6 +113,69 @@ TEST_F(InterruptedErase, AnUnreadableRecordIsReplacedByTheNextErase) {
   EXPECT_TRUE(error.isEmpty()) << error.toStdString();
 }
 
+// With the record unreadable nothing tells which locked drive holds the erase's password,
+// and only an unlock can: the start sends none, so a drive locked with its user's own
+// password keeps every attempt. It offers each locked drive, and only the user's check
+// tries the erase's password: the erase's drive takes it and is found (and recorded
+// again); the user's drive refuses it, with one attempt less, and the user is told.
+TEST_F(InterruptedErase, AnUnreadableRecordTriesNoPasswordWithoutTheUsersWord) {
+  const struct {
+    const char* name;
+    bool erasesPassword;  // else the user's own
+  } cases[] = {{"the erase's password", true}, {"the user's own password", false}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    if (test.erasesPassword) {
+      arm(kData, {{"on", "ata:0xF4"}, {"action", "power-loss"}});
+      run(new WorkItemSecureErase(open(kData)));
+    } else {
+      testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"),
+                                           {"set-password", driveId(kData)});
+      ASSERT_TRUE(simctl.WriteLine("steward"));
+      simctl.CloseInput();
+      ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+    }
+    powerCycle(kData);
+    ASSERT_TRUE(driveState(kData)["security"].value("locked", false));
+    {
+      QDir().mkpath(QFileInfo(EraseRecords::filePath()).absolutePath());
+      QFile file(EraseRecords::filePath());
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+      file.write("{\"erases\": [{\"serial\": ");
+    }
+
+    TrestanCore& c = startCore();
+    ASSERT_TRUE(processEventsUntil([&] { return offered->count() == 1; })) << "the locked drive was not offered";
+    const Device device = offered->at(0).at(0).value<Device>();
+    EXPECT_EQ(device->serialNumber(), kData);
+    EXPECT_EQ(found->count(), 0);
+    EXPECT_EQ(driveState(kData)["security"].value("attemptsLeft", 5), 5) << "an unlock was sent unasked";
+    EXPECT_TRUE(driveState(kData)["security"].value("locked", false));
+    EXPECT_FALSE(QFile::exists(EraseRecords::filePath())) << "the damaged record stays";
+
+    c.checkErasePassword(device);
+    if (test.erasesPassword) {
+      ASSERT_TRUE(processEventsUntil([&] { return found->count() == 1; }));
+      EXPECT_EQ(found->at(0).at(0).value<Device>()->serialNumber(), kData);
+      EXPECT_FALSE(found->at(0).at(1).toBool()) << "the check unlocked the drive";
+      EXPECT_EQ(recordedSerials(), QStringList{kData});
+      EXPECT_EQ(completed->count(), 0);
+      // End it, so the next case starts from a drive without a password.
+      EXPECT_EQ(run(new WorkItemSecureErase(open(kData))).error, noError());
+    } else {
+      ASSERT_TRUE(processEventsUntil([&] { return completed->count() == 1; }));
+      EXPECT_EQ(completed->at(0).at(2).toString(),
+                "The drive did not accept the password a secure erase sets: no erase of it was interrupted, and it "
+                "keeps its own password.");
+      EXPECT_EQ(found->count(), 0);
+      EXPECT_EQ(driveState(kData)["security"].value("attemptsLeft", 5), 4);
+      EXPECT_TRUE(driveState(kData)["security"].value("locked", false));
+      EXPECT_TRUE(recordedSerials().isEmpty());
+    }
+    core.reset();
+  }
+}
+
 // The erase runs in a process of its own, which is killed while the drive works on the
 // erase command; the drive is switched off and on, so it is locked with the erase's
 // password. The next start of the core names the drive as locked; the user's answer

@@ -14,6 +14,9 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "MainWindowHost.h"
+#include "app/ApplicationProperties.h"
+#include "app/WorkItem.h"
 #include "DefaultMachineWith.h"
 #include "DrivePower.h"
 #include "Journal.h"
@@ -466,14 +469,22 @@ class MainWindowAfterAKilledErase : public MainWindowAfterACrash {
 // given button, every other box with its first, keeping what each said.
 class StartBoxes {
  public:
-  explicit StartBoxes(QMessageBox::StandardButton answer) {
-    QObject::connect(&timer, &QTimer::timeout, [this, answer] {
+  // `check`: the answer to the question whether to try the erase's password on a locked
+  // drive (asked when the record cannot be read).
+  explicit StartBoxes(QMessageBox::StandardButton answer, QMessageBox::StandardButton check = QMessageBox::Yes) {
+    QObject::connect(&timer, &QTimer::timeout, [this, answer, check] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box || box == answered) return;
       answered = box;
+      order << box->objectName();
       if (box->objectName() == QLatin1String("interruptedEraseBox")) {
         offer = box->text();
+        ++offers;
         box->button(answer)->click();
+      } else if (box->objectName() == QLatin1String("erasePasswordCheckBox")) {
+        checkText = box->text();
+        ++checks;
+        box->button(check)->click();
       } else {
         told << box->text();
         box->buttons().first()->click();
@@ -483,8 +494,10 @@ class StartBoxes {
   }
   void stop() { timer.stop(); }
 
-  QString offer;
+  QString offer, checkText;
+  int offers = 0, checks = 0;
   QStringList told;
+  QStringList order;  // the boxes' object names, as they opened
 
  private:
   QPointer<QMessageBox> answered;
@@ -547,8 +560,10 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
 
 // The record of the erase damaged in each way a file is damaged, the drive locked with the
 // erase's password: the start tells that the record cannot be read, in a box and in the
-// log, and still finds the drive and offers to finish the erase or unlock it. "Later"
-// keeps the drive in a record that reads again; "Unlock" takes the password off.
+// log, then asks whether to try the erase's password on the locked drive, naming it. The
+// drive takes it and is offered to finish the erase or unlock it. "Later" keeps the drive
+// in a record that reads again; "Unlock" takes the password off. Declined, nothing is sent
+// to the drive: it stays locked with every unlock attempt.
 TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOffered) {
   machine_.machine().Modify([](sim::Json& m) {
     m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
@@ -565,12 +580,15 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
     const char* name;
     QByteArray text;
     QMessageBox::StandardButton answer;
+    QMessageBox::StandardButton check = QMessageBox::Yes;
   } damages[] = {
       {"empty", QByteArray(), QMessageBox::Cancel},
       {"truncated", QByteArrayLiteral("{\"erases\": [{\"serial\": \"SIMF0101\", \"model\": \"BRENMOR-GH6"),
        QMessageBox::Cancel},
       {"wrong types", QByteArrayLiteral("{\"erases\": [{\"serial\": 101, \"model\": [\"BRENMOR-GH655\"]}]}"),
        QMessageBox::Cancel},
+      // Declined before the last case, whose unlock takes the password off.
+      {"check declined", QByteArray(), QMessageBox::Cancel, QMessageBox::No},
       {"binary", QByteArray("\x00\x9f\xff\x13PK\x03\x04\x00\xfe{\x01", 12), QMessageBox::No},
   };
   for (const auto& damage : damages) {
@@ -595,12 +613,13 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
       spdlog::register_logger(logger);
     }
 
-    StartBoxes boxes(damage.answer);
+    StartBoxes boxes(damage.answer, damage.check);
     const QString& offer = boxes.offer;
     const QStringList& told = boxes.told;
+    const bool checked = damage.check == QMessageBox::Yes;
     startWindow();
     const int outcomes = damage.answer == QMessageBox::No ? 2 : 1;
-    EXPECT_TRUE(waitUntil([&] { return !offer.isEmpty() && told.size() >= outcomes; }))
+    EXPECT_TRUE(waitUntil([&] { return boxes.checks == 1 && (!checked || !offer.isEmpty()) && told.size() >= outcomes; }))
         << "offer: " << offer.toStdString() << "; told: " << told.join(QLatin1Char('|')).toStdString();
     boxes.stop();
     waitForOwnThreadItems();
@@ -616,11 +635,24 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
     EXPECT_TRUE(unreadable.startsWith(
         QStringLiteral("The record of interrupted secure erases, erase-in-progress.json, cannot be read (")) &&
                 unreadable.endsWith(QStringLiteral(
-                    "). Each drive that holds a password is checked for the one a secure erase sets.")))
+                    "). For each locked drive you are asked whether to try the password a secure erase sets.")))
         << unreadable.toStdString();
     EXPECT_NE(log.find("erase-in-progress.json is unreadable: "), std::string::npos) << log;
-    EXPECT_TRUE(offer.contains(kEraseSerial)) << offer.toStdString();
+    // The notice first, then the question about the drive, then its offer; each once.
+    QStringList expected{QString(), QStringLiteral("erasePasswordCheckBox")};
+    if (checked) expected << QStringLiteral("interruptedEraseBox");
+    EXPECT_EQ(boxes.order.mid(0, expected.size()), expected) << boxes.order.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.checkText.contains(kEraseSerial)) << boxes.checkText.toStdString();
     const sim::Json security = drive()["security"];
+    if (!checked) {
+      EXPECT_EQ(boxes.offers, 0);
+      EXPECT_TRUE(security.value("locked", false));
+      EXPECT_EQ(security.value("attemptsLeft", 5), 5) << "a password was tried without the user's word";
+      EXPECT_FALSE(QFile::exists(EraseRecords::filePath()));
+      continue;
+    }
+    EXPECT_EQ(boxes.offers, 1);
+    EXPECT_TRUE(offer.contains(kEraseSerial)) << offer.toStdString();
     if (damage.answer == QMessageBox::No) {
       EXPECT_TRUE(told.contains(
           "The drive is unlocked and no longer holds the password the erase had set. The erase did not finish: "
@@ -639,6 +671,53 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
       EXPECT_EQ(serials, QStringList{kEraseSerial});
     }
   }
+}
+
+// A language change builds the window and its core again; the new core's start does not
+// ask again what the user answered at this run's start: the unreadable record's notice,
+// the question about the locked drive and the offer for the drive it found come once.
+TEST_F(MainWindowAfterAKilledErase, ALanguageChangeAsksNothingAgainAboutTheErase) {
+  machine_.machine().Modify([](sim::Json& m) {
+    m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
+  });
+  {
+    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
+                                        {"secure-erase", kEraseSerial});
+    ASSERT_EQ(probe.ReadLine(), "running") << probe.ErrorOutput();
+    ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); })) << "the erase never reached the drive";
+    probe.Kill();
+    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+  }
+  testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", kEraseId});
+  ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
+  {
+    QFile file(EraseRecords::filePath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  }
+
+  StartBoxes boxes(QMessageBox::Cancel);  // the offer left for later
+  MainWindowHost host(MainWindowHost::Hooks{});
+  host.start(false);
+  ASSERT_TRUE(waitUntil([&] { return host.window()->initialScanDone() && boxes.offers == 1; }))
+      << boxes.order.join(QLatin1Char('|')).toStdString();
+  ASSERT_EQ(boxes.order, (QStringList{QString(), "erasePasswordCheckBox", "interruptedEraseBox"}));
+  ASSERT_TRUE(EraseRecords::contains(kEraseSerial)) << "the drive found is recorded again";
+
+  host.window()->exitReboot(kChangeLanguageExitCode);
+  ASSERT_TRUE(waitUntil([&] { return host.builds() == 2 && !host.rebuilding() && host.window()->initialScanDone(); }))
+      << "no new window with its drives";
+  // Whatever the new core's start queued has run once an item queued after it has.
+  bool through = false;
+  struct Marker : WorkItem {
+    void doWork() override {}
+  };
+  auto* marker = new Marker;
+  QObject::connect(marker, &WorkItem::finished, host.window(), [&through] { through = true; });
+  ASSERT_TRUE(host.window()->core().enqueue(marker));
+  ASSERT_TRUE(waitUntil([&] { return through; }));
+  boxes.stop();
+  EXPECT_EQ(boxes.order, (QStringList{QString(), "erasePasswordCheckBox", "interruptedEraseBox"}));
+  EXPECT_TRUE(EraseRecords::contains(kEraseSerial));
 }
 
 }  // namespace
