@@ -223,7 +223,6 @@ void MainWindow::init(bool startHidden) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (!g_hooks.isAdministrator()) {
     const QString title = tr("%1 cannot run").arg(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
-    TRESTAN_LOG(m_guiLog, spdlog::level::err, "{}: {}", title.toStdString(), m_administratorText.toStdString());
     if (m_unattended)
       std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), m_administratorText.toLocal8Bit().constData());
     else
