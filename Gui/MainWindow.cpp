@@ -417,20 +417,19 @@ void MainWindow::storageDeviceAdded(Device device) {
     const int entry = selectorIndexOf(filedKeyOf(m_drivePanes, updated));
     if (entry >= 0) ui->comboBoxDriveSelect->setItemText(entry, caption(updated));
   });
-  // The card asks for the drive's newest firmware as it fills itself, so the query is wired
-  // before it is given its drive; the background update check's answers reach it too.
+  // The card asks for the drive's newest firmware and its security state as it fills itself,
+  // so those queries are wired before it is given its drive; the background update check's
+  // answers reach it too.
   connect(card, &DriveOverviewPane::requestLatestUpdate, m_core, &TrestanCore::requestLatestUpdate);
   connect(m_core, &TrestanCore::firmwareUpdateAvailable, card, &DriveOverviewPane::firmwareUpdateAvailable);
   connect(m_core, &TrestanCore::libnetConnectionRestored, card, &DriveOverviewPane::libnetConnectionRestored);
   connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
   connect(this, &MainWindow::lockedDeviceAdded, card,
           [card](Device locked, bool isLocked, bool) { card->lockedDeviceAdded(locked, isLocked); });
-  card->setDevice(device);
-  // After the card has filled itself: the arrival's one security query is the window's own
-  // (below); the card's later ones (a refresh after a resume) go to the core.
   connect(card, &DriveOverviewPane::requestSecurityData, this, &MainWindow::requestSecurityData);
   connect(card, &DriveOverviewPane::requestNVMeSecurityData, this, &MainWindow::requestNVMeSecurityData);
   connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
+  card->setDevice(device);
 
   // A card filed earlier under the key, or the same drive's card under the key it had before
   // its disks changed, gives way; so does its selector entry.
@@ -600,9 +599,6 @@ void MainWindow::showDriveDetails(Device device) {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected {0} s/n {1}", ui->DriveName->text().toStdString(),
         device->serialNumber().toStdString());
   emit deviceSelected(device, device->model());
-  // The format button is the new drive's: a locked NVMe-kind drive disables it again when
-  // its answer comes.
-  emit disableFormatButtonOnPortable(false);
   issueSecurityQuery(device, false);
 }
 
