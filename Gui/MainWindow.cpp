@@ -725,13 +725,12 @@ void MainWindow::rescanDrives(int retries) {
     // the script goes: a later run never meets an earlier one.
     WindowsRescan rescan;
     QString output;
-    const ErrorCondition result = rescan.execute(output);
+    rescan.execute(output);
     // Only a crash counts as failed; diskpart's own exit code is not read.
     const bool failed = rescan.crashed();
     const char* word = failed ? "failed" : "completed";
     LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
-    if (!result.succeeded()) LogStream(1) << "rescan: " << result.message() << "\n";
     if (const QString left = rescan.scriptLeftBehind(); !left.isEmpty())
       TRESTAN_LOG(m_guiLog, spdlog::level::warn, "Failed to delete {}", left.toStdString());
   }
