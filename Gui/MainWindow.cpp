@@ -1113,6 +1113,7 @@ QPixmap MainWindow::withHeader(const QPixmap& fade, const QSize& size) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  GUI_TRACE();
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close Drive Steward called with event type {0:d}", static_cast<int>(event->type()));
   // The user's close keeps the program monitoring where the notification area can bring the
   // window back; the application's quit (the area's Exit, a terminate request) closes it
