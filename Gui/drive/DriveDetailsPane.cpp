@@ -410,11 +410,6 @@ void DriveDetailsPane::rebuildCapacity() {
   }
   overall->setTitle(tr("Overall"));
   overall->setCapacity(figures.namedTotal, figures.namedFree, figures.unallocated, figures.unnamedTotal);
-  // One text column for all the lines, so that every bar has the same length.
-  const QList<CapacityItemPane*> items = ui->widgetCapacityContainer->findChildren<CapacityItemPane*>();
-  int widest = 0;
-  for (const CapacityItemPane* item : items) widest = std::max(widest, item->detailsWidth());
-  for (CapacityItemPane* item : items) item->setDetailsWidth(widest);
 }
 
 void DriveDetailsPane::fillHostMemoryBuffer() {
