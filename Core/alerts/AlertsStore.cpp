@@ -75,10 +75,7 @@ AlertsStore::AlertsStore(QObject* parent, const QString& folderOverride) : QObje
     }
   }
   m_alertsDir = QDir(hostFolder);
-  if (!m_alertsDir.mkpath(QStringLiteral("."))) {
-    m_folderError = ErrorCondition(QFileDevice::OpenError, QFileErrorCategory());
-    LogStream(0) << "Cannot create the alert folder " << hostFolder << "; alerts are not kept\n";
-  }
+  if (!m_alertsDir.mkpath(QStringLiteral("."))) m_folderError = ErrorCondition(QFileDevice::OpenError, QFileErrorCategory());
   m_activeAlertsFile = m_alertsDir.filePath(QStringLiteral("activeAlerts.xml"));
   m_alertsHistoryFile = m_alertsDir.filePath(QStringLiteral("alertsHistory.csv"));
   m_lastSmartValuesFile = m_alertsDir.filePath(QStringLiteral("lastSmartValues.csv"));
