@@ -223,7 +223,6 @@ void MainWindow::init(bool startHidden) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   if (!g_hooks.isAdministrator()) {
     const QString title = tr("%1 cannot run").arg(appPropertyString(AppProperty::FULL_PRODUCT_NAME));
-    TRESTAN_LOG(m_guiLog, spdlog::level::err, "{}: {}", title.toStdString(), m_administratorText.toStdString());
     if (m_unattended)
       std::fprintf(stderr, "%s: %s\n", title.toLocal8Bit().constData(), m_administratorText.toLocal8Bit().constData());
     else
@@ -418,20 +417,19 @@ void MainWindow::storageDeviceAdded(Device device) {
     const int entry = selectorIndexOf(filedKeyOf(m_drivePanes, updated));
     if (entry >= 0) ui->comboBoxDriveSelect->setItemText(entry, caption(updated));
   });
-  // The card asks for the drive's newest firmware as it fills itself, so the query is wired
-  // before it is given its drive; the background update check's answers reach it too.
+  // The card asks for the drive's newest firmware and its security state as it fills itself,
+  // so those queries are wired before it is given its drive; the background update check's
+  // answers reach it too.
   connect(card, &DriveOverviewPane::requestLatestUpdate, m_core, &TrestanCore::requestLatestUpdate);
   connect(m_core, &TrestanCore::firmwareUpdateAvailable, card, &DriveOverviewPane::firmwareUpdateAvailable);
   connect(m_core, &TrestanCore::libnetConnectionRestored, card, &DriveOverviewPane::libnetConnectionRestored);
   connect(card, &DriveOverviewPane::showDriveDetails, this, &MainWindow::showDriveDetails);
   connect(this, &MainWindow::lockedDeviceAdded, card,
           [card](Device locked, bool isLocked, bool) { card->lockedDeviceAdded(locked, isLocked); });
-  card->setDevice(device);
-  // After the card has filled itself: the arrival's one security query is the window's own
-  // (below); the card's later ones (a refresh after a resume) go to the core.
   connect(card, &DriveOverviewPane::requestSecurityData, this, &MainWindow::requestSecurityData);
   connect(card, &DriveOverviewPane::requestNVMeSecurityData, this, &MainWindow::requestNVMeSecurityData);
   connect(card, &DriveOverviewPane::requestTCGSecurityData, this, &MainWindow::requestTCGSecurityData);
+  card->setDevice(device);
 
   // A card filed earlier under the key, or the same drive's card under the key it had before
   // its disks changed, gives way; so does its selector entry.
@@ -635,9 +633,6 @@ void MainWindow::showDriveDetails(Device device) {
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Device selected {0} s/n {1}", ui->DriveName->text().toStdString(),
         device->serialNumber().toStdString());
   emit deviceSelected(device, device->model());
-  // The format button is the new drive's: a locked NVMe-kind drive disables it again when
-  // its answer comes.
-  emit disableFormatButtonOnPortable(false);
   issueSecurityQuery(device, false);
 }
 
@@ -764,13 +759,12 @@ void MainWindow::rescanDrives(int retries) {
     // the script goes: a later run never meets an earlier one.
     WindowsRescan rescan;
     QString output;
-    const ErrorCondition result = rescan.execute(output);
+    rescan.execute(output);
     // Only a crash counts as failed; diskpart's own exit code is not read.
     const bool failed = rescan.crashed();
     const char* word = failed ? "failed" : "completed";
     LogStream(2) << "rescan attempt(" << attempt << ") " << word << " status: " << (failed ? 1 : 0) << "\n";
     TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Rescan attempt {} {} {}", attempt, word, failed ? 1 : 0);
-    if (!result.succeeded()) LogStream(1) << "rescan: " << result.message() << "\n";
     if (const QString left = rescan.scriptLeftBehind(); !left.isEmpty())
       TRESTAN_LOG(m_guiLog, spdlog::level::warn, "Failed to delete {}", left.toStdString());
   }
@@ -1153,6 +1147,7 @@ QPixmap MainWindow::withHeader(const QPixmap& fade, const QSize& size) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  GUI_TRACE();
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Close Drive Steward called with event type {0:d}", static_cast<int>(event->type()));
   // The user's close keeps the program monitoring where the notification area can bring the
   // window back; the application's quit (the area's Exit, a terminate request) closes it

@@ -7,7 +7,6 @@
 #include "MainWindow.h"
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
-#include "app/LogStream.h"
 
 namespace qel::trestan {
 
@@ -39,7 +38,6 @@ void MainWindowHost::adopt(MainWindow& window) {
 
 void MainWindowHost::changeLanguage() {
   if (m_step != Step::Idle || !m_window) return;
-  LogStream(2) << "Language changed: the main window is built again\n";
   m_old = std::move(m_window);
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   next(Step::ShutDown);

@@ -23,7 +23,7 @@ bool mayReplace(const QString& path) {
 }
 
 ErrorCondition failure(const QString& path, const QSaveFile& file, const char* what) {
-  LogStream(1) << what << path << ", " << file.errorString() << "\n";
+  LogStream(3) << what << path << ", " << file.errorString() << "\n";
   const int code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
   return ErrorCondition(code, QFileErrorCategory());
 }
@@ -41,7 +41,7 @@ ErrorCondition AlertFileWriter::write(const QString& path, const QByteArray& con
   if (file.write(content) != content.size()) return failure(path, file, what);
   if (!mayReplace(path)) {
     file.cancelWriting();
-    LogStream(1) << what << path << ", stopped before the file was replaced\n";
+    LogStream(3) << what << path << ", stopped before the file was replaced\n";
     return ErrorCondition(QFileDevice::AbortError, QFileErrorCategory());
   }
   if (!file.commit()) return failure(path, file, what);

@@ -75,10 +75,7 @@ AlertsStore::AlertsStore(QObject* parent, const QString& folderOverride) : QObje
     }
   }
   m_alertsDir = QDir(hostFolder);
-  if (!m_alertsDir.mkpath(QStringLiteral("."))) {
-    m_folderError = ErrorCondition(QFileDevice::OpenError, QFileErrorCategory());
-    LogStream(0) << "Cannot create the alert folder " << hostFolder << "; alerts are not kept\n";
-  }
+  if (!m_alertsDir.mkpath(QStringLiteral("."))) m_folderError = ErrorCondition(QFileDevice::OpenError, QFileErrorCategory());
   m_activeAlertsFile = m_alertsDir.filePath(QStringLiteral("activeAlerts.xml"));
   m_alertsHistoryFile = m_alertsDir.filePath(QStringLiteral("alertsHistory.csv"));
   m_lastSmartValuesFile = m_alertsDir.filePath(QStringLiteral("lastSmartValues.csv"));
@@ -92,7 +89,6 @@ bool AlertsStore::loadAlerts(const QStringList& presentKeys) {
 
   QList<Alert> active;
   const ErrorCondition a = XmlReaderWriter::readAlerts(active, m_activeAlertsFile);
-  m_activeDamaged = !a.succeeded();
   for (const Alert& alert : active) {
     if (isUnrestoredModel(alert)) continue;
     const QString key = alert.deviceKey();
@@ -101,15 +97,12 @@ bool AlertsStore::loadAlerts(const QStringList& presentKeys) {
   }
 
   QList<Alert> history;
-  int skipped = 0;
-  const ErrorCondition h = CSVReadWriter::readHistoricalAlerts(history, m_alertsHistoryFile, &skipped);
+  const ErrorCondition h = CSVReadWriter::readHistoricalAlerts(history, m_alertsHistoryFile);
   for (const Alert& alert : history)
     if (!isUnrestoredModel(alert)) m_historicalAlerts[alert.deviceKey()] << alert;
 
   LastSmartValuesFile values;
-  int skippedValues = 0;
-  const ErrorCondition v = CSVReadWriter::readLastSmartValues(values, m_lastSmartValuesFile, &skippedValues);
-  m_lastValuesDamaged = !v.succeeded() || skippedValues > 0;
+  const ErrorCondition v = CSVReadWriter::readLastSmartValues(values, m_lastSmartValuesFile);
   // Values recorded in this run are newer than the file's.
   for (auto it = values.byKey.cbegin(); it != values.byKey.cend(); ++it)
     if (!m_lastSmartValues.byKey.contains(it.key())) m_lastSmartValues.byKey.insert(it.key(), it.value());
@@ -120,9 +113,6 @@ bool AlertsStore::loadAlerts(const QStringList& presentKeys) {
     whole = false;
     LogStream(1) << "Alert file not read whole: " << e.message() << "\n";
   }
-  if (skipped || skippedValues)
-    LogStream(1) << "Skipped " << skipped << " unreadable history records and " << skippedValues
-                 << " unreadable SMART value records\n";
   m_loaded = true;
   return whole;
 }
@@ -139,19 +129,6 @@ ErrorCondition AlertsStore::writable() const {
     return ErrorCondition(kCouldNotOpenForWriting, TrestanCategory());
   }
   return noError();
-}
-
-void AlertsStore::keepUnreadable(const QString& path, bool& damaged) {
-  if (!damaged || !QFile::exists(path)) {
-    damaged = false;
-    return;
-  }
-  const QString copy = path + QStringLiteral(".unreadable");
-  QFile::remove(copy);
-  if (QFile::copy(path, copy)) {
-    LogStream(1) << "Unreadable alert file kept as " << copy << "\n";
-    damaged = false;
-  }
 }
 
 void AlertsStore::addAlert(const Alert& alert) {
@@ -259,7 +236,6 @@ ErrorCondition AlertsStore::saveLastSmartValues() {
 
 ErrorCondition AlertsStore::saveActiveLocked() {
   if (const ErrorCondition e = writable(); !e.succeeded()) return e;
-  keepUnreadable(m_activeAlertsFile, m_activeDamaged);
   QList<Alert> all;
   for (const QList<Alert>& list : m_activeAlerts) all << list;
   for (const QList<Alert>& list : m_absentDeviceAlerts) all << list;
@@ -281,7 +257,6 @@ ErrorCondition AlertsStore::writeHistoricalAlert(const Alert& alert) {
 
 ErrorCondition AlertsStore::saveLastValuesLocked() {
   if (const ErrorCondition e = writable(); !e.succeeded()) return e;
-  keepUnreadable(m_lastSmartValuesFile, m_lastValuesDamaged);
   // A record of an earlier file is kept until a drive it belongs to has one of its own.
   LastSmartValuesFile out;
   out.byKey = m_lastSmartValues.byKey;

@@ -22,9 +22,8 @@ namespace qel::trestan {
 // included) and may be called from any thread. Results are copies.
 //
 // Nothing is written before loadAlerts has run, so a store that has not read its files
-// never writes over them. A file that was there but could not be read whole is copied
-// aside (".unreadable") before it is first written again. The history keeps every
-// dismissed alert; its file grows by one line a dismissal.
+// never writes over them. A file that could not be read is replaced by the next write of
+// it. The history keeps every dismissed alert; its file grows by one line a dismissal.
 //
 // Alerts of the portable drives whose model contains "QJ355" are not restored at load:
 // they are written while they last and dropped by the next run.
@@ -101,7 +100,6 @@ class AlertsStore : public QObject {
   ErrorCondition appendHistoryLocked(const Alert& alert);
   ErrorCondition saveLastValuesLocked();
   const LastSmartValues* recordLocked(const QString& key) const;
-  void keepUnreadable(const QString& path, bool& kept);
 
   mutable std::mutex m_mutex;
   QMap<QString, QList<Alert>> m_activeAlerts;
@@ -109,8 +107,6 @@ class AlertsStore : public QObject {
   QMap<QString, QList<Alert>> m_historicalAlerts;
   LastSmartValuesFile m_lastSmartValues;
   bool m_loaded = false;
-  // The file could not be read whole: copy it aside before writing it.
-  bool m_activeDamaged = false, m_lastValuesDamaged = false;
 
   ErrorCondition m_folderError;
   QDir m_alertsDir;

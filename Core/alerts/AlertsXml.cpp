@@ -1,6 +1,5 @@
 // The active-alerts file of XmlReaderWriter; its text form is in AlertsXmlText.cpp.
 #include <QFile>
-#include <QFileInfo>
 
 #include "alerts/AlertFileWriter.h"
 #include "app/ErrorCategories.h"
@@ -15,21 +14,14 @@ constexpr int kFailedToReadFile = 17;
 
 ErrorCondition XmlReaderWriter::readAlerts(QList<Alert>& alerts, const QString& path) {
   QFile file(path);
+  // A file that is missing (the first start) or cannot be opened holds no saved alerts.
   if (!file.open(QIODevice::ReadOnly)) {
     LogStream(3) << "No saved alerts in file " << path << ", " << file.errorString() << "\n";
-    if (!QFileInfo::exists(path)) return noError();
-    return ErrorCondition(file.error(), QFileErrorCategory());
+    return noError();
   }
   const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    LogStream(1) << "Failed to read alerts file " << path << ", " << file.errorString() << "\n";
-    return ErrorCondition(file.error(), QFileErrorCategory());
-  }
-  QString fault;
-  if (!parseAlerts(bytes, alerts, &fault)) {
-    LogStream(1) << "Alerts file " << path << " damaged: " << fault << "\n";
-    return ErrorCondition(kFailedToReadFile, TrestanCategory());
-  }
+  file.close();
+  if (!parseAlerts(bytes, alerts)) return ErrorCondition(kFailedToReadFile, TrestanCategory());
   return noError();
 }
 

@@ -71,10 +71,12 @@ bool readAlert(QXmlStreamReader& xml, Alert& out) {
     texts[index] = xml.readElementText(QXmlStreamReader::IncludeChildElements);
     seen[index] = true;
   }
-  if (xml.hasError() || !seen[0]) return false;
+  if (xml.hasError()) return false;
+  // A missing or unreadable type reads as 0, as every number of the file does.
   bool ok = false;
-  const int type = texts[0].trimmed().toInt(&ok, 10);
-  if (!ok || !Alert::isValidType(type)) return false;
+  int type = texts[0].trimmed().toInt(&ok, 10);
+  if (!ok) type = 0;
+  if (!Alert::isValidType(type)) return false;
   const QDateTime raised = AlertNumbers::toDateTime(texts[2].trimmed());
   out = Alert(type, AlertNumbers::toInt(texts[1].trimmed()), raised, texts[3], texts[4], raised,
               texts[5].trimmed() == QStringLiteral("1"), AlertNumbers::toInt(texts[6].trimmed()) != 0 ? 1 : 0);
@@ -109,15 +111,19 @@ bool XmlReaderWriter::parseAlerts(const QByteArray& text, QList<Alert>& alerts, 
     if (fault) *fault = xml.hasError() ? xml.errorString() : QStringLiteral("no root element");
     return false;
   }
-  // Every element of the root is an alert, whatever its name.
+  // Every element of the root is an alert, whatever its name. A file that is not
+  // well-formed adds none, not even those read before the fault.
+  QList<Alert> read;
   while (xml.readNextStartElement()) {
     Alert alert;
-    if (readAlert(xml, alert) && !alerts.contains(alert)) alerts << alert;
+    if (readAlert(xml, alert)) read << alert;
   }
   if (xml.hasError()) {
     if (fault) *fault = QStringLiteral("line ") + QString::number(xml.lineNumber()) + QStringLiteral(": ") + xml.errorString();
     return false;
   }
+  for (const Alert& alert : read)
+    if (!alerts.contains(alert)) alerts << alert;
   return true;
 }
 

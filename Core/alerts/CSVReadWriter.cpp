@@ -1,7 +1,6 @@
 #include "alerts/CSVReadWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include "alerts/AlertFileWriter.h"
 #include "app/ErrorCategories.h"
@@ -13,35 +12,22 @@ namespace qel::trestan {
 
 namespace {
 
-// The file's bytes, or an error when it is there but cannot be read. Missing: true in
-// `missing` and success.
-ErrorCondition readWhole(const QString& path, QByteArray& out, bool& missing, const char* what) {
+// The file's bytes; false when it is missing (the first start) or cannot be opened.
+bool readWhole(const QString& path, QByteArray& out, const char* what) {
   QFile file(path);
-  missing = false;
   if (!file.open(QIODevice::ReadOnly)) {
     LogStream(3) << what << path << ", " << file.errorString() << "\n";
-    if (!QFileInfo::exists(path)) {
-      missing = true;
-      return noError();
-    }
-    return ErrorCondition(file.error(), QFileErrorCategory());
+    return false;
   }
   out = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    LogStream(1) << what << path << ", " << file.errorString() << "\n";
-    return ErrorCondition(file.error(), QFileErrorCategory());
-  }
-  return noError();
+  return true;
 }
 
 }  // namespace
 
 ErrorCondition CSVReadWriter::readHistoricalAlerts(QList<Alert>& alerts, const QString& path, int* skipped) {
   QByteArray bytes;
-  bool missing = false;
-  const ErrorCondition e = readWhole(path, bytes, missing, "No saved historical alerts in file ");
-  if (!e.succeeded() || missing) return e;
-  parseHistory(bytes, alerts, skipped);
+  if (readWhole(path, bytes, "No saved historical alerts in file ")) parseHistory(bytes, alerts, skipped);
   return noError();
 }
 
@@ -52,7 +38,7 @@ ErrorCondition CSVReadWriter::writeHistoricalAlerts(const QList<Alert>& alerts, 
 ErrorCondition CSVReadWriter::appendHistoricalAlert(const Alert& alert, const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-    LogStream(1) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
+    LogStream(3) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
     return ErrorCondition(file.error(), QFileErrorCategory());
   }
   QByteArray line = historyText({alert});
@@ -62,7 +48,7 @@ ErrorCondition CSVReadWriter::appendHistoricalAlert(const Alert& alert, const QS
   }
   file.seek(file.size());
   if (file.write(line) != line.size() || !file.flush()) {
-    LogStream(1) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
+    LogStream(3) << "Failed to write historical alert to file " << path << ", " << file.errorString() << "\n";
     return ErrorCondition(file.error(), QFileErrorCategory());
   }
   return noError();
@@ -70,10 +56,7 @@ ErrorCondition CSVReadWriter::appendHistoricalAlert(const Alert& alert, const QS
 
 ErrorCondition CSVReadWriter::readLastSmartValues(LastSmartValuesFile& values, const QString& path, int* skipped) {
   QByteArray bytes;
-  bool missing = false;
-  const ErrorCondition e = readWhole(path, bytes, missing, "No saved SMART values in file ");
-  if (!e.succeeded() || missing) return e;
-  parseLastValues(bytes, values, skipped);
+  if (readWhole(path, bytes, "No saved SMART values in file ")) parseLastValues(bytes, values, skipped);
   return noError();
 }
 

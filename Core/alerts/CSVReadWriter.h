@@ -20,9 +20,9 @@ namespace qel::trestan {
 class CSVReadWriter {
  public:
   // "alertsHistory.csv": appends the alerts of the file to `alerts`, in file order.
-  // A missing file is success with nothing read. Records of the wrong width or with an
-  // unknown alert type are skipped and counted in `skipped` (when given); a file that
-  // exists but cannot be opened is an error of the QFileError category.
+  // A file that is missing or cannot be opened is success with nothing read. Records of
+  // the wrong width or with an unknown alert type are skipped and counted in `skipped`
+  // (when given).
   static ErrorCondition readHistoricalAlerts(QList<Alert>& alerts, const QString& path, int* skipped = nullptr);
   // Writes the whole history (nine fields an alert, format version 1).
   static ErrorCondition writeHistoricalAlerts(const QList<Alert>& alerts, const QString& path);

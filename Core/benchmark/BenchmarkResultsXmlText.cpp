@@ -108,10 +108,7 @@ int XmlReaderWriter::parseBenchmarkResults(const QByteArray& text, QMap<QString,
   for (QDomElement drive = rootNode.firstChildElement(Tag::kDrive); !drive.isNull();
        drive = drive.nextSiblingElement(Tag::kDrive)) {
     StoredBenchmarkResult r;
-    if (!readDrive(drive, r)) {
-      if (fault) *fault = QStringLiteral("a drive lacks one of its values");
-      return kFailedToReadFile;
-    }
+    if (!readDrive(drive, r)) return kFailedToReadFile;
     results.insert(drive.attribute(Tag::kId), r);
   }
   return 0;

@@ -11,6 +11,8 @@ namespace qel::trestan {
 
 namespace {
 
+constexpr int kInvalidFile = 36;
+
 ErrorCondition writeFailure(const QString& fileName, const QFileDevice& file) {
   LogStream(3) << "Failed to write benchmark results to " << fileName << ", " << file.errorString() << "\n";
   const int code = file.error() == QFileDevice::NoError ? QFileDevice::WriteError : file.error();
@@ -29,11 +31,11 @@ ErrorCondition XmlReaderWriter::readBenchmarkResults(QMap<QString, StoredBenchma
   }
   QString fault;
   const int code = parseBenchmarkResults(file.readAll(), results, &fault);
-  if (code != 0) {
+  if (code == 0) return noError();
+  // Only a file that does not parse is logged; a drive that lacks a value ends the read at once.
+  if (code == kInvalidFile)
     LogStream(3) << "Failed to read benchmark results from " << fileName << ", " << fault << "\n";
-    return ErrorCondition(code, TrestanCategory());
-  }
-  return noError();
+  return ErrorCondition(code, TrestanCategory());
 }
 
 ErrorCondition XmlReaderWriter::writeBenchmarkResults(const QMap<QString, StoredBenchmarkResult>& results,

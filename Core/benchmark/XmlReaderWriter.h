@@ -27,18 +27,17 @@ class XmlReaderWriter {
   static ErrorCondition writeBenchmarkResults(const QMap<QString, StoredBenchmarkResult>& results, const QString& fileName);
   // The benchmark results file's text form, and its parser (for the reader and its fuzz
   // target; Core/benchmark/BenchmarkResultsXmlText.cpp). The parser fills the map as
-  // readBenchmarkResults does and answers its codes: 0, 36 or 17, with what is wrong in
-  // `fault` when given.
+  // readBenchmarkResults does and answers its codes: 0, 36 or 17, with the parser's
+  // message in `fault` (when given) for 36.
   static QByteArray benchmarkResultsText(const QMap<QString, StoredBenchmarkResult>& results);
   static int parseBenchmarkResults(const QByteArray& text, QMap<QString, StoredBenchmarkResult>& results,
                                    QString* fault = nullptr);
 
   // The active-alerts file (Core/alerts/AlertsXml.cpp). Appends the alerts of the file,
-  // the first of equal ones only. A missing file is success with nothing read; a file that
-  // exists but cannot be opened is an error of the QFileError category; a file that is not
-  // well-formed gives 17 with the alerts before the fault read. Children are found by
-  // name; comments, other nodes and unknown elements are passed over; an alert without a
-  // known type is skipped.
+  // the first of equal ones only. A file that is missing or cannot be opened is success
+  // with nothing read; a file that is not well-formed gives 17 and adds nothing. Children
+  // are found by name; comments, other nodes and unknown elements are passed over; a
+  // missing or unreadable type reads as 0, and an alert of an unknown type is skipped.
   static ErrorCondition readAlerts(QList<Alert>& alerts, const QString& path);
   // Writes the root element `rootName` with one element per alert, to a new file that
   // replaces the old one only when it is whole.

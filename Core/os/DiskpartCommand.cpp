@@ -37,13 +37,14 @@ ErrorCondition DiskpartCommand::refuse(const char* what, const QString& value) c
   return ErrorCondition(ERROR_INVALID_PARAMETER, Win32Category());
 }
 
-ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& output, const ReplyStep& onReply) {
+ErrorCondition DiskpartCommand::runScript(const QStringList& lines, QString& output, ScriptLog log,
+                                         const ReplyStep& onReply) {
   // Lines as Windows stores a text file.
   const QByteArray script = (lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n")).toUtf8();
   const QString path = writePrivateFile(QLatin1String(scriptName) + QLatin1String("-XXXXXX.txt"), script);
-  LogStream(2) << name << " script path is : " << path << "\n";
+  if (log == ScriptLog::Written) LogStream(2) << name << " script path is : " << path << "\n";
   if (path.isEmpty()) return ErrorCondition(kCouldNotWriteFile, TrestanCategory());
-  readScriptFile(path);
+  if (log == ScriptLog::Written) readScriptFile(path);
   const QString program = diskpartPath();
   if (program.isEmpty()) {
     const DWORD error = GetLastError();

@@ -7,7 +7,8 @@
 namespace qel::trestan {
 
 // What the diskpart commands share: their script is written into a private file of the
-// temporary folder, logged, run with "diskpart /s" and removed again. diskpart runs with
+// temporary folder, logged (unless the command keeps quiet), run with "diskpart /s" and
+// removed again. diskpart runs with
 // the program's administrator rights, so a text that goes into the script must be what it
 // claims to be: a line break in it would add commands of its own.
 class DiskpartCommand : public Command {
@@ -15,13 +16,16 @@ class DiskpartCommand : public Command {
   // name: the class's name in the log; scriptName: the base of the script's file name.
   DiskpartCommand(const char* name, const char* scriptName, std::chrono::milliseconds timeLimit);
 
+  // Whether the script's path and text go into the log before it runs.
+  enum class ScriptLog { Written, Quiet };
   // What a command does with diskpart's reply while its script is still there: given the
   // run's result and the reply, which it may rewrite.
   using ReplyStep = std::function<void(const ErrorCondition&, QString&)>;
 
   // Runs the script; output receives diskpart's standard output when it ran. onReply, when
   // given, runs on the reply before the script is removed.
-  ErrorCondition runScript(const QStringList& lines, QString& output, const ReplyStep& onReply = {});
+  ErrorCondition runScript(const QStringList& lines, QString& output, ScriptLog log = ScriptLog::Written,
+                           const ReplyStep& onReply = {});
 
   // A drive letter A to Z (either case), alone.
   static bool isVolumeLetter(const QString& text);

@@ -18,7 +18,7 @@ WindowsQueryshrinkMax::WindowsQueryshrinkMax(const QString& volume, const QStrin
 ErrorCondition WindowsQueryshrinkMax::execute(QString& output) {
   if (!isVolumeLetter(volume)) return refuse("volume", volume);
   return runScript({QLatin1String("select volume ") + volume, QStringLiteral("shrink querymax"), QStringLiteral("exit")},
-                   output, [](const ErrorCondition& result, QString& reply) {
+                   output, ScriptLog::Written, [](const ErrorCondition& result, QString& reply) {
                      LogStream(2) << "WindowsQueryshrinkMax diskpart output: " << reply << "\n";
                      // A failed run keeps diskpart's words whole: they say why it failed.
                      if (result.succeeded()) parseOutput(reply);

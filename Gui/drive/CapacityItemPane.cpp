@@ -35,12 +35,6 @@ void CapacityItemPane::hideDriveOnlySegments() {
   ui->lineUnallocated->hide();
 }
 
-int CapacityItemPane::detailsWidth() const {
-  return ui->labelCapacityDetails->isHidden() ? 0 : ui->labelCapacityDetails->sizeHint().width();
-}
-
-void CapacityItemPane::setDetailsWidth(int width) { ui->labelCapacityDetails->setMinimumWidth(width); }
-
 CapacityItemPane::Stretches CapacityItemPane::stretchesFor(uint64_t used, uint64_t free, uint64_t unallocated,
                                                            uint64_t other) {
   uint64_t parts[] = {used >> kMiBShift, free >> kMiBShift, unallocated >> kMiBShift, other >> kMiBShift};

@@ -20,10 +20,6 @@ class CapacityItemPane : public QWidget {
   void hideDriveOnlySegments();
   // Byte counts. Free space beyond the capacity counts as the whole capacity free.
   void setCapacity(uint64_t capacity, uint64_t free, uint64_t unallocated, uint64_t other);
-  // The width its text needs, and the width its text column keeps: the items of one drive
-  // share the widest, so their bars start and end alike whatever the language's texts.
-  int detailsWidth() const;
-  void setDetailsWidth(int width);
 
   // The stretch factors of the four segments for these byte counts: whole MiB, scaled down
   // together when the sum would not fit the layout's arithmetic.

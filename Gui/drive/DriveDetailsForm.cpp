@@ -323,7 +323,6 @@ void Ui_DriveDetailsPane::setupUi(QWidget* page) {
   HMBdot = new QLabel(frameGridHMB);
   HMBdot->setObjectName(QStringLiteral("HMBdot"));
   HMBdot->setFixedSize(12, 12);
-  HMBdot->setScaledContents(true);
   labelHMBActual = new QLabel(frameGridHMB);
   labelHMBActual->setObjectName(QStringLiteral("labelHMBActual"));
   horizontalLayout_10->addWidget(HMBdot);

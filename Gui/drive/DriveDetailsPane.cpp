@@ -100,8 +100,6 @@ void DriveDetailsPane::queryLatestFirmware() {
   firmwareReceiver = new FirmwareSpecReceiver(this);
   // A failed query is not connected: the notice stays as the last fill left it.
   connect(firmwareReceiver, &FirmwareSpecReceiver::vantorQueryResult, this, &DriveDetailsPane::firmwareQueryResult);
-  // The server is asked by model: a drive that reports none cannot be asked about.
-  if (m_device->model().isEmpty()) return;
   emit requestLatestUpdate(m_device, *firmwareReceiver);
 }
 
@@ -412,11 +410,6 @@ void DriveDetailsPane::rebuildCapacity() {
   }
   overall->setTitle(tr("Overall"));
   overall->setCapacity(figures.namedTotal, figures.namedFree, figures.unallocated, figures.unnamedTotal);
-  // One text column for all the lines, so that every bar has the same length.
-  const QList<CapacityItemPane*> items = ui->widgetCapacityContainer->findChildren<CapacityItemPane*>();
-  int widest = 0;
-  for (const CapacityItemPane* item : items) widest = std::max(widest, item->detailsWidth());
-  for (CapacityItemPane* item : items) item->setDetailsWidth(widest);
 }
 
 void DriveDetailsPane::fillHostMemoryBuffer() {
@@ -604,8 +597,6 @@ void DriveDetailsPane::storageDeviceUpdated(Device device) {
 void DriveDetailsPane::storageDeviceRemoved(Device device) {
   logInfo("Drive Details device removed {0}", text(device->serialNumber()));
   pendingUpdates.remove(device->serialNumber());
-  // Nothing can be offered for a drive that has gone.
-  if (isShownDrive(device)) clearFirmwareNotice();
   refresh();
 }
 
@@ -657,29 +648,9 @@ void DriveDetailsPane::lockedDeviceAdded(Device lockedDevice, bool isLocked, boo
       if (rule.nvme) arrangeButtons(true);
     }
     picture = lockedPictureOfModel(model);
-    if (picture.isEmpty()) {
-      // A model no rule names: the drive's kind tells its picture and password page.
-      picture = lockedPictureOfKind(m_device);
-      switch (driveKindOf(m_device)) {
-        case DriveKind::PortableGen2:
-          withdrawUnlockLink();
-          showPage(kTcgPasswordPage);
-          ui->pushButtonTCGPassword->setChecked(true);
-          break;
-        case DriveKind::PortableNvme:
-          withdrawUnlockLink();
-          arrangeButtons(true);
-          showPage(kNvmePasswordPage);
-          ui->pushButtonNVMePassword->setChecked(true);
-          break;
-        case DriveKind::PortableAta:
-          withdrawUnlockLink();
-          showPage(kSataPasswordPage);
-          ui->pushButtonSATAPassword->setChecked(true);
-          break;
-        case DriveKind::Internal: break;
-      }
-    }
+    // A model no rule names shows the locked picture of its drive's kind; the page stays
+    // as it was.
+    if (picture.isEmpty()) picture = lockedPictureOfKind(m_device);
     ui->labelUnlockDrive->setText(tr("Unlock Device"));
     ui->labelUnlockDrive->setEnabled(true);
   } else {

@@ -71,8 +71,8 @@ void SSDDetails::refresh() {
   const QString model = d.model();
   const auto capacity = static_cast<qint64>(d.totalCapacity());
   addRow(row, tr("Model"), model);
-  addRow(row, tr("Formatted capacity"), capacity > 0 ? formatBinaryUnits(capacity, tr("B"), 2, true) : QString());
-  addRow(row, tr("Raw capacity"), capacity > 0 ? formatDecimalUnits(capacity, tr("B"), 2, true) : QString());
+  addRow(row, tr("Formatted capacity"), formatBinaryUnits(capacity, tr("B"), 2, true));
+  addRow(row, tr("Raw capacity"), formatDecimalUnits(capacity, tr("B"), 2, true));
   addRow(row, tr("Interface type"), d.interfaceName());
   addRow(row, tr("Config ID"), d.configId());
   addRow(row, tr("Serial number"), d.serialNumber());

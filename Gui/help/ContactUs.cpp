@@ -5,7 +5,6 @@
 #include <QUrl>
 
 #include "app/ApplicationProperties.h"
-#include "app/LogStream.h"
 #include "devices/WebsiteAddress.h"
 #include "ui_ContactUs.h"
 
@@ -21,10 +20,8 @@ ContactUs::~ContactUs() { delete ui; }
 
 void ContactUs::on_support_clicked() {
   const QString address = appPropertyString(AppProperty::SUPPORT_URL);
-  if (!isAcceptableWebsiteAddress(address)) {
-    LogStream(1) << "ContactUs: the support address is not an https address and is not opened: " << address << "\n";
-    return;
-  }
+  // Only an https address is opened; any other does nothing visible.
+  if (!isAcceptableWebsiteAddress(address)) return;
   QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 

@@ -158,6 +158,7 @@ void SettingsPane::fillLanguages() {
   // A stored language without a translation here leaves the list on English.
   const int stored = ui->comboBoxLang->findData(current, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (stored >= 0) ui->comboBoxLang->setCurrentIndex(stored);
+  m_shownLanguage = ui->comboBoxLang->currentIndex();
   // Only a language the user chose asks about a restart, not every change of the list.
   connect(ui->comboBoxLang, &QComboBox::activated, this, &SettingsPane::comboBoxLang_currentIndexChanged);
 }
@@ -165,12 +166,17 @@ void SettingsPane::fillLanguages() {
 void SettingsPane::selectLocale(const QString& localeName) {
   const int index = ui->comboBoxLang->findData(localeName, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
   ui->comboBoxLang->setCurrentIndex(index);
+  m_shownLanguage = index;
 }
 
 void SettingsPane::comboBoxLang_currentIndexChanged(int index) {
+  if (index == m_shownLanguage) return;
   const QString current = GlobalSettings::storedLocaleName();
   const QString selected = ui->comboBoxLang->itemData(index, Qt::UserRole).toString();
-  if (selected == current) return;
+  if (selected == current) {
+    m_shownLanguage = index;
+    return;
+  }
   const QString product = appPropertyString(AppProperty::PRODUCT_NAME);
   const int answer = QELMessageBox::question(
       this, tr("Restart %1").arg(product),
@@ -179,6 +185,7 @@ void SettingsPane::comboBoxLang_currentIndexChanged(int index) {
   if (answer == QMessageBox::Ok) {
     ui->backgroundThreadsLabel->setText(QCoreApplication::translate("qel::trestan::OverProvisioning", "Please wait ..."));
     ui->backgroundThreadsLabel->show();
+    m_shownLanguage = index;
     emit setLocaleName(selected);
     const QVariant exitCode = qApp->property(AppProperty::CHANGE_LANGUAGE_REBOOT_EXIT_CODE);
     emit exitReboot(exitCode.isValid() ? exitCode.toInt() : kChangeLanguageExitCode);

@@ -66,6 +66,9 @@ class SettingsPane : public QWidget {
   RunAtStartupListener* m_runAtStartupListener;
   TrestanCore* m_core = nullptr;
   bool m_hostIsWindows = false;
+  // The language entry the list showed before the user's choice: choosing it again asks
+  // nothing.
+  int m_shownLanguage = -1;
 };
 
 }  // namespace qel::trestan

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include "app/LogRecord.h"
 #include "app/LoggerNames.h"
 
 namespace qel::trestan {
@@ -34,14 +35,14 @@ QString closestDrivePictureName(const QString& model, const QStringList& picture
       bestLength = name.size();
     }
   }
-  if (auto log = guiLog()) {
-    log->debug("getClosestDrive for model {0} is {1}", normalised.toStdString(), best.toStdString());
-  }
+  TRESTAN_LOG(guiLog(), spdlog::level::debug, "getClosestDrive for model {0} is {1}", normalised.toStdString(),
+              best.toStdString());
   return best;
 }
 
 QString getClosestDriveFilename(QString model) {
-  if (auto log = guiLog()) log->trace("");
+  // An empty record: it carries only the place it was written.
+  if (auto log = guiLog()) log->log(spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION}, spdlog::level::trace, "");
   const QDir folder{QLatin1String(kDrivePictureFolder)};
   return folder.path() + QLatin1Char('/') + closestDrivePictureName(model, folder.entryList());
 }

@@ -55,10 +55,17 @@ std::string Url(const std::string& text) { return text.size() < kUrlSize ? text 
 
 std::string Base() { return std::string("https://") + State()->server; }
 
+// Logs the URL and fetches it, as the plain file operations do.
+int Get(const char* name, const std::string& url, const LibnetProxy* proxy, char** body, int* length,
+        LibNetProgressCallback progress, void* context, LibNetLogCallback log) {
+  log(2, "%s: generated url = %s\n", name, url.c_str());
+  return LibNet_getFile(url.c_str(), proxy, body, length, progress, context, log);
+}
+
+// The same for a query, which also logs what came back.
 int Fetch(const char* name, const std::string& url, const LibnetProxy* proxy, char** body, int* length,
           LibNetProgressCallback progress, void* context, LibNetLogCallback log) {
-  log(2, "%s: generated url = %s\n", name, url.c_str());
-  const int result = LibNet_getFile(url.c_str(), proxy, body, length, progress, context, log);
+  const int result = Get(name, url, proxy, body, length, progress, context, log);
   log(3, "%s %d [%d] %p\n", name, result, *length, static_cast<void*>(*body));
   return result;
 }
@@ -189,7 +196,7 @@ extern "C" int LibNet_getFileOnServerByPath(const char* path, const LibnetProxy*
   if (path == nullptr || body == nullptr || length == nullptr) return LIBNET_BAD_ARGUMENT;
   log = LogOrSilent(log);
   const std::string url = Url(Base() + (path[0] == '/' ? "" : "/") + path);
-  return Fetch("LibNet_getFileOnServerByPath", url, proxy, body, length, progress, context, log);
+  return Get("LibNet_getFileOnServerByPath", url, proxy, body, length, progress, context, log);
 }
 
 extern "C" int LibNet_getFirmwareFile(const LibNetFirmwareInfo* info, const LibnetProxy* proxy, char** body,
@@ -199,7 +206,7 @@ extern "C" int LibNet_getFirmwareFile(const LibNetFirmwareInfo* info, const Libn
   if (info == nullptr || body == nullptr || length == nullptr) return LIBNET_BAD_ARGUMENT;
   log = LogOrSilent(log);
   const std::string url = Url(Base() + "/firmware/" + info->dir + "/" + info->fileName);
-  return Fetch("LibNet_getFirmwareFile", url, proxy, body, length, progress, context, log);
+  return Get("LibNet_getFirmwareFile", url, proxy, body, length, progress, context, log);
 }
 
 extern "C" int LibNet_getFirmwareInfoX(LibNetFirmwareInfoX* info, const LibnetProxy* proxy,

@@ -144,7 +144,9 @@ TEST_F(AlertFilesTest, ActiveAlertsFileIsReadByNameAndPastCommentsAndStrangers) 
 )");
   QList<Alert> alerts;
   ASSERT_TRUE(XmlReaderWriter::readAlerts(alerts, path("activeAlerts.xml")).succeeded());
-  ASSERT_EQ(alerts.size(), 2);  // the second type 0 alert equals the first; bad types are skipped
+  // The second type 0 alert equals the first; a type outside the known ones is skipped,
+  // and one without an id reads as type 0.
+  ASSERT_EQ(alerts.size(), 3);
   EXPECT_EQ(alerts[0].alertId(), 0);
   EXPECT_EQ(alerts[0].value(), 66);
   EXPECT_EQ(alerts[0].serial(), QStringLiteral("S1"));
@@ -153,6 +155,8 @@ TEST_F(AlertFilesTest, ActiveAlertsFileIsReadByNameAndPastCommentsAndStrangers) 
   EXPECT_EQ(alerts[1].category(), 1);
   EXPECT_FALSE(alerts[1].isDismissable());  // only "1" counts
   EXPECT_EQ(alerts[1].dateTime(), at(0));
+  EXPECT_EQ(alerts[2].alertId(), 0);
+  EXPECT_EQ(alerts[2].model(), QStringLiteral("no id"));
 }
 
 TEST_F(AlertFilesTest, DamagedOrEmptyActiveAlertsFiles) {
@@ -165,16 +169,19 @@ TEST_F(AlertFilesTest, DamagedOrEmptyActiveAlertsFiles) {
       {"empty list", "<?xml version=\"1.0\"?>\n<ActiveAlerts version=\"1\"/>\n", true, 0},
       {"empty file", "", false, 0},
       {"not XML", "1,2,3\n", false, 0},
-      {"cut short", "<ActiveAlerts><Warranty><AlertId>5</AlertId></Warranty><Warranty><AlertId>", false, 1},
+      {"cut short", "<ActiveAlerts><Warranty><AlertId>5</AlertId></Warranty><Warranty><AlertId>", false, 0},
   };
+  // A file that is not well-formed adds nothing to the list; what it held stays.
+  const Alert held(Alert::LifeLow, 15, at(1000), QStringLiteral("M"), QStringLiteral("S"), at(1000), true, 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     writeFile(path("a.xml"), c.text);
-    QList<Alert> alerts;
+    QList<Alert> alerts{held};
     const ErrorCondition e = XmlReaderWriter::readAlerts(alerts, path("a.xml"));
     EXPECT_EQ(e.succeeded(), c.ok);
     if (!c.ok) { EXPECT_EQ(e.code, 17); }
-    EXPECT_EQ(alerts.size(), c.alerts);
+    ASSERT_EQ(alerts.size(), 1 + c.alerts);
+    EXPECT_EQ(alerts[0], held);
   }
   QList<Alert> none;
   EXPECT_TRUE(XmlReaderWriter::readAlerts(none, path("missing.xml")).succeeded());

@@ -11,6 +11,7 @@
 #include "TestMachine.h"
 #include "alerts/AlertsStore.h"
 #include "alerts/CSVReadWriter.h"
+#include "benchmark/XmlReaderWriter.h"
 #include "device/DriveKey.h"
 
 using namespace qel::trestan;
@@ -147,19 +148,26 @@ TEST(AlertsStoreTest, NothingIsWrittenBeforeTheFilesAreRead) {
   EXPECT_EQ(old.readAll(), QByteArray("1,5,1,1000,M,S,2000,1,0\n"));
 }
 
-TEST(AlertsStoreTest, DamagedFilesAreKeptAsideBeforeTheyAreWrittenOver) {
+// A file cut short loads no alerts, not even those before the cut; the next write replaces
+// it, and nothing else is kept of it.
+TEST(AlertsStoreTest, ADamagedFileLoadsNothingAndIsReplacedByTheNextWrite) {
   QTemporaryDir dir;
   QFile bad(dir.filePath(QStringLiteral("activeAlerts.xml")));
   ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
   bad.write("<ActiveAlerts><Warranty><AlertId>5</AlertId><Model>M</Model></Warranty><Warranty><AlertId>");
   bad.close();
   AlertsStore store(nullptr, dir.path());
-  EXPECT_FALSE(store.loadAlerts({}));
-  ASSERT_TRUE(store.saveActiveAlerts().succeeded());
-  EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("activeAlerts.xml.unreadable"))));
+  store.loadAlerts({});
   QList<Alert> all;
   store.getActiveAlertsForAllDevices(all);
-  EXPECT_EQ(all.size(), 1);  // what could be read is kept, as an absent drive's alert
+  EXPECT_TRUE(all.isEmpty());
+  store.addAlert(alertOf(Alert::OutOfWarranty, QStringLiteral("M"), QStringLiteral("S")));
+  ASSERT_TRUE(store.saveActiveAlerts().succeeded());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("activeAlerts.xml")});
+  QList<Alert> written;
+  ASSERT_TRUE(XmlReaderWriter::readAlerts(written, dir.filePath(QStringLiteral("activeAlerts.xml"))).succeeded());
+  ASSERT_EQ(written.size(), 1);
+  EXPECT_EQ(written[0].serial(), QStringLiteral("S"));
 }
 
 TEST(AlertsStoreTest, AlertFolderIsTheMachinesCommonApplicationDataFolder) {

@@ -489,10 +489,12 @@ TEST_F(DriveDetailsPaneTest, APendingUpdateNamesTheResetItWaitsFor) {
   EXPECT_FALSE(page_.isUpdatePending());
 }
 
-TEST_F(DriveDetailsPaneTest, ADriveWithoutAModelIsNotAskedAbout) {
+// A drive without a model is asked about as every drive is (the core then does nothing);
+// no notice is shown for it.
+TEST_F(DriveDetailsPaneTest, ADriveWithoutAModelIsAskedAboutAsAnyDrive) {
   const int before = requests_.count;
   page_.setDevice(Device());
-  EXPECT_EQ(requests_.count, before);
+  EXPECT_EQ(requests_.count - before, 1);
   EXPECT_EQ(text("labelFWUpdateAvailable"), QString());
 }
 
@@ -531,20 +533,24 @@ TEST_F(DriveDetailsPaneTest, ADriveThatBecomesLockedOpensItsPasswordPage) {
   EXPECT_EQ(pageIndex(), 0);
   EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIX-VANDERAPLUSPortable.png"));
 
+  // Locked, it shows the locked picture of its kind and offers the unlock link; the page
+  // stays as it was.
+  const QStringList rowBefore = row();
   device->setNvmeSecurityState(1);
   page_.lockedDeviceAdded(device, true, false);
   EXPECT_TRUE(showsPicture(":/ssdpell_images/drives/VEDRIX-VANDERAPLUSPortable_Locked.png"));
-  EXPECT_EQ(pageIndex(), 3);
-  EXPECT_TRUE(checked("pushButtonNVMePassword"));
-  EXPECT_FALSE(row().contains(QStringLiteral("widgetButtonSecureErase")));
+  EXPECT_EQ(pageIndex(), 0);
+  EXPECT_TRUE(checked("pushButtonSummary"));
+  EXPECT_EQ(row(), rowBefore);
   EXPECT_EQ(text("labelUnlockDrive"), QStringLiteral("Unlock Device"));
-  // On its password page the link is withdrawn; on any other page it is offered and
-  // leads back.
-  EXPECT_FALSE(visible("labelUnlockDrive"));
+  EXPECT_TRUE(child("labelUnlockDrive")->isEnabled());
+  // The link, offered on any page but the password page, leads there and is withdrawn.
   child<QPushButton>("pushButtonSSDDetails")->click();
   EXPECT_TRUE(visible("labelUnlockDrive"));
   QTest::mouseClick(child("labelUnlockDrive"), Qt::LeftButton);
   EXPECT_EQ(pageIndex(), 3);
+  EXPECT_TRUE(checked("pushButtonNVMePassword"));
+  EXPECT_FALSE(visible("labelUnlockDrive"));
   // From the keyboard as well.
   for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
     child<QPushButton>("pushButtonSSDDetails")->click();
@@ -588,9 +594,10 @@ TEST_F(DriveDetailsPaneTest, ADriveThatLeavesWhileShown) {
   // Another drive leaving changes nothing shown.
   page_.storageDeviceRemoved(open(kNvme));
   EXPECT_TRUE(child("labelFWUpdateAvailable")->isEnabled());
-  // The shown drive leaving takes back its offer; the page still shows what it knew.
+  // The shown drive leaving changes nothing shown either: the page still shows what it knew.
   page_.storageDeviceRemoved(device);
-  EXPECT_FALSE(child("labelFWUpdateAvailable")->isEnabled());
+  EXPECT_TRUE(child("labelFWUpdateAvailable")->isEnabled());
+  EXPECT_EQ(text("labelFWUpdateAvailable"), QStringLiteral("Firmware update available\nJYAE8805"));
   EXPECT_EQ(text("driveNameSerial"), QStringLiteral("Serial: <b>SIMF0106</b>"));
   // An update of the drive (its firmware was replaced) clears the notice too.
   page_.setDevice(device);

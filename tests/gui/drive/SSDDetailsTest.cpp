@@ -89,17 +89,18 @@ TEST_F(SSDDetailsTest, NvmeDriveWithoutLifeLeftShowsZeroPercentAndNoWwn) {
   expectWholeTable(list);
 }
 
-// Before any selection the empty drive lists nothing; a selection made while hidden waits
-// for the next show.
+// Before any selection the empty drive lists only its capacities, each "0"; a selection
+// made while hidden waits for the next show.
 TEST_F(SSDDetailsTest, ListsTheSelectedDriveOnlyWhenShown) {
   SSDDetails list;
   list.show();
-  EXPECT_EQ(table(list)->rowCount(), 0);
+  EXPECT_EQ(column(list, 0), (QStringList{QStringLiteral("Formatted capacity"), QStringLiteral("Raw capacity")}));
+  EXPECT_EQ(column(list, 1), (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
   expectWholeTable(list);
   list.hide();
   sim::Machine::Current().Modify([](sim::Json& m) { m["drives"]["sata-gh655"]["model"] = "BRENMOR-GH655"; });
   list.deviceSelected(testing_support::OpenDrive("SIMF0106"), QString());
-  EXPECT_EQ(table(list)->rowCount(), 0);
+  EXPECT_EQ(table(list)->rowCount(), 2);
   list.show();
   EXPECT_EQ(valueOf(list, "Serial number"), QStringLiteral("SIMF0106"));
 }

@@ -363,8 +363,26 @@ TEST_F(MainWindowDrives, ADriveTheInboxDriverNoLongerReachesHasTheFixedIdentityA
   expectInStep({kHs855, kPortableNvme, kGh655, kQj355});
 }
 
+// A drive plugged in after the start is asked for its security state by its card as it
+// fills itself, by the window's arrival, and once more as the window shows it.
+TEST_F(MainWindowDrives, AnArrivingDriveIsAskedByItsCardAndByTheWindow) {
+  MainWindow& w = startWindow();
+  simctl({"unplug", "usb-p3-disk"});
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 4; }));
+  waitForOwnThreadItems();
+  QSignalSpy nvme(&w, &MainWindow::requestNVMeSecurityData);
+  simctl({"plug", "usb-p3-disk"});
+  ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 5; }));
+  settle();
+  ASSERT_EQ(nvme.count(), 3);
+  for (const QList<QVariant>& request : nvme)
+    EXPECT_EQ(request[0].value<Device>()->serialNumber(), QLatin1String(kPortableNvme));
+  EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kPortableNvme));
+}
+
 // Answers about locked drives: each drive's card, selector entry and details follow its own
-// answer; the others are untouched; the format button follows only the shown drive.
+// answer; the others are untouched; the format button follows only the shown drive, and
+// only its answer reaches it (a selection does not).
 TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) {
   MainWindow& w = startWindow();
   waitForOwnThreadItems();  // the arrivals' own answers
@@ -376,6 +394,14 @@ TEST_F(MainWindowDrives, LockedAtaAndPortableDrivesAreMarkedAndTheOthersAreNot) 
   };
   const Device qj355 = shown(kQj355);
   const Device portable = shown(kPortableNvme);
+
+  // Drives without a security query: selecting them sends the format button nothing.
+  for (const char* serial : {kHs855, kGh655}) {
+    form().comboBoxDriveSelect->setCurrentIndex(form().comboBoxDriveSelect->findData(shown(serial)->diskKey()));
+    ASSERT_EQ(w.currentDiskNumber(), shown(serial)->diskKey());
+  }
+  waitForOwnThreadItems();
+  EXPECT_EQ(format.count(), 0);
 
   // ATA word 0x0017: supported, enabled, locked, attempts used up.
   emit w.core().updateSecurityData(0x0017, QStringLiteral("hint"), qj355);

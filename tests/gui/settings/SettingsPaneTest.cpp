@@ -219,6 +219,22 @@ TEST_F(SettingsPaneTest, LanguageListNamesEachLanguageInItself) {
   EXPECT_EQ(GlobalSettings::storedLocaleName(), QStringLiteral("fr_FR"));
 }
 
+// With no language stored the list shows English; choosing English again asks nothing.
+TEST_F(SettingsPaneTest, ChoosingTheLanguageShownAsksNothing) {
+  QSettings().remove(QLatin1String(SettingsKeys::kLocaleName));
+  ASSERT_TRUE(GlobalSettings::storedLocaleName().isEmpty());
+  reshow();
+  const int english = languages()->findData(QStringLiteral("en_EN"));
+  ASSERT_EQ(languages()->currentIndex(), english);
+  QSignalSpy chosen(&page, &SettingsPane::setLocaleName);
+  answerNextBox(QMessageBox::Cancel);
+  chooseLanguage(english);
+  processEventsUntil([] { return false; }, 50ms);
+  EXPECT_TRUE(boxText.isEmpty()) << boxText.toStdString();
+  EXPECT_EQ(chosen.count(), 0);
+  EXPECT_EQ(languages()->currentIndex(), english);
+}
+
 // A stored language that has no translation here leaves the list on English.
 TEST_F(SettingsPaneTest, StoredLanguageWithoutTranslationShowsEnglish) {
   QSettings().setValue(QLatin1String(SettingsKeys::kLocaleName), QStringLiteral("ko_KR"));
