@@ -195,7 +195,11 @@ QString BootTools::waitForStickFolder(const QString& destination, bool retry) {
   }
   LogStream(3) << "BootTools::createBootMedia: dir NOT found dir name = " << folder << "\n";
   QThread::msleep(500);
-  if (retry && !exists()) LogStream(3) << "BootTools::createBootMedia: retried but dir NOT found \n";
+  if (!retry) return folder;
+  if (exists())
+    LogStream(3) << "BootTools::createBootMedia: dir found absolute path = " << folder << "\n";
+  else
+    LogStream(3) << "BootTools::createBootMedia: retried but dir NOT found \n";
   return folder;
 }
 
@@ -405,13 +409,6 @@ int BootTools::createBootableUSB(ImageSource& image, Progress& progress, const Q
 int BootTools::createBootableUSB(const QString& imageFilePath, Progress& progress, const QString& destinationUSB,
                                  WorkItemControl& control) {
   FileImageSource file(imageFilePath.toStdString());
-  if (!file.isOpen()) {
-    LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
-                 << " destinationUSB = " << destinationUSB << "\n";
-    logDebug("createBootableUSB: failed to open image file %s, error = %u\n", imageFilePath.toUtf8().constData(),
-             static_cast<unsigned>(file.openError()));
-    return 15;
-  }
   return createBootableUSB(file, progress, destinationUSB, control);
 }
 
