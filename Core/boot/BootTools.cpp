@@ -142,7 +142,7 @@ int BootTools::downloadVerifiedFile(const QString& serverPath, Progress& progres
   const ErrorCondition check =
       checkDownloadedBlob(bytes.constData(), static_cast<int>(bytes.size()), nullptr, &verified);
   if (!check.succeeded() || verified.empty()) {
-    LogStream(3) << "BootTools::downloadVerifiedFile: Signature check failed\n";
+    LogStream(3) << "Signature check failed\n";
     return 1;
   }
   payload = QByteArray(reinterpret_cast<const char*>(verified.data()), static_cast<qsizetype>(verified.size()));
@@ -243,7 +243,7 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
   for (const auto& update : updateList_) {
     if (control.isAbortRequested()) return kStopped;
     if (!update->fetch(progress).succeeded()) {
-      LogStream(3) << "BootTools::createBootMedia: Failed to get update image\n";
+      LogStream(3) << "Failed to get update image\n";
       return control.isAbortRequested() ? kStopped : 3;
     }
     const std::vector<uint8_t>& data = update->data();
