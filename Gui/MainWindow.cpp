@@ -729,17 +729,6 @@ void MainWindow::updateNVMeSecurityData(ushort data, Device lockedDevice) {
                 "Out of date nvme security information. {0} (info received) != (current device)", serial);
 }
 
-void MainWindow::securityError(QString message, int status, Device device) {
-  GUI_TRACE();
-  const std::string serial = device->serialNumber().toStdString();
-  if (filedKeyOf(m_drivePanes, device) == m_currentDiskNumber) {
-    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Security error for device {0}, status {1}", serial, status);
-    emit sendSecurityErrorToPane(message);
-  } else {
-    TRESTAN_LOG(m_guiLog, spdlog::level::debug, "Security error for device {0}, not shown; status {1}", serial, status);
-  }
-}
-
 void MainWindow::unlockDrive(Device device) {
   GUI_TRACE();
   if (!device->isValid()) return;

@@ -123,8 +123,6 @@ class MainWindow : public QMainWindow {
   void hideAlertsPaneUntilSecurityPoll();
   void lockedDeviceAdded(qel::trestan::Device lockedDevice, bool isLocked, bool isSecurityFrozen);
   void sendSecurityDataToPane(ushort data, QString hint);
-  // A refusal the drive reported, for the ATA password page of the drive shown.
-  void sendSecurityErrorToPane(QString message);
   void sendTCGSecurityDataToPane(ushort data);
   void sendNVMeSecurityDataToPane(ushort data);
   void disableFormatButtonOnPortable(bool disable);
@@ -151,8 +149,6 @@ class MainWindow : public QMainWindow {
   void updateSecurityData(ushort data, QString hint, qel::trestan::Device lockedDevice);
   void updateTCGSecurityData(ushort data, qel::trestan::Device lockedDevice);
   void updateNVMeSecurityData(ushort data, qel::trestan::Device lockedDevice);
-  // A refusal of an ATA password request; handed on only when it is about the drive shown.
-  void securityError(QString message, int status, qel::trestan::Device device);
   void unlockDrive(qel::trestan::Device device);
   void driveUnlocked();
   // A drive still holds the password of a secure erase that a crash cut short: the user

@@ -191,10 +191,7 @@ void MainWindow::connectSataPasswordPage() {
   WIRE(this, MainWindow, sendSecurityDataToPane, ata, PasswordProtectionPane, receiveSecurityData);
   WIRE(this, MainWindow, closePopUps, ata, PasswordProtectionPane, closePopUps);
   WIRE(ata, PasswordProtectionPane, hideSecureErase, details, DriveDetailsPane, hideSecureErase);
-  // The refusals the drive reports, for the drive shown; arrivals and removals reset the
-  // page's count of wrong passwords.
-  WIRE(core, TrestanCore, securityError, this, MainWindow, securityError);
-  WIRE(this, MainWindow, sendSecurityErrorToPane, ata, PasswordProtectionPane, receiveSecurityError);
+  // Arrivals and removals reset the page's count of wrong passwords.
   WIRE(core, TrestanCore, storageDeviceRemoved, ata, PasswordProtectionPane, storageDeviceRemoved);
   WIRE(core, TrestanCore, storageDeviceAdded, ata, PasswordProtectionPane, storageDeviceAdded);
 }

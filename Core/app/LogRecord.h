@@ -47,6 +47,9 @@ void logRecord(const std::shared_ptr<spdlog::logger>& logger, spdlog::source_loc
 
 }  // namespace qel::trestan
 
+// The caller's source file, line and function, for a record written further down.
+#define TRESTAN_LOG_HERE ::spdlog::source_loc{__FILE__, __LINE__, SPDLOG_FUNCTION}
+
 // A record with the caller's source file, line and function:
 //   TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, "Drive {0} selected", serial);
 #define TRESTAN_LOG(logger, level, ...) \

@@ -142,7 +142,7 @@ int BootTools::downloadVerifiedFile(const QString& serverPath, Progress& progres
   const ErrorCondition check =
       checkDownloadedBlob(bytes.constData(), static_cast<int>(bytes.size()), nullptr, &verified);
   if (!check.succeeded() || verified.empty()) {
-    LogStream(3) << "BootTools::downloadVerifiedFile: Signature check failed\n";
+    LogStream(3) << "Signature check failed\n";
     return 1;
   }
   payload = QByteArray(reinterpret_cast<const char*>(verified.data()), static_cast<qsizetype>(verified.size()));
@@ -195,7 +195,11 @@ QString BootTools::waitForStickFolder(const QString& destination, bool retry) {
   }
   LogStream(3) << "BootTools::createBootMedia: dir NOT found dir name = " << folder << "\n";
   QThread::msleep(500);
-  if (retry && !exists()) LogStream(3) << "BootTools::createBootMedia: retried but dir NOT found \n";
+  if (!retry) return folder;
+  if (exists())
+    LogStream(3) << "BootTools::createBootMedia: dir found absolute path = " << folder << "\n";
+  else
+    LogStream(3) << "BootTools::createBootMedia: retried but dir NOT found \n";
   return folder;
 }
 
@@ -239,7 +243,7 @@ int BootTools::createBootMedia(const QString& destination, Progress& progress, W
   for (const auto& update : updateList_) {
     if (control.isAbortRequested()) return kStopped;
     if (!update->fetch(progress).succeeded()) {
-      LogStream(3) << "BootTools::createBootMedia: Failed to get update image\n";
+      LogStream(3) << "Failed to get update image\n";
       return control.isAbortRequested() ? kStopped : 3;
     }
     const std::vector<uint8_t>& data = update->data();
@@ -405,13 +409,6 @@ int BootTools::createBootableUSB(ImageSource& image, Progress& progress, const Q
 int BootTools::createBootableUSB(const QString& imageFilePath, Progress& progress, const QString& destinationUSB,
                                  WorkItemControl& control) {
   FileImageSource file(imageFilePath.toStdString());
-  if (!file.isOpen()) {
-    LogStream(3) << "BootTools::createBootableUSB: imageFilePath = " << imageFilePath
-                 << " destinationUSB = " << destinationUSB << "\n";
-    logDebug("createBootableUSB: failed to open image file %s, error = %u\n", imageFilePath.toUtf8().constData(),
-             static_cast<unsigned>(file.openError()));
-    return 15;
-  }
   return createBootableUSB(file, progress, destinationUSB, control);
 }
 

@@ -183,22 +183,24 @@ int GetPhysicalDeviceNumberForVolume(const char* volumePath) {
   return number;
 }
 
-FileImageSource::FileImageSource(const std::string& utf8Path) : ImageSource(utf8Path) {
-  const std::u16string wide = Wide(utf8Path);
+bool FileImageSource::open(uint32_t* error) {
+  if (handle_) return true;
+  const std::u16string wide = Wide(path());
   HANDLE h = CreateFileW(reinterpret_cast<LPCWSTR>(wide.c_str()), GENERIC_READ, FILE_SHARE_READ, nullptr,
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) {
-    error_ = GetLastError();
-    return;
+    *error = GetLastError();
+    return false;
   }
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(h, &size) || size.QuadPart < 0) {
-    error_ = GetLastError();
+    *error = GetLastError();
     CloseHandle(h);
-    return;
+    return false;
   }
   handle_ = h;
   size_ = static_cast<uint64_t>(size.QuadPart);
+  return true;
 }
 
 FileImageSource::~FileImageSource() {
@@ -299,11 +301,8 @@ int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, con
   }
   logDebug("createBootableUSB: CreateFileA(%s) OK\n", physicalPath);
   DISK_GEOMETRY geometry{};
-  GET_LENGTH_INFORMATION length{};
   DWORD returned = 0;
   if (!DeviceIoControl(drive.get(), IOCTL_DISK_GET_DRIVE_GEOMETRY, nullptr, 0, &geometry, sizeof geometry, &returned,
-                       nullptr) ||
-      !DeviceIoControl(drive.get(), IOCTL_DISK_GET_LENGTH_INFO, nullptr, 0, &length, sizeof length, &returned,
                        nullptr)) {
     logDebug("createBootableUSB: DeviceIoControl failed, error = %u\n", static_cast<unsigned>(GetLastError()));
     return 29;
@@ -314,14 +313,14 @@ int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, con
                                   kRawWriteBlockBytes % geometry.BytesPerSector == 0
                               ? geometry.BytesPerSector
                               : 512;
+  uint32_t openError = 0;
+  if (!image.open(&openError)) {
+    logDebug("createBootableUSB: failed to open image file %s, error = %u\n", image.path().c_str(),
+             static_cast<unsigned>(openError));
+    return 15;
+  }
   const uint64_t fileSize = image.size();
   logDebug("createBootableUSB: file size = %llu\n", static_cast<unsigned long long>(fileSize));
-  const uint64_t padded = (fileSize + sector - 1) / sector * sector;
-  if (padded > static_cast<uint64_t>(length.Length.QuadPart)) {
-    logError("createBootableUSB() - the image (%llu bytes) does not fit on the disk (%lld bytes)\n",
-             static_cast<unsigned long long>(fileSize), static_cast<long long>(length.Length.QuadPart));
-    return 4;
-  }
 
   std::vector<uint8_t> buffer(kRawWriteBlockBytes);
   uint64_t dataReadAcc = 0, numberOfBytesWrittenAcc = 0;

@@ -35,6 +35,11 @@ int GetPhysicalDeviceNumberForVolume(const char* volumePath);
 class ImageSource {
  public:
   virtual ~ImageSource() = default;
+  // Makes the bytes readable; false with the system error when they cannot be.
+  virtual bool open(uint32_t* error) {
+    (void)error;
+    return true;
+  }
   virtual uint64_t size() const = 0;
   // Up to max bytes of the rest; 0 at the end, -1 on a read error.
   virtual int64_t read(uint8_t* buffer, uint32_t max) = 0;
@@ -48,21 +53,19 @@ class ImageSource {
   std::string path_;
 };
 
-// An image file, opened read-only.
+// An image file, opened read-only when the write gets to it.
 class FileImageSource : public ImageSource {
  public:
-  explicit FileImageSource(const std::string& utf8Path);
+  explicit FileImageSource(const std::string& utf8Path) : ImageSource(utf8Path) {}
   ~FileImageSource() override;
   FileImageSource(const FileImageSource&) = delete;
   FileImageSource& operator=(const FileImageSource&) = delete;
-  bool isOpen() const { return handle_ != nullptr; }
-  uint32_t openError() const { return error_; }
+  bool open(uint32_t* error) override;
   uint64_t size() const override { return size_; }
   int64_t read(uint8_t* buffer, uint32_t max) override;
 
  private:
   void* handle_ = nullptr;
-  uint32_t error_ = 0;
   uint64_t size_ = 0;
 };
 
@@ -88,10 +91,11 @@ inline constexpr uint32_t kRawWriteBlockBytes = 65536;
 
 // Writes the image over the disk physicalPath (\\.\PhysicalDriveN) that holds the volume
 // usbDriveLetter (\\.\E:). Answers a code of the application's table: 0 written, 4 a write
-// failed or the disk may not be written (not removable, the system's disk, protected, too
-// small), 16 the disk cannot be opened, 17 the image could not be read, 25 the volume
-// cannot be opened, 26 a volume of the disk cannot be locked or dismounted, 29 the
-// geometry or size query failed, 35 the user aborted.
+// failed or the disk may not be written (not removable, the system's disk, protected), 15
+// the image cannot be opened, 16 the disk cannot be opened, 17 the image could not be read,
+// 25 the volume cannot be opened, 26 a volume of the disk cannot be locked or dismounted,
+// 29 the geometry query failed, 35 the user aborted. An image larger than the disk is
+// written until a write fails (4).
 int createBootableUSB(ImageSource& image, zazorucore::QELProgress& progress, const char* usbDriveLetter,
                       const char* physicalPath, WorkItemControl& control, const std::set<int>& protectedDisks);
 

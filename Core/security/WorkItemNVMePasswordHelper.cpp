@@ -24,9 +24,9 @@ QString WorkItemNVMePasswordHelper::devicePath() const {
 
 QByteArray WorkItemNVMePasswordHelper::uniqueIdText() const { return mutableDevice()->uniqueId().toUtf8(); }
 
-void WorkItemNVMePasswordHelper::logOutcome(const char* text) const {
-  TRESTAN_LOG(namedLogger(LoggerNames::kGui), spdlog::level::info, fmt::runtime(text),
-              mutableDevice()->serialNumber().toStdString());
+void WorkItemNVMePasswordHelper::logOutcome(spdlog::source_loc at, const char* text) const {
+  logRecord(namedLogger(LoggerNames::kGui), at, spdlog::level::info, fmt::runtime(text),
+            mutableDevice()->serialNumber().toStdString());
 }
 
 bool WorkItemNVMePasswordHelper::runSedutil(QStringList arguments, QString* errorOutput) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <spdlog/common.h>
+
 #include <QString>
 #include <QStringList>
 
@@ -47,8 +49,9 @@ class WorkItemNVMePasswordHelper : public MutableDeviceWorkItem {
   // The drive's operating-system path, the last argument of every command.
   QString devicePath() const;
   QStringList withDevice(QStringList arguments) const { return arguments << devicePath(); }
-  // One outcome line to gui_log at information level, "{0}" being the serial number.
-  void logOutcome(const char* text) const;
+  // One outcome line to gui_log at information level, "{0}" being the serial number,
+  // recorded at `at`: the item's doWork (TRESTAN_LOG_HERE there).
+  void logOutcome(spdlog::source_loc at, const char* text) const;
   QByteArray uniqueIdText() const;
 
  private:

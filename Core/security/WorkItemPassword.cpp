@@ -59,11 +59,8 @@ void WorkItemPassword::doWork() {
   int status = STATUS_SUCCESS;
   QString hintToSend;
   if (!modify && password.isEmpty()) {
-    const int read = drive->readPasswordHint(hintToSend);
-    if (read != STATUS_SUCCESS) {
-      logDebug("WorkItemPassword: hint not read, status %d\n", read);
+    if (drive->readPasswordHint(hintToSend) != STATUS_SUCCESS)
       hintToSend = QCoreApplication::translate("WorkItemPassword", "Hint corrupted");
-    }
   } else if (!modify) {
     action = Action::Unlock;
     status = drive->unlockAtaPassword(password);
@@ -72,11 +69,7 @@ void WorkItemPassword::doWork() {
     status = drive->removeAtaPassword(password);
     if (status != STATUS_SUCCESS) {
       // The password is still there: the page goes on showing its hint.
-      const int read = drive->readPasswordHint(hintToSend);
-      if (read != STATUS_SUCCESS) {
-        logDebug("WorkItemPassword: hint not read, status %d\n", read);
-        hintToSend.clear();
-      }
+      if (drive->readPasswordHint(hintToSend) != STATUS_SUCCESS) hintToSend.clear();
     }
   } else {
     action = Action::Set;

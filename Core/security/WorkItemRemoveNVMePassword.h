@@ -34,8 +34,9 @@ class WorkItemRemoveNVMePassword : public WorkItemNVMePasswordHelper {
   void doWork() override;
 
  private:
-  void keepingData();
-  void erasing();
+  // Both write their records as doWork's, at `at`.
+  void keepingData(spdlog::source_loc at);
+  void erasing(spdlog::source_loc at);
 
   QString masterPassword;
   QString userPassword;

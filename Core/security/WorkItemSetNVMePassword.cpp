@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/CoreLog.h"
+#include "app/LogRecord.h"
 #include "device/DeviceImpl.h"
 
 namespace qel::trestan {
@@ -45,11 +46,11 @@ void WorkItemSetNVMePassword::doWork() {
     for (int attempt = 0; attempt < kAttempts && !done; ++attempt) done = runSedutil(withDevice(step.arguments));
     if (done) {
       const QString text = QCoreApplication::translate(kContext, step.text);
-      if (step.logLine) logOutcome(step.logLine);
+      if (step.logLine) logOutcome(TRESTAN_LOG_HERE, step.logLine);
       emit textUpdate(text);
       continue;
     }
-    logOutcome(step.failure);
+    logOutcome(TRESTAN_LOG_HERE, step.failure);
     // A drive whose initial setup never took has nothing to undo: the reverter would only
     // spend the tries of an owner's password with one it does not have.
     if (i == 0 && queryState() == 0) {
@@ -59,13 +60,10 @@ void WorkItemSetNVMePassword::doWork() {
     }
     // Until the user password is in place the administrator's password is the master's.
     const QString& admin1 = i <= 1 ? masterPassword : userPassword;
-    if (reverter(masterPassword, admin1)) {
-      logDebug("NVMe: recovered\n");
+    if (reverter(masterPassword, admin1))
       emit setRecover();
-    } else {
-      logDebug("NVMe: reverter failed\n");
+    else
       emit setFail();
-    }
     return;
   }
   emit setComplete();

@@ -39,10 +39,7 @@ using X509Ptr = std::unique_ptr<X509, X509Free>;
 
 X509Ptr DecodeCertificate(const uint8_t* der, size_t length) {
   const unsigned char* p = der;
-  X509Ptr cert(d2i_X509(nullptr, &p, long(length)));
-  // Trailing bytes after the certificate are not part of it: refuse them.
-  if (cert && p != der + length) cert.reset();
-  return cert;
+  return X509Ptr(d2i_X509(nullptr, &p, long(length)));
 }
 
 // Whether the signer may sign files: it chains to the root (signatures, issuer names,
@@ -159,14 +156,14 @@ ErrorCondition checkDownloadedBlob(const char* bytes, int length, QString* fileN
 
   int reason = 0;
   if (!SignerIsTrusted(signer.get(), root.get(), &reason)) {
-    logError("Downloaded file is not from a trusted source: %d (%s)\n", reason, X509_verify_cert_error_string(reason));
+    logError("Downloaded file is not from a trusted source: %d\n", reason);
     ERR_clear_error();
     return appError(kFailedSecurityChecks);
   }
 
   EVP_PKEY* key = X509_get0_pubkey(signer.get());
   if (!key) {
-    logError("Downloaded file is not from a trusted source: %d (%s)\n", 0, "no public key");
+    logError("Downloaded file is not from a trusted source: %d\n", 0);
     return appError(kFailedSecurityChecks);
   }
   const std::vector<uint8_t> signature(parser.signature(), parser.signature() + parser.signatureSize());

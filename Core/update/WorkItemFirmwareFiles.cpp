@@ -48,8 +48,6 @@ bool isFamilyFile(const QString& filePath) {
 void WorkItemCheckUpdateFile::doWork() {
   WorkItemProgress progress(this, tr("Checking file"));
   const bool valid = isFamilyFile(m_filePath);
-  LogStream(3) << "Checked firmware file " << m_filePath << ": " << (valid ? "of its family" : "not of its family")
-               << "\n";
   emit checkFileResponse(device(), m_filePath, valid);
 }
 

@@ -133,8 +133,6 @@ ErrorCondition WorkItemUpdateFirmware::doUpdate(const std::vector<uint8_t>& imag
     else
       PendingResets::remove(serial);  // runs the new image already
   }
-  LogStream(2) << "Firmware programmed into " << device()->serialNumber() << "; the drive asks for reset kind " << kind
-               << "\n";
   return noError();
 }
 

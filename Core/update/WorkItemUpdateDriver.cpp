@@ -34,16 +34,11 @@ QString WorkItemUpdateDriver::operationName() const { return WorkItemUpdate::tr(
 
 ErrorCondition WorkItemUpdateDriver::doUpdate(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
   QString path;
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kDriverInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
   progress.update(10);
   LogStream(2) << "saved " << path << "\n";
-  // The name the package carries is not signed: it is told, never used.
-  LogStream(3) << "The package names itself \"" << (software ? software->fileName() : QString()) << "\"\n";
-  if (software && !software->specifier().invocation().isEmpty())
-    LogStream(2) << "The server's invocation is not run: " << software->specifier().invocation() << "\n";
   LogStream(2) << "Install: " << path << "\n";
 
   CommandExecutor installer(path, installerArguments(), false, installerTimeLimit);

@@ -5,7 +5,7 @@
 //
 // Only the payload of the signed update file is run, from a folder of its own, with the
 // fixed arguments of a quiet install that leaves the restart to the user. The server's
-// invocation text is not signed: it is logged and nothing of it is run.
+// invocation text is not signed: nothing of it is run.
 #include <QSharedPointer>
 #include <QStringList>
 #include <chrono>

@@ -53,14 +53,11 @@ ErrorCondition WorkItemUpdateTools::doUpdate(const std::vector<uint8_t>& image, 
 
 ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, int* resetKind, Progress& progress) {
   *resetKind = 0;
-  const auto* software = dynamic_cast<const SoftwareUpdate*>(package.data());
   QString path;
   const ErrorCondition saved = saveInstallerPackage(image, QLatin1String(kToolsInstallerName), path, temporaryFolder);
   if (!saved.succeeded()) return saved;
   progress.update(10);
   LogStream(2) << "saved " << path << "\n";
-  // The name the package carries is not signed: it is told, never used.
-  LogStream(3) << "The package names itself \"" << (software ? software->fileName() : QString()) << "\"\n";
   LogStream(2) << "Installation commencing, program will exit imminantly.\n";
 
   CommandExecutor installer(path, QStringList(), false, std::chrono::milliseconds(g_installerTimeLimit.load()));
@@ -75,7 +72,6 @@ ErrorCondition WorkItemUpdateTools::install(const std::vector<uint8_t>& image, i
     LogStream(0) << "The installer " << path << " could not be started\n";
     return ErrorCondition(kToolsUpdateFailed, TrestanCategory());
   }
-  LogStream(2) << "Installer result: " << result.message() << " (exit code " << installer.exitCode() << ")\n";
   if (result.succeeded()) return noError();
   if (installer.exitCode() == kRestartRequired) {
     *resetKind = 1;

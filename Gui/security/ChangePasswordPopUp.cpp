@@ -26,7 +26,6 @@ QString bold(const QString& text) {
 void ChangePasswordBox::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
       emit tabPressed();
       return;
     case Qt::Key_Return:
@@ -43,7 +42,7 @@ void ChangePasswordBox::keyPressEvent(QKeyEvent* event) {
 ChangePasswordPopUp::ChangePasswordPopUp(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("qel__trestan__ChangePasswordPopUp"));
   setWindowTitle(tr("Change Password"));
-  setStyleSheet(securityDialogStyle());
+  setStyleSheet(changePasswordDialogStyle());
   auto* layout = new QVBoxLayout(this);
   labelMessage = new QLabel(this);
   labelMessage->setObjectName(QStringLiteral("labelMessage"));

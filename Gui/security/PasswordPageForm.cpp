@@ -85,7 +85,6 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   body->addWidget(labelWarning);
   auto* entry = new QHBoxLayout;
   entry->setSpacing(5);
-  entry->addStretch(1);
   lablePassword = new QLabel(page);
   lablePassword->setObjectName(QStringLiteral("lablePassword"));
   lablePassword->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -93,14 +92,24 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   lablePassword->setText(
       QStringLiteral("<html><head/><body><p><span style=\" font-weight:600;\">") +
       QCoreApplication::translate("qel::trestan::PasswordPages", "Password") + QStringLiteral("</span></p></body></html>"));
-  entry->addWidget(lablePassword);
   lineEditEnterPassword = new PasswordBox(page);
   lineEditEnterPassword->setObjectName(QStringLiteral("lineEditEnterPassword"));
   lineEditEnterPassword->setMinimumWidth(250);
   lineEditEnterPassword->setMaxLength(32);
   lineEditEnterPassword->setAccessibleName(QCoreApplication::translate("qel::trestan::PasswordPages", "Password"));
-  entry->addWidget(lineEditEnterPassword);
-  entry->addStretch(1);
+  if (withChange) {
+    // The TCG page keeps the label and the field together in the middle.
+    entry->addStretch(1);
+    entry->addWidget(lablePassword);
+    entry->addWidget(lineEditEnterPassword);
+    entry->addStretch(1);
+  } else {
+    // The NVMe page's row: the label, the field and a spacer, in equal shares.
+    entry->addWidget(lablePassword, 1);
+    entry->addWidget(lineEditEnterPassword, 1);
+    entry->addSpacerItem(new QSpacerItem(80, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    entry->setStretch(2, 1);
+  }
   body->addLayout(entry);
   // It takes no focus, so the focus stays in the password field: a shortcut for the keyboard,
   // which the page's texts of the button (Set Password, Unlock device) keep.
@@ -120,7 +129,8 @@ void PasswordPageForm::setupUi(QWidget* page, const char* headerName, bool withC
   body->addWidget(lineRemove);
   labelRemove = new QLabel(page);
   labelRemove->setObjectName(QStringLiteral("labelRemove"));
-  labelRemove->setMinimumHeight(40);
+  labelRemove->setFixedHeight(40);
+  // Wrapped on both pages: on one line some languages' text is wider than the page.
   labelRemove->setWordWrap(true);
   labelRemove->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   body->addWidget(labelRemove);

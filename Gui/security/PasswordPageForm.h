@@ -35,7 +35,8 @@ struct PasswordPageForm {
   QPushButton* pushButtonRemovePwd = nullptr;
   QLabel* labelStatus = nullptr;
 
-  // Builds the form on the page; `withChange` adds the change section.
+  // Builds the form on the page; `withChange` adds the change section (the TCG page's
+  // form). Without it the form is the NVMe page's, whose password row is in equal shares.
   void setupUi(QWidget* page, const char* headerName, bool withChange);
 };
 

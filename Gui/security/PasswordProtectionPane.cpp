@@ -281,7 +281,6 @@ void PasswordProtectionPane::refresh() {
     }
     labelHint->setStyleSheet(QStringLiteral("font-weight:600; text-decoration: underline; color:#1e2f99;"));
     labelHint->setTextFormat(Qt::RichText);
-    labelHint->setCursor(Qt::PointingHandCursor);
     labelHint->setText(hintLink(tr("hint")));
     hintRevealed = false;
     return;
@@ -326,15 +325,6 @@ void PasswordProtectionPane::deviceSelected(Device device, QString) {
 
 void PasswordProtectionPane::receiveSecurityData(ushort, QString) { refresh(); }
 
-void PasswordProtectionPane::receiveSecurityError(QString message) {
-  // A refused unlock or removal is told by its own message ("Password Rejected", the remove
-  // pop-up); any other refusal is told below the view until the next one is drawn.
-  if (securityInfo.isLocked() || securityInfo.isCountExpired() || removeInProgress) return;
-  labelStatus->setTextFormat(Qt::PlainText);
-  labelStatus->setText(message);
-  labelStatus->show();
-}
-
 void PasswordProtectionPane::storageDeviceAdded(Device device) {
   if (!!device.data()) removePasswordPopUp.forgetAttempts(device->serialNumber());
 }
@@ -372,7 +362,9 @@ void PasswordProtectionPane::on_pushButtonCreatePassword_clicked() {
     case RetriesExceeded:
     case Locked: {
       const QString password = lineEditEnterPassword->text();
-      if (password.size() < kMinimum) {
+      // An empty field asks the drive for its state (told as a rejected password); one to
+      // three characters spend none of the drive's tries.
+      if (!password.isEmpty() && password.size() < kMinimum) {
         on_lineEditEnterPassword_cursorPositionChanged(0, 0);
         return;
       }
@@ -390,8 +382,9 @@ void PasswordProtectionPane::keyPressed(QKeyEvent* event) {
   const int key = event->key();
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (key == Qt::Key_Escape) lineEditEnterPassword->clear();
-  // Enter with too short a password spends none of the drive's tries.
-  if (enter && lineEditEnterPassword->text().size() >= kMinimum) on_pushButtonCreatePassword_clicked();
+  // Enter with one to three characters spends none of the drive's tries.
+  const qsizetype typed = lineEditEnterPassword->text().size();
+  if (enter && (typed == 0 || typed >= kMinimum)) on_pushButtonCreatePassword_clicked();
   if (state == Locked) pushButtonCreatePassword->setEnabled(!enter && lineEditEnterPassword->text().size() >= kMinimum);
 }
 

@@ -64,8 +64,6 @@ class PasswordProtectionPane : public QWidget {
  public slots:
   void deviceSelected(qel::trestan::Device device, QString description);
   void receiveSecurityData(ushort data, QString hint);
-  // A request the drive refused, with the reason its state gives.
-  void receiveSecurityError(QString message);
   void storageDeviceAdded(qel::trestan::Device device);
   void storageDeviceRemoved(qel::trestan::Device device);
   void closePopUps();

@@ -59,7 +59,6 @@ PasswordStringFeedPopUp::PasswordStringFeedPopUp(QWidget* parent) : QDialog(pare
   labelStatus = new QLabel(this);
   labelStatus->setObjectName(QStringLiteral("labelStatus"));
   labelStatus->setWordWrap(true);
-  labelStatus->setAlignment(Qt::AlignCenter);
   layout->addWidget(labelStatus);
   auto* row = new QHBoxLayout;
   row->addStretch();

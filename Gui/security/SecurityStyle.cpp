@@ -13,11 +13,16 @@
 namespace qel::trestan {
 
 namespace {
-const char* const kButtons =
-    "QPushButton { background-color: rgb(26, 188, 239); border: 2px solid rgb(26, 188, 239); border-radius: 2px;"
-    " color: black; font-size: 12px; padding: 2px 6px; min-width: 52px; min-height: 20px; }"
-    "QPushButton:pressed { background-color: rgb(18, 159, 220); }"
-    "QPushButton:disabled { background-color: rgb(140, 140, 140); border-color: rgb(140, 140, 140); color: white; }";
+// Blue buttons, darker while pressed, grey when disabled; `padding` is the space around the text.
+QString buttons(const char* padding) {
+  return QStringLiteral(
+             "QPushButton { background-color: rgb(26, 188, 239); border: 2px solid rgb(26, 188, 239);"
+             " border-radius: 2px; color: black; font-size: 12px; padding: %1; min-width: 52px; min-height: 20px; }"
+             "QPushButton:pressed { background-color: rgb(18, 159, 220); }"
+             "QPushButton:disabled { background-color: rgb(140, 140, 140); border-color: rgb(140, 140, 140);"
+             " color: white; }")
+      .arg(QLatin1String(padding));
+}
 }  // namespace
 
 QString securityDialogStyle() {
@@ -27,7 +32,15 @@ QString securityDialogStyle() {
                         "QLineEdit { background-color: white; }"
                         "QWidget#widgetLock { image: url(:/ssdpell_images/padlock.png); border: none; }"
                         "QWidget#widgetUnlock { image: url(:/ssdpell_images/unpadlock.png); border: none; }") +
-         QLatin1String(kButtons);
+         buttons("2px 6px");
+}
+
+QString changePasswordDialogStyle() {
+  return QStringLiteral("QLabel { color: black; font-size: 8pt; }"
+                        "QWidget { font-family: \"NotoSansCJKsc-Regular\"; }"
+                        "QPushButton { background-color: rgb(26, 188, 239); color: black; font-size: 12px; }"
+                        "QPushButton#pushButtonOK:disabled, QPushButton#pushButtonCancel:disabled {"
+                        " background-color: rgb(140, 140, 140); color: white; }");
 }
 
 QString securityPageStyle() {
@@ -36,7 +49,7 @@ QString securityPageStyle() {
                         "QWidget#widgetCaution { image: url(:/ssdpell_images/caution.png); border: none; }"
                         "QWidget#widgetLock { image: url(:/ssdpell_images/padlock.png); border: none; }"
                         "QWidget#widgetUnlock { image: url(:/ssdpell_images/unpadlock.png); border: none; }") +
-         QLatin1String(kButtons);
+         buttons("6px");
 }
 
 bool isLettersAndDigits(const QString& text) {

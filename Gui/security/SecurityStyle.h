@@ -14,6 +14,9 @@ class Volume;
 
 // The dialogs: white, CJK font, blue buttons that turn grey when disabled.
 QString securityDialogStyle();
+// The change dialog: black labels, CJK font, blue buttons with no frame; OK and Cancel grey
+// when disabled.
+QString changePasswordDialogStyle();
 // The pages: black 8 pt labels, blue buttons, the three pictures.
 QString securityPageStyle();
 

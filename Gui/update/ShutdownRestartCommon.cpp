@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "app/LibraryLogCallbacks.h"
-#include "app/LogStream.h"
 #include "system/PlatformSystem.h"
 #include "widgets/QELMessageBox.h"
 
@@ -24,7 +23,6 @@ std::unique_ptr<QELMessageBox> ShutdownRestartCommon::makePrompt() const {
                : tr("To complete this update, this computer must be restarted"),
       QMessageBox::Yes | QMessageBox::No, shutdown ? tr("Shut down now") : tr("Restart now"), tr("Later"),
       QELMessageBox::tr("Cancel"), QELMessageBox::tr("OK"), nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-  box->setDefaultButton(QMessageBox::No);
   // The window's close button counts as Later.
   box->setEscapeButton(QMessageBox::No);
   return box;
@@ -48,11 +46,9 @@ bool ShutdownRestartCommon::requestPowerAction() {
   namespace Platform = zazorucore::Platform;
   const int result = shutdown ? Platform::Shutdown(corelibLogCallback) : Platform::Reboot(corelibLogCallback);
   if (result == 0) {
-    LogStream(2) << (shutdown ? "Shut down" : "Restart") << " requested; the program ends\n";
     QCoreApplication::quit();
     return true;
   }
-  LogStream(0) << (shutdown ? "Shut down" : "Restart") << " request failed: " << result << "\n";
   QString text;
   if (result == kNoShutdownPrivilege) text = tr("The current user has insufficient privileges to perform the operation");
   text += shutdown ? tr("\nTo complete the update later, a full system shut down is required, and not just a restart.")

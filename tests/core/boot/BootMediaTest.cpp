@@ -247,16 +247,17 @@ TEST_F(BootMedia, TheWriterRefusesEveryDiskButAWritableStick) {
     sim::Machine::Current().Modify([](sim::Json& m) { m["volumes"][9].erase("openFiles"); });
   }
   EXPECT_EQ(diskBytes("sata0", 4096), QByteArray(4096, '\0'));
-  // An image larger than the stick writes nothing.
+  NullProgress progress;
+  DummyWorkItemControl control;
+  // An image file that is not there: 15, and nothing is written.
+  EXPECT_EQ(BootTools::createBootableUSB(QString("/nonexistent/image.dmg"), progress, "U:", control), 15);
+  EXPECT_EQ(diskBytes("stick1", 4096), before);
+  // An image larger than the stick is written until the write past its end fails.
   const QByteArray huge = BootImage(size_t(64) * 1024 * 1024 + 1);
   MemoryImageSource tooBig;
   tooBig.append(reinterpret_cast<const uint8_t*>(huge.constData()), size_t(huge.size()));
-  NullProgress progress;
-  DummyWorkItemControl control;
   EXPECT_EQ(BootTools::createBootableUSB(tooBig, progress, "U:", control), 4);
-  EXPECT_EQ(diskBytes("stick1", 4096), before);
-  // An image file that is not there: 15, before the stick is touched.
-  EXPECT_EQ(BootTools::createBootableUSB(QString("/nonexistent/image.dmg"), progress, "U:", control), 15);
+  EXPECT_EQ(diskBytes("stick1", 4096), huge.left(4096));
 }
 
 TEST_F(BootMedia, EveryVolumeOfTheStickIsLockedNotOnlyTheNamedOne) {

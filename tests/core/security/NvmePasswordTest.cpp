@@ -34,11 +34,13 @@ const QString kMaster = QStringLiteral("Mstr7Gk2Qp9Zx4Lw");
 constexpr int64_t kSectorAt = 512 * 40;  // between the partition table and the first partition
 using Commands = std::vector<std::string>;
 
-// Both loggers the items write to, into one text.
+// Both loggers the items write to, into one text; each record begins with the function
+// that wrote it, in brackets.
 class LoggersIntoText {
  public:
   LoggersIntoText() {
     auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(text);
+    sink->set_pattern("[%!] %v");
     for (const char* name : {LoggerNames::kCore, LoggerNames::kGui}) {
       saved.push_back(spdlog::get(name));
       spdlog::drop(name);
@@ -184,8 +186,9 @@ TEST_F(NvmePassword, SetupAndUnlockKeepTheData) {
   EXPECT_EQ(commands(), (Commands{"--query", "--initialSetup", "--setAdmin1Pwd", "--enableLockingRange", "--setLockingRange"}));
   EXPECT_EQ(query(), 2);
   EXPECT_EQ(readSector(), sector);
-  EXPECT_TRUE(logs->has("Master password created for device FB8000000004"));
-  EXPECT_TRUE(logs->has("User password set for device FB8000000004"));
+  // The outcome records are the work item's, written by its doWork.
+  EXPECT_TRUE(logs->has("[doWork] Master password created for device FB8000000004"));
+  EXPECT_TRUE(logs->has("[doWork] User password set for device FB8000000004"));
 
   // At power-on the range locks: the data is out of reach until the unlock.
   powerCycle();
@@ -259,7 +262,7 @@ TEST_F(NvmePassword, AFailedRemovalChangesNothingAndIsNotRetried) {
   EXPECT_EQ(commands(), Commands{"--revertNoErase"});
   EXPECT_EQ(query(), 2);
   EXPECT_EQ(readSector(), sector);
-  EXPECT_TRUE(logs->has("Remove password failed for device FB8000000004"));
+  EXPECT_TRUE(logs->has("[doWork] Remove password failed for device FB8000000004"));
 }
 
 struct FailingStep {

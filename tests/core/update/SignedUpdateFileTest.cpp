@@ -315,6 +315,21 @@ TEST_F(SignedUpdateFileCheck, AFileSignedUnderTheTrustedRootGivesItsNameAndPaylo
   EXPECT_EQ(got, payload);
 }
 
+// The certificate is decoded from the front of its chunk; bytes after it change nothing,
+// while its chain and the signature are still checked.
+TEST_F(SignedUpdateFileCheck, BytesAfterTheCertificateInItsChunkAreLeftOver) {
+  Bytes padded = Der(signerCert.get());
+  padded.insert(padded.end(), {0x00, 0x00, 0x5A});
+  QString name;
+  Bytes got;
+  const ErrorCondition e = Check(SignedFile("DriveSteward-2.1.exe", payload, signerKey.get(), padded), &name, &got);
+  ASSERT_TRUE(e.succeeded()) << e.message().toStdString();
+  EXPECT_EQ(got, payload);
+
+  Key other = NewKey();
+  EXPECT_EQ(Check(SignedFile("f.bin", payload, other.get(), padded), &name, &got).category, &OpenSslCategory());
+}
+
 TEST_F(SignedUpdateFileCheck, RefusedFilesLeaveNameAndPayloadAlone) {
   Key other = NewKey();
   Key untrustedKey = ReadKey("untrusted-ca.key");

@@ -654,8 +654,6 @@ TEST_F(MainWindowDrives, EveryConnectionIsMadeOnce) {
       {ata, "unlockDrive", &w, "unlockDrive"},
       {ata, "hideSecureErase", details, "hideSecureErase"},
       {&w, "sendSecurityDataToPane", ata, "receiveSecurityData"},
-      {&w, "sendSecurityErrorToPane", ata, "receiveSecurityError"},
-      {core, "securityError", &w, "securityError"},
       {nvme, "setNVMeNewPassword", core, "setNVMePassword"},
       {nvme, "removeNVMeUserPassword", core, "removeNVMeUserPassword"},
       {nvme, "removeNVMeUserPasswordErasing", core, "removeNVMeUserPasswordErasing"},

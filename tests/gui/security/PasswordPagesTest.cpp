@@ -329,8 +329,6 @@ class CoreStandIn : public QObject {
       MutableDevice(d)->setAtaSecurityStatus(word);
       ata.receiveSecurityData(word, hint);
     });
-    connect(item, &WorkItemPassword::SecurityError, &ata,
-            [this](QString message, int, Device) { ata.receiveSecurityError(message); });
     start(item);
   }
   void runTcg(WorkItemTCGPasswordHelper* item, Device d) {
@@ -619,6 +617,15 @@ TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
   EXPECT_EQ(ata.labelPasswordSplash->text(), "Please enter your password");
   QTest::mouseClick(ata.labelHint, Qt::LeftButton);
   EXPECT_EQ(ata.labelHint->text(), kAtaHint);
+  EXPECT_EQ(ata.labelHint->cursor().shape(), Qt::ArrowCursor);
+  // A fresh answer draws the link again; showing the page gives it back its pointing hand.
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  EXPECT_NE(ata.labelHint->text(), kAtaHint);
+  EXPECT_EQ(ata.labelHint->cursor().shape(), Qt::ArrowCursor);
+  ata.hide();
+  ata.show();
+  EXPECT_EQ(ata.labelHint->cursor().shape(), Qt::PointingHandCursor);
 
   // Three characters: neither the button nor Enter spends one of the drive's tries.
   type(ata.lineEditEnterPassword, "abc");
@@ -626,6 +633,18 @@ TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
   QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
   EXPECT_TRUE(core.idle());
   EXPECT_EQ(core.requests.count("ata unlock"), 0);
+
+  {  // An empty field: Enter asks the drive for its state, told as a rejected password.
+    Modals modals;
+    modals.press("OK");
+    ata.lineEditEnterPassword->clear();
+    QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+    ASSERT_TRUE(core.idle());
+    ASSERT_TRUE(modals.settle());
+    EXPECT_EQ(modals.titles, QStringList{"Password Rejected"});
+    EXPECT_EQ(core.requests.count("ata unlock"), 1);
+    EXPECT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+  }
 
   {  // A wrong password, then the right one.
     Modals modals;
@@ -840,7 +859,12 @@ TEST_F(TcgPage, SetLockUnlockChangeAndRemove) {
       auto* popUp = qobject_cast<ChangePasswordPopUp*>(w);
       ASSERT_NE(popUp, nullptr);
       type(popUp->oldPassword, kUser);
+      // Only Tab and Return finish a field: Shift+Tab leaves the current password open.
+      QTest::keyClick(popUp->oldPassword, Qt::Key_Backtab, Qt::ShiftModifier);
+      EXPECT_EQ(popUp->labelMessage->text(), "Enter your current password (8-32 characters)");
+      EXPECT_EQ(popUp->oldPassword->text(), kUser);
       QTest::keyClick(popUp->oldPassword, Qt::Key_Tab);
+      EXPECT_EQ(popUp->labelMessage->text(), "Enter your new password (8-32 characters)");
       type(popUp->newPassword, kNewUser);
       QTest::keyClick(popUp->newPassword, Qt::Key_Tab);
       type(popUp->confirmPassword, kNewUser);
