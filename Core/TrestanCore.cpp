@@ -76,10 +76,6 @@ namespace qel::trestan {
 
 namespace {
 constexpr int kOperationCancelled = 35;
-
-// A work item's identity for the log: its address as a number (a pointer itself is not a
-// value the log's format accepts in hexadecimal).
-std::uintptr_t identity(const WorkItem* item) { return reinterpret_cast<std::uintptr_t>(item); }
 }  // namespace
 
 TrestanCore::TrestanCore(QObject* parent, std::unique_ptr<CoreClock> clock)
@@ -275,7 +271,6 @@ void TrestanCore::firstRunRegistered(QString message, ErrorCondition error, QStr
   }
   m_settings.clearFirstRun();
   m_settings.setRunInBackground(true);
-  LogStream(2) << "Registered the program to run at logon\n";
 }
 
 // ---- running and relaying work items
@@ -289,7 +284,6 @@ bool TrestanCore::runWorkItem(WorkItem* item) {
   }
   ++m_runningThreadCount;
   connect(item, &WorkItem::finished, this, &TrestanCore::workerThreadFinished);
-  if (const auto logger = coreLogger()) logger->debug("Started work item {0:x}", identity(item));
   std::erase_if(m_itemThreads, [](const QPointer<QThread>& thread) { return thread.isNull(); });
   m_itemThreads.emplace_back(item->start());
   return true;
@@ -447,7 +441,6 @@ void TrestanCore::stopTimers() {
 }
 
 void TrestanCore::onMainWindowShow() {
-  m_window = Window::Shown;
   if (m_shuttingDown) return;
   m_volumePollTimer->start(kVolumePollShownMs);
   m_updateCheckTimer->start(kUpdateCheckShownMs);
@@ -455,7 +448,6 @@ void TrestanCore::onMainWindowShow() {
 }
 
 void TrestanCore::onMainWindowHide() {
-  m_window = Window::Hidden;
   if (m_shuttingDown) return;
   m_volumePollTimer->stop();
   m_updateCheckTimer->start(kUpdateCheckHiddenMs);
@@ -464,9 +456,7 @@ void TrestanCore::onMainWindowHide() {
 
 void TrestanCore::updateServerStatus(bool) {
   // A server that answered (or failed) is asked again within the hour, hidden or not.
-  // Before the window has been shown or hidden the periodic check has not begun; its
-  // first show or hide starts it.
-  if (m_shuttingDown || m_window == Window::Unknown) return;
+  if (m_shuttingDown) return;
   m_updateCheckTimer->stop();
   m_updateCheckTimer->start(kUpdateCheckShownMs);
 }
@@ -854,8 +844,8 @@ void TrestanCore::requestSecurityData(Device device) {
   if (m_shuttingDown) return;
   // Any drive the page names is asked, on the list or not.
   const MutableDevice drive(device);
-  if (const auto logger = coreLogger())
-    logger->debug("Request security data for device {0}", device->serialNumber().toStdString());
+  TRESTAN_LOG(coreLogger(), spdlog::level::debug, "Request security data for device {0}",
+              device->serialNumber().toStdString());
   auto* item = new WorkItemPassword(drive, false, QString(), QString(), false);
   TRESTAN_LOG(coreLogger(), spdlog::level::debug, "Request security data thread ID = {0:x}",
               reinterpret_cast<std::uintptr_t>(item));

@@ -159,8 +159,8 @@ class TrestanCore : public QObject {
  public slots:
   void onMainWindowShow();
   void onMainWindowHide();
-  // After an update query has heard from the server: the periodic check starts over at the
-  // period of the window's state.
+  // After an update query has heard from the server: the periodic check starts over with
+  // an hour to go, whatever the window's state (also before its first show or hide).
   void updateServerStatus(bool isServerAvailable);
   // Once the stored alerts are loaded the SMART poll may run.
   void initialiseSmartTimer();
@@ -452,8 +452,6 @@ class TrestanCore : public QObject {
   void relayQappProperty(QByteArray name, QVariant value);
 
  private:
-  enum class Window { Unknown, Shown, Hidden };
-
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   // Relays the item to the listener when there is one, else to the core's own signals.
@@ -494,7 +492,6 @@ class TrestanCore : public QObject {
   bool m_eraseCheckDone = false;  // the start's look at the interrupted erases has been made
   bool m_skipStartEraseCheck = false;  // that look was made by this run's first core
   bool m_resetCheckDone = false;  // the start's look at the pending resets has been made
-  Window m_window = Window::Unknown;
   std::atomic<int> m_runningThreadCount{0};
   std::atomic<int> m_shutdownCallCount{0};
   std::chrono::milliseconds m_shutdownLimit = kDefaultShutdownLimit;

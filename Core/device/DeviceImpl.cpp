@@ -94,19 +94,24 @@ NVMeNativeAccessImpl* nvmeAccess(StorageDevice& device) {
 }
 
 // Whether the volume lies on any namespace of the drive. Each namespace is asked in turn:
-// the first one's "no" does not hide a volume on the second.
-bool liesOn(StorageDevice& device, const VolumeInfo& volume) {
-  for (auto [it, end] = allSpaces(device); it != end; ++it) {
-    bool used = false;
-    const int asked = OSUtils::IsVolumeUsedBy(*it, volume, &used, corelibLogCallback);
+// the first one's "no" does not hide a volume on the second, and a namespace without a
+// disk (hidden or detached) holds none. Any other failure ends the question with its
+// status; a drive without namespaces answers -24.
+int liesOn(StorageDevice& device, const VolumeInfo& volume, bool* used) {
+  *used = false;
+  auto [it, end] = allSpaces(device);
+  if (it == end) return STATUS_UNSPECIFIED;
+  for (; it != end; ++it) {
+    bool one = false;
+    const int asked = OSUtils::IsVolumeUsedBy(*it, volume, &one, corelibLogCallback);
     if (asked == STATUS_NAMESPACE_NOT_VISIBLE || asked == STATUS_NAMESPACE_DETACHED) continue;
-    if (asked != STATUS_SUCCESS) {
-      LogStream(3) << "IsVolumeUsedBy failed status: " << asked << "\n";
-      continue;
+    if (asked != STATUS_SUCCESS) return asked;
+    if (one) {
+      *used = true;
+      break;
     }
-    if (used) return true;
   }
-  return false;
+  return STATUS_SUCCESS;
 }
 
 void report(QELProgress* progress, float percent) {
@@ -918,10 +923,7 @@ DeviceImpl::NamespaceRead DeviceImpl::readNamespaceList(StorageDevice& device) {
     status = OSUtils::CountBlockDevices(space, &disks, corelibLogCallback);
     // A namespace Windows shows no disk for is listed without one.
     if (status == STATUS_NAMESPACE_NOT_VISIBLE) disks = 0;
-    else if (status != STATUS_SUCCESS) {
-      warn(1, "Warning: failed to count disk objects associated with ns ", ns.id, status);
-      keepFirst(read.status, status);
-    }
+    else if (status != STATUS_SUCCESS) keepFirst(read.status, status);
     for (int32_t i = 0; i < disks; ++i) {
       std::shared_ptr<BlockDevice> disk;
       status = OSUtils::GetBlockDevice(space, i, disk, corelibLogCallback);
@@ -1080,7 +1082,11 @@ int DeviceImpl::refreshVolumes(const QList<Volume>& allVolumes) {
   if (status != STATUS_SUCCESS) return status;
   QList<Volume> mine;
   for (const Volume& volume : allVolumes) {
-    if (!volume.isNull() && liesOn(*device, volume.record())) mine.append(volume);
+    if (volume.isNull()) continue;
+    bool used = false;
+    if (const int asked = liesOn(*device, volume.record(), &used); asked != STATUS_SUCCESS)
+      LogStream(3) << "IsVolumeUsedBy failed status: " << asked << "\n";
+    if (used) mine.append(volume);
   }
   QMutexLocker lock(&m_lock);
   // A volume mounted elsewhere or relabelled comes as a new record of the same volume:

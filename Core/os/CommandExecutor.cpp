@@ -211,7 +211,7 @@ ErrorCondition CommandExecutor::execute() {
   DWORD code = 0;
   if (!GetExitCodeProcess(process.h, &code)) return failedRun(program, kFailedToStart);
   lastExitCode = code;
-  LogStream(2) << program << " :Executed with exit code:" << static_cast<quint32>(code) << "\n";
+  LogStream(2) << program << " :Executed with exit code:" << static_cast<int>(code) << "\n";
   switch (code) {
     case 0: return noError();
     case kUserCancelled: return ErrorCondition(kCancelledError, TrestanCategory());

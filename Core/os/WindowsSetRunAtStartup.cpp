@@ -35,18 +35,22 @@ ErrorCondition WindowsSetRunAtStartup::execute(QString& response) {
   return create(response);
 }
 
-ErrorCondition WindowsSetRunAtStartup::createFromDefinition(const QString& xml, QString& response) {
+ErrorCondition WindowsSetRunAtStartup::writeDefinition(const QString& xml, QString& path) {
   QByteArray bytes;
   if (!TaskDefinition::encode(xml, bytes)) {
     LogStream(1) << "The task definition declares the encoding " << TaskDefinition::declaredEncoding(xml)
                  << ", which cannot be written\n";
     return ErrorCondition(kCouldNotWriteFile, TrestanCategory());
   }
-  const QString path = writePrivateFile(QStringLiteral("TaskCreate-XXXXXX.xml"), bytes);
+  path = writePrivateFile(QStringLiteral("TaskCreate-XXXXXX.xml"), bytes);
   if (path.isEmpty()) {
     LogStream(1) << "Failed to open temp file: " << QDir::tempPath() << "/TaskCreate.xml" << "\n";
     return ErrorCondition(kCouldNotWriteFile, TrestanCategory());
   }
+  return noError();
+}
+
+ErrorCondition WindowsSetRunAtStartup::createFromFile(const QString& path, QString& response) {
   QString windowsPath = path;
   windowsPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
   const ErrorCondition result =
@@ -79,32 +83,40 @@ ErrorCondition WindowsSetRunAtStartup::create(QString& response) {
                  << "\n";
     return result;
   }
+  // Both definitions are on disk before the task is deleted: the edited one to make the
+  // task from, and the exported one to give the task back should the edited one be refused.
+  // A file that cannot be made leaves the task as schtasks made it.
   const QString exported = response;
-  const QString edited = TaskDefinition::editForLogon(exported);
-  QByteArray bytes;
-  if (!TaskDefinition::encode(edited, bytes)) {
-    LogStream(1) << "The exported task definition declares the encoding " << TaskDefinition::declaredEncoding(edited)
-                 << ", which cannot be written\n";
-    return ErrorCondition(kCouldNotWriteFile, TrestanCategory());
+  QString editedPath, exportedPath;
+  result = writeDefinition(TaskDefinition::editForLogon(exported), editedPath);
+  if (!result.succeeded()) return result;
+  result = writeDefinition(exported, exportedPath);
+  if (!result.succeeded()) {
+    deleteScriptFile(editedPath);
+    return result;
   }
 
   result = schtasks({QStringLiteral("/delete"), QStringLiteral("/tn"), taskName(), QStringLiteral("/f")}, response);
   if (!result.succeeded()) {
     LogStream(2) << "WindowsSetRunAtStartup::execute: Delete task failed: response = " << response
                  << " error.message() = " << result.message() << "\n";
+    deleteScriptFile(editedPath);
+    deleteScriptFile(exportedPath);
     return result;
   }
-  result = createFromDefinition(edited, response);
-  if (!result.succeeded()) {
-    // The task was deleted above: give the user back the one schtasks made.
-    LogStream(0) << "WindowsSetRunAtStartup::execute: Creating the task from the edited definition failed: "
-                 << response << " error.message() = " << result.message() << "; restoring the task\n";
-    QString restoreResponse;
-    const ErrorCondition restored = createFromDefinition(exported, restoreResponse);
-    if (!restored.succeeded())
-      LogStream(0) << "WindowsSetRunAtStartup::execute: Restoring the task failed: " << restoreResponse
-                   << " error.message() = " << restored.message() << "\n";
+  result = createFromFile(editedPath, response);
+  if (result.succeeded()) {
+    deleteScriptFile(exportedPath);
+    return result;
   }
+  // The task was deleted above: give the user back the one schtasks made.
+  LogStream(0) << "WindowsSetRunAtStartup::execute: Creating the task from the edited definition failed: " << response
+               << " error.message() = " << result.message() << "; restoring the task\n";
+  QString restoreResponse;
+  const ErrorCondition restored = createFromFile(exportedPath, restoreResponse);
+  if (!restored.succeeded())
+    LogStream(0) << "WindowsSetRunAtStartup::execute: Restoring the task failed: " << restoreResponse
+                 << " error.message() = " << restored.message() << "\n";
   return result;
 }
 

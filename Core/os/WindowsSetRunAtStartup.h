@@ -17,8 +17,11 @@ class WindowsSetRunAtStartup : public Command {
  private:
   ErrorCondition create(QString& response);
   ErrorCondition schtasks(const QStringList& arguments, QString& response);
-  // Makes the task again from a definition; the file is removed afterwards.
-  ErrorCondition createFromDefinition(const QString& xml, QString& response);
+  // Writes a definition to a private file in the encoding it declares; error 16 when that
+  // cannot be done.
+  ErrorCondition writeDefinition(const QString& xml, QString& path);
+  // Makes the task from a definition file; the file is removed afterwards.
+  ErrorCondition createFromFile(const QString& path, QString& response);
 
   const bool enable;
 };

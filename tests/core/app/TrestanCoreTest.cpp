@@ -715,6 +715,12 @@ TEST_F(CoreLifecycle, TimersFollowTheWindowAndStopForGoodAtShutdown) {
   EXPECT_FALSE(c.firstUpdateCheckArmed());
   clock->advance(10LL * 3600000);
   EXPECT_EQ(updateChecks, 1) << "one first check only, nothing periodic before the window";
+  // A server status before the window was first shown or hidden starts the hourly check.
+  c.updateServerStatus(true);
+  EXPECT_EQ(periods(), (P{0, 0, TrestanCore::kUpdateCheckShownMs}));
+  updateChecks = 0;
+  clock->advance(3600000);
+  EXPECT_EQ(updateChecks, 1);
 
   // Hidden before alerts are loaded: no SMART poll yet.
   c.onMainWindowHide();

@@ -290,3 +290,27 @@ TEST_F(DeviceMachine, APortableSataDriveWithoutSmartShowsNoHealthAndKeepsItsTabl
   }
   EXPECT_TRUE(identified);
 }
+
+// Two models share the ELHE2 firmware line and differ only in size. A drive whose size cannot
+// be read is still shown with everything else it reports; only its firmware line stays unnamed.
+TEST_F(DeviceMachine, AnElheDriveWhoseSizeCannotBeReadIsStillShown) {
+  constexpr Drive kLarge{"m-qb3-elhe-large", "QB3ELHELARGE00000000"};
+  constexpr Drive kSmall{"m-qb3-elhe-small", "QB3ELHESMALL00000000"};
+  for (const Drive& drive : {kLarge, kSmall})
+    modifyDrive(drive, [](sim::Json& d) { d["model"] = "VEDRIX-VANDERA X500"; });
+  modifyDrive(kSmall, [](sim::Json& d) { d["tnvmcapHigh"] = 1; });  // a capacity past 64 bits
+
+  const MutableDevice large = open(kLarge);
+  ASSERT_FALSE(large.isNull());
+  EXPECT_EQ(large->configId(), QStringLiteral("QB3f2_ELHE"));
+
+  const MutableDevice small = open(kSmall);
+  ASSERT_FALSE(small.isNull());
+  EXPECT_TRUE(small->isValid());
+  EXPECT_TRUE(small->isSupported());
+  EXPECT_EQ(small->model(), QStringLiteral("VEDRIX-VANDERA X500"));
+  EXPECT_EQ(small->firmwareRevision(), QStringLiteral("ELHE2A01"));
+  EXPECT_EQ(small->serialNumber(), QStringLiteral("QB3ELHESMALL00000000"));
+  EXPECT_TRUE(small->configId().isEmpty());
+  EXPECT_TRUE(small->firmwareFileName().isEmpty());
+}

@@ -8,6 +8,7 @@
 #include "app/ErrorCategories.h"
 #include "os/CommandExecutor.h"
 #include "os/WindowsQueryRunAtStartup.h"
+#include "os/WindowsSetRunAtStartup.h"
 #include "os/WorkItemQueryRunAtStartup.h"
 #include "os/WorkItemSetRunAtStartup.h"
 #include "windows.h"
@@ -16,6 +17,7 @@ using qel::trestan::ErrorCondition;
 using qel::trestan::TrestanCategory;
 using qel::trestan::Win32Category;
 using qel::trestan::WindowsQueryRunAtStartup;
+using qel::trestan::WindowsSetRunAtStartup;
 using qel::trestan::WorkItemQueryRunAtStartup;
 using qel::trestan::WorkItemSetRunAtStartup;
 
@@ -102,6 +104,39 @@ TEST(RunAtStartup, AFailedCreateFromTheDefinitionRestoresTheTask) {
   EXPECT_NE(xml.find("<Priority>7</Priority>"), std::string::npos) << "the unedited task: " << xml;
   EXPECT_TRUE(queryRunAtStartup());
   EXPECT_TRUE(tm.leftovers().isEmpty());
+}
+
+// Both definitions are written before the task is deleted: whatever fails before the
+// delete, or the delete itself, leaves the task schtasks made, and no file behind.
+TEST(RunAtStartup, TheTaskSchtasksMadeStaysWhenNoDefinitionCanBeWrittenOrTheDeleteFails) {
+  {
+    OsTestMachine tm(machineAt(kInstalled));
+    tm.failProgram("schtasks", 1, {"/delete"}, 1);
+    const auto [message, error] = setRunAtStartup(true);
+    EXPECT_EQ(message, QStringLiteral("NOT OK"));
+    EXPECT_EQ(tm.armedFailures("schtasks"), 0u);
+    const std::string xml = storedTask(tm.m());
+    EXPECT_NE(xml.find("<Priority>7</Priority>"), std::string::npos) << "the unedited task: " << xml;
+    EXPECT_TRUE(tm.leftovers().isEmpty()) << tm.leftovers().join(' ').toStdString();
+  }
+  {
+    OsTestMachine tm(machineAt(kInstalled));
+    // A temporary folder in which no file can be made.
+    const QString blocked = QDir::tempPath() + QStringLiteral("/not-a-folder");
+    QFile block(blocked);
+    ASSERT_TRUE(block.open(QIODevice::WriteOnly));
+    block.close();
+    const QByteArray previous = qgetenv("TMPDIR");
+    qputenv("TMPDIR", blocked.toLocal8Bit());
+    WindowsSetRunAtStartup set(true);
+    QString response;
+    const ErrorCondition error = set.execute(response);
+    qputenv("TMPDIR", previous);
+    EXPECT_EQ(error, ErrorCondition(16, TrestanCategory()));
+    const std::string xml = storedTask(tm.m());
+    EXPECT_NE(xml.find("<Priority>7</Priority>"), std::string::npos) << "the unedited task: " << xml;
+    EXPECT_EQ(tm.leftovers(), QStringList{QStringLiteral("not-a-folder")});
+  }
 }
 
 // Only a program in a Program Files folder is safe from other users; a path that merely

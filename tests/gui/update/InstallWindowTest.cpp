@@ -185,6 +185,21 @@ TEST_F(Prompts, YesAsksWindowsForTheRightActionAndExplainsARefusal) {
   EXPECT_EQ(requests().size(), 2u);
 }
 
+// A token that does not hold the privilege: the adjustment goes through and Windows itself
+// refuses the restart.
+TEST_F(Prompts, ARestartWindowsRefusesForWantOfThePrivilegeIsExplained) {
+  machine_.machine().Modify(
+      [](sim::Json& m) { m["process"]["privileges"] = sim::Json::array({"SeChangeNotifyPrivilege"}); });
+  Boxes boxes;
+  boxes.then(Boxes::press("OK"));
+  EXPECT_FALSE(ShutdownRestartCommon(false).requestPowerAction());
+  ASSERT_TRUE(boxes.settle());
+  ASSERT_EQ(boxes.titles.size(), 1);
+  EXPECT_EQ(boxes.titles[0], "Restart request failed");
+  EXPECT_EQ(boxes.texts[0], "\nTo complete the update later, a restart is required.");
+  EXPECT_EQ(requests().size(), 0u);
+}
+
 TEST(InstallWindowTexts, TheImportanceWordComesFromTheCategoryNumber) {
   const struct {
     const char* category;

@@ -175,11 +175,12 @@ class UnreachableCapacityQB3 : public QB3StorageDeviceImpl {
 
 }  // namespace
 
-// A capacity that cannot be read must not pick either model's firmware.
+// A capacity that cannot be read must not pick either model's firmware; the drive still has its
+// other properties.
 TEST_F(ModelDrives, FailedCapacityChoosesNoFirmware) {
   auto large = Make<UnreachableCapacityQB3>("qb3-elhe-large");
   PropertyMap map;
-  EXPECT_EQ(large->GetProperties(&map, SilentLog), STATUS_IOCTL_FAILED);
+  EXPECT_EQ(large->GetProperties(&map, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(map.count("CONFIG_ID"), 0u);
   EXPECT_EQ(map.count("FIRMWARE_FILENAME"), 0u);
   EXPECT_EQ(map["FW_REVISION"], "ELHE2A01");
@@ -187,8 +188,9 @@ TEST_F(ModelDrives, FailedCapacityChoosesNoFirmware) {
   SetDrive("qb3-elhe-small", "tnvmcapHigh", 1);  // a capacity past 64 bits
   auto wide = Build("QB3", "qb3-elhe-small");
   map.clear();
-  EXPECT_EQ(wide->GetProperties(&map, SilentLog), STATUS_TOO_MUCH_DATA);
+  EXPECT_EQ(wide->GetProperties(&map, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(map.count("CONFIG_ID"), 0u);
+  EXPECT_EQ(map["FW_REVISION"], "ELHE2A01");
 }
 
 TEST_F(ModelDrives, ThresholdsAndFeaturesOfEachModel) {

@@ -184,11 +184,13 @@ TEST_F(StorNVMeModels, AnELHE2DriveIsNamedByItsCapacity) {
     ASSERT_EQ(Make("QB3")->GetProperties(&map, SilentLog), STATUS_SUCCESS);
     EXPECT_EQ(map[PROPERTY_CONFIG_ID], c.configId);
   }
-  // A capacity too large to read.
+  // A capacity too large to read: no firmware line is named, the rest of the drive is.
   SetDriveField("qb3", "tnvmcapHigh", 1);
   PropertyMap map;
-  EXPECT_EQ(Make("QB3")->GetProperties(&map, SilentLog), STATUS_TOO_MUCH_DATA);
+  EXPECT_EQ(Make("QB3")->GetProperties(&map, SilentLog), STATUS_SUCCESS);
   EXPECT_EQ(map.count(PROPERTY_CONFIG_ID), 0u);
+  EXPECT_EQ(map.count(PROPERTY_FIRMWARE_FILENAME), 0u);
+  EXPECT_EQ(map[PROPERTY_FW_REVISION], "ELHE2ABC");
 }
 
 TEST_F(StorNVMeModels, TheQNModelsReportTheirNames) {

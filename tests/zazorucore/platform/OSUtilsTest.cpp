@@ -306,9 +306,12 @@ TEST_F(OSUtilsMachine, OnlyADiskKnownToBeOutOfUseIsSafeToErase) {
   // A namespace without a disk of its own might be a RAID member in use: not safe.
   NamespaceDrive hidden(nvmePath, true);
   safe = true;
+  LogCapture::Clear();
   EXPECT_EQ(OSUtils::IsSafeToErase(hidden.GetAddressableSpace(2, SilentLog), false, &safe, LogCapture::Log), 0);
   EXPECT_FALSE(safe);
-  EXPECT_TRUE(LogCapture::Logged(1, "not known to be safe to erase"));
+  // Only the disk lookup says why; the answer adds no warning of its own.
+  EXPECT_TRUE(LogCapture::Logged(0, "failed, status:-42"));
+  EXPECT_FALSE(LogCapture::Logged(1, ""));
   safe = true;
   EXPECT_EQ(OSUtils::IsSafeToErase(hidden.Begin(), hidden.End(), false, &safe, SilentLog), 0);
   EXPECT_FALSE(safe);

@@ -96,9 +96,9 @@ TEST_F(PlatformSystemTest, ShutdownFailures) {
        "Platform::CommonShutdownReboot: OpenProcessToken failed;  GetLastError = 5"},
       {"lookup", [](sim::Json& m) { m["apiFaults"]["LookupPrivilegeValueA"] = {{"error", 1313}}; },
        STATUS_INSUFFICIENT_PRIVILEGES, "Platform::CommonShutdownReboot: LookupPrivilegeValue failed;  GetLastError = 1313"},
-      // A token without the privilege: Windows says so in the last error only.
+      // A token without the privilege: the adjustment is answered TRUE and Windows refuses the shutdown.
       {"not held", [](sim::Json& m) { m["process"]["privileges"] = sim::Json::array({"SeChangeNotifyPrivilege"}); },
-       STATUS_INSUFFICIENT_PRIVILEGES, "Platform::CommonShutdownReboot: AdjustTokenPrivileges failed;  GetLastError = 1300"},
+       STATUS_UNSPECIFIED, "Platform::CommonShutdownReboot: ExitWindowsEx failed;  GetLastError = 1314"},
       {"refused", [](sim::Json& m) { m["apiFaults"]["ExitWindowsEx"] = {{"error", 1115}}; }, STATUS_UNSPECIFIED,
        "Platform::CommonShutdownReboot: ExitWindowsEx failed;  GetLastError = 1115"},
   };

@@ -338,7 +338,6 @@ int AtaBasedStorageDevice::SetPassword(const char* password, const char* hint, L
     log(LOG_LEVEL_ERROR, "Failed to set user password\n");
     return status;
   }
-  log(LOG_LEVEL_INFO, "User password set at level Maximum: without it the drive can only be erased\n");
   log(LOG_LEVEL_DEBUG, "Setting Hint\n");
   // The hint and its terminating zero fill at most one sector; a longer hint is cut.
   std::vector<uint8_t> sector(kSectorSize, 0);

@@ -135,7 +135,7 @@ int DiagnosticInterfaceImpl::sctReadGeneral(std::vector<uint8_t>& out, std::vect
   }
   if (buffer.size() < length) buffer.resize(length);
   status = sctReadData(buffer.data(), length, log);
-  if (status == STATUS_SUCCESS) out.insert(out.end(), buffer.begin(), buffer.begin() + length);
+  out.insert(out.end(), buffer.begin(), buffer.begin() + length);
   return status;
 }
 

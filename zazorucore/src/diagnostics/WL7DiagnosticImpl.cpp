@@ -100,11 +100,7 @@ int WL7DiagnosticImpl::readMNTDataWorkLoadLog(std::vector<uint8_t>& out, LogCall
 int WL7DiagnosticImpl::readMNTDataLogicalToPhysicalMappingTable(const std::vector<uint8_t>& record,
                                                                 std::vector<uint8_t>& out, LogCallback log) {
   logPath("readMNTDataLogicalToPhysicalMappingTable", log);
-  if (record.size() != kSector) {
-    log(LOG_LEVEL_ERROR, "WL7DiagnosticImpl::readMNTDataLogicalToPhysicalMappingTable: Incorrect data size = %zd\n",
-        record.size());
-    return STATUS_INVALID_SIZE;
-  }
+  if (record.size() != kSector) return STATUS_INVALID_SIZE;
   const std::vector<uint8_t> block = WithCodes(record, 0xD003, 0x2001);
   out.clear();
   return readCmdCommonHeaderPage(out, DiagnosticCommandLog::WordsOf(block.data(), block.size()), log);
@@ -342,13 +338,10 @@ int WL7DiagnosticImpl::PhysicalNANDAccessEraseByPhysicalAddress(const std::vecto
   if (RecordTooShort(record, log)) return STATUS_INVALID_SIZE;
   const std::vector<uint8_t> block = WithCodes(record, 0xF001, 0x0004);
   log(LOG_LEVEL_ERROR, "issueSctWriteCmd: smart write actionCode = 0x%x, functionCode = 0x%x\n", 0xF001, 0x0004);
-  DiagnosticCommandLog::NandRecord(block.data(), log);
-  int status = AtaUtil::SctWriteCommand(devicePath_, block.data(), kSector, log);
-  if (status != STATUS_SUCCESS) {
-    log(LOG_LEVEL_ERROR, "issueSctWriteCmd: smart write failed. status = %d, %s\n", status, Text(status));
-  } else if ((status = issueSctCheckStatus(log)) != STATUS_SUCCESS) {
+  std::vector<uint8_t> buffer(kSector, 0);
+  int status = issueSctWriteCmd(buffer, buffer.size(), DiagnosticCommandLog::WordsOf(block.data(), block.size()), log);
+  if (status == STATUS_SUCCESS && (status = issueSctCheckStatus(log)) != STATUS_SUCCESS)
     log(LOG_LEVEL_ERROR, "WL7DiagnosticImpl::PhysicalNANDAccessEraseByPhysicalAddress: issueSctCheckStatus failed\n");
-  }
   checkSmartStatus(log);
   return status;
 }
@@ -377,7 +370,7 @@ int WL7DiagnosticImpl::VendorSpecificCommandRead(const std::vector<uint16_t>& wo
   log(LOG_LEVEL_DEBUG, "WL7DiagnosticImpl::VendorSpecificCommandRead: numberOfSectors = %hd\n", sectors);
   int result = readMNTGeneral(out, words, size_t(std::max<uint16_t>(sectors, 1)) * kSector, true, log);
   log(LOG_LEVEL_DEBUG, "WL7DiagnosticImpl::VendorSpecificCommandRead: retVal = %d\n", result);
-  if (sectors == 0 && result == STATUS_SUCCESS) {
+  if (sectors == 0) {
     int status = STATUS_SUCCESS;
     uint8_t piece[kSector];
     while (out.size() < TransferLimit()) {

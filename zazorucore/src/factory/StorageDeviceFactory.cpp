@@ -209,8 +209,7 @@ int BuildAta(std::shared_ptr<DevicePath> path, std::shared_ptr<StorageDevice>& o
   info.blockEraseSupported = AtaIdentify::IsBlockEraseSupported(identify);
   uint32_t minutes = 0;
   info.secureEraseSeconds =
-      AtaUtil::getSecureEraseTime(identify, minutes, SilentLog) == STATUS_SUCCESS ? static_cast<int32_t>(minutes) * 60
-                                                                                  : 1200;
+      AtaUtil::getSecureEraseTime(identify, minutes, log) == STATUS_SUCCESS ? static_cast<int32_t>(minutes) * 60 : 1200;
   if (maker) {
     ApplySataControllerType(type, info);
     info.maxInterfaceGeneration = 3;

@@ -31,8 +31,8 @@ int Htzi255StorageDeviceImpl::GetProperties(PropertyMap* out, LogCallback log) {
   status = GetFirmwareRevision(*out, &revision);
   if (status != STATUS_SUCCESS) return status;
   std::string tag;
-  status = ChooseTag(revision, &tag, log);
-  if (status != STATUS_SUCCESS) return status;
+  // A model that cannot be told (its capacity unread) gets no tag; the rest of the map stands.
+  if (ChooseTag(revision, &tag, log) != STATUS_SUCCESS) return STATUS_SUCCESS;
   NVMeModelTags::SetConfigId(out, tag, revision);
   return STATUS_SUCCESS;
 }

@@ -18,10 +18,11 @@ int StorNVMeStorageDeviceImpl_HN755::GetProperties(PropertyMap* out, LogCallback
   int status = GetPlainProperties(out, log);
   if (status != STATUS_SUCCESS) return status;
   std::string tag;
-  // Without the capacity the two ELHE2 models cannot be told apart: no tag is guessed.
-  status = NVMeModelTags::HN755Family(
-      Revision(*out), true, [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, &tag);
-  if (status != STATUS_SUCCESS) return status;
+  // Without the capacity the two ELHE2 models cannot be told apart: no tag is guessed, and
+  // the drive keeps the rest of its properties.
+  if (NVMeModelTags::HN755Family(
+          Revision(*out), true, [&](uint64_t* bytes) { return GetTotalCapacity(bytes, log); }, &tag) != STATUS_SUCCESS)
+    return STATUS_SUCCESS;
   return ApplyModelTag(out, tag);
 }
 

@@ -18,7 +18,8 @@ std::string HS755Family(const std::string& revision);
 // The tag of the HN755 family (HN755, KB2, QB3, QB85h). Only an "ELHE2" revision needs the
 // drive's total capacity, which `totalCapacity` reads; when that read fails its status is
 // returned and no tag is chosen, since a guessed capacity would pick the other model's
-// firmware. The in-box driver's classes know one revision line more (`inBoxDriver`).
+// firmware (the drive's properties then carry no tag at all). The in-box driver's classes
+// know one revision line more (`inBoxDriver`).
 int HN755Family(const std::string& revision, bool inBoxDriver, const std::function<int(uint64_t*)>& totalCapacity,
                 std::string* tag);
 // Sets CONFIG_ID and FIRMWARE_FILENAME to the tag and the first four characters of the

@@ -223,8 +223,6 @@ int IsSafeToErase(AddressableSpace* space, bool force, bool* safe, LogCallback l
   int status = GetBlockDevice(space, device, log);
   if (NoBlockDevice(status)) {
     // A namespace Windows does not show may still be in use (a RAID member, say).
-    log(LOG_LEVEL_WARNING, "Namespace %s has no disk of its own; not known to be safe to erase\n",
-        space->GetUniqueId().c_str());
     *safe = false;
     return STATUS_SUCCESS;
   }

@@ -39,8 +39,8 @@ int CommonShutdownReboot(bool shutdown, LogCallback log) {
   }
   privileges.PrivilegeCount = 1;
   privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
-  // Windows answers TRUE with ERROR_NOT_ALL_ASSIGNED when the token lacks the privilege.
-  if (!AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr) || GetLastError() != ERROR_SUCCESS) {
+  // A token without the privilege is answered TRUE (ERROR_NOT_ALL_ASSIGNED); ExitWindowsEx then refuses.
+  if (!AdjustTokenPrivileges(token, FALSE, &privileges, 0, nullptr, nullptr)) {
     log(LOG_LEVEL_ERROR, "Platform::CommonShutdownReboot: AdjustTokenPrivileges failed;  GetLastError = %d\n",
         GetLastError());
     return STATUS_INSUFFICIENT_PRIVILEGES;

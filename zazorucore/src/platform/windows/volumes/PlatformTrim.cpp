@@ -326,14 +326,14 @@ int TrimMountPoint(DevicePath* path, const char* diskPath, uint32_t nsid, const 
   DummyFiles files;
   Geometry geometry;
   if (int fill = files.Fill(name, geometry, log)) return fill;
-  if (files.Handles().empty()) return STATUS_SUCCESS;
   HANDLE disk = OpenDeviceHandle(diskPath, log);
   if (disk == INVALID_HANDLE_VALUE) {
     log(LOG_LEVEL_ERROR, "TrimMountPoint: platform_dev_open error %d\n", 0);
-    // Nothing was trimmed: the caller must not take this for success.
-    return STATUS_COULD_NOT_CONNECT;
+    // Free space that was filled is left untrimmed: the caller must not take this for success.
+    return files.Handles().empty() ? status : STATUS_COULD_NOT_CONNECT;
   }
   WindowsHandleT diskGuard(nullptr, disk);
+  if (files.Handles().empty()) return STATUS_SUCCESS;
   const uint64_t dataStartSector = (place.startByte + place.dataOffset) / geometry.bytesPerSector;
   float percent = 0.0f;
   const float step = 100.0f / static_cast<float>(files.Handles().size());
