@@ -30,7 +30,11 @@ QString writePrivateFile(const QString& nameTemplate, const QByteArray& content)
   // QTemporaryFile creates the file exclusively, readable and writable by its owner only.
   QTemporaryFile file(QDir::tempPath() + QLatin1Char('/') + nameTemplate);
   file.setAutoRemove(false);
-  if (!file.open()) return QString();
+  if (!file.open()) {
+    LogStream(1) << "Failed to create a file for " << nameTemplate << " in " << QDir::tempPath() << ": "
+                 << file.errorString() << "\n";
+    return QString();
+  }
   const QString path = file.fileName();
   const bool written = file.write(content) == content.size() && file.flush();
   file.close();
