@@ -169,7 +169,10 @@ class UpdatePaneTest : public testing::Test {
       prompts << shutDown;
       statusAtPrompt << text("labelStatusText");
     });
-    QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString) { popups << title; });
+    QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString message) {
+      popups << title;
+      popupMessages << message;
+    });
     page.resize(480, 320);
   }
   void TearDown() override {
@@ -276,7 +279,7 @@ class UpdatePaneTest : public testing::Test {
   UpdatePane page;
   Device device;
   int updateRequests = 0;
-  QStringList pending, popups;
+  QStringList pending, popups, popupMessages;
   QList<bool> prompts;
   QStringList statusAtPrompt;  // what the page showed when the restart was offered
 };
@@ -648,6 +651,45 @@ TEST_F(UpdatePaneTest, AnotherModelsFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(popups, QStringList{"Unable to process file"});
   EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
   EXPECT_EQ(downloadCommands("nvme-qel"), 0u);
+}
+
+// What is not an image of the drive's family is refused as the file is chosen, with the
+// drive's own refusal, and nothing reaches the drive: a part of the served image, the SATA
+// family's image, and an image of the family's other line (other letters in its header).
+TEST_F(UpdatePaneTest, AFileThatIsNoImageOfTheDrivesFamilyIsRefusedBeforeAnythingIsWritten) {
+  const auto served = [](const char* path) {
+    QFile file(QStringLiteral(TRESTAN_SOURCE_ROOT "/sim/server/content/firmware/") + QLatin1String(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
+  };
+  const QByteArray image = served("hs855_tsae8800/VB6_TSAE");
+  ASSERT_EQ(image.size(), 65536);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* refusal;
+  } files[] = {
+      {"first-100-bytes.bin", image.left(100), "Firmware Invalid"},
+      {"first-32k.bin", image.left(32 * 1024), "Firmware Invalid"},
+      {"sata-gp855.bin", served("gp855_jyam3199/ZB7_JYAM"), "Firmware Invalid"},
+      {"other-line.bin", Q(nvmeImage("TOFA8800")), "Firmware Invalid"},
+  };
+  select(kInbox);
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    popups.clear();
+    popupMessages.clear();
+    sim::Journal::Clear(sim::Machine::Current(), "nvme3");
+    BoxScript boxes;
+    boxes.then(BoxScript::chooseFile(localFile(f.name, f.bytes)));
+    chooseSource(UpdatePane::FromFile);
+    ASSERT_TRUE(waitFor([&] { return !popups.isEmpty(); }));
+    EXPECT_EQ(popups, QStringList{"Unable to process file"});
+    EXPECT_EQ(popupMessages, QStringList{"Error: " + QString::fromLatin1(f.refusal) + QString(16, QLatin1Char(' '))});
+    EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
+    EXPECT_EQ(downloadCommands("nvme3"), 0u);
+  }
+  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8700");
 }
 
 TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {

@@ -5,9 +5,12 @@
 
 namespace qel::zazorucore {
 
-// Images spread the version over fixed bytes of their header.
+// Images spread the version over fixed bytes of their header; every image of the family is
+// 64 KiB. An image of another size, or whose header names no version, is refused (-9).
 class HS755FirmwareFileParser : public NVMeFirmwareFileParser {
  public:
+  static constexpr uint64_t kImageBytes = 64 * 1024;
+
   explicit HS755FirmwareFileParser(std::string prefix) : prefix(std::move(prefix)) {}
   int GetVersion(const uint8_t* image, int size, std::string* version, LogCallback log) override;
 
