@@ -792,6 +792,12 @@ ErrorCondition DeviceImpl::firmwareImageVersion(const std::vector<uint8_t>& imag
   return corelibError(status);
 }
 
+uint64_t DeviceImpl::largestFirmwareImage() const {
+  std::shared_ptr<StorageDevice> device;
+  FirmwareFileParser* parser = openStorageDevice(device) == STATUS_SUCCESS ? device->GetFirmwareFileParser() : nullptr;
+  return parser ? parser->MaxImageBytes() : FirmwareFileParser::kLargestImageBytes;
+}
+
 ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed) {
   Properties properties;
   {

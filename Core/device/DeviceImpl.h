@@ -176,6 +176,8 @@ class DeviceImpl {
   int downloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, zazorucore::QELProgress* progress);
   ErrorCondition prepareFirmwareImage(std::vector<uint8_t>& image, bool& done) const;
   ErrorCondition firmwareImageVersion(const std::vector<uint8_t>& image, QString& version) const;
+  // The largest image file of the drive's family (what its parser takes at most).
+  uint64_t largestFirmwareImage() const;
   ErrorCondition fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   ErrorCondition latestFirmwareVersionSpecifier(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   int readIdentify(std::vector<uint8_t>& out);

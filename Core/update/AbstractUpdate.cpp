@@ -237,7 +237,8 @@ ErrorCondition PkgFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& 
 
 ErrorCondition RawFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
   QByteArray body;
-  const int result = NetQt::instance().readLocalFile(m_imagePath, body, progress);
+  const uint64_t largest = m_device->largestFirmwareImage();
+  const int result = NetQt::instance().readLocalFile(m_imagePath, body, progress, static_cast<qint64>(largest));
   if (result != 0) return appError(result);
   if (body.isEmpty()) return appError(kFailedToReadFile);
   out = Bytes(body);

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest/QTest>
+#include <sys/stat.h>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -671,7 +672,7 @@ TEST_F(UpdatePaneTest, AFileThatIsNoImageOfTheDrivesFamilyIsRefusedBeforeAnythin
   } files[] = {
       {"first-100-bytes.bin", image.left(100), "Firmware Invalid"},
       {"first-32k.bin", image.left(32 * 1024), "Firmware Invalid"},
-      {"sata-gp855.bin", served("gp855_jyam3199/ZB7_JYAM"), "Firmware Invalid"},
+      {"sata-gp855.bin", served("gp855_jyam3199/ZB7_JYAM"), "Invalid file"},  // larger than any of the family
       {"other-line.bin", Q(nvmeImage("TOFA8800")), "Firmware Invalid"},
   };
   select(kInbox);
@@ -690,6 +691,32 @@ TEST_F(UpdatePaneTest, AFileThatIsNoImageOfTheDrivesFamilyIsRefusedBeforeAnythin
     EXPECT_EQ(downloadCommands("nvme3"), 0u);
   }
   EXPECT_EQ(driveFirmware("nvme3"), "TSAE8700");
+}
+
+// Only a regular file no larger than the family's images is read: a pipe would block the
+// read for ever, and a huge file would be read into memory whole; each is refused as the
+// file is chosen, and the page goes on.
+TEST_F(UpdatePaneTest, OnlyARegularFileNoLargerThanTheFamilysImagesIsRead) {
+  const QString fifo = files.filePath("pipe.bin");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = localFile("huge.bin", Q(nvmeImage("TSFA8800")));
+  QFile hugeFile(huge);
+  ASSERT_TRUE(hugeFile.resize(qint64(2) << 40)) << "a sparse file of 2 TiB";  // 2 TiB, sparse
+  const QString justOver = localFile("one-byte-more.bin", Q(nvmeImage("TSFA8800")) + QByteArray(1, '\0'));
+  select(kInbox);
+  for (const QString& path : {fifo, huge, justOver}) {
+    SCOPED_TRACE(path.toStdString());
+    popups.clear();
+    popupMessages.clear();
+    BoxScript boxes;
+    boxes.then(BoxScript::chooseFile(path));
+    chooseSource(UpdatePane::FromFile);
+    ASSERT_TRUE(waitFor([&] { return !popups.isEmpty(); }));
+    EXPECT_EQ(popups, QStringList{"Unable to process file"});
+    EXPECT_EQ(popupMessages, QStringList{"Error: Invalid file" + QString(16, QLatin1Char(' '))});
+    EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
+  }
+  EXPECT_EQ(downloadCommands("nvme3"), 0u);
 }
 
 TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {

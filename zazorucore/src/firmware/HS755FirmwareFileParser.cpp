@@ -31,4 +31,6 @@ int HS755FirmwareFileParser::GetVersion(const uint8_t* image, int size, std::str
   return ReadHeaderVersion(image, size, version);
 }
 
+uint64_t HS755FirmwareFileParser::MaxImageBytes() const { return kImageBytes; }
+
 }  // namespace qel::zazorucore

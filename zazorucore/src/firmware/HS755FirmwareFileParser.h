@@ -13,6 +13,7 @@ class HS755FirmwareFileParser : public NVMeFirmwareFileParser {
 
   explicit HS755FirmwareFileParser(std::string prefix) : prefix(std::move(prefix)) {}
   int GetVersion(const uint8_t* image, int size, std::string* version, LogCallback log) override;
+  uint64_t MaxImageBytes() const override;
 
   // The header layout, shared with a SATA family that uses it too.
   static int ReadHeaderVersion(const uint8_t* image, int size, std::string* version);
