@@ -626,8 +626,12 @@ void UpdatePane::storageDeviceRemoved(Device device) { pendingUpdates_.remove(de
 void UpdatePane::queryResult(FirmwareSpecifier specifier) {
   pageDebug("Queried update server for latest version of firmware");
   // An answer is about the drive it was asked for; one about another drive is not shown.
-  if (!specifier.model().isEmpty() && (specifier.model() != device_->model() || specifier.serial() != device_->serialNumber()))
+  // The server's "no file" answer names no drive, only the revision it was asked about.
+  if (specifier.model().isEmpty()) {
+    if (specifier.version() != device_->firmwareRevision()) return;
+  } else if (specifier.model() != device_->model() || specifier.serial() != device_->serialNumber()) {
     return;
+  }
   processUpdateGUI(specifier);
 }
 

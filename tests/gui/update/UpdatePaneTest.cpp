@@ -719,6 +719,32 @@ TEST_F(UpdatePaneTest, OnlyARegularFileNoLargerThanTheFamilysImagesIsRead) {
   EXPECT_EQ(downloadCommands("nvme3"), 0u);
 }
 
+// The server's "no file" answer for the drive shown before, arriving after the shown
+// drive's own answer, names no drive: it is shown only for the drive whose revision it
+// names, so the page keeps the shown drive's offer.
+TEST_F(UpdatePaneTest, ALateNoFileAnswerForTheDriveShownBeforeChangesNothing) {
+  // The core's answer when the server has no file for a drive: the question's record with
+  // the drive's revision in it, and no model or serial.
+  const auto noFile = [](const Device& drive) {
+    FirmwareSpecifier answer;
+    answer.setThirdText(drive->firmwareRevision().toUtf8().constData());
+    return answer;
+  };
+  const Device before(testing_support::OpenDrive(kMaker));
+  select(kInbox);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  ASSERT_TRUE(updateEnabled());
+  emit page.findChild<FirmwareSpecReceiver*>()->vantorQueryResult(noFile(before));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 available");
+  ASSERT_TRUE(page.update());
+  EXPECT_EQ(page.update()->newVersion(), "TSAE8800");
+  // The shown drive's own "no file" answer is still shown: it is up to date.
+  emit page.findChild<FirmwareSpecReceiver*>()->vantorQueryResult(noFile(device));
+  EXPECT_EQ(text("labelStatusText"), "Up to date");
+}
+
 TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
   select(kInbox);
   const Device other = Device(testing_support::OpenDrive(kMaker));
