@@ -170,6 +170,8 @@ class DeviceImpl {
   ErrorCondition isNamespaceSafeToErase(uint32_t nsid, bool& safe) const;
 
   // ---- firmware, identify data, logs
+  // The version of the image the last successful download wrote, as the drive will report
+  // it once it runs the image; empty when the image names none.
   QString lastDownloadedFirmwareVersion() const;
   // The version of an image the drive took in an earlier run and still waits to run.
   void setLastDownloadedFirmwareVersion(const QString& version);

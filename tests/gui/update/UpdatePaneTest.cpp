@@ -35,7 +35,6 @@
 #include "UpdateServerThread.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
-#include "firmware/ImageVersionForm.h"
 #include "update/NetQt.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
@@ -303,7 +302,11 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
   // The in-box driver's commit asks for a restart: the page shows it and offers it once.
   EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
-  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
+  // The version the drive runs after the restart, as the offer named it.
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
+  PendingResets::Entry record;
+  ASSERT_TRUE(PendingResets::find(QLatin1String(kInbox), &record));
+  EXPECT_EQ(record.to, "TSAE8800");
   EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
   EXPECT_EQ(prompts, QList<bool>{false});
   // The restart is offered before the page turns to the waiting state.
@@ -318,10 +321,9 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(pending.last(), QString(kInbox) + " 1");
 }
 
-// The update the local server offers, end to end: the page names the version the served
-// image carries, in the form the family's parser writes it ("TSFA8800"); after the reset
-// the drive asked for it runs that version in its own form, and the next start shows the
-// drive up to date on it, the reset no longer owed.
+// The update the local server offers, end to end: while it waits the page names the version
+// the drive will run; after the reset the drive asked for it runs that version, and the next
+// start shows the drive up to date on it, the reset no longer owed.
 TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed) {
   const auto served = [](const char* path) {
     QFile file(QStringLiteral(TRESTAN_SOURCE_ROOT "/sim/server/content/") + QLatin1String(path));
@@ -350,8 +352,8 @@ TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed)
                                        {"--machine", machine_.folder().string(), "power-cycle", "nvme3"});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
   const std::string running = driveFirmware("nvme3");
-  EXPECT_EQ(qel::zazorucore::ImageVersionForm::AsRevision(named.toStdString(), before.toStdString()).value_or("(none)"),
-            running);
+  EXPECT_EQ(named.toStdString(), running);
+  EXPECT_NE(named, before);
 
   TrestanCore next;
   UpdatePane again;
@@ -386,7 +388,7 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   boxes.then(BoxScript::press("OK"));
   clickUpdate();
   ASSERT_TRUE(finished());
-  ASSERT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  ASSERT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
   page.hide();
   // Another drive took an image that named no version; it waits for its restart too.
   const MutableDevice other = testing_support::OpenDrive(kMaker);
@@ -423,7 +425,7 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   again.show();
   const auto shown = [&](const char* name) { return again.findChild<QWidget*>(QString::fromLatin1(name)); };
   const auto status = [&] { return qobject_cast<QLabel*>(shown("labelStatusText"))->text(); };
-  EXPECT_TRUE(waitFor([&] { return status() == "TSFA8800 Restart required"; })) << status().toStdString();
+  EXPECT_TRUE(waitFor([&] { return status() == "TSAE8800 Restart required"; })) << status().toStdString();
   EXPECT_EQ(qobject_cast<QPushButton*>(shown("pushButtonUpdate"))->text(), "Restart");
   EXPECT_EQ(qobject_cast<QLabel*>(shown("labelCurrentVersionNumber"))->text(), "TSAE8700");
   EXPECT_EQ(queries, 0) << "the server is not asked for an update the drive already holds";
@@ -563,7 +565,7 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
     EXPECT_EQ(text("status"), "Update programmed successfully");
     EXPECT_EQ(driveFirmware("nvme3"), c.revision);
     EXPECT_EQ(page.pendingResetOf(kInbox), 1);
-    EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.parsed) + " Restart required");
+    EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.revision) + " Restart required");
     page.storageDeviceRemoved(device);  // forgets the pending reset, as a replug does
     EXPECT_EQ(page.pendingResetOf(kInbox), 0);
     // Newer than the drive's TSAE8700, though the parser writes it in another form: no
@@ -847,6 +849,6 @@ TEST_F(UpdatePaneTest, ASystemDriveIsUpdatedInPlaceAndToldToRestart) {
   EXPECT_EQ(mediaRequests, 0);
   EXPECT_EQ(text("status"), "Update programmed successfully");
   EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
-  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
   EXPECT_FALSE(child<QWidget>("widget")->isVisible());
 }
