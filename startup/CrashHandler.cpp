@@ -1,8 +1,8 @@
 #include "CrashHandler.h"
 
-#include <spdlog/spdlog.h>
-
 #include <cstring>
+
+#include "app/CrashSafeSinks.h"
 
 #include "dbghelp.h"
 #include "winuser.h"
@@ -129,10 +129,9 @@ bool writeDump(EXCEPTION_POINTERS* exceptionPointers, const char*& dumpName, siz
   return written;
 }
 
-// The last records before the crash are still in the loggers' buffers.
-void flushLogs() {
-  spdlog::apply_all([](const std::shared_ptr<spdlog::logger>& logger) { logger->flush(); });
-}
+// The last records before the crash are still in the log files' buffers. A log whose lock
+// is held (the crash came inside a log call) is passed over: waiting for it would never end.
+void flushLogs() { flushLogsWithoutWaiting(); }
 
 void tellUser(const char* dumpName, size_t programNameLength) {
   const char* programName = g_title;  // holds the program name alone

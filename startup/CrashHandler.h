@@ -13,7 +13,8 @@ namespace qel::trestan {
 LONG WINAPI unhandledExceptionFilter(EXCEPTION_POINTERS* exceptionPointers);
 
 // Writes the dump (exception information when the pointers are given), writes out the
-// log files' buffers, and shows where the dump is.
+// log files' buffers (those whose lock is free: it never waits for one), and shows where the
+// dump is.
 void crashHandler(EXCEPTION_POINTERS* exceptionPointers);
 
 // Turns the program's path (of `length` characters in a buffer of `capacity`) into the

@@ -33,9 +33,11 @@ QString sessionSuffix() {
 
 // One incoming connection, read as its data arrives. The length must come within
 // kLengthWaitMs; after it, each pause in the text may last kTextWaitMs. A sender that
-// pauses longer, or hangs up, short of what it announced has the bytes received so far
-// taken as its message and answered. One that announces more than the size limit, or
-// sends no length in time, is dropped without an answer.
+// pauses longer short of what it announced has the bytes received so far taken as its
+// message and answered; one that hangs up (or only closes its side) short of it has them
+// taken as its message too, but is not answered: reading the end of its stream closes the
+// local socket before anything can be written to it. One that announces more than the
+// size limit, or sends no length in time, is dropped without an answer.
 class PeerConnection : public QObject {
  public:
   PeerConnection(QLocalSocket* socket, QtLocalPeer* peer) : QObject(peer), socket(socket), peer(peer) {

@@ -1,9 +1,6 @@
 #include "app/LoggingSetup.h"
 
-#include <spdlog/sinks/basic_file_sink.h>
-#include <spdlog/sinks/dup_filter_sink.h>
 #include <spdlog/sinks/null_sink.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 
 #include <QDate>
 #include <QDir>
@@ -12,6 +9,7 @@
 #include <iostream>
 
 #include "app/ApplicationProperties.h"
+#include "app/CrashSafeSinks.h"
 #include "app/LogRecord.h"
 #include "app/Logger.h"
 #include "app/LoggerNames.h"
@@ -53,16 +51,20 @@ std::shared_ptr<spdlog::logger> setUpLogging(LoggerSet& loggers, std::source_loc
                                     appPropertyString(AppProperty::PRODUCT_CONCAT_NAME), QDate::currentDate()));
   Logger::setDatedLogPath(datedPath);
 
-  auto duplicateFilter = std::make_shared<spdlog::sinks::dup_filter_sink_mt>(kDuplicateWindow);
+  // Every logger writes through these two; a crash handler flushes them without waiting.
+  auto duplicateFilter = std::make_shared<DuplicateFilterSink>(kDuplicateWindow);
+  watchForCrashFlush(duplicateFilter);
   // Appended to, never emptied.
   auto dated = fileSinkOrNothing(datedPath, [](const std::string& path) {
-    return std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, false);
+    auto sink = std::make_shared<DatedFileSink>(path, false);
+    watchForCrashFlush(sink);
+    return sink;
   });
   dated->set_level(spdlog::level::err);
 
   auto trace = fileSinkOrNothing(Logger::traceLogPath(), [](const std::string& path) {
     // No backups: when a record would pass the limit the file starts again empty.
-    return std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kTraceFileMaxSize, 0, false);
+    return std::make_shared<TraceFileSink>(path, kTraceFileMaxSize, 0, false);
   });
   trace->set_level(spdlog::level::trace);
   duplicateFilter->add_sink(trace);

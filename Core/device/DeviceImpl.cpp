@@ -4,6 +4,7 @@
 #include <QThread>
 #include <algorithm>
 #include <list>
+#include <optional>
 
 #include "app/CoreLog.h"
 #include "app/ErrorCategories.h"
@@ -24,6 +25,7 @@
 #include "device/StorageDevice.h"
 #include "factory/StorageDeviceFactory.h"
 #include "firmware/FirmwareFileParser.h"
+#include "firmware/ImageVersionForm.h"
 #include "nvme/NVMeNativeAccessImpl.h"
 #include "os/OSUtils.h"
 #include "smart/SmartAttributeList.h"
@@ -739,6 +741,7 @@ int DeviceImpl::downloadFirmware(const uint8_t* image, uint32_t size, int* reset
   std::shared_ptr<StorageDevice> device;
   int status = openStorageDevice(device);
   if (status != STATUS_SUCCESS) return status;
+  const std::string running = firmwareRevision().toStdString();
   status = device->DownloadFirmware(image, size, resetAction, progress, corelibLogCallback);
   std::string version;
   if (FirmwareFileParser* parser = device->GetFirmwareFileParser()) {
@@ -747,6 +750,10 @@ int DeviceImpl::downloadFirmware(const uint8_t* image, uint32_t size, int* reset
     }
   }
   if (status != STATUS_SUCCESS) return status;
+  // Kept as the version the drive will run: some families' parsers write it in the form of
+  // their image header ("TSFA8800"), which no drive of the family reports ("TSAE8800").
+  if (const std::optional<std::string> asRevision = ImageVersionForm::AsRevision(version, running))
+    version = *asRevision;
   {
     QMutexLocker lock(&m_lock);
     m_lastDownloadedFirmwareVersion = QString::fromStdString(version);
@@ -795,6 +802,12 @@ ErrorCondition DeviceImpl::firmwareImageVersion(const std::vector<uint8_t>& imag
     return corelibError(STATUS_SUCCESS);
   }
   return corelibError(status);
+}
+
+uint64_t DeviceImpl::largestFirmwareImage() const {
+  std::shared_ptr<StorageDevice> device;
+  FirmwareFileParser* parser = openStorageDevice(device) == STATUS_SUCCESS ? device->GetFirmwareFileParser() : nullptr;
+  return parser ? parser->MaxImageBytes() : FirmwareFileParser::kLargestImageBytes;
 }
 
 ErrorCondition DeviceImpl::fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed) {

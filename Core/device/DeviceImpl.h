@@ -170,12 +170,16 @@ class DeviceImpl {
   ErrorCondition isNamespaceSafeToErase(uint32_t nsid, bool& safe) const;
 
   // ---- firmware, identify data, logs
+  // The version of the image the last successful download wrote, as the drive will report
+  // it once it runs the image; empty when the image names none.
   QString lastDownloadedFirmwareVersion() const;
   // The version of an image the drive took in an earlier run and still waits to run.
   void setLastDownloadedFirmwareVersion(const QString& version);
   int downloadFirmware(const uint8_t* image, uint32_t size, int* resetAction, zazorucore::QELProgress* progress);
   ErrorCondition prepareFirmwareImage(std::vector<uint8_t>& image, bool& done) const;
   ErrorCondition firmwareImageVersion(const std::vector<uint8_t>& image, QString& version) const;
+  // The largest image file of the drive's family (what its parser takes at most).
+  uint64_t largestFirmwareImage() const;
   ErrorCondition fetchLatestFirmwareSpec(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   ErrorCondition latestFirmwareVersionSpecifier(FirmwareSpecifier& offer, Progress* progress, bool& changed);
   int readIdentify(std::vector<uint8_t>& out);

@@ -11,6 +11,7 @@
 #include "app/ErrorCategories.h"
 #include "app/LogStream.h"
 #include "app/NullProgress.h"
+#include "common/Status.h"
 #include "device/DeviceImpl.h"
 #include "device/MutableDevice.h"
 #include "firmware/FirmwareVersion.h"
@@ -110,10 +111,13 @@ ErrorCondition AbstractUpdate::prepareImage(bool* done) {
   if (done) *done = reported;
   if (!e.succeeded()) return e;
   // Preparing only pads an image; whether it is firmware of this drive at all is what its
-  // parser says when it reads the version (another model's image is refused here, before
-  // anything is written).
+  // parser says when it reads the version (an image of another size or layout is refused
+  // here, before anything is written), and whether the version is of the drive's own line
+  // (a family whose images carry the same header but other letters).
   QString version;
   if (const ErrorCondition read = m_device->firmwareImageVersion(m_image, version); !read.succeeded()) return read;
+  if (zazorucore::ImageVersionForm::OfAnotherFamily(version.toStdString(), m_device->firmwareRevision().toStdString()))
+    return ErrorCondition(zazorucore::STATUS_FIRMWARE_INVALID, CorelibCategory());
   m_prepared = true;
   return e;
 }
@@ -233,7 +237,8 @@ ErrorCondition PkgFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& 
 
 ErrorCondition RawFirmwareUpdate::download(std::vector<uint8_t>& out, Progress& progress) {
   QByteArray body;
-  const int result = NetQt::instance().readLocalFile(m_imagePath, body, progress);
+  const uint64_t largest = m_device->largestFirmwareImage();
+  const int result = NetQt::instance().readLocalFile(m_imagePath, body, progress, static_cast<qint64>(largest));
   if (result != 0) return appError(result);
   if (body.isEmpty()) return appError(kFailedToReadFile);
   out = Bytes(body);

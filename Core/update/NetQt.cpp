@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <cstdlib>
 #include <cstring>
 
@@ -147,12 +148,18 @@ int NetQt::getFile(const QString& path, QByteArray& out, Progress* progress) {
   return result;
 }
 
-int NetQt::readLocalFile(const QString& path, QByteArray& out, Progress& progress) {
+int NetQt::readLocalFile(const QString& path, QByteArray& out, Progress& progress, qint64 largest) {
   progress.update(0);
   if (path.isEmpty()) return 14;
+  const QFileInfo info(path);
+  if (!info.exists()) return 15;
+  // Only a regular file of at most the largest size asked for is read: a pipe or a device
+  // could block the read for ever or never end, and a larger file is not what was asked for.
+  if (!info.isFile() || info.size() > largest) return 36;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return 15;
   const qint64 size = file.size();
+  if (file.isSequential() || size > largest) return 36;
   out.resize(size);
   qint64 done = 0;
   while (done < size) {

@@ -48,8 +48,9 @@ class NetQt : public QObject {
   // Empty texts and not enterprise when no model row matches.
   int lookupModel(const QString& model, QString& productCode, QString& category, bool* isEnterprise);
   int getFile(const QString& path, QByteArray& out, Progress* progress);
-  // 0, 14 empty path, 15 cannot open, 17 read failed or ended early.
-  int readLocalFile(const QString& path, QByteArray& out, Progress& progress);
+  // The whole of a regular file of at most `largest` bytes: 0, 14 empty path, 15 cannot
+  // open, 17 read failed or ended early, 36 not a regular file or larger than `largest`.
+  int readLocalFile(const QString& path, QByteArray& out, Progress& progress, qint64 largest);
   // The drive's image (named by its firmware file name) out of a package file: the package
   // code (0, or 3 for an image under 100 bytes), 17 when no image came out.
   int getFileFromPackage(const Device& device, const QString& packagePath, QByteArray& out, Progress* progress);

@@ -13,7 +13,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QThread>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "TrestanCore.h"
 #include "app/ApplicationProperties.h"
@@ -624,8 +626,12 @@ void UpdatePane::storageDeviceRemoved(Device device) { pendingUpdates_.remove(de
 void UpdatePane::queryResult(FirmwareSpecifier specifier) {
   pageDebug("Queried update server for latest version of firmware");
   // An answer is about the drive it was asked for; one about another drive is not shown.
-  if (!specifier.model().isEmpty() && (specifier.model() != device_->model() || specifier.serial() != device_->serialNumber()))
+  // The server's "no file" answer names no drive, only the revision it was asked about.
+  if (specifier.model().isEmpty()) {
+    if (specifier.version() != device_->firmwareRevision()) return;
+  } else if (specifier.model() != device_->model() || specifier.serial() != device_->serialNumber()) {
     return;
+  }
   processUpdateGUI(specifier);
 }
 
@@ -789,8 +795,22 @@ void UpdatePane::proceedUpdate(Device device, QString filePath, bool isFileGood)
     pageDebug("Raw file chosen {0}", text(filePath));
     update.reset(new RawFirmwareUpdate(device_, filePath));
   }
-  // The drive's own parser decides whether the image is firmware of this drive.
-  const ErrorCondition verified = update->verify();
+  // The drive's own parser decides whether the image is firmware of this drive. The file is
+  // read and checked on a thread of its own: the page answers meanwhile, and only Update,
+  // which would write the update shown before, waits for the answer.
+  ui->pushButtonUpdate->setEnabled(false);
+  const quint64 check = ++fileChecks_;
+  auto verified = std::make_shared<ErrorCondition>(noError());
+  QThread* thread = QThread::create([update, verified] { *verified = update->verify(); });
+  connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+  connect(thread, &QThread::finished, this, [this, update, verified, check] {
+    // A later file, or another drive shown since, makes this answer one nobody waits for.
+    if (check == fileChecks_ && isShownDrive(update->device())) fileVerified(update, *verified);
+  });
+  thread->start();
+}
+
+void UpdatePane::fileVerified(QSharedPointer<BinaryUpdate> update, const ErrorCondition& verified) {
   if (!verified.succeeded()) {
     reportFileError("UpdatePane::proceedUpdate: error = ", verified);
     return;

@@ -145,6 +145,7 @@ class UpdatePane : public QWidget {
   bool destructiveUpdateDialog();
   bool checkDowngradeDialog();
   void reportFileError(const char* logPrefix, const ErrorCondition& error);
+  void fileVerified(QSharedPointer<BinaryUpdate> update, const ErrorCondition& verified);
   void setStatusDot(const QPixmap* dot);
   void setImportanceText(const QString& text);
   void fitUpdateButton();
@@ -165,6 +166,8 @@ class UpdatePane : public QWidget {
   QMap<QString, int> pendingUpdates_;
   // The version installed when the shown update was offered, for the completion's log.
   QString startVersion_;
+  // Counts the files chosen: only the check of the latest one is shown.
+  quint64 fileChecks_ = 0;
 };
 
 }  // namespace qel::trestan

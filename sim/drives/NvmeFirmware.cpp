@@ -28,9 +28,12 @@ bool Printable(const std::string& rev) {
 
 // The revision the staged image carries, where this drive family keeps it: eight bytes from
 // one offset, the bytes at eight places of the header (null: the place holds the family's
-// own letter, which the drive keeps from the revision it runs), or the footer.
+// own letter, which the drive keeps from the revision it runs), or the footer. Empty when
+// the image is not one the drive takes: not of the family's size ("firmwareImageBytes"), or
+// a header image whose first two letters are not those of the drive's own line.
 std::string ImageRevision(const NvmeContext& ctx, const Bytes& image) {
   const Json& d = ctx.drive;
+  if (d.contains("firmwareImageBytes") && image.size() != NvmeState::Number(d, "firmwareImageBytes", 0)) return {};
   if (d.contains("firmwareImageRevisionAt") && d["firmwareImageRevisionAt"].is_array()) {
     const Json& places = d["firmwareImageRevisionAt"];
     const std::string running = NvmeFirmware::RunningRevision(d);
@@ -46,6 +49,7 @@ std::string ImageRevision(const NvmeContext& ctx, const Bytes& image) {
         return {};
       }
     }
+    if (running.size() >= 2 && revision.compare(0, 2, running, 0, 2) != 0) return {};
     return revision;
   }
   if (d.contains("firmwareImageRevisionAt") && d["firmwareImageRevisionAt"].is_number_unsigned()) {

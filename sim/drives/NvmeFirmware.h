@@ -6,7 +6,9 @@
 // Drive fields: "firmware" (the running revision), "firmwareSlots" (revision per slot, slot 1
 // first), "activeSlot", "nextSlot", "slot1ReadOnly", "firmwareActivation" ("conventional",
 // "subsystem" or "immediate"), "firmwareImageRevisionAt" (a byte offset of the revision's eight bytes, a list of the eight
-// places it is read from, or none for the footer).
+// places it is read from, or none for the footer; a header image of another line than the
+// running revision's first two letters is refused), "firmwareImageBytes" (the one size of
+// the family's images; another is refused).
 #include <cstdint>
 #include <string>
 

@@ -214,14 +214,14 @@ TEST(NetQt, LookupModelAndLocalFiles) {
 
   CountingProgress progress;
   QByteArray out;
-  EXPECT_EQ(NetQt::instance().readLocalFile(QString(), out, progress), 14);
-  EXPECT_EQ(NetQt::instance().readLocalFile("/nonexistent/file", out, progress), 15);
+  EXPECT_EQ(NetQt::instance().readLocalFile(QString(), out, progress, 1024), 14);
+  EXPECT_EQ(NetQt::instance().readLocalFile("/nonexistent/file", out, progress, 1024), 15);
   QTemporaryDir dir;
   QFile file(dir.filePath("f"));
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("abc");
   file.close();
-  EXPECT_EQ(NetQt::instance().readLocalFile(file.fileName(), out, progress), 0);
+  EXPECT_EQ(NetQt::instance().readLocalFile(file.fileName(), out, progress, 3), 0);
   EXPECT_EQ(out, "abc");
   EXPECT_EQ(progress.last, 100.0f);
 }
@@ -232,7 +232,7 @@ TEST(NetQt, ALocalFileThatEndsBeforeItsSizeIsAFailureNotAHang) {
   if (QFileInfo(path).size() <= 64) GTEST_SKIP() << "no sysfs file that claims more than it holds";
   CountingProgress progress;
   QByteArray out = "stale";
-  EXPECT_EQ(NetQt::instance().readLocalFile(path, out, progress), 17);
+  EXPECT_EQ(NetQt::instance().readLocalFile(path, out, progress, 1 << 20), 17);
   EXPECT_TRUE(out.isEmpty());
 }
 

@@ -436,6 +436,26 @@ TEST_F(NvmeFirmwareTest, AHeaderLayoutGivesTheRevisionWithTheFamilysOwnLetters) 
   EXPECT_EQ(Revision("nvme0"), "TSAE8801");
   ASSERT_EQ(Download("nvme0", std::vector<uint8_t>(24, 0x41)), 0);
   EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x107);  // byte 28 is not in it
+  // An image of another line of the family (other letters at bytes 21-22) is not taken.
+  std::vector<uint8_t> other = image;
+  other[22] = 'O';
+  ASSERT_EQ(Download("nvme0", other), 0);
+  EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x107);
+  // Nor, where the family's images have one size, a part of an image or one longer.
+  tm.machine().Modify([&](Json& m) { m["drives"]["nvme0"]["firmwareImageBytes"] = image.size() + 4; });
+  ASSERT_EQ(Download("nvme0", image), 0);
+  EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x107);
+  std::vector<uint8_t> longer = image;
+  longer.resize(image.size() + 8, 0x5A);
+  ASSERT_EQ(Download("nvme0", longer), 0);
+  EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x107);
+  std::vector<uint8_t> whole = image;
+  whole.resize(image.size() + 4, 0x5A);
+  whole[28] = '2';
+  ASSERT_EQ(Download("nvme0", whole), 0);
+  EXPECT_EQ(Status("nvme0", Cmd(0x10, 0, {{10, 2 | (1 << 3)}})), 0x10B);
+  sim::ResetNvmeController(tm.machine(), "nvme0", true);
+  EXPECT_EQ(Revision("nvme0"), "TSAE8802");
 }
 
 TEST_F(NvmeFirmwareTest, RefusedImagesAndSlots) {

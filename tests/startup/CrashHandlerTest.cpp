@@ -191,6 +191,22 @@ TEST_F(CrashingChild, TwoThreadsFaultingTogetherLeaveOneDump) {
   EXPECT_EQ(sim::RecordedMessageBoxes(tm->machine()).size(), 1u);
 }
 
+// A fault inside a log call: the log's lock stays held by the faulting thread, and the
+// handler passes over that log instead of waiting for it: the dump, the box, the end.
+TEST_F(CrashingChild, AFaultInsideALogCallStillEndsWithTheDumpAndTheBox) {
+  useMachine("Program Files\\VEDRIX\\Drive Steward");
+  EXPECT_NE(crash("in-log"), 0);
+  const auto found = dumps();
+  ASSERT_EQ(found.size(), 1u) << childError;
+  auto dump = testing_support::ReadDumpFile(found[0].string());
+  ASSERT_TRUE(dump.valid);
+  EXPECT_EQ(dump.word<int32_t>("SIGN", 0), SIGSEGV);
+  EXPECT_EQ(dump.word<uint64_t>("EXCP", 28), 0x10u);  // the record's source file, not the probe's own fault
+  const auto boxes = sim::RecordedMessageBoxes(tm->machine());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].caption, "DriveSteward has closed unexpectedly");
+}
+
 TEST_F(CrashingChild, WithoutTheDebugHelpLibraryThereIsNoDumpAndNoMessage) {
   useMachine("Program Files\\VEDRIX\\Drive Steward", R"("missingLibraries": ["dbghelp"], )");
   EXPECT_NE(crash("segv"), 0);

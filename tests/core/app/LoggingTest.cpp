@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/sink.h>
 #include <spdlog/spdlog.h>
 
@@ -15,6 +14,7 @@
 
 #include "app/ApplicationProperties.h"
 #include "app/CoreLog.h"
+#include "app/CrashSafeSinks.h"
 #include "app/LibraryLogCallbacks.h"
 #include "app/LogRecord.h"
 #include "app/LogStream.h"
@@ -93,7 +93,7 @@ TEST_F(Logging, SevenLoggersOnTheTwoSharedSinks) {
 TEST_F(Logging, TheDatedLogIsOneFileNamedAtSetUp) {
   const auto core = namedLogger(LoggerNames::kCore);
   ASSERT_TRUE(core);
-  const auto dated = std::dynamic_pointer_cast<spdlog::sinks::basic_file_sink_mt>(core->sinks()[0]);
+  const auto dated = std::dynamic_pointer_cast<DatedFileSink>(core->sinks()[0]);
   ASSERT_TRUE(dated);
   EXPECT_EQ(QFile::decodeName(QByteArray::fromStdString(dated->filename())), Logger::datedLogPath());
 }

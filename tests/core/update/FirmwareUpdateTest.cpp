@@ -80,8 +80,9 @@ std::vector<uint8_t> qn7Image(const char* revision) {
 // An image of the layout the HS755 family's parser reads: the version from bytes 21-22, 5-6,
 // 20 and 28 ("TSFA8800"); the drive takes the same bytes with its family's own letters in
 // the middle ("TSAE8800"). Such an image has no footer.
-std::vector<uint8_t> nvmeImage(const std::string& parsed, size_t size = 65536) {
-  std::vector<uint8_t> image(size, 0x5A);
+// Every image of the family is 64 KiB.
+std::vector<uint8_t> nvmeImage(const std::string& parsed) {
+  std::vector<uint8_t> image(65536, 0x5A);
   const auto put = [&](size_t at, const std::string& text) { std::copy(text.begin(), text.end(), image.begin() + at); };
   put(21, parsed.substr(0, 2));
   put(5, parsed.substr(4, 2));
@@ -110,8 +111,7 @@ const Target kTargets[] = {
     {"NvmeOnMakersDriver", DeviceMachine::kMakerNvme, qn7Image("8SME9999"), "8SME9999", "8SME9999", 1},
     {"NvmeOnInboxDriver", DeviceMachine::kInboxNvme, nvmeImage("TSFA8800"), "TSFA8800", "TSAE8800", 1},
     {"NvmeBehindRst", DeviceMachine::kRstNvme, nvmeImage("TOFA8600"), "TOFA8600", "TOAE8600", 1},
-    // (The bridge takes small pieces slowly: a small image keeps the test short.)
-    {"PortableNvme", DeviceMachine::kUsbNvme, nvmeImage("TSFA8500", 8192), "TSFA8500", "TSAE8500", 3},
+    {"PortableNvme", DeviceMachine::kUsbNvme, nvmeImage("TSFA8500"), "TSFA8500", "TSAE8500", 3},
 };
 
 class FirmwareUpdates : public DeviceMachine {

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest/QTest>
+#include <sys/stat.h>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -34,7 +35,6 @@
 #include "UpdateServerThread.h"
 #include "app/ApplicationProperties.h"
 #include "device/DeviceImpl.h"
-#include "firmware/ImageVersionForm.h"
 #include "update/NetQt.h"
 #include "support/FirmwareAnswers.h"
 #include "support/GuiDrives.h"
@@ -169,7 +169,10 @@ class UpdatePaneTest : public testing::Test {
       prompts << shutDown;
       statusAtPrompt << text("labelStatusText");
     });
-    QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString) { popups << title; });
+    QObject::connect(&page, &UpdatePane::modalPopup, &page, [this](QString title, QString message) {
+      popups << title;
+      popupMessages << message;
+    });
     page.resize(480, 320);
   }
   void TearDown() override {
@@ -276,7 +279,7 @@ class UpdatePaneTest : public testing::Test {
   UpdatePane page;
   Device device;
   int updateRequests = 0;
-  QStringList pending, popups;
+  QStringList pending, popups, popupMessages;
   QList<bool> prompts;
   QStringList statusAtPrompt;  // what the page showed when the restart was offered
 };
@@ -299,7 +302,11 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
   // The in-box driver's commit asks for a restart: the page shows it and offers it once.
   EXPECT_EQ(qApp->property(AppProperty::UPDATE_RESET_ACTION).toInt(), 1);
-  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");  // the version the image carries
+  // The version the drive runs after the restart, as the offer named it.
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
+  PendingResets::Entry record;
+  ASSERT_TRUE(PendingResets::find(QLatin1String(kInbox), &record));
+  EXPECT_EQ(record.to, "TSAE8800");
   EXPECT_EQ(child<QPushButton>("pushButtonUpdate")->text(), "Restart");
   EXPECT_EQ(prompts, QList<bool>{false});
   // The restart is offered before the page turns to the waiting state.
@@ -314,10 +321,9 @@ TEST_F(UpdatePaneTest, AnUpdateFromTheServerIsConfirmedWrittenAndWaitsForTheRest
   EXPECT_EQ(pending.last(), QString(kInbox) + " 1");
 }
 
-// The update the local server offers, end to end: the page names the version the served
-// image carries, in the form the family's parser writes it ("TSFA8800"); after the reset
-// the drive asked for it runs that version in its own form, and the next start shows the
-// drive up to date on it, the reset no longer owed.
+// The update the local server offers, end to end: while it waits the page names the version
+// the drive will run; after the reset the drive asked for it runs that version, and the next
+// start shows the drive up to date on it, the reset no longer owed.
 TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed) {
   const auto served = [](const char* path) {
     QFile file(QStringLiteral(TRESTAN_SOURCE_ROOT "/sim/server/content/") + QLatin1String(path));
@@ -346,8 +352,8 @@ TEST_F(UpdatePaneTest, TheServedUpdateRunsAfterItsResetAsTheVersionThePageNamed)
                                        {"--machine", machine_.folder().string(), "power-cycle", "nvme3"});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
   const std::string running = driveFirmware("nvme3");
-  EXPECT_EQ(qel::zazorucore::ImageVersionForm::AsRevision(named.toStdString(), before.toStdString()).value_or("(none)"),
-            running);
+  EXPECT_EQ(named.toStdString(), running);
+  EXPECT_NE(named, before);
 
   TrestanCore next;
   UpdatePane again;
@@ -382,7 +388,7 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   boxes.then(BoxScript::press("OK"));
   clickUpdate();
   ASSERT_TRUE(finished());
-  ASSERT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  ASSERT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
   page.hide();
   // Another drive took an image that named no version; it waits for its restart too.
   const MutableDevice other = testing_support::OpenDrive(kMaker);
@@ -419,7 +425,7 @@ TEST_F(UpdatePaneTest, AnUpdateThatWaitsForItsRestartStillWaitsAtTheNextStart) {
   again.show();
   const auto shown = [&](const char* name) { return again.findChild<QWidget*>(QString::fromLatin1(name)); };
   const auto status = [&] { return qobject_cast<QLabel*>(shown("labelStatusText"))->text(); };
-  EXPECT_TRUE(waitFor([&] { return status() == "TSFA8800 Restart required"; })) << status().toStdString();
+  EXPECT_TRUE(waitFor([&] { return status() == "TSAE8800 Restart required"; })) << status().toStdString();
   EXPECT_EQ(qobject_cast<QPushButton*>(shown("pushButtonUpdate"))->text(), "Restart");
   EXPECT_EQ(qobject_cast<QLabel*>(shown("labelCurrentVersionNumber"))->text(), "TSAE8700");
   EXPECT_EQ(queries, 0) << "the server is not asked for an update the drive already holds";
@@ -559,7 +565,7 @@ TEST_F(UpdatePaneTest, FromAFileAndFromAPackageWithTheirOwnVersions) {
     EXPECT_EQ(text("status"), "Update programmed successfully");
     EXPECT_EQ(driveFirmware("nvme3"), c.revision);
     EXPECT_EQ(page.pendingResetOf(kInbox), 1);
-    EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.parsed) + " Restart required");
+    EXPECT_EQ(text("labelStatusText"), QString::fromLatin1(c.revision) + " Restart required");
     page.storageDeviceRemoved(device);  // forgets the pending reset, as a replug does
     EXPECT_EQ(page.pendingResetOf(kInbox), 0);
     // Newer than the drive's TSAE8700, though the parser writes it in another form: no
@@ -648,6 +654,97 @@ TEST_F(UpdatePaneTest, AnotherModelsFileIsRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(popups, QStringList{"Unable to process file"});
   EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
   EXPECT_EQ(downloadCommands("nvme-qel"), 0u);
+}
+
+// What is not an image of the drive's family is refused as the file is chosen, with the
+// drive's own refusal, and nothing reaches the drive: a part of the served image, the SATA
+// family's image, and an image of the family's other line (other letters in its header).
+TEST_F(UpdatePaneTest, AFileThatIsNoImageOfTheDrivesFamilyIsRefusedBeforeAnythingIsWritten) {
+  const auto served = [](const char* path) {
+    QFile file(QStringLiteral(TRESTAN_SOURCE_ROOT "/sim/server/content/firmware/") + QLatin1String(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path;
+    return file.readAll();
+  };
+  const QByteArray image = served("hs855_tsae8800/VB6_TSAE");
+  ASSERT_EQ(image.size(), 65536);
+  const struct {
+    const char* name;
+    QByteArray bytes;
+    const char* refusal;
+  } files[] = {
+      {"first-100-bytes.bin", image.left(100), "Firmware Invalid"},
+      {"first-32k.bin", image.left(32 * 1024), "Firmware Invalid"},
+      {"sata-gp855.bin", served("gp855_jyam3199/ZB7_JYAM"), "Invalid file"},  // larger than any of the family
+      {"other-line.bin", Q(nvmeImage("TOFA8800")), "Firmware Invalid"},
+  };
+  select(kInbox);
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.name);
+    popups.clear();
+    popupMessages.clear();
+    sim::Journal::Clear(sim::Machine::Current(), "nvme3");
+    BoxScript boxes;
+    boxes.then(BoxScript::chooseFile(localFile(f.name, f.bytes)));
+    chooseSource(UpdatePane::FromFile);
+    ASSERT_TRUE(waitFor([&] { return !popups.isEmpty(); }));
+    EXPECT_EQ(popups, QStringList{"Unable to process file"});
+    EXPECT_EQ(popupMessages, QStringList{"Error: " + QString::fromLatin1(f.refusal) + QString(16, QLatin1Char(' '))});
+    EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
+    EXPECT_EQ(downloadCommands("nvme3"), 0u);
+  }
+  EXPECT_EQ(driveFirmware("nvme3"), "TSAE8700");
+}
+
+// Only a regular file no larger than the family's images is read: a pipe would block the
+// read for ever, and a huge file would be read into memory whole; each is refused as the
+// file is chosen, and the page goes on.
+TEST_F(UpdatePaneTest, OnlyARegularFileNoLargerThanTheFamilysImagesIsRead) {
+  const QString fifo = files.filePath("pipe.bin");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString huge = localFile("huge.bin", Q(nvmeImage("TSFA8800")));
+  QFile hugeFile(huge);
+  ASSERT_TRUE(hugeFile.resize(qint64(2) << 40)) << "a sparse file of 2 TiB";  // 2 TiB, sparse
+  const QString justOver = localFile("one-byte-more.bin", Q(nvmeImage("TSFA8800")) + QByteArray(1, '\0'));
+  select(kInbox);
+  for (const QString& path : {fifo, huge, justOver}) {
+    SCOPED_TRACE(path.toStdString());
+    popups.clear();
+    popupMessages.clear();
+    BoxScript boxes;
+    boxes.then(BoxScript::chooseFile(path));
+    chooseSource(UpdatePane::FromFile);
+    ASSERT_TRUE(waitFor([&] { return !popups.isEmpty(); }));
+    EXPECT_EQ(popups, QStringList{"Unable to process file"});
+    EXPECT_EQ(popupMessages, QStringList{"Error: Invalid file" + QString(16, QLatin1Char(' '))});
+    EXPECT_EQ(child<QELComboBox>("comboBoxSelectUpdateSource")->currentData().toInt(), int(UpdatePane::FromWeb));
+  }
+  EXPECT_EQ(downloadCommands("nvme3"), 0u);
+}
+
+// The server's "no file" answer for the drive shown before, arriving after the shown
+// drive's own answer, names no drive: it is shown only for the drive whose revision it
+// names, so the page keeps the shown drive's offer.
+TEST_F(UpdatePaneTest, ALateNoFileAnswerForTheDriveShownBeforeChangesNothing) {
+  // The core's answer when the server has no file for a drive: the question's record with
+  // the drive's revision in it, and no model or serial.
+  const auto noFile = [](const Device& drive) {
+    FirmwareSpecifier answer;
+    answer.setThirdText(drive->firmwareRevision().toUtf8().constData());
+    return answer;
+  };
+  const Device before(testing_support::OpenDrive(kMaker));
+  select(kInbox);
+  page.show();
+  ASSERT_TRUE(waitForStatus("TSAE8800 available"));
+  ASSERT_TRUE(updateEnabled());
+  emit page.findChild<FirmwareSpecReceiver*>()->vantorQueryResult(noFile(before));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 available");
+  ASSERT_TRUE(page.update());
+  EXPECT_EQ(page.update()->newVersion(), "TSAE8800");
+  // The shown drive's own "no file" answer is still shown: it is up to date.
+  emit page.findChild<FirmwareSpecReceiver*>()->vantorQueryResult(noFile(device));
+  EXPECT_EQ(text("labelStatusText"), "Up to date");
 }
 
 TEST_F(UpdatePaneTest, AnswersForAnotherDriveOrAnotherSourceChangeNothing) {
@@ -752,6 +849,6 @@ TEST_F(UpdatePaneTest, ASystemDriveIsUpdatedInPlaceAndToldToRestart) {
   EXPECT_EQ(mediaRequests, 0);
   EXPECT_EQ(text("status"), "Update programmed successfully");
   EXPECT_EQ(driveFirmware("nvme3"), "TSAE8800");
-  EXPECT_EQ(text("labelStatusText"), "TSFA8800 Restart required");
+  EXPECT_EQ(text("labelStatusText"), "TSAE8800 Restart required");
   EXPECT_FALSE(child<QWidget>("widget")->isVisible());
 }

@@ -1,6 +1,7 @@
 // A process that crashes with the program's crash handler installed, for tests:
 //   crash_probe segv          a write through a bad pointer on the main thread
 //   crash_probe two-threads   two threads fault at the same moment
+//   crash_probe in-log        a fault inside a log call, which holds the log files' locks
 // Before it crashes it holds a password in memory and writes a log record.
 #include <QCoreApplication>
 #include <atomic>
@@ -9,7 +10,10 @@
 #include <string>
 #include <thread>
 
+#include <spdlog/spdlog.h>
+
 #include "app/ApplicationProperties.h"
+#include "app/LoggerNames.h"
 #include "CrashHandler.h"
 #include "app/LogStream.h"
 #include "app/Logger.h"
@@ -53,6 +57,12 @@ int main(int argc, char** argv) {
     std::thread a(fault), b(fault);
     a.join();
     b.join();
+  }
+  if (mode == "in-log") {
+    // The record's source file is read as the record is written into the trace file, with
+    // that file's lock held: a bad one faults there.
+    const spdlog::source_loc bad{reinterpret_cast<const char*>(0x10), 1, "crash"};
+    spdlog::get(qel::trestan::LoggerNames::kCore)->log(bad, spdlog::level::err, "in a log call");
   }
   writeThroughBadPointer();
   return onStack[0] + static_cast<int>(onHeap->size());

@@ -58,8 +58,10 @@ int RefusalOf(Family family) {
   }
 }
 
-// The image a family's canonical test uses: its shortest valid size plus a few bytes.
+// The image a family's canonical test uses: its shortest valid size plus a few bytes (the
+// one size of a family whose images have one).
 std::vector<uint8_t> SampleImage(Family family) {
+  if (LongestValidSize(family) != 0) return MakeImage(family, LongestValidSize(family));
   return MakeImage(family, UsesFooter(family) ? 1001 + 16 : ShortestValidSize(family) + 3);
 }
 
@@ -158,6 +160,10 @@ TEST(FirmwareFileParser, RefusesImagesOfAnotherFamily) {
       {"marker text runs on", Family::BrenmorWevl, withField(Family::BrenmorWevl, 480, "UMTX"), -9},
       {"other prefix", Family::Htzi255, withField(Family::Htzi255, 57680, "73BE1234"), -9},
       {"prefix not at the start", Family::QN2, withField(Family::QN2, 57748, "X8EME050"), -9},
+      {"a byte longer than the family's images", Family::HS755, MakeImage(Family::HS755, 65537), -9},
+      {"a header that names no version", Family::HS755, withField(Family::HS755, 20, std::string(1, '\0')), -9},
+      {"a header with a blank in its version", Family::HS755, withField(Family::HS755, 6, " "), -9},
+      {"another family's image of the same size", Family::HS755, MakeImage(Family::GP855, 65536), -9},
       {"no prefix at all", Family::QN7, withField(Family::QN7, 57748, "ABCDEFGH"), -9},
       {"no prefix at all", Family::QN4, withField(Family::QN4, 188, "8TMX0102"), -9},
       {"a small SATA image", Family::Htzi255, SampleImage(Family::GH655), -9},

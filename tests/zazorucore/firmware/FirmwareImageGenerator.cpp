@@ -40,6 +40,7 @@ struct Layout {
   std::string footerVersion;  // footer families only
   size_t shortestValid;       // 0: the whole image
   std::string version;
+  size_t longestValid = 0;    // 0: no limit
 };
 
 const std::vector<Layout>& Layouts() {
@@ -52,7 +53,7 @@ const std::vector<Layout>& Layouts() {
       {Family::Scbdrj, "Scbdrj", {{5, "12"}, {20, "3SC"}, {28, "4"}}, "", 29, "SCFA1234"},
       {Family::RB8, "RB8", {{128, "TZ"}, {132, "1234"}}, "", 136, "TZFA1234"},
       {Family::VB4, "VB4", {{128, "TZ"}, {132, "5678"}}, "", 136, "TZFA5678"},
-      {Family::HS755, "HS755", {{5, "85"}, {20, "0TS"}, {28, "1"}}, "", 29, "TSFA8501"},
+      {Family::HS755, "HS755", {{5, "85"}, {20, "0TS"}, {28, "1"}}, "", 65536, "TSFA8501", 65536},
       {Family::HS855, "HS855", {}, "V1234567", 0, "V.12"},
       {Family::TB3h, "TB3h", {{144, "E8HE1234"}}, "", 152, "E8HE1234"},
       {Family::QB85h, "QB85h", {{128, "EMHE4321"}}, "", 136, "EMHE4321"},
@@ -109,6 +110,7 @@ std::vector<uint8_t> MakeImage(Family family, size_t size) {
 }
 
 size_t ShortestValidSize(Family family) { return LayoutOf(family).shortestValid; }
+size_t LongestValidSize(Family family) { return LayoutOf(family).longestValid; }
 std::string SampleVersion(Family family) { return LayoutOf(family).version; }
 bool UsesFooter(Family family) { return !LayoutOf(family).footerVersion.empty(); }
 

@@ -32,6 +32,9 @@ std::vector<uint8_t> MakeImage(Family family, size_t size);
 // The shortest image the family's parser accepts: the end of its last field, or, for
 // families whose version sits in the footer, the whole image.
 size_t ShortestValidSize(Family family);
+// The longest image the family's parser accepts; 0 when it takes any longer one too. A
+// family whose images are all one size has it as both.
+size_t LongestValidSize(Family family);
 // What the family's parser reads from MakeImage.
 std::string SampleVersion(Family family);
 // A parser of the family with the prefixes the sample images carry.

@@ -19,7 +19,12 @@ class FirmwareFileParser {
   // are updated in place. `reserved` is not used.
   virtual int PreProcess(uint8_t** image, uint32_t* size, void* reserved, LogCallback log) = 0;
   virtual int PreProcess(std::vector<uint8_t>& image, void* reserved, LogCallback log) = 0;
+  // The largest image of the family: a file beyond it is no firmware of these drives and is
+  // not read. Families of unknown size take every image a drive of the maker holds.
+  virtual uint64_t MaxImageBytes() const { return kLargestImageBytes; }
   virtual ~FirmwareFileParser() = default;
+
+  static constexpr uint64_t kLargestImageBytes = 32ull * 1024 * 1024;
 };
 
 }  // namespace qel::zazorucore

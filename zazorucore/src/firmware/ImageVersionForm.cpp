@@ -19,10 +19,17 @@ std::optional<std::string> AsRevision(const std::string& imageVersion, const std
   const bool headerForm = IsLettersThenFA(imageVersion) || IsLettersThenFDotted(imageVersion);
   // A drive that reports its revision in the header form itself compares as it stands.
   if (!headerForm || revision[2] == 'F') return imageVersion;
-  if (imageVersion.compare(0, 2, revision, 0, 2) != 0) return std::nullopt;  // another family's image
+  if (OfAnotherFamily(imageVersion, revision)) return std::nullopt;
   const std::string family = revision.substr(0, 4);
   if (IsLettersThenFA(imageVersion)) return family + imageVersion.substr(4);
   return family + imageVersion.substr(3, 3) + imageVersion.substr(7, 1);
+}
+
+bool OfAnotherFamily(const std::string& imageVersion, const std::string& revision) {
+  if (imageVersion.size() != kRevisionLength || revision.size() != kRevisionLength) return false;
+  const bool headerForm = IsLettersThenFA(imageVersion) || IsLettersThenFDotted(imageVersion);
+  if (!headerForm || revision[2] == 'F') return false;
+  return imageVersion.compare(0, 2, revision, 0, 2) != 0;
 }
 
 }  // namespace qel::zazorucore::ImageVersionForm

@@ -16,4 +16,8 @@ namespace qel::zazorucore::ImageVersionForm {
 // family).
 std::optional<std::string> AsRevision(const std::string& imageVersion, const std::string& revision);
 
+// Whether the image's version is in the header form of a family other than the drive's:
+// its two letters are not those of the drive's revision.
+bool OfAnotherFamily(const std::string& imageVersion, const std::string& revision);
+
 }  // namespace qel::zazorucore::ImageVersionForm
