@@ -123,10 +123,13 @@ class CoreCapacity : public ProfileSandbox {
  protected:
   void SetUp() override {
     ProfileSandbox::SetUp();
-    // S: takes 32 GiB of the drive, so that it has room to give up and take back.
+    // S: takes 32 GiB of the drive, 2 GiB of it in files, so that it has room to give up
+    // and take back.
     sim::Json m = sim::Json::parse(devices_test::threeDriveMachine());
     for (sim::Json& node : m["devices"])
       if (node.value("drive", std::string()) == "sata-maker") node["layout"]["partitions"][0]["length"] = 32 * kGiB;
+    for (sim::Json& volume : m["volumes"])
+      if (volume.value("label", std::string()) == "Archive") volume["usedBytes"] = 2 * kGiB;
     machine = std::make_unique<testing_support::TestMachine>(m.dump());
     start();
   }
