@@ -414,8 +414,12 @@ TEST_F(StorageApiTest, DosDeviceNames) {
 TEST(StorageApiNamespaces, EachNamespaceDiskHasTheNamespacesSize) {
   sim::Json m = sim::Json::parse(sim::Machine::DefaultDescription());
   ASSERT_EQ(m["drives"]["nvme3"]["namespaces"].size(), 3u);
-  m["drives"]["nvme3"]["namespaces"][1]["blocks"] = 65536;
-  m["drives"]["nvme3"]["namespaces"][2]["format"] = 1;  // the controller's 4096-byte format
+  sim::Json& namespaces = m["drives"]["nvme3"]["namespaces"];
+  const uint64_t first = namespaces[0]["blocks"].get<uint64_t>();
+  const uint64_t second = namespaces[1]["blocks"].get<uint64_t>() + 65536;
+  namespaces[1]["blocks"] = second;
+  namespaces[2]["blocks"] = 32768;
+  namespaces[2]["format"] = 1;  // the controller's 4096-byte format
   const uint64_t drive = m["drives"]["nvme3"]["capacityBytes"].get<uint64_t>();
   testing_support::TestMachine machine(m.dump());
   const struct {
@@ -423,8 +427,8 @@ TEST(StorageApiNamespaces, EachNamespaceDiskHasTheNamespacesSize) {
     const char* volume;  // one on the disk, or null
     uint64_t bytes;
   } cases[] = {
-      {3, "\\\\.\\F:", 32768ull * 512},
-      {4, "\\\\.\\G:", 65536ull * 512},
+      {3, "\\\\.\\F:", first * 512},
+      {4, "\\\\.\\G:", second * 512},
       {5, nullptr, 32768ull * 4096},
       {1, nullptr, m["drives"]["nvme0"]["capacityBytes"].get<uint64_t>()},  // lists no namespaces
   };
