@@ -403,7 +403,6 @@ void MainWindow::storageDeviceAdded(Device device) {
   const std::string serial = device->serialNumber().toStdString();
   TRESTAN_LOG(m_guiLog, spdlog::level::info, "Main added device {0}", serial);
   if (m_initialScanDone) setCursor(Qt::WaitCursor);
-  if (m_initialScanDone) offerLeftoverRecoveryFile(device);
 
   const int key = keyOf(device);
   // Made in the list it goes to: a card styled without the window's style sheet would be
@@ -476,6 +475,9 @@ void MainWindow::storageDeviceAdded(Device device) {
       selector->show();
     }
     setCursor(Qt::ArrowCursor);
+    // Asked once the drive stands in the window: the question waits for its answer, and a
+    // drive that leaves meanwhile takes its card and entry with it.
+    offerLeftoverRecoveryFile(device);
   }
 }
 

@@ -6,6 +6,8 @@
 // its key through every text in every language. Its key is what a screen reader announces
 // as the button's key binding, and what its tooltip shows a sighted user, after the
 // button's own tooltip when it has one (texts without a mnemonic letter cannot underline it).
+// While Alt alone is held, each such button of the active window shows its key beside itself
+// (a label "keyHint"), so that a keyboard user finds it without the pointer.
 #include <QKeySequence>
 #include <QPushButton>
 #include <QString>

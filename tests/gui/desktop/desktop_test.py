@@ -14,8 +14,10 @@ does not choose its drive, and on each page when
     box, link, table, edit, focusable label) or a table's column has no name;
   - an enabled control that acts (button, check box, radio button, page tab, link) takes
     no focus and has no key binding, or shares its key with another control shown (a key
-    bound twice presses neither);
-  - a control is offered as shown where nothing of it can be seen (a hidden control).
+    bound twice presses neither), or takes no focus and its key is not shown on screen while
+    Alt is held;
+  - a control is offered as shown where nothing of it can be seen (a hidden control);
+and, once, when the drive list reads anything but a named entry per drive and separators.
 
 --scenario dialogs (ctest gui_screen_reader_dialogs) opens by keyboard, on a copy of the
 default machine whose portable NVMe drive is the maker's, the dialogs a user reaches from its
@@ -303,7 +305,8 @@ def walk(pyatspi, session):
     walker = started_window(pyatspi, program)
     log("window read after %.1f s" % (time.monotonic() - started))
     walker.walk_every_page()
-    log("walked %d pages, %d controls, in %.1f s" % (walker.pages, walker.controls, time.monotonic() - started))
+    log("walked %d pages, %d controls (%d keys shown while Alt is held), in %.1f s" %
+        (walker.pages, walker.controls, walker.keys_checked, time.monotonic() - started))
     ended_cleanly(program, walker.problems, "the program")
     return walker.problems
 
@@ -562,6 +565,7 @@ class Walker:
         self.problems = []
         self.pages = 0
         self.controls = 0
+        self.keys_checked = 0
         # A dialog that did not open or close leaves the steps after it nothing to act on.
         self.stopped = False
         R = pyatspi
@@ -696,7 +700,56 @@ class Walker:
             if len(owners) > 1:
                 self.problems.append("%s: the key %s is bound to %d controls, so it presses none: %s" %
                                      (page, key, len(owners), "; ".join(owners)))
+        self.check_keys_shown(page, root)
         self.pages += 1
+
+    def check_keys_shown(self, page, root):
+        """A control that takes no focus is pressed by its key: held Alt shows that key on
+        screen, so that a keyboard user finds it without the pointer's tooltip."""
+        unfocused = {}
+        for node, path, _ in self.shown_nodes(root):
+            try:
+                state = node.getState()
+                if (node.getRole() not in self.acting_roles or state.contains(self.a.STATE_FOCUSABLE) or
+                        not state.contains(self.a.STATE_ENABLED)):
+                    continue
+                for key in self.bindings(node).values():
+                    if key and key.strip():
+                        unfocused[self.xdotool_key(key.split(";")[0].strip())] = page + ": " + self.describe(node, path)
+            except Exception:
+                continue
+        if not unfocused:
+            return
+        self.keys_checked += len(unfocused)
+        if root is None:
+            self.focus_window()
+        subprocess.run(["xdotool", "keydown", "alt"], timeout=PAGE_LIMIT)
+        try:
+            def shown_keys():
+                found = set()
+                for node, _, seen in self.shown_nodes(root):
+                    try:
+                        if node.getRole() == self.a.ROLE_LABEL and seen and seen[2] > 0 and seen[3] > 0:
+                            found.add(self.xdotool_key(node.name))
+                    except Exception:
+                        continue
+                return found if set(unfocused) <= found else None
+            try:
+                wait_for(shown_keys, PAGE_LIMIT, "keys shown while Alt is held")
+            except SystemExit:
+                found = set()
+                for node, _, _ in self.shown_nodes(root):
+                    try:
+                        if node.getRole() == self.a.ROLE_LABEL:
+                            found.add(self.xdotool_key(node.name or ""))
+                    except Exception:
+                        continue
+                for key, where in unfocused.items():
+                    if key not in found:
+                        self.problems.append("%s takes no focus, and its key %s is shown nowhere while Alt is held" %
+                                             (where, key))
+        finally:
+            subprocess.run(["xdotool", "keyup", "alt"], timeout=PAGE_LIMIT)
 
     def check_node(self, page, node, path, seen, keys):
         if True:
@@ -836,6 +889,40 @@ class Walker:
             return False
         self.settle()
         return True
+
+    def drive_list(self):
+        for node, _, _ in self.shown_nodes():
+            try:
+                if node.getRole() != self.a.ROLE_COMBO_BOX or node.childCount == 0:
+                    continue
+                entries = node.getChildAtIndex(0)
+                names = [entries.getChildAtIndex(i).name or "" for i in range(entries.childCount)]
+            except Exception:
+                continue
+            if any(model in name for model in DRIVES for name in names):
+                return entries
+        return None
+
+    def check_drive_list(self):
+        """A screen reader hears the drive list's drives as entries, each by its name, and its
+        separators as separators (or not at all)."""
+        entries = wait_for(self.drive_list, PAGE_LIMIT, "drive list")
+        unnamed, named = [], []
+        for i in range(entries.childCount):
+            item = entries.getChildAtIndex(i)
+            role = item.getRole()
+            if role == self.a.ROLE_SEPARATOR:
+                continue
+            if role != self.a.ROLE_LIST_ITEM or not (item.name or "").strip():
+                unnamed.append("%d: %s '%s'" % (i, item.getRoleName(), item.name))
+            else:
+                named.append(item.name)
+        if unnamed:
+            self.problems.append("the drive list reads %d of its %d children as unnamed or not as entries: %s" %
+                                 (len(unnamed), entries.childCount, "; ".join(unnamed[:5])))
+        for model in DRIVES:
+            if not any(model in name for name in named):
+                self.problems.append("the drive list reads no entry of '%s': %s" % (model, named))
 
     def choose_by_action(self, combo, model):
         entries = combo.getChildAtIndex(0)
@@ -1115,6 +1202,8 @@ class Walker:
             if self.open_tab(name):
                 self.check_page(name)
         shell = set(self.shell_tabs)
+        if self.open_tab(drives_tab):
+            self.check_drive_list()
         # Every other drive is chosen by its entry's action, the others by the arrow keys.
         for number, model in enumerate(DRIVES):
             if not self.open_tab(drives_tab) or not self.open_drive(model, by_action=number % 2 == 1):

@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <fstream>
 
 #include "ChildProcess.h"
@@ -22,6 +24,8 @@
 #include "drive/DriveDetailsPane.h"
 #include "drive/DriveOverviewPane.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "security/NVMePasswordProtectionPane.h"
+#include "security/RemovePasswordPopUp.h"
 #include "smart/SmartPane.h"
 #include "tray/SSDSystemTrayIcon.h"
 #include "update/UpdatePane.h"
@@ -103,6 +107,55 @@ TEST_F(MainWindowFollowsMachine, ADriveUnpluggedLeavesTheSelectorAndEveryPage) {
   EXPECT_EQ(form().comboBoxDriveSelect->count(), positions);
   EXPECT_EQ(form().comboBoxDriveSelect->itemText(goneAt), gone);
   EXPECT_EQ(selectorEntries().size(), static_cast<size_t>(before));
+}
+
+// A drive comes back with the recovery file of a password setup that never ended, and is
+// unplugged while the window shows its master password: once the question is closed the
+// window shows no card and no entry of it, only the drives that are there.
+TEST_F(MainWindowFollowsMachine, ADriveUnpluggedWhileItsRecoveryFileIsShownLeavesNoCard) {
+  MainWindow& w = startWindow();
+  const int before = static_cast<int>(w.drivePanes().size());
+  simctl({"unplug", "nvme-three"});
+  ASSERT_TRUE(waitUntil([&] { return !hasCard(kHs855); })) << "the drive is still shown";
+
+  const QString path = NVMePasswordProtectionPane::recoveryFileFor(QLatin1String(kHs855));
+  const QString master = QLatin1String(kHs855) + QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("This file contains the master password, you can use this to recover your drive with Drive "
+               "Steward.\nIf you are unable to recover your drive using this password contact VEDRIX customer "
+               "services\n\n" +
+               master.toUtf8());
+  }
+  QSignalSpy removals(&w.core(), &TrestanCore::storageDeviceRemoved);
+  QString shown;
+  bool removedWhileOpen = false;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    auto* popUp = qobject_cast<MasterPasswordPopUp*>(QApplication::activeModalWidget());
+    if (!popUp || !shown.isEmpty()) return;
+    shown = popUp->textBrowser->toPlainText();
+    // The drive leaves while its question is open, and the window hears of it.
+    simctl({"unplug", "nvme-three"});
+    removedWhileOpen = waitUntil([&] { return !removals.isEmpty(); });
+    popUp->pushButtonClose->click();  // warns
+    popUp->pushButtonClose->click();  // closes
+  });
+  answerer.start(10);
+  simctl({"plug", "nvme-three"});
+  ASSERT_TRUE(waitUntil([&] { return !QFile::exists(path); })) << "the question never came";
+  answerer.stop();
+  EXPECT_EQ(shown, master);
+  ASSERT_TRUE(removedWhileOpen) << "the removal never reached the window";
+  settle();
+  EXPECT_FALSE(hasCard(kHs855)) << "a card stands for a drive that is gone";
+  EXPECT_EQ(static_cast<int>(w.drivePanes().size()), before - 1);
+  EXPECT_EQ(selectorEntries().size(), before - 1u);
+  for (const auto& [position, text] : selectorEntries()) EXPECT_EQ(text.find("HS855"), std::string::npos) << text;
+  EXPECT_EQ(form().verticalLayout_11->count(), before);  // the cards and one filler
+  EXPECT_NE(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kHs855));
 }
 
 // The only drive leaves: the window shows that there is none, and no entry is left to pick.

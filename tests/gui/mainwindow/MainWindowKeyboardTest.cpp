@@ -444,8 +444,9 @@ TEST_F(MainWindowKeyboard, TheTablesColumnsAreReadByTheirWords) {
 }
 
 // A button that takes no focus shows its key where a sighted user looks for it: in its
-// tooltip, after the tooltip's own text, in every language.
-TEST_F(MainWindowKeyboard, ButtonsWithoutFocusShowTheirKeysInTheirTooltips) {
+// tooltip, after the tooltip's own text, in every language; and, for a keyboard user, under
+// the button while Alt is held.
+TEST_F(MainWindowKeyboard, ButtonsWithoutFocusShowTheirKeysInTheirTooltipsAndWhileAltIsHeld) {
   const auto shownTip = [](ShortcutButton* button) {
     QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
     QCoreApplication::sendEvent(button, &hover);
@@ -463,6 +464,25 @@ TEST_F(MainWindowKeyboard, ButtonsWithoutFocusShowTheirKeysInTheirTooltips) {
     const QString shown = shownTip(button);
     EXPECT_TRUE(shown.contains(key)) << name << ": " << shown.toStdString();
     EXPECT_TRUE(shown.startsWith(button->toolTip())) << name << ": " << shown.toStdString();
+    // Without the pointer: held Alt shows the key under the button while it can be pressed,
+    // and takes it away after.
+    if (!button->isVisible() || !button->isEnabled()) return;
+    QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : window_.get();
+    QTest::keyPress(focused, Qt::Key_Alt, Qt::AltModifier);
+    const QLabel* hint = nullptr;
+    for (const QLabel* label : window_->findChildren<QLabel*>(QStringLiteral("keyHint")))
+      if (label->isVisible() && label->text() == key &&
+          label->geometry().topLeft() == button->mapTo(window_.get(), QPoint(0, button->height())))
+        hint = label;
+    EXPECT_NE(hint, nullptr) << name << ": held Alt shows no " << key.toStdString() << " under it";
+    if (hint) {
+      EXPECT_GE(hint->width(), hint->sizeHint().width()) << name << ": its key is cut";
+    }
+    QTest::keyRelease(focused, Qt::Key_Alt, Qt::NoModifier);
+    bool anyShown = false;
+    for (const QLabel* label : window_->findChildren<QLabel*>(QStringLiteral("keyHint")))
+      anyShown = anyShown || label->isVisible();
+    EXPECT_FALSE(anyShown) << name << ": the keys stay after Alt is let go";
   };
   const auto keyText = [](Qt::Key key) { return QKeySequence(Qt::ALT | key).toString(QKeySequence::NativeText); };
   showDrive(QStringLiteral("HS855"));
