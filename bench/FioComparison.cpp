@@ -3,7 +3,7 @@
 // CPU time per request, and mean and 99th-percentile latency, with the spread of those
 // ratios across the rounds:
 //   fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] [--phase TEXT]
-//               [--only engine|fio|fio-defaults|fio-tuned]
+//               [--only engine|fio|fio-defaults|fio-tuned] [--beside-load[=WORKERS]]
 // fio runs twice a round: with its engine's defaults, and tuned as a careful user runs it
 // (batched hand-over and reaping, registered buffers and file); both comparisons are printed,
 // each with the exact fio command line.
@@ -27,9 +27,15 @@
 // (fio hands the kernel each request on its own, the engine a batch), so a read phase there
 // measured the disk's state as much as the programs.
 // The file (256 MiB) is removed at the end. --phase keeps the phases whose name holds TEXT,
-// --only runs one program, or fio's two setups (for profiling alone).
+// --only runs one program, or fio's two setups (for profiling alone). --beside-load runs the
+// whole comparison beside `stress-ng --cpu WORKERS` (as many workers as the machine has cores
+// unless told), which the command starts before the first phase and stops at its end: how
+// each program's figures hold when every core has other work to do.
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -316,6 +322,55 @@ void PrintRounds(const char* who, const std::vector<double>& values, double scal
   std::printf("\n");
 }
 
+// A CPU load beside the comparison: stress-ng's CPU workers, one per core unless told, in a
+// process group of their own that goes away with this program.
+class CpuLoad {
+ public:
+  ~CpuLoad() { Stop(); }
+  bool Start(int workers) {
+    m_command = "stress-ng --cpu " + std::to_string(workers);
+    const pid_t parent = ::getpid();
+    m_pid = ::fork();
+    if (m_pid < 0) return false;
+    if (m_pid == 0) {
+      ::setpgid(0, 0);
+      ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+      if (::getppid() != parent) ::_exit(127);
+      const int null = ::open("/dev/null", O_RDWR);
+      if (null >= 0) {
+        ::dup2(null, 0);
+        ::dup2(null, 1);
+        ::dup2(null, 2);
+      }
+      const std::string count = std::to_string(workers);
+      ::execlp("stress-ng", "stress-ng", "--cpu", count.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::setpgid(m_pid, m_pid);
+    // A load that cannot start ends at once: say so rather than measure a quiet machine.
+    timespec settle{0, 200000000};
+    ::nanosleep(&settle, nullptr);
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+      m_pid = -1;
+      return false;
+    }
+    return true;
+  }
+  void Stop() {
+    if (m_pid <= 0) return;
+    ::kill(-m_pid, SIGTERM);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+  }
+  const std::string& command() const { return m_command; }
+
+ private:
+  pid_t m_pid = -1;
+  std::string m_command;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -323,7 +378,19 @@ int main(int argc, char** argv) {
   int rounds = kLeastRounds, mostRounds = kMostRounds;
   double spreadPercent = kSpreadPercent;
   bool roundsGiven = false, mostGiven = false, bad = false;
+  int loadWorkers = 0;  // 0: no load beside the comparison
   for (int i = 1; i < argc; i += 2) {
+    if (!std::strcmp(argv[i], "--beside-load")) {
+      loadWorkers = int(::sysconf(_SC_NPROCESSORS_ONLN));
+      --i;
+      continue;
+    }
+    if (!std::strncmp(argv[i], "--beside-load=", 14)) {
+      loadWorkers = std::atoi(argv[i] + 14);
+      if (loadWorkers < 1) bad = true;
+      --i;
+      continue;
+    }
     if (i + 1 >= argc) bad = true;
     else if (!std::strcmp(argv[i], "--file")) file = argv[i + 1];
     else if (!std::strcmp(argv[i], "--rounds")) rounds = std::atoi(argv[i + 1]), roundsGiven = true;
@@ -340,7 +407,7 @@ int main(int argc, char** argv) {
                         only.empty() || only == "fio" || only == "fio-tuned"};
   if (bad || rounds < 1 || mostRounds < rounds || spreadPercent <= 0 || !(runs[0] || runs[1] || runs[2])) {
     std::fprintf(stderr, "usage: fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] "
-                         "[--phase TEXT] [--only engine|fio|fio-defaults|fio-tuned]\n");
+                         "[--phase TEXT] [--only engine|fio|fio-defaults|fio-tuned] [--beside-load[=WORKERS]]\n");
     return 2;
   }
   const char* const kFioNames[2] = {"fio defaults", "fio tuned"};
@@ -353,9 +420,16 @@ int main(int argc, char** argv) {
     ::unlink(file.c_str());
     return 1;
   }
-  std::printf("%d to %d rounds%s, queue depth %d, file %s (%llu bytes), written anew before each phase\n", rounds,
+  CpuLoad load;
+  if (loadWorkers > 0 && !load.Start(loadWorkers)) {
+    std::fprintf(stderr, "cannot start stress-ng --cpu %d\n", loadWorkers);
+    ::unlink(file.c_str());
+    return 1;
+  }
+  std::printf("%d to %d rounds%s, queue depth %d, file %s (%llu bytes), written anew before each phase%s%s\n", rounds,
               mostRounds, mostRounds < kComparisonRounds ? " (fewer than 5: not a comparison)" : "", kQueueDepth,
-              file.c_str(), static_cast<unsigned long long>(kFileBytes));
+              file.c_str(), static_cast<unsigned long long>(kFileBytes), loadWorkers > 0 ? "; beside " : "",
+              load.command().c_str());
   std::printf("a round: one run of each right after the other (engine, fio defaults, fio tuned, then the other way "
               "round);\nratio engine/fio: median of the rounds' ratios; IQR: the interquartile range of the rounds' "
               "ratios,\nCI: the 95 %% interval of the median, both in %% of the median; rounds go on until CI is "
@@ -468,6 +542,7 @@ int main(int argc, char** argv) {
       if (!fio[s].bw.empty()) PrintRounds((std::string(kFioNames[s]) + " MB/s:").c_str(), fio[s].bw, 1e6, " %.0f");
     std::fflush(stdout);
   }
+  load.Stop();
   ::unlink(file.c_str());
   return status;
 }
