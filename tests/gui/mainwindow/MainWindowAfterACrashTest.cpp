@@ -434,6 +434,26 @@ class MainWindowAfterAKilledErase : public MainWindowAfterACrash {
   sim::Json drive() {
     return machine_.machine().Read([](const sim::Json& m) { return m["drives"][kEraseId]; });
   }
+  // Another process starts a secure erase of the drive and is killed once the drive has
+  // taken SECURITY ERASE UNIT and works on it (held there by a delay on that command).
+  void killAnEraseOnceTheDriveWorksOnIt() {
+    machine_.machine().Modify([](sim::Json& m) {
+      m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
+    });
+    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
+                                        {"secure-erase", kEraseSerial});
+    const auto errors = [&probe] {
+      probe.Kill();
+      probe.Wait();
+      return probe.ErrorOutput();
+    };
+    ASSERT_EQ(probe.ReadLine(), "running") << errors();
+    ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); }))
+        << "the erase never reached the drive's erase command: " << probe.ReadLine(std::chrono::seconds(1))
+        << errors();
+    probe.Kill();
+    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
+  }
   // Every Windows machine has its system disk with the system volume, which the erase's
   // check of what a drive holds looks for: the default machine's, with its device nodes.
   void addSystemDisk() {
@@ -517,25 +537,7 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
   };
   for (const auto& a : answers) {
     SCOPED_TRACE(a.name);
-    machine_.machine().Modify([](sim::Json& m) {
-      m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
-    });
-    {
-      testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
-                                          {"secure-erase", kEraseSerial});
-      const auto errors = [&probe] {
-        probe.Kill();
-        probe.Wait();
-        return probe.ErrorOutput();
-      };
-      ASSERT_EQ(probe.ReadLine(), "running") << errors();
-      // The drive has taken SECURITY ERASE UNIT and works on it.
-      ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); }))
-          << "the erase never reached the drive's erase command: " << probe.ReadLine(std::chrono::seconds(1))
-          << errors();
-      probe.Kill();
-      ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
-    }
+    ASSERT_NO_FATAL_FAILURE(killAnEraseOnceTheDriveWorksOnIt());
     testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", kEraseId});
     ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
     ASSERT_TRUE(drive()["security"].value("enabled", false));
@@ -565,17 +567,7 @@ TEST_F(MainWindowAfterAKilledErase, TheStartOffersToFinishOrUnlockAndEitherLeave
 // in a record that reads again; "Unlock" takes the password off. Declined, nothing is sent
 // to the drive: it stays locked with every unlock attempt.
 TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOffered) {
-  machine_.machine().Modify([](sim::Json& m) {
-    m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
-  });
-  {
-    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
-                                        {"secure-erase", kEraseSerial});
-    ASSERT_EQ(probe.ReadLine(), "running") << probe.ErrorOutput();
-    ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); })) << "the erase never reached the drive";
-    probe.Kill();
-    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
-  }
+  ASSERT_NO_FATAL_FAILURE(killAnEraseOnceTheDriveWorksOnIt());
   const struct {
     const char* name;
     QByteArray text;
@@ -677,17 +669,7 @@ TEST_F(MainWindowAfterAKilledErase, ADamagedRecordIsToldAndTheLockedDriveStillOf
 // ask again what the user answered at this run's start: the unreadable record's notice,
 // the question about the locked drive and the offer for the drive it found come once.
 TEST_F(MainWindowAfterAKilledErase, ALanguageChangeAsksNothingAgainAboutTheErase) {
-  machine_.machine().Modify([](sim::Json& m) {
-    m["drives"][kEraseId]["faults"].push_back({{"on", "ata:0xF4"}, {"action", "delay"}, {"ms", 60000}});
-  });
-  {
-    testing_support::ChildProcess probe(testing_support::BuiltProgram("tests/core/operation_probe"),
-                                        {"secure-erase", kEraseSerial});
-    ASSERT_EQ(probe.ReadLine(), "running") << probe.ErrorOutput();
-    ASSERT_TRUE(waitUntil([&] { return drive()["faults"].empty(); })) << "the erase never reached the drive";
-    probe.Kill();
-    ASSERT_EQ(probe.Wait(), 128 + SIGKILL);
-  }
+  ASSERT_NO_FATAL_FAILURE(killAnEraseOnceTheDriveWorksOnIt());
   testing_support::ChildProcess simctl(testing_support::BuiltProgram("sim/tools/simctl"), {"power-cycle", kEraseId});
   ASSERT_EQ(simctl.Wait(), 0) << simctl.ErrorOutput();
   {
