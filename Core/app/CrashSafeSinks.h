@@ -66,16 +66,10 @@ class CrashSafeSink : public Sink, public TryFlushable {
 
 // A file appended to (or emptied first), as the library's own file sink (which takes no
 // subclass) writes it.
-class DatedFileSink : public spdlog::sinks::base_sink<LogSinkMutex>, public TryFlushable {
+class DatedFile : public spdlog::sinks::base_sink<LogSinkMutex> {
  public:
-  DatedFileSink(const std::string& path, bool truncate) { file_.open(path, truncate); }
+  DatedFile(const std::string& path, bool truncate) { file_.open(path, truncate); }
   const std::string& filename() const { return file_.filename(); }
-  bool tryFlush() override {
-    std::unique_lock<LogSinkMutex> lock(mutex_, std::try_to_lock);
-    if (!lock.owns_lock()) return false;
-    flush_();
-    return true;
-  }
 
  protected:
   void sink_it_(const spdlog::details::log_msg& msg) override {
@@ -88,6 +82,7 @@ class DatedFileSink : public spdlog::sinks::base_sink<LogSinkMutex>, public TryF
  private:
   spdlog::details::file_helper file_;
 };
+using DatedFileSink = CrashSafeSink<DatedFile>;
 using TraceFileSink = spdlog::sinks::rotating_file_sink<LogSinkMutex>;
 // Its children are reached only through it: holding its lock, nobody is inside them.
 using DuplicateFilterSink = CrashSafeSink<spdlog::sinks::dup_filter_sink<LogSinkMutex>>;
