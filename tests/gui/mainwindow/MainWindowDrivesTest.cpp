@@ -364,17 +364,25 @@ TEST_F(MainWindowDrives, ADriveTheInboxDriverNoLongerReachesHasTheFixedIdentityA
 }
 
 // A drive plugged in after the start is asked for its security state by its card as it
-// fills itself, by the window's arrival, and once more as the window shows it.
+// fills itself, by the window's arrival, and once more as the window shows it. The card
+// fills itself again, and asks again, each time the drive is announced updated once it has
+// its card (its volume may be mounted a moment after the disk arrives, or before).
 TEST_F(MainWindowDrives, AnArrivingDriveIsAskedByItsCardAndByTheWindow) {
   MainWindow& w = startWindow();
   simctl({"unplug", "usb-p3-disk"});
   ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 4; }));
   waitForOwnThreadItems();
   QSignalSpy nvme(&w, &MainWindow::requestNVMeSecurityData);
+  // Connected before the card exists, so it runs before the card's own handler.
+  int refills = 0;
+  QObject::connect(&w.core(), &TrestanCore::storageDeviceUpdated, &w, [&](Device updated) {
+    for (const auto& [key, card] : w.drivePanes())
+      if (card->device() == updated) ++refills;
+  });
   simctl({"plug", "usb-p3-disk"});
   ASSERT_TRUE(waitUntil([&] { return w.drivePanes().size() == 5; }));
   settle();
-  ASSERT_EQ(nvme.count(), 3);
+  ASSERT_EQ(nvme.count(), 3 + refills);
   for (const QList<QVariant>& request : nvme)
     EXPECT_EQ(request[0].value<Device>()->serialNumber(), QLatin1String(kPortableNvme));
   EXPECT_EQ(form().scrollAreaDriveDetailsWidget->device()->serialNumber(), QLatin1String(kPortableNvme));
