@@ -7,6 +7,9 @@
 #include <QThread>
 #include <QTimer>
 #include <QtEndian>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "GlobalLock.h"
 #include "LocalSocketNames.h"
@@ -33,15 +36,16 @@ QString sessionSuffix() {
 
 // One incoming connection, read as its data arrives. The length must come within
 // kLengthWaitMs; after it, each pause in the text may last kTextWaitMs. A sender that
-// pauses longer short of what it announced has the bytes received so far taken as its
-// message and answered; one that hangs up (or only closes its side) short of it has them
-// taken as its message too, but is not answered: reading the end of its stream closes the
-// local socket before anything can be written to it. One that announces more than the
-// size limit, or sends no length in time, is dropped without an answer.
+// pauses longer, or closes its side, short of what it announced has the bytes received so
+// far taken as its message and answered. Reading the end of a stream closes the local
+// socket, so the connection keeps a descriptor of its own for that answer; a sender that
+// has gone entirely is not answered, and its going is no error. One that announces more
+// than the size limit, or sends no length in time, is dropped without an answer.
 class PeerConnection : public QObject {
  public:
   PeerConnection(QLocalSocket* socket, QtLocalPeer* peer) : QObject(peer), socket(socket), peer(peer) {
     socket->setParent(this);
+    spare = ::fcntl(static_cast<int>(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
     connect(socket, &QLocalSocket::readyRead, this, [this] { readAvailable(); });
     connect(socket, &QLocalSocket::disconnected, this, [this] { senderGone(); });
     idle.setSingleShot(true);
@@ -49,6 +53,7 @@ class PeerConnection : public QObject {
     idle.start(QtLocalPeer::kLengthWaitMs);
     readAvailable();
   }
+  ~PeerConnection() override { closeSpare(); }
 
  private:
   void readAvailable() {
@@ -89,7 +94,12 @@ class PeerConnection : public QObject {
     if (socket->state() == QLocalSocket::ConnectedState) {
       socket->write(kAck);
       socket->disconnectFromServer();  // closes once the answer is written
+    } else if (spare >= 0) {
+      // The sender closed its side and may still read; one that has gone makes this fail
+      // (without a signal).
+      ::send(spare, kAck.constData(), static_cast<size_t>(kAck.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
     }
+    closeSpare();
     emit peer->messageReceived(QString::fromUtf8(message));
     // The sender may still hold the connection open; do not wait for it.
     QTimer::singleShot(1000, this, [this] { deleteLater(); });
@@ -99,10 +109,17 @@ class PeerConnection : public QObject {
     if (finished) return;
     finished = true;
     if (!done) socket->abort();
+    closeSpare();
     deleteLater();
   }
 
+  void closeSpare() {
+    if (spare >= 0) ::close(spare);
+    spare = -1;
+  }
+
   QLocalSocket* socket;
+  int spare = -1;  // the same connection, still open once the local socket has closed
   QtLocalPeer* peer;
   QTimer idle;
   QByteArray message;

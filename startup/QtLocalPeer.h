@@ -13,8 +13,9 @@ class GlobalLock;
 // text messages from later instances to it over a local socket of this logon session.
 //
 // Receiving never blocks the GUI thread: each connection is read as its data arrives,
-// within a size limit. A message cut short (its sender paused too long or hung up) is
-// reported and acknowledged with what arrived. Only processes of this user can connect.
+// within a size limit. A message cut short (its sender paused too long or closed its
+// side) is reported and acknowledged with what arrived. Only processes of this user can
+// connect.
 class QtLocalPeer : public QObject {
   Q_OBJECT
 

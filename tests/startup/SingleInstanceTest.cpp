@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QtEndian>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -52,7 +53,11 @@ struct RawClient {
     std::strncpy(addr.sun_path, path.toUtf8().constData(), sizeof addr.sun_path - 1);
     connected = ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0;
   }
-  ~RawClient() { ::close(fd); }
+  ~RawClient() { hangUp(); }
+  void hangUp() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
   bool send(const QByteArray& bytes) { return ::send(fd, bytes.constData(), bytes.size(), MSG_NOSIGNAL) == bytes.size(); }
   // What the server answered until it closed or the time ran out.
   QByteArray answer(std::chrono::milliseconds limit) {
@@ -63,7 +68,8 @@ struct RawClient {
     for (;;) {
       ssize_t n = ::recv(fd, buf, sizeof buf, 0);
       if (n <= 0) {
-        closedByServer = n == 0;
+        // Hung up: at the end of the stream, or dropping bytes it never read.
+        closedByServer = n == 0 || errno == ECONNRESET;
         return got;
       }
       got.append(buf, n);
@@ -144,36 +150,59 @@ TEST_F(SingleInstance, AnotherMachineLeavesThisMachinesSocketAlone) {
   std::filesystem::remove_all(otherFolder);
 }
 
+// What a raw client does once it has sent its bytes.
+enum class AfterSending {
+  Listens,        // keeps the connection and waits for the answer
+  ClosesItsSide,  // shuts down its writing side, still reading
+  Leaves,         // closes the connection before any answer can come
+};
+
+// One raw client on a thread of its own: sends `bytes`, then does `after`; what it read
+// until the first instance hung up.
+QByteArray Exchange(const QString& path, const QByteArray& bytes, AfterSending after, const char* what) {
+  QByteArray answer;
+  std::thread([&] {
+    RawClient client(path);
+    ASSERT_TRUE(client.connected) << what;
+    client.send(bytes);
+    if (after == AfterSending::ClosesItsSide) ::shutdown(client.fd, SHUT_WR);
+    if (after == AfterSending::Leaves) return client.hangUp();
+    answer = client.answer(testing_support::hangGuard());  // until the first instance hangs up
+    EXPECT_TRUE(client.closedByServer) << what << ": the first instance kept the connection open";
+  }).join();
+  return answer;
+}
+
 // What other local clients of this user send: too much is refused unanswered; any text,
-// also one cut short, is a message that brings the window forward.
+// also one cut short, is a message that brings the window forward, answered wherever the
+// sender still reads.
 TEST_F(SingleInstance, EveryMessageIsAnsweredAndBringsTheWindowForward) {
   const QString path = startFirst();
+  using enum AfterSending;
   struct Case {
     const char* what;
     QByteArray bytes;
-    bool closeAfter;  // the client hangs up after sending
+    AfterSending after;
     QByteArray answer;
     const char* reported;  // what the first instance then prints, or null
   } cases[] = {
-      {"a length of almost 4 GiB", Frame("x", 0xFFFFFFF0u), false, "", nullptr},
-      {"a length above the limit", Frame(QByteArray(5000, 'a'), 5000), false, "", nullptr},
-      // Hung up: the bytes so far are the message; no one is left to answer.
-      {"less than announced, then gone", Frame("wak", 7), true, "", "message wak"},
+      {"a length of almost 4 GiB", Frame("x", 0xFFFFFFF0u), Listens, "", nullptr},
+      {"a length above the limit", Frame(QByteArray(5000, 'a'), 5000), Listens, "", nullptr},
+      // Its side closed: the bytes so far are the message, answered to the sender.
+      {"less than announced, then its side closed", Frame("wak", 7), ClosesItsSide, "ack", "message wak"},
+      // Gone: the same message; nobody is left to answer, and that harms nobody.
+      {"less than announced, then gone", Frame("wa", 7), Leaves, "", "message wa"},
+      {"the whole text, then its side closed", Frame("hi", 2), ClosesItsSide, "ack", "message hi"},
       // Silent: after the pause the bytes so far are the message, and answered.
-      {"less than announced, then silent", Frame("wake", 7), false, "ack", "message wake"},
-      {"another text", Frame("hello there", 11), false, "ack", "message hello there"},
-      {"nothing", Frame("", 0), false, "ack", "message "},
+      {"less than announced, then silent", Frame("wake", 7), Listens, "ack", "message wake"},
+      {"another text", Frame("hello there", 11), Listens, "ack", "message hello there"},
+      {"nothing", Frame("", 0), Listens, "ack", "message "},
   };
   for (const Case& c : cases) {
-    QByteArray answer;
-    std::thread([&] {
-      RawClient client(path);
-      ASSERT_TRUE(client.connected) << c.what;
-      client.send(c.bytes);
-      if (c.closeAfter) ::shutdown(client.fd, SHUT_WR);
-      answer = client.answer(20s);  // until the first instance hangs up
-    }).join();
-    EXPECT_EQ(answer, c.answer) << c.what;
+    const QByteArray answer = Exchange(path, c.bytes, c.after, c.what);
+    if (c.after != Leaves) {
+      EXPECT_EQ(answer, c.answer) << c.what;
+    }
     if (c.reported) {
       EXPECT_EQ(first->ReadLine(), c.reported) << c.what;
       EXPECT_EQ(first->ReadLine(), "visible 1") << c.what;
@@ -183,6 +212,34 @@ TEST_F(SingleInstance, EveryMessageIsAnsweredAndBringsTheWindowForward) {
   EXPECT_EQ(startSecond(), 0);
   EXPECT_EQ(first->ReadLine(), "message wake up");
   EXPECT_EQ(first->ReadLine(), "visible 1");
+}
+
+// Every connection's descriptors are closed once it is answered, refused or lost, however
+// its sender left.
+TEST_F(SingleInstance, ClientsLeaveNoDescriptorOpenInTheFirstInstance) {
+  const QString path = startFirst();
+  const std::filesystem::path fds = "/proc/" + std::to_string(first->Pid()) + "/fd";
+  const auto openDescriptors = [&] {
+    std::size_t n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(fds)) ++n;
+    return n;
+  };
+  using enum AfterSending;
+  // A first message, so that whatever showing the window opens for good is open.
+  EXPECT_EQ(Exchange(path, Frame("wak", 7), ClosesItsSide, "first"), "ack");
+  EXPECT_EQ(first->ReadLine(), "message wak");
+  EXPECT_EQ(first->ReadLine(), "visible 1");
+  const std::size_t before = openDescriptors();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(Exchange(path, Frame("wak", 7), ClosesItsSide, "its side closed"), "ack");
+    EXPECT_EQ(first->ReadLine(), "message wak");
+    EXPECT_EQ(first->ReadLine(), "visible 1");
+    Exchange(path, Frame("wa", 7), Leaves, "gone");
+    EXPECT_EQ(first->ReadLine(), "message wa");  // reported once its connection is closed
+    EXPECT_EQ(first->ReadLine(), "visible 1");
+    EXPECT_EQ(Exchange(path, Frame("x", 5000), Listens, "refused"), "");
+  }
+  EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST_F(SingleInstance, ATricklingClientDoesNotHoldUpTheFirstAndIsAnsweredWhenItPauses) {
