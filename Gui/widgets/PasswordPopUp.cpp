@@ -4,6 +4,7 @@
 #include <QLayout>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QSpacerItem>
 #include <QTextDocumentFragment>
 
 #include "ui_PasswordPopUp.h"
@@ -40,6 +41,14 @@ PasswordPopUp::PasswordPopUp(QWidget* parent) : QDialog(parent), ui(new Ui_Passw
   // A screen reader names each field by its label; the labels are rich text.
   for (QLabel* label : {ui->labelP1, ui->labelP2, ui->labelHint})
     label->buddy()->setAccessibleName(QTextDocumentFragment::fromHtml(label->text()).toPlainText().trimmed());
+  // The rows' spacers at the size the form gives them, for fitRowsToShownWidgets.
+  for (int i = 0; i < layout()->count(); ++i) {
+    QLayout* row = layout()->itemAt(i)->layout();
+    if (!row) continue;
+    for (int j = 0; j < row->count(); ++j)
+      if (QSpacerItem* spacer = row->itemAt(j)->spacerItem())
+        spacedRows.push_back({row, spacer, spacer->sizeHint(), spacer->sizePolicy()});
+  }
 }
 
 PasswordPopUp::~PasswordPopUp() { delete ui; }
@@ -50,6 +59,7 @@ void PasswordPopUp::setTCGMode() {
   m_minLength = kStrongMinLength;
   m_nvmeMode = false;
   m_tcgMode = true;
+  fitRowsToShownWidgets();
 }
 
 void PasswordPopUp::setNVMeMode() {
@@ -58,6 +68,18 @@ void PasswordPopUp::setNVMeMode() {
   ui->hintText->setText(tr("nvmehint"));
   m_nvmeMode = true;
   m_minLength = kStrongMinLength;
+  fitRowsToShownWidgets();
+}
+
+void PasswordPopUp::fitRowsToShownWidgets() {
+  for (const SpacedRow& r : spacedRows) {
+    bool shown = false;
+    for (int i = 0; i < r.row->count(); ++i)
+      if (!r.row->itemAt(i)->spacerItem() && !r.row->itemAt(i)->isEmpty()) shown = true;
+    r.spacer->changeSize(r.size.width(), shown ? r.size.height() : 0, r.policy.horizontalPolicy(),
+                         r.policy.verticalPolicy());
+    r.row->invalidate();
+  }
 }
 
 void PasswordPopUp::hideAll() {
@@ -132,6 +154,7 @@ void PasswordPopUp::setMode(int mode) {
       showMessageOnly(QStringLiteral("Please close this Window"), nullptr);
       break;
   }
+  fitRowsToShownWidgets();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   adjustSize();
 }

@@ -4,11 +4,17 @@
 // operations beside a padlock. The password pages choose the variant (TCG Opal, NVMe or
 // neither, for ATA security), the mode, and where the result goes, then run it with exec(),
 // which makes it modal. An accepted dialog in modes 1 and 4 has written the new password
-// and hint into the outputs. Return on a focused button presses it.
+// and hint into the outputs. Return on a focused button presses it. Each mode shrinks it to
+// the widgets it shows: a row of the form whose fields are hidden takes no room.
 #include <QDialog>
+#include <QSize>
+#include <QSizePolicy>
 #include <QString>
+#include <vector>
 
 class QKeyEvent;
+class QLayout;
+class QSpacerItem;
 
 namespace qel::trestan {
 
@@ -63,10 +69,21 @@ class PasswordPopUp : public QDialog {
   // Enables OK and shows the reason it is not, from the three fields' texts.
   void checkEntries();
   void resizeInPlace();
+  // A row's spacer keeps its height when the row's widgets are hidden: a row with nothing
+  // shown is given none, so that the dialog shrinks to the widgets shown.
+  void fitRowsToShownWidgets();
   QString newPasswordPrompt() const;
   void showMessageOnly(const QString& text, QWidget* icon);
 
   Ui_PasswordPopUp* ui;
+  // Each row of the form with its spacer, at the size and policy the form gives it.
+  struct SpacedRow {
+    QLayout* row;
+    QSpacerItem* spacer;
+    QSize size;
+    QSizePolicy policy;
+  };
+  std::vector<SpacedRow> spacedRows;
   QString* passwordOutput = nullptr;
   QString* hintOutput = nullptr;
   int m_mode = 0;

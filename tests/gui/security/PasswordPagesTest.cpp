@@ -61,6 +61,7 @@
 #include "security/WorkItemUnlockNVMePassword.h"
 #include "security/WorkItemUnlockTCGPassword.h"
 #include "support/DriveOnMachine.h"
+#include "support/FitsItsContent.h"
 #include "widgets/ClickableLabel.h"
 #include "widgets/PasswordBox.h"
 
@@ -442,6 +443,11 @@ class PasswordPages : public testing::Test {
     timer->start(20);
   }
 
+  // Runs `act` and answers the windows it opens with `boxes`, in order; the titles shown
+  // (and into `texts` the messages).
+  QStringList answer(std::initializer_list<std::function<void(QWidget*)>> boxes, const std::function<void()>& act,
+                     QStringList* texts = nullptr);
+
   testing_support::TestMachine machine{machineDescription()};
   LogText logs;
   PasswordProtectionPane ata;
@@ -586,6 +592,58 @@ TEST_F(PasswordPages, TheResultBoxesTakeReturnAndShowTheirPadlock) {
     EXPECT_EQ(modals.titles, QStringList{"Password Accepted"});
   }
   EXPECT_EQ(padlocks, (QStringList{"widgetLock", "widgetUnlock"}));
+}
+
+QStringList PasswordPages::answer(std::initializer_list<std::function<void(QWidget*)>> boxes,
+                                  const std::function<void()>& act, QStringList* texts) {
+  Modals modals;
+  for (const auto& box : boxes) modals.then(box);
+  act();
+  EXPECT_TRUE(core.idle());
+  EXPECT_TRUE(modals.settle());
+  if (texts) *texts = modals.texts;
+  return modals.titles;
+}
+
+// Checks that the password pop-up shown is the height of the widgets it shows, then answers
+// it as `next` does.
+Modals::Handler fitting(Modals::Handler next) {
+  return [next](QWidget* w) {
+    auto* popUp = qobject_cast<PasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr) << w->windowTitle().toStdString();
+    EXPECT_TRUE(testing_support::fitsTheWidgetsItShows(popUp)) << popUp->windowTitle().toStdString();
+    next(w);
+  };
+}
+const Modals::Handler pressOk = [](QWidget* w) { Modals::click(w, QStringLiteral("OK")); };
+const Modals::Handler leaveOpen = [](QWidget*) {};
+
+// Every box of the ATA page's password pop-up, the entries and their results, is the height
+// of what it shows: no room stays where another mode's fields would stand.
+TEST_F(PasswordPages, AtaPopUpBoxesAreTheHeightOfWhatTheyShow) {
+  const Device drive = open(kAtaSerial);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ata.deviceSelected(drive, QString());
+  ata.show();
+  const auto pressCreate = [this] { QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton); };
+  const auto enter = [this](const QString& password) {
+    return [this, password] {
+      ata.lineEditEnterPassword->clear();
+      type(ata.lineEditEnterPassword, password);
+      QTest::keyClick(ata.lineEditEnterPassword, Qt::Key_Return);
+    };
+  };
+  EXPECT_EQ(answer({fitting(newPassword(kAtaPassword, kAtaHint)), fitting(pressOk)}, pressCreate),
+            (QStringList{"Create Password", "New Password Set"}));
+  powerCycle(kAtaId);
+  core.queryAta(drive);
+  ASSERT_TRUE(core.idle());
+  ASSERT_EQ(ata.pageState(), PasswordProtectionPane::Locked);
+  EXPECT_EQ(answer({fitting(pressOk)}, enter(kWrong)), QStringList{"Password Rejected"});
+  EXPECT_EQ(answer({fitting(pressOk)}, enter(kAtaPassword)), QStringList{"Password Accepted"});
+  EXPECT_EQ(answer({fitting(newPassword(kAtaNewPassword, kAtaHint)), fitting(pressOk)}, pressCreate),
+            (QStringList{"Change Password", "New Password Set"}));
 }
 
 TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
@@ -936,6 +994,34 @@ TEST_F(TcgPage, AltCSetsAndUnlocksInEnglishAndInGerman) {
   EXPECT_EQ(core.requests.count("tcg unlock"), 1);
 }
 
+// Every box of the TCG page's password pop-up is the height of what it shows: the entry, a
+// setup the drive refused and undid, the set, a wrong and a right unlock and the file
+// system's state after it.
+TEST_F(TcgPage, PopUpBoxesAreTheHeightOfWhatTheyShow) {
+  const auto pressCreate = [this] { QTest::mouseClick(tcg.form.pushButtonCreatePassword, Qt::LeftButton); };
+  const auto enter = [this](const QString& password) {
+    return [this, password] {
+      type(tcg.form.lineEditEnterPassword, password);
+      QTest::keyClick(tcg.form.lineEditEnterPassword, Qt::Key_Return);
+    };
+  };
+  sim::Machine::Current().Modify([](sim::Json& m) {
+    m["drives"][kTcgId]["faults"] = sim::Json::array(
+        {{{"on", "sedutil:--enableLockingRange"}, {"action", "fail"}, {"status", 63}, {"count", 1}}});
+  });
+  QStringList texts;
+  EXPECT_EQ(answer({fitting(newPassword(kUser)), leaveOpen, fitting(pressOk)}, pressCreate, &texts),
+            (QStringList{"Create Password", "Configuring Password Protection", "Create Password"}));
+  EXPECT_EQ(texts.value(2), "<b>Failed to Set Password.</b>");
+  ASSERT_EQ(tcg.pageState(), TCGPasswordProtectionPane::NoPassword);
+  EXPECT_EQ(answer({fitting(newPassword(kUser)), leaveOpen, fitting(pressOk)}, pressCreate),
+            (QStringList{"Create Password", "Configuring Password Protection", "New Password Set"}));
+  lockByPowerCycle();
+  EXPECT_EQ(answer({fitting(pressOk)}, enter(kWrong)), QStringList{"Password Rejected"});
+  EXPECT_EQ(answer({fitting(pressOk), fitting(pressOk)}, enter(kUser)),
+            (QStringList{"Password Accepted", "File system unavailable"}));
+}
+
 // Five failed unlocks counted by the page: the retries view until the drive comes back.
 TEST_F(TcgPage, FiveFailedUnlocksNeedAPowerCycle) {
   setPassword(kUser);
@@ -1205,6 +1291,32 @@ TEST_F(NvmePage, SetShowsTheMasterPasswordOnceThenUnlockAndRemoveWithIt) {
   EXPECT_EQ(core.requests.filter("nvme remove"), (QStringList{"nvme remove", "nvme remove erasing"}));
   ASSERT_TRUE(core.idle());
   EXPECT_EQ(nvme.pageState(), NVMePasswordProtectionPane::NoPassword);
+}
+
+// Every box of the NVMe page's password pop-up is the height of what it shows: the entry,
+// the set, a wrong and a right unlock.
+TEST_F(NvmePage, PopUpBoxesAreTheHeightOfWhatTheyShow) {
+  const Modals::Handler closeMaster = [](QWidget* w) {
+    auto* popUp = qobject_cast<MasterPasswordPopUp*>(w);
+    ASSERT_NE(popUp, nullptr);
+    QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);  // the first Close only warns
+    QTest::mouseClick(popUp->pushButtonClose, Qt::LeftButton);
+  };
+  const auto enter = [this](const QString& password) {
+    return [this, password] {
+      type(nvme.form.lineEditEnterPassword, password);
+      QTest::keyClick(nvme.form.lineEditEnterPassword, Qt::Key_Return);
+    };
+  };
+  EXPECT_EQ(answer({fitting(newPassword(kUser)), leaveOpen, closeMaster, fitting(pressOk)},
+                   [this] { QTest::mouseClick(nvme.form.pushButtonCreatePassword, Qt::LeftButton); }),
+            (QStringList{"Create Password", "Configuring Password Protection", "Master Password", "New Password Set"}));
+  powerCycle(kNvmeId);
+  core.queryNvme(drive);
+  ASSERT_TRUE(core.idle());
+  ASSERT_EQ(nvme.pageState(), NVMePasswordProtectionPane::Locked);
+  EXPECT_EQ(answer({fitting(pressOk)}, enter(kWrong)), QStringList{"Password Rejected"});
+  EXPECT_EQ(answer({fitting(pressOk)}, enter(kUser)), QStringList{"Password Accepted"});
 }
 
 // A wrong master password is told by the master-remove pop-up alone: the drive's refusal

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
+#include "support/FitsItsContent.h"
 #include "support/GuiTest.h"
 #include "widgets/PasswordBox.h"
 #include "widgets/PasswordPopUp.h"
@@ -275,6 +276,50 @@ TEST_F(PasswordPopUpTest, MessageModesShowTheirTextAndOnlyOk) {
     EXPECT_FALSE(fresh.isVisible()) << c.mode;
     EXPECT_EQ(fresh.result(), QDialog::Accepted);
     EXPECT_EQ(out, QStringLiteral("untouched"));
+  }
+}
+
+// Each mode's box is the height of the widgets it shows, also when it opens after another
+// mode's box, as the pages' one pop-up does (the entry, then its result): a row whose fields
+// are hidden takes no room, whichever call hid them.
+TEST_F(PasswordPopUpTest, EachModeIsTheHeightOfTheWidgetsItShows) {
+  struct Case {
+    Variant variant;
+    int mode;
+    bool variantAfterMode;
+  };
+  const Case cases[] = {
+      {Variant::Ata, PasswordPopUp::kNewPassword, false},
+      {Variant::Tcg, PasswordPopUp::kNewPassword, false},
+      {Variant::Nvme, PasswordPopUp::kNewPassword, false},
+      {Variant::Nvme, PasswordPopUp::kNewPassword, true},
+      {Variant::Ata, PasswordPopUp::kNewPasswordWithHint, false},
+      {Variant::Ata, PasswordPopUp::kPasswordIncorrect, false},
+      {Variant::Tcg, PasswordPopUp::kDeviceUnlocked, false},
+      {Variant::Nvme, PasswordPopUp::kPasswordProtected, false},
+      {Variant::Tcg, PasswordPopUp::kSetFailed, false},
+      {Variant::Nvme, PasswordPopUp::kSetFailed, false},
+      {Variant::Tcg, PasswordPopUp::kFileSystemInaccessible, false},
+      {Variant::Ata, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "variant " << int(c.variant) << ", mode " << c.mode
+                                    << (c.variantAfterMode ? ", variant set after the mode" : ""));
+    PasswordPopUp fresh;
+    const auto setVariant = [&] {
+      if (c.variant == Variant::Tcg) fresh.setTCGMode();
+      if (c.variant == Variant::Nvme) fresh.setNVMeMode();
+    };
+    // The entry box first, shown and closed again.
+    fresh.setMode(PasswordPopUp::kNewPassword);
+    fresh.show();
+    fresh.hide();
+    if (!c.variantAfterMode) setVariant();
+    fresh.setMode(c.mode);
+    if (c.variantAfterMode) setVariant();
+    fresh.adjustSize();
+    fresh.show();
+    EXPECT_TRUE(testing_support::fitsTheWidgetsItShows(&fresh));
   }
 }
 
