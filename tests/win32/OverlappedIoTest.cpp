@@ -4,8 +4,11 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -38,6 +41,33 @@ OVERLAPPED At(uint64_t offset, HANDLE event) {
   ov.u.s.OffsetHigh = static_cast<DWORD>(offset >> 32);
   ov.hEvent = event;
   return ov;
+}
+
+// True while thread `tid` of this process is inside io_uring_enter: asleep in the ring's wait.
+bool InRingWait(DWORD tid) {
+  std::ifstream in("/proc/self/task/" + std::to_string(tid) + "/syscall");
+  long number = -1;  // the file reads "running" while the thread runs
+  in >> number;
+  return number == SYS_io_uring_enter;
+}
+
+// Waits until `done` holds, under the hang guard; false when it never does.
+template <class Pred>
+bool AwaitUnderGuard(Pred done) {
+  const auto until = std::chrono::steady_clock::now() + testing_support::hangGuard();
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+// Completes a read pending on a pipe that the test's handle holds open for both sides.
+void WriteToPipe(const std::string& fifo, const char* text) {
+  const int fd = ::open(fifo.c_str(), O_WRONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(::write(fd, text, std::strlen(text)), ssize_t(std::strlen(text)));
+  ::close(fd);
 }
 
 class OverlappedIoTest : public ::testing::Test {
@@ -216,6 +246,107 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
   EXPECT_FALSE(CancelIoEx(f, nullptr));
   EXPECT_EQ(GetLastError(), DWORD(ERROR_NOT_FOUND));
   CloseHandle(event);
+  CloseHandle(f);
+}
+
+// A result that waits, asked while the request's manual-reset event was set by hand, waits
+// for the request itself: asleep in the ring's wait until the request completes, then its
+// bytes. Nobody else reaps here, so a result that only looked at the event would spin forever.
+TEST_F(OverlappedIoTest, AResultThatWaitsSleepsUntilItsRequestCompletesThoughItsEventWasSetByHand) {
+  const std::string fifo = (folder_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
+                         nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  char buffer[16] = {};
+  OVERLAPPED ov = At(0, event);
+  ASSERT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
+  ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  ASSERT_TRUE(SetEvent(event));
+  DWORD n = 0;
+  EXPECT_FALSE(GetOverlappedResult(f, &ov, &n, FALSE));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_INCOMPLETE)) << "a set event made a pending request look done";
+
+  std::atomic<DWORD> tid{0};
+  std::atomic<bool> returned{false};
+  BOOL result = FALSE;
+  DWORD got = 0;
+  std::thread waiter([&] {
+    tid = GetCurrentThreadId();
+    result = GetOverlappedResult(f, &ov, &got, TRUE);
+    returned = true;
+  });
+  ASSERT_TRUE(AwaitUnderGuard([&] { return tid.load() != 0; }));
+  const bool slept = AwaitUnderGuard([&] { return InRingWait(tid) || returned; }) && !returned;
+  EXPECT_TRUE(slept) << "the result did not sleep until its request completed";
+  WriteToPipe(fifo, "hello");
+  // A result that spins on the event never reaps: this look does, and lets it end.
+  if (!slept) GetOverlappedResult(f, &ov, &n, FALSE);
+  waiter.join();
+  EXPECT_TRUE(result);
+  EXPECT_EQ(got, 5u);
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+  CloseHandle(event);
+  CloseHandle(f);
+}
+
+// A wait asleep in the ring's wait for a pending request ends as soon as another of its
+// objects is signalled, or its own event is set by hand, not when the request completes.
+TEST_F(OverlappedIoTest, AWaitAsleepOnTheRingEndsWhenAnotherOfItsObjectsIsSignalled) {
+  const std::string fifo = (folder_ / "pipe").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
+                         nullptr);
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  HANDLE ioEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HANDLE other = CreateEventW(nullptr, FALSE, FALSE, nullptr);
+  HANDLE semaphore = CreateSemaphoreA(nullptr, 0, 1, nullptr);
+  struct Case {
+    const char* what;
+    HANDLE second;  // beside the request's event, or null for a wait on it alone
+    void (*signal)(HANDLE ioEvent, HANDLE second);
+    DWORD expected;
+  } cases[] = {
+      {"its own event set by hand", nullptr, [](HANDLE e, HANDLE) { SetEvent(e); }, WAIT_OBJECT_0},
+      {"another event set", other, [](HANDLE, HANDLE s) { SetEvent(s); }, WAIT_OBJECT_0 + 1},
+      {"a semaphore released", semaphore, [](HANDLE, HANDLE s) { ReleaseSemaphore(s, 1, nullptr); },
+       WAIT_OBJECT_0 + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char buffer[16] = {};
+    OVERLAPPED ov = At(0, ioEvent);
+    ASSERT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+    const HANDLE handles[2] = {ioEvent, c.second};
+    const DWORD count = c.second ? 2 : 1;
+    std::atomic<DWORD> tid{0};
+    std::atomic<bool> returned{false};
+    DWORD got = WAIT_FAILED;
+    std::thread waiter([&] {
+      tid = GetCurrentThreadId();
+      got = count == 1 ? WaitForSingleObject(ioEvent, INFINITE)
+                       : WaitForMultipleObjects(count, handles, FALSE, INFINITE);
+      returned = true;
+    });
+    ASSERT_TRUE(AwaitUnderGuard([&] { return tid.load() != 0; }));
+    EXPECT_TRUE(AwaitUnderGuard([&] { return InRingWait(tid); })) << "the wait never slept in the ring's wait";
+    c.signal(ioEvent, c.second);
+    const bool ended = AwaitUnderGuard([&] { return returned.load(); });
+    EXPECT_TRUE(ended) << "the wait slept on until its request completed";
+    WriteToPipe(fifo, "x");
+    waiter.join();
+    if (ended) {
+      EXPECT_EQ(got, c.expected);
+    }
+    DWORD n = 0;
+    EXPECT_TRUE(GetOverlappedResult(f, &ov, &n, TRUE));
+    EXPECT_EQ(n, 1u);
+  }
+  CloseHandle(semaphore);
+  CloseHandle(other);
+  CloseHandle(ioEvent);
   CloseHandle(f);
 }
 

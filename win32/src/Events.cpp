@@ -86,6 +86,24 @@ bool Reapable(EventObject* const* events, DWORD count) {
   return false;
 }
 
+// What a reaper about to sleep in the kernel looks at last: whether the wait is over
+// already (an event set by hand, or by a reaper that finished just before).
+struct Awaited {
+  EventObject* const* events;
+  DWORD count;
+  bool all;
+};
+
+bool AwaitedReady(void* context) {
+  const Awaited& a = *static_cast<const Awaited*>(context);
+  for (DWORD i = 0; i < a.count; ++i) {
+    const bool set = a.events[i] && a.events[i]->signalled.load(std::memory_order_seq_cst);
+    if (set && !a.all) return true;
+    if (!set && a.all) return false;
+  }
+  return a.all;
+}
+
 }  // namespace
 
 void AnnounceChange() {
@@ -151,11 +169,16 @@ DWORD WaitForObjects(Waitable* const* objects, EventObject* const* events, DWORD
   }
   IoRing& ring = IoRing::Instance();
   WaitHub& hub = Hub();
+  Awaited awaited{events, count, all};
   for (;;) {
     DWORD r = TryOnce(objects, events, count, all);
     if (r != WAIT_FAILED) return r;
     const bool reapable = Reapable(events, count);
-    if (reapable && ring.Reap(deadline.left())) {
+    // Objects other than events announce nothing, not even to a reaper asleep in the kernel:
+    // beside them the reaper looks again at the poll interval.
+    const DWORD left = deadline.left();
+    const DWORD reapFor = onlyEvents ? left : std::min<DWORD>(left, DWORD(kPollInterval.count()));
+    if (reapable && ring.Reap(reapFor, AwaitedReady, &awaited)) {
       r = TryOnce(objects, events, count, all);
       if (r != WAIT_FAILED) return r;
       if (deadline.left() == 0) return WAIT_TIMEOUT;

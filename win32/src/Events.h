@@ -2,6 +2,8 @@
 // Event objects and the waits on several objects at once. An event can stand for
 // overlapped requests in flight: a wait on it then reaps the completions of the I/O ring
 // itself (IoRing.h), so a request completes on the waiting thread without a hand-over.
+// A wait asleep in the kernel for a completion ends when SetEvent sets an event (IoRing::Wake)
+// and, beside objects other than events, looks at those again at the poll interval.
 // Setting an event costs an atomic store; only threads that sleep are woken, and only
 // when some do.
 #include <atomic>

@@ -16,7 +16,7 @@ namespace win32impl {
 namespace {
 
 constexpr unsigned kEntries = 256;
-constexpr uint64_t kCancelTag = 0;  // completions of cancel requests carry no request
+constexpr uint64_t kCancelTag = 0;  // completions of cancel and wake requests carry no request
 // Requests queued before they are handed over anyway: a caller that never waits still
 // reaches the kernel, and one that refills a deep queue after a large batch of completions
 // keeps the disk busy meanwhile (a hand-over costs a call and the disk's doorbell).
@@ -169,6 +169,7 @@ IoRing::IoRing() : state_(std::make_unique<State>()) {
   // Without the kernel's sparse tables requests name plain descriptors and addresses.
   s.fileTable = available_ && io_uring_register_files_sparse(&s.ring, kFileSlots) == 0;
   s.bufferTable = available_ && io_uring_register_buffers_sparse(&s.ring, kBufferSlots) == 0;
+  if (available_) made_.store(this, std::memory_order_release);
 }
 
 void IoRing::ForgetFileSlot(int& slot) {
@@ -264,7 +265,7 @@ void IoRing::FlushQueued() {
   queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
 }
 
-bool IoRing::Reap(DWORD ms) {
+bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
   State& s = *state_;
   if (s.reaping.exchange(true, std::memory_order_seq_cst)) return false;
   auto drain = [&] {
@@ -319,7 +320,9 @@ bool IoRing::Reap(DWORD ms) {
     }
   };
   unsigned reaped = drain();
-  if (reaped == 0 && ms != 0 && InFlight() > 0) {
+  // Looked at after saying it reaps, as SetEvent looks whether some thread reaps after
+  // setting its event (Wake): either this wait sees the event set, or the kernel wait ends.
+  if (reaped == 0 && ms != 0 && InFlight() > 0 && !(ready && ready(context))) {
     // Hand over the queue and wait for a completion in one call.
     unsigned waiting;
     {
@@ -353,6 +356,25 @@ bool IoRing::Reap(DWORD ms) {
   // Waits that found the reaper busy look again (and one of them reaps now).
   AnnounceChange();
   return true;
+}
+
+void IoRing::WakeReaper() {
+  State& s = *state_;
+  if (!s.reaping.load(std::memory_order_seq_cst)) return;
+  // A request that completes at once: its completion ends the reaper's wait in the kernel.
+  std::lock_guard<std::mutex> g(s.submitMutex);
+  io_uring_sqe* sqe = io_uring_get_sqe(&s.ring);
+  if (!sqe) {
+    io_uring_submit(&s.ring);
+    sqe = io_uring_get_sqe(&s.ring);
+  }
+  if (!sqe) return;
+  io_uring_prep_nop(sqe);
+  io_uring_sqe_set_data64(sqe, kCancelTag);
+  s.queuedCount = 0;
+  const unsigned waiting = s.Publish();
+  const int taken = io_uring_submit(&s.ring);
+  queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
 }
 
 int IoRing::Cancel(int fd, LPOVERLAPPED ov) {

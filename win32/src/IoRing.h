@@ -8,6 +8,8 @@
 // (so a caller that keeps a queue full pays one call per batch, not one per request). Every
 // call that waits, sleeps, asks for a result, cancels or closes the file hands the queue
 // over first; a program that only polls HasOverlappedIoCompleted must call one of them.
+// A reaper asleep in the kernel is woken by a request that completes at once when an event
+// is set by hand (Wake), so a wait on that event, or beside it, ends without a completion.
 //
 // A request costs the kernel what it must do and little more: a file is registered with the
 // ring at its first request (and let go when it closes), so the kernel takes no reference on
@@ -39,12 +41,18 @@ class IoRing {
   static void Flush() {
     if (queued_.load(std::memory_order_acquire)) Instance().FlushQueued();
   }
-  // Hands over what is queued and reaps what has completed; when nothing has and `ms` is
-  // not 0, waits that long (or INFINITE) for one completion. False when another thread is
-  // reaping already.
-  bool Reap(DWORD ms);
+  // Hands over what is queued and reaps what has completed; when nothing has, `ms` is not 0
+  // and `ready` (given `context`) does not hold, waits that long (or INFINITE) for one
+  // completion. False when another thread is reaping already.
+  bool Reap(DWORD ms, bool (*ready)(void*) = nullptr, void* context = nullptr);
   // True while some thread is reaping (a waiter may then sleep until it is done).
   bool Reaping() const;
+  // Ends the wait of a reaper asleep in the kernel (an event was set by hand: the wait it
+  // reaps for may be over). Costs an atomic load or two when nobody reaps (and makes no ring
+  // where none is in use).
+  static void Wake() {
+    if (IoRing* ring = made_.load(std::memory_order_acquire)) ring->WakeReaper();
+  }
   // Asks the kernel to cancel the requests of `fd` (of `ov` only, when given); the number
   // of requests found.
   int Cancel(int fd, LPOVERLAPPED ov);
@@ -65,12 +73,14 @@ class IoRing {
  private:
   IoRing();
   void FlushQueued();
+  void WakeReaper();
   void ForgetFileSlot(int& fileSlot);
   void ForgetMemoryAt(uintptr_t base);
   struct State;
   std::unique_ptr<State> state_;
   static inline std::atomic<bool> queued_{false};  // requests prepared that the kernel has not taken yet
   static inline std::atomic<bool> memoryNoted_{false};  // the ring holds regions of VirtualAlloc
+  static inline std::atomic<IoRing*> made_{nullptr};      // the ring, once some call made it
   bool available_ = false;
 };
 

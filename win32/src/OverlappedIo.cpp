@@ -119,9 +119,10 @@ BOOL GetOverlappedResult(HANDLE h, LPOVERLAPPED ov, LPDWORD transferred, BOOL wa
     while (status() == STATUS_PENDING) {
       if (eventHandle) {
         if (WaitForSingleObject(eventHandle, INFINITE) == WAIT_FAILED) return FALSE;
-      } else if (!IoRing::Instance().Reap(INFINITE)) {
-        Sleep(1);  // another thread reaps; the status changes under us
+        if (status() != STATUS_PENDING) break;
       }
+      // No event, or one set by hand while the request is in flight: the ring is reaped here.
+      if (!IoRing::Instance().Reap(INFINITE)) Sleep(1);  // another thread reaps; the status changes under us
     }
   }
   if (transferred) *transferred = static_cast<DWORD>(ov->InternalHigh);

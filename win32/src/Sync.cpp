@@ -198,6 +198,8 @@ BOOL SetEvent(HANDLE h) {
     return FALSE;
   }
   e->Set();
+  // A thread waiting for this event may sleep in the kernel, reaping the ring for requests.
+  IoRing::Wake();
   return TRUE;
 }
 
