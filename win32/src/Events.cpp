@@ -141,7 +141,6 @@ DWORD EventObject::Wait(DWORD ms) {
     if (deadline.left() == 0) return WAIT_TIMEOUT;
     IoRing::Flush();
     sleepers.fetch_add(1, std::memory_order_seq_cst);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     {
       std::unique_lock<std::mutex> lock(m);
       auto ready = [&] { return IsSet() || ioInFlight.load(std::memory_order_seq_cst) > 0; };
@@ -189,7 +188,6 @@ DWORD WaitForObjects(Waitable* const* objects, EventObject* const* events, DWORD
     // Sleep until an event is set or the reaper is done; look once more after saying so,
     // so that neither change can slip by unseen.
     hub.sleepers.fetch_add(1, std::memory_order_seq_cst);
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     uint64_t seen;
     {
       std::lock_guard<std::mutex> g(hub.m);

@@ -28,12 +28,14 @@ struct EventObject : Waitable {
   DWORD Wait(DWORD ms) override;
   void Set();
   void Reset() { signalled.store(false, std::memory_order_seq_cst); }
-  // Takes the signal (an auto-reset event is reset); false when it is not set.
+  // Takes the signal (an auto-reset event is reset); false when it is not set. Sequentially
+  // consistent, as Set is: a waiter that has counted itself among the sleepers and then
+  // finds the event not set is seen by the Set that comes after.
   bool TryTake() {
-    if (!signalled.load(std::memory_order_acquire)) return false;
-    return manual || signalled.exchange(false, std::memory_order_acq_rel);
+    if (!signalled.load(std::memory_order_seq_cst)) return false;
+    return manual || signalled.exchange(false, std::memory_order_seq_cst);
   }
-  bool IsSet() const { return signalled.load(std::memory_order_acquire); }
+  bool IsSet() const { return signalled.load(std::memory_order_seq_cst); }
   // Wakes a thread asleep in Wait (a request was started on the event: it must reap).
   void WakeSleepers();
 };
