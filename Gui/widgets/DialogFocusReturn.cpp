@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QInputEvent>
 #include <QStackedWidget>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +28,21 @@ QWidget* pageOf(QWidget* control) {
   return nullptr;
 }
 
+// The innermost page the window shows: down through the current page of each stack shown.
+QWidget* shownPage(QWidget* window) {
+  QWidget* page = window;
+  for (bool deeper = true; deeper;) {
+    deeper = false;
+    for (QStackedWidget* stack : page->findChildren<QStackedWidget*>())
+      if (stack->isVisible() && stack->currentWidget()) {
+        page = stack->currentWidget();
+        deeper = true;
+        break;
+      }
+  }
+  return page;
+}
+
 int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
 }  // namespace
@@ -48,13 +64,18 @@ bool DialogFocusReturn::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
       if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == m_window) {
+        // The press a control left to its parents is still the control's.
+        const ulong time = static_cast<QInputEvent*>(event)->timestamp();
+        if (time == m_pressTime && m_pressed && w->isAncestorOf(m_pressed)) break;
+        m_pressTime = time;
+        m_pressed = w;
         // A click into a control's inner part (a table's viewport) used the control.
         QWidget* focus = QApplication::focusWidget();
         noteUse(focus && (focus == w || focus->isAncestorOf(w)) ? focus : w);
       }
       break;
     case QEvent::Show:
-      if (isModalDialog(watched)) dialogShown();
+      if (isModalDialog(watched)) dialogShown(static_cast<QWidget*>(watched));
       break;
     case QEvent::Hide:
       if (isModalDialog(watched)) dialogHidden(static_cast<QWidget*>(watched));
@@ -82,9 +103,9 @@ void DialogFocusReturn::noteUse(QWidget* control) {
   m_owed = false;
 }
 
-void DialogFocusReturn::dialogShown() {
-  if (m_open) return;
-  m_open = true;
+void DialogFocusReturn::dialogShown(const QWidget* dialog) {
+  // One over another: the flow is already open.
+  if (anotherModalDialogShown(dialog)) return;
   // A dialog that follows the last one before the focus was given back (a result after the
   // work its question started) belongs to the same flow.
   if (m_owed) {
@@ -98,8 +119,7 @@ void DialogFocusReturn::dialogShown() {
 }
 
 void DialogFocusReturn::dialogHidden(const QWidget* dialog) {
-  if (!m_open || anotherModalDialogShown(dialog)) return;
-  m_open = false;
+  if (anotherModalDialogShown(dialog)) return;
   m_owed = true;
   scheduleReturn();
 }
@@ -107,14 +127,16 @@ void DialogFocusReturn::dialogHidden(const QWidget* dialog) {
 void DialogFocusReturn::scheduleReturn() {
   if (m_scheduled) return;
   m_scheduled = true;
-  QTimer::singleShot(0, this, [this] {
+  // Inside a loop that is no dialog's (none is open), a try now and then, not one per pass.
+  const int delay = loopLevel() > m_loopLevel ? 10 : 0;
+  QTimer::singleShot(delay, this, [this] {
     m_scheduled = false;
     giveFocusBack();
   });
 }
 
 void DialogFocusReturn::giveFocusBack() {
-  if (!m_owed || m_open || !m_window) return;
+  if (!m_owed || !m_window || anotherModalDialogShown(nullptr)) return;
   // Still inside a closed dialog's loop: the code after it (which may enable the opener
   // again) has not run yet.
   if (loopLevel() > m_loopLevel) {
@@ -131,7 +153,16 @@ void DialogFocusReturn::giveFocusBack() {
 
 QWidget* DialogFocusReturn::target() const {
   if (takesFocus(m_opener)) return m_opener;
-  QWidget* page = m_page && m_page->isVisible() ? m_page.data() : m_window.data();
+  // The opener's page, or the one shown now when it has gone from view.
+  QWidget* page = m_page && m_page->isVisible() ? m_page.data() : shownPage(m_window);
+  if (QWidget* first = firstControlOf(page)) return first;
+  // A page disabled while its work ends is waited for; a page without a control leaves the
+  // window's first.
+  if (page == m_window || !page->isEnabled()) return nullptr;
+  return firstControlOf(m_window);
+}
+
+QWidget* DialogFocusReturn::firstControlOf(QWidget* page) const {
   for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
     if (page->isAncestorOf(w) && takesFocus(w)) return w;
   return nullptr;
