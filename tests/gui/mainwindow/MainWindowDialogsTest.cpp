@@ -90,6 +90,7 @@ class DialogWalk : public QObject {
   }
 
   QStringList walked;
+  QStringList texts;  // a message box's text, in the order walked; empty for other dialogs
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -155,6 +156,8 @@ class DialogWalk : public QObject {
     const std::string kind = dialog->metaObject()->className();
     const QString title = dialog->windowTitle();
     walked.append(QString::fromStdString(kind) + QStringLiteral(": ") + title);
+    const auto* box = qobject_cast<QMessageBox*>(dialog.data());
+    texts.append(box ? box->text() : QString());
     const std::string where = kind + " \"" + title.toStdString() + "\"";
     const auto check = [&](bool holds, const std::string& finding) {
       if (!holds) ADD_FAILURE() << where << ": " << finding;
@@ -310,7 +313,7 @@ class MainWindowDialogs : public testing_support::MainWindowTest {
     waitForOwnThreadItems();
     EXPECT_TRUE(waitUntil([this] { return window_->isEnabled() && !QApplication::activeModalWidget(); }));
     window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get(), testing_support::hangGuardMs()));
     QCoreApplication::processEvents();
     return QApplication::focusWidget();
   }
@@ -433,6 +436,7 @@ TEST_F(MainWindowDialogs, AfterThePsidRevertsResultTheFocusIsBackOnTheRevertButt
   ASSERT_EQ(walk.walked, (QStringList{QStringLiteral("qel::trestan::QELMessageBox: Confirm Revert Device"),
                                       QStringLiteral("qel::trestan::MasterRemovePasswordPopUp: Revert Device"), box,
                                       box}));
+  EXPECT_TRUE(walk.texts.last().startsWith(QLatin1String("Device reverted."))) << walk.texts.last().toStdString();
   QWidget* focus = focusOnceAnswered(walk);
   EXPECT_EQ(focus, revert) << "the focus is on " << (focus ? describe(focus) : std::string("nothing"));
   EXPECT_EQ(frame_->framedWidget(), revert);
@@ -443,7 +447,14 @@ TEST_F(MainWindowDialogs, AfterThePsidRevertsResultTheFocusIsBackOnTheRevertButt
 TEST_F(MainWindowDialogs, AfterTheFirmwareUpdatesLastBoxTheFocusIsOnTheFirmwarePage) {
   qputenv("TRESTAN_TRUSTED_ROOTS",
           QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
-  qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+  // The reset the update owes is forgotten afterwards, however the test ends.
+  struct OwedResetForgotten {
+    OwedResetForgotten() { qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0); }
+    ~OwedResetForgotten() {
+      qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+      QFile::remove(PendingResets::filePath());
+    }
+  } forgotten;
   testing_support::CatalogueServer server(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
       "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
   ASSERT_TRUE(server.started());
@@ -475,8 +486,6 @@ TEST_F(MainWindowDialogs, AfterTheFirmwareUpdatesLastBoxTheFocusIsOnTheFirmwareP
   QTest::keyClick(focus, Qt::Key_Backtab);
   EXPECT_FALSE(firmware->isAncestorOf(QApplication::focusWidget()))
       << describe(focus) << " is not the page's first control";
-  qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
-  QFile::remove(PendingResets::filePath());
 }
 
 }  // namespace
