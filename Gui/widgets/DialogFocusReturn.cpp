@@ -106,6 +106,7 @@ void DialogFocusReturn::noteUse(QWidget* control) {
 void DialogFocusReturn::dialogShown(const QWidget* dialog) {
   // One over another: the flow is already open.
   if (anotherModalDialogShown(dialog)) return;
+  m_flowSeen = true;
   // A dialog that follows the last one before the focus was given back (a result after the
   // work its question started) belongs to the same flow.
   if (m_owed) {
@@ -119,7 +120,9 @@ void DialogFocusReturn::dialogShown(const QWidget* dialog) {
 }
 
 void DialogFocusReturn::dialogHidden(const QWidget* dialog) {
-  if (anotherModalDialogShown(dialog)) return;
+  // A dialog already open when the window began to be followed opened no flow here.
+  if (!m_flowSeen || anotherModalDialogShown(dialog)) return;
+  m_flowSeen = false;
   m_owed = true;
   scheduleReturn();
 }
@@ -127,7 +130,8 @@ void DialogFocusReturn::dialogHidden(const QWidget* dialog) {
 void DialogFocusReturn::scheduleReturn() {
   if (m_scheduled) return;
   m_scheduled = true;
-  // Inside a loop that is no dialog's (none is open), a try now and then, not one per pass.
+  // While a loop deeper than the flow's runs (the closing dialog's own as it returns, or one
+  // that is no dialog's), a try now and then rather than one per pass of it.
   const int delay = loopLevel() > m_loopLevel ? 10 : 0;
   QTimer::singleShot(delay, this, [this] {
     m_scheduled = false;

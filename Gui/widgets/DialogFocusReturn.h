@@ -46,6 +46,7 @@ class DialogFocusReturn : public QObject {
   // The event loop depth the first dialog opened at: the focus is given back there, once the
   // dialogs' own loops have returned and the code after them has run.
   int m_loopLevel = 0;
+  bool m_flowSeen = false;   // the first dialog of the dialogs shown now was seen opening
   bool m_owed = false;       // the dialogs have closed, the focus is not given back yet
   bool m_scheduled = false;  // a try is queued
 };
