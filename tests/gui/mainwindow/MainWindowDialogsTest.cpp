@@ -318,6 +318,16 @@ class MainWindowDialogs : public testing_support::MainWindowTest {
     return QApplication::focusWidget();
   }
 
+  // The focus is on the first control of the page: one that takes Tab, from where Shift+Tab
+  // leaves the page.
+  static void expectFirstControlOf(QWidget* page, QWidget* focus) {
+    ASSERT_NE(focus, nullptr) << "no control has the focus";
+    EXPECT_TRUE(page->isAncestorOf(focus)) << "the focus is on " << describe(focus);
+    EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << describe(focus);
+    QTest::keyClick(focus, Qt::Key_Backtab);
+    EXPECT_FALSE(page->isAncestorOf(QApplication::focusWidget())) << describe(focus) << " is not the page's first control";
+  }
+
   FocusFrame* frame_ = nullptr;
 };
 
@@ -479,13 +489,36 @@ TEST_F(MainWindowDialogs, AfterTheFirmwareUpdatesLastBoxTheFocusIsOnTheFirmwareP
   auto* status = firmware->findChild<QLabel*>(QStringLiteral("status"));
   ASSERT_NE(status, nullptr);
   EXPECT_EQ(status->text(), QStringLiteral("Update programmed successfully"));
-  ASSERT_NE(focus, nullptr) << "no control has the focus";
   EXPECT_EQ(shownPage(), firmware);
-  EXPECT_TRUE(firmware->isAncestorOf(focus)) << "the focus is on " << describe(focus);
-  EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << describe(focus);
-  QTest::keyClick(focus, Qt::Key_Backtab);
-  EXPECT_FALSE(firmware->isAncestorOf(QApplication::focusWidget()))
-      << describe(focus) << " is not the page's first control";
+  expectFirstControlOf(firmware, focus);
+}
+
+// A pop-up or question put off gives the focus back to the button that opened it as well:
+// the ATA password page's pop-ups, and the erase's question (its button disabled while it asks).
+TEST_F(MainWindowDialogs, APopUpOrQuestionPutOffGivesTheFocusBackToItsButton) {
+  const struct {
+    const char* model;
+    const char* tab;
+    const char* button;
+  } cases[] = {
+      {"QJ355", "pushButtonSATAPassword", "pushButtonCreatePassword"},
+      {"QJ355", "pushButtonSATAPassword", "pushButtonRemovePwd"},
+      {"GH655", "pushButtonSecureEraseSata", "pushButtonSecureErase"},
+  };
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    DialogWalk walk(frame_, {});
+    openPage(QLatin1String(c.model), c.tab);
+    QPushButton* button = pageControl(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    press(c.button);
+    ASSERT_TRUE(waitUntil([&walk] { return !walk.walked.isEmpty(); }));
+    QWidget* focus = focusOnceAnswered(walk);
+    EXPECT_EQ(focus, button) << walk.walked.join(QStringLiteral(" | ")).toStdString() << ": the focus is on "
+                             << (focus ? describe(focus) : std::string("nothing"));
+  }
 }
 
 }  // namespace
