@@ -46,6 +46,7 @@
 #include "tray/SSDSystemTrayIcon.h"
 #include "ui_MainWindow.h"
 #include "update/ShutdownRestartCommon.h"
+#include "widgets/DialogFocusReturn.h"
 #include "widgets/FocusFrame.h"
 #include "widgets/ListLabel.h"
 #include "widgets/SeparatorRows.h"
@@ -127,6 +128,7 @@ void MainWindow::finishConstruction() {
   fitToScreen();
   applyFormStyleSheet();
   new FocusFrame(this);
+  new DialogFocusReturn(this);
   // The pages' scroll areas are no stops of their own: Tab goes to the controls in them,
   // and the area scrolls to show the control that has the focus.
   for (QScrollArea* area : findChildren<QScrollArea*>()) area->setFocusPolicy(Qt::NoFocus);

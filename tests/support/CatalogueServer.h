@@ -1,9 +1,12 @@
 #pragma once
-// The local update server serving one catalogue from a content folder of the test's own;
-// while the object lives the update client asks it, and afterwards the default server
-// again. Header only: the tests that use it link Core and the server library.
+// The local update server serving one catalogue, and the files put beside it, from a
+// content folder of the test's own; while the object lives the update client asks it, and
+// afterwards the default server again. Header only: the tests that use it link Core and
+// the server library.
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -34,6 +37,15 @@ class CatalogueServer {
 
   // The catalogue is served and the client asks this server.
   bool started() const { return serving; }
+
+  // Serves bytes under a path of the content folder ("firmware/<dir>/<file>"); whether
+  // they were written.
+  bool put(const QString& path, const QByteArray& bytes) {
+    const QString where = content.filePath(path);
+    if (!QDir().mkpath(QFileInfo(where).path())) return false;
+    QFile file(where);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+  }
 
  private:
   QTemporaryDir content;

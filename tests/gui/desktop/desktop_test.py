@@ -25,7 +25,10 @@ drives: the ATA change and remove pop-ups, the NVMe password set-up (create, mas
 result), the TCG create pop-up and its result, the revert's confirmation and the PSID pop-up,
 the firmware update's "Confirm", the file dialog of "Update from File", the erase question
 and the language question. Each is held to the rules above, and besides: it opens with the
-focus in it, and Tab reaches every control in it that takes the focus.
+focus in it, and Tab reaches every control in it that takes the focus. Once the revert's and
+the firmware update's last dialog has gone and the window has the keyboard again, the focus
+is on the control that opened it ("Revert Device"), or on the first control of its page
+when that one takes no focus (the firmware page's help button, after Alt+U).
 
 --scenario window-comes-back (ctest gui_window_comes_back): without a notification area,
 closing the window ends the program; started hidden, a second start brings the window to
@@ -374,13 +377,16 @@ def take_step(walker, step, drives_tab, settings_tab):
         title, answer = step[1], step[2]
         typed = [password, password] if len(step) > 3 and step[3] == "passwords" else []
         walker.walk_dialog(title, answer, typed)
+    elif kind == "focus":
+        walker.expect_focus(step[1], step[2])
 
 
 # What the dialogs scenario does, in order: ("drive", model, page tab), ("settings",),
 # ("press", the control's name, its role), ("choose", a drop-down by its name or one of its
 # entries: Down moves it to the next), ("dialog", title, answer: "escape", "leave" (it closes
 # itself), or the name of the button that answers it by Return, "*2" for two presses[,
-# "passwords": the password typed into its first two fields]).
+# "passwords": the password typed into its first two fields]), ("focus", the control's name,
+# its role: where the focus is once the window has the keyboard again).
 DIALOG_STEPS = [
     ("drive", "BRENMOR-QJ355", "Security"),
     ("press", "Change Password", "push button"),
@@ -400,9 +406,11 @@ DIALOG_STEPS = [
     ("press", "Revert Device", "push button"),
     ("dialog", "Confirm Revert Device", "OK"),
     ("dialog", "Revert Device", "escape"),
+    ("focus", "Revert Device", "push button"),
     ("drive", "VEDRIX-VANDERA HS855", "Firmware Update"),
     ("press", "Update", "push button"),
     ("dialog", "Confirm", "escape"),
+    ("focus", "Help: Firmware Update", "push button"),
     ("choose", "Update from Web"),
     ("dialog", "Please select a package supplied by VEDRIX Customer Support", "escape"),
     ("drive", "BRENMOR-GH655", "Secure Erase"),
@@ -958,6 +966,22 @@ class Walker:
             wait_for(lambda: self.frame.getState().contains(self.a.STATE_ACTIVE), PAGE_LIMIT, "active main window")
         except SystemExit as inactive:
             self.problems.append(str(inactive))
+
+    def expect_focus(self, name, role_name):
+        """Gives the window the keyboard, as a window manager does once a dialog has gone, and
+        checks which control of it then has the focus."""
+        self.focus_window()
+        try:
+            wait_for(lambda: self.focused_in(None), PAGE_LIMIT, "focus in the window")
+        except SystemExit as nowhere:
+            self.problems.append(str(nowhere))
+            return
+        self.settle()
+        focused = self.focused_in(None)
+        if focused is None or focused.name != name or focused.getRoleName() != role_name:
+            self.problems.append("once the dialogs have gone the focus is on %s, not on the %s '%s'" %
+                                 ("nothing" if focused is None else "%s '%s'" % (focused.getRoleName(), focused.name),
+                                  role_name, name))
 
     @staticmethod
     def key(*keys):

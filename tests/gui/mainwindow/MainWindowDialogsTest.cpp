@@ -5,22 +5,26 @@
 // from a file) is opened through the real window over the real core, as a user opens it, and
 // walked as the pages are: it opens with the focus in it, Tab goes round every control it
 // shows, each with a name and the focus frame drawn over it, and Return on the focused button
-// answers it.
+// answers it. Once a flow's last box has gone, the focus is back in the window where the
+// flow began.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <iostream>
 #include <map>
 #include <set>
 
+#include "OpalState.h"
 #include "UpdateServer.h"
 #include "CatalogueServer.h"
 #include "device/DeviceImpl.h"
@@ -28,7 +32,9 @@
 #include "drive/DriveOverviewPane.h"
 #include "mainwindow/KeyboardWalk.h"
 #include "mainwindow/MainWindowFixture.h"
+#include "app/ApplicationProperties.h"
 #include "update/NetQt.h"
+#include "update/PendingResets.h"
 #include "widgets/FocusFrame.h"
 
 namespace qel::trestan {
@@ -55,14 +61,16 @@ const QString kPassword = QStringLiteral("Walked2Keys");
 
 // How a dialog is answered once walked: by Return on the button that accepts it (after
 // typing the texts into its fields in Tab order) or on the one that dismisses it; a progress
-// window is left to close itself.
+// window is left to close itself. A pop-up whose work ends it (the PSID's, closed by the
+// revert's result) stays open after its Return.
 struct Answer {
   enum Kind { Dismiss, Accept, Leave } kind = Dismiss;
   QStringList typed;
+  bool endedByItsWork = false;
 };
 
-// Walks every dialog shown while it watches, then answers it: by its title from the given
-// answers, a progress window by leaving it, any other by dismissing it.
+// Walks every dialog shown while it watches, then answers it: by its class and title or its
+// title from the given answers, a progress window by leaving it, any other by dismissing it.
 class DialogWalk : public QObject {
  public:
   DialogWalk(FocusFrame* frame, std::map<QString, Answer> answers) : frame_(frame), answers_(std::move(answers)) {
@@ -82,6 +90,7 @@ class DialogWalk : public QObject {
   }
 
   QStringList walked;
+  QStringList texts;  // a message box's text, in the order walked; empty for other dialogs
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
@@ -147,13 +156,17 @@ class DialogWalk : public QObject {
     const std::string kind = dialog->metaObject()->className();
     const QString title = dialog->windowTitle();
     walked.append(QString::fromStdString(kind) + QStringLiteral(": ") + title);
+    const auto* box = qobject_cast<QMessageBox*>(dialog.data());
+    texts.append(box ? box->text() : QString());
     const std::string where = kind + " \"" + title.toStdString() + "\"";
     const auto check = [&](bool holds, const std::string& finding) {
       if (!holds) ADD_FAILURE() << where << ": " << finding;
     };
     Answer answer;
     if (kind == "qel::trestan::PasswordStringFeedPopUp") answer.kind = Answer::Leave;
-    if (const auto given = answers_.find(title); given != answers_.end()) answer = given->second;
+    // An answer given for the class and title ("class: title") before one for the title alone.
+    if (const auto given = answers_.find(walked.last()); given != answers_.end()) answer = given->second;
+    else if (const auto titled = answers_.find(title); titled != answers_.end()) answer = titled->second;
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << where << " is never the active window";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -208,6 +221,7 @@ class DialogWalk : public QObject {
     check(focused, describe(button) + " is not reached by Tab");
     if (focused) {
       QTest::keyClick(button, Qt::Key_Return);
+      if (answer.endedByItsWork) return;
       // The master password's Close warns once before it closes: a dialog still waiting on
       // the same focused button gets its second press.
       if (dialog && dialog->isVisible() && button->hasFocus()) QTest::keyClick(button, Qt::Key_Return);
@@ -284,6 +298,34 @@ class MainWindowDialogs : public testing_support::MainWindowTest {
     }
     button->setFocus(Qt::TabFocusReason);
     QTest::keyClick(button, Qt::Key_Space);
+  }
+
+  // The drive page shown: the current page of the drive's page stack.
+  QWidget* shownPage() {
+    auto* pages = details()->findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    return pages ? pages->currentWidget() : nullptr;
+  }
+
+  // Once the last box has gone and the work behind it has ended, the main window is made the
+  // active window again, as a window manager makes it; the control that then has the focus.
+  QWidget* focusOnceAnswered(DialogWalk& walk) {
+    walk.expectWalked({});
+    waitForOwnThreadItems();
+    EXPECT_TRUE(waitUntil([this] { return window_->isEnabled() && !QApplication::activeModalWidget(); }));
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get(), testing_support::hangGuardMs()));
+    QCoreApplication::processEvents();
+    return QApplication::focusWidget();
+  }
+
+  // The focus is on the first control of the page: one that takes Tab, from where Shift+Tab
+  // leaves the page.
+  static void expectFirstControlOf(QWidget* page, QWidget* focus) {
+    ASSERT_NE(focus, nullptr) << "no control has the focus";
+    EXPECT_TRUE(page->isAncestorOf(focus)) << "the focus is on " << describe(focus);
+    EXPECT_TRUE(focus->focusPolicy() & Qt::TabFocus) << describe(focus);
+    QTest::keyClick(focus, Qt::Key_Backtab);
+    EXPECT_FALSE(page->isAncestorOf(QApplication::focusWidget())) << describe(focus) << " is not the page's first control";
   }
 
   FocusFrame* frame_ = nullptr;
@@ -377,6 +419,106 @@ TEST_F(MainWindowDialogs, TheFirmwareUpdatesConfirmationIsWalkedByKeyboard) {
   QTest::keyClick(sources, Qt::Key_Down);
   walk.expectWalked({QStringLiteral("QFileDialog: Please select a package supplied by VEDRIX Customer Support")});
   std::cout << "walked: " << walk.walked.join(QStringLiteral(" | ")).toStdString() << std::endl;
+}
+
+// ---- The focus once the boxes are answered
+//
+// When the last box of a flow has gone, the focus is back on the control that opened it, or
+// on the first control of its page when that one takes no focus.
+
+// The revert's button, pressed by Space with the focus on it, has the focus again after the
+// revert's result, the drive reverted.
+TEST_F(MainWindowDialogs, AfterThePsidRevertsResultTheFocusIsBackOnTheRevertButton) {
+  start();
+  const QString psid = QString::fromStdString(sim::OpalState::DefaultPsid("SIMF0108"));
+  DialogWalk walk(frame_, {{QStringLiteral("Confirm Revert Device"), {Answer::Accept, {}}},
+                           {QStringLiteral("qel::trestan::MasterRemovePasswordPopUp: Revert Device"),
+                            {Answer::Accept, {psid}, true}}});
+  openPage(QStringLiteral("ZIDU G2"), "pushButtonRevert");
+  QPushButton* revert = pageControl("pushButtonRevertPSID");
+  ASSERT_NE(revert, nullptr);
+  ASSERT_TRUE(revert->focusPolicy() & Qt::TabFocus);
+  press("pushButtonRevertPSID");
+  // The caution before the revert and its result share their title.
+  const QString box = QStringLiteral("qel::trestan::QELMessageBox: Revert Device");
+  ASSERT_TRUE(waitUntil([&] { return walk.walked.count(box) == 2 && !QApplication::activeModalWidget(); }))
+      << walk.walked.join(QStringLiteral(" | ")).toStdString();
+  ASSERT_EQ(walk.walked, (QStringList{QStringLiteral("qel::trestan::QELMessageBox: Confirm Revert Device"),
+                                      QStringLiteral("qel::trestan::MasterRemovePasswordPopUp: Revert Device"), box,
+                                      box}));
+  EXPECT_TRUE(walk.texts.last().startsWith(QLatin1String("Device reverted."))) << walk.texts.last().toStdString();
+  QWidget* focus = focusOnceAnswered(walk);
+  EXPECT_EQ(focus, revert) << "the focus is on " << (focus ? describe(focus) : std::string("nothing"));
+  EXPECT_EQ(frame_->framedWidget(), revert);
+}
+
+// The update's button takes no focus: after the update and its restart offer, the focus is
+// on the firmware page's first control, from where Shift+Tab leaves the page.
+TEST_F(MainWindowDialogs, AfterTheFirmwareUpdatesLastBoxTheFocusIsOnTheFirmwarePage) {
+  qputenv("TRESTAN_TRUSTED_ROOTS",
+          QFile::encodeName(sim::server::UpdateServer::BuiltCertificateFolder() + QStringLiteral("/ca.pem")));
+  // The reset the update owes is forgotten afterwards, however the test ends.
+  struct OwedResetForgotten {
+    OwedResetForgotten() { qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0); }
+    ~OwedResetForgotten() {
+      qApp->setProperty(AppProperty::UPDATE_RESET_ACTION, 0);
+      QFile::remove(PendingResets::filePath());
+    }
+  } forgotten;
+  testing_support::CatalogueServer server(R"({"firmware": {"VEDRIX-VANDERA_HS855": [{"ver": "TSAE8800", "dir": "hs855_tsae8800",
+      "release_notes": "release_notes.txt", "category": "consumer", "is_d": "0", "is_i": "0"}]}})");
+  ASSERT_TRUE(server.started());
+  start();
+  openPage(QStringLiteral("HS855"), "pushButtonFirmware");
+  // An image of the family that names its version in the header's places.
+  QByteArray image(65536, '\x5A');
+  image.replace(21, 2, "TS");
+  image.replace(5, 2, "88");
+  image.replace(20, 1, "0");
+  image.replace(28, 1, "0");
+  ASSERT_TRUE(server.put(QStringLiteral("firmware/hs855_tsae8800/") + details()->device()->firmwareFileName(), image));
+  QWidget* firmware = shownPage();
+  ASSERT_NE(firmware, nullptr);
+
+  DialogWalk walk(frame_, {{QStringLiteral("Confirm"), {Answer::Accept, {}}}});
+  press("pushButtonUpdate");
+  // The in-box driver's commit asks for a restart, offered and put off.
+  walk.expectWalked({QStringLiteral("qel::trestan::QELMessageBox: Confirm"),
+                     QStringLiteral("qel::trestan::QELMessageBox: Complete the update")});
+  QWidget* focus = focusOnceAnswered(walk);
+  auto* status = firmware->findChild<QLabel*>(QStringLiteral("status"));
+  ASSERT_NE(status, nullptr);
+  EXPECT_EQ(status->text(), QStringLiteral("Update programmed successfully"));
+  EXPECT_EQ(shownPage(), firmware);
+  expectFirstControlOf(firmware, focus);
+}
+
+// A pop-up or question put off gives the focus back to the button that opened it as well:
+// the ATA password page's pop-ups, and the erase's question (its button disabled while it asks).
+TEST_F(MainWindowDialogs, APopUpOrQuestionPutOffGivesTheFocusBackToItsButton) {
+  const struct {
+    const char* model;
+    const char* tab;
+    const char* button;
+  } cases[] = {
+      {"QJ355", "pushButtonSATAPassword", "pushButtonCreatePassword"},
+      {"QJ355", "pushButtonSATAPassword", "pushButtonRemovePwd"},
+      {"GH655", "pushButtonSecureEraseSata", "pushButtonSecureErase"},
+  };
+  start();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    DialogWalk walk(frame_, {});
+    openPage(QLatin1String(c.model), c.tab);
+    QPushButton* button = pageControl(c.button);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->focusPolicy() & Qt::TabFocus);
+    press(c.button);
+    ASSERT_TRUE(waitUntil([&walk] { return !walk.walked.isEmpty(); }));
+    QWidget* focus = focusOnceAnswered(walk);
+    EXPECT_EQ(focus, button) << walk.walked.join(QStringLiteral(" | ")).toStdString() << ": the focus is on "
+                             << (focus ? describe(focus) : std::string("nothing"));
+  }
 }
 
 }  // namespace
