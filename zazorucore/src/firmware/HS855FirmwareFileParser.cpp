@@ -13,8 +13,8 @@ int HS855FirmwareFileParser::GetVersion(const uint8_t* image, int size, std::str
   if (footer == nullptr) return STATUS_UNSPECIFIED;
   std::string text = FirmwareImage::TextOf(reinterpret_cast<const char*>(footer + 8), 8);
   if (text.empty()) return STATUS_UNSPECIFIED;
-  text.insert(1, ".");
-  *version = text.substr(0, kShortVersionLength);
+  // "V.12": the first character, a point, then as many of the rest as fit.
+  *version = text.substr(0, 1) + '.' + text.substr(1, kShortVersionLength - 2);
   return STATUS_SUCCESS;
 }
 

@@ -22,7 +22,7 @@ int ZQ755FirmwareFileParser::GetVersion(const uint8_t* image, int size, std::str
   }
   text.erase(0, kFamilyCharacters);
   if (text.empty()) return STATUS_UNSPECIFIED;
-  text.insert(1, ".");
+  text = text.substr(0, 1) + '.' + text.substr(1);
   if (text.size() != kVersionLength) {
     std::fprintf(stderr, "ASSERT FAIL %s/%d\n", "zazorucore/src/FirmwareFileParserImpls", 760);
   }
