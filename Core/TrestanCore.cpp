@@ -331,6 +331,20 @@ void TrestanCore::connectToCore(WorkItem* item, bool background) {
   connect(item, &WorkItem::setQappProperty, this, &TrestanCore::relayQappProperty);
 }
 
+void TrestanCore::connectAnswerToCore(WorkItem* item, Device device, bool background) {
+  if (background) {
+    connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
+    connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
+  }
+  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
+  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
+  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
+  connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
+    emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
+    requestSecurityData(device);
+  });
+}
+
 void TrestanCore::relayQappProperty(QByteArray name, QVariant value) {
   if (name == AppProperty::UPDATE_RESET_ACTION)
     value = QVariant(ResetKind::combined(appProperty(AppProperty::UPDATE_RESET_ACTION).toInt(), value.toInt()));
@@ -910,14 +924,8 @@ void TrestanCore::checkErasePassword(Device device) {
   if (!drive) return;
   auto* item = new WorkItemCheckErasePassword(drive);
   connect(item, &WorkItemCheckErasePassword::interruptedEraseFound, this, &TrestanCore::interruptedEraseFound);
-  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
-  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
-  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
   // The user asked for the check, so its refusal is told.
-  connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
-    emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
-    requestSecurityData(device);
-  });
+  connectAnswerToCore(item, device, false);
   enqueue(item);
 }
 
@@ -958,17 +966,7 @@ void TrestanCore::resolveInterruptedErase(Device device, bool finish) {
   if (!drive) return;
   WorkItem* item = finish ? static_cast<WorkItem*>(new WorkItemSecureErase(drive))
                           : static_cast<WorkItem*>(new WorkItemUnlockInterruptedErase(drive));
-  // The user asked for this from a box of its own, so the outcome is told either way, not
-  // only when it failed.
-  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
-  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
-  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
-  connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
-  connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
-  connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
-    emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
-    requestSecurityData(device);
-  });
+  connectAnswerToCore(item, device, true);
   runWorkItem(item);
 }
 

@@ -145,6 +145,10 @@ class TrestanCore : public QObject {
   bool connectProgressListener(WorkItem* item, ProgressListener* listener, bool background);
   // Relays the item's progress and result to the core's own signals.
   void connectToCore(WorkItem* item, bool background);
+  // Relays the progress of an item the user asked for from a box of its own to the core's
+  // signals, tells its outcome either way (not only a failure), then reads the drive's
+  // security state again.
+  void connectAnswerToCore(WorkItem* item, Device device, bool background);
 
   // The state of the timers, for the window and for tests: the period when running, else 0.
   int volumePollPeriod() const;
