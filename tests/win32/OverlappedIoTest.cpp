@@ -80,8 +80,17 @@ class OverlappedIoTest : public ::testing::Test {
                        nullptr, disposition, flags, nullptr);
   }
 
+  // A named pipe in the test's folder, opened for overlapped reads and writes: a read on it
+  // stays pending until WriteToPipe(fifo, ...).
+  HANDLE OpenPipe() {
+    if (::mkfifo(fifo.c_str(), 0600) != 0) return INVALID_HANDLE_VALUE;
+    return CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
+                       nullptr);
+  }
+
   testing_support::TestMachine machine_;
   std::filesystem::path folder_;
+  const std::string fifo = (folder_ / "pipe").string();
 };
 
 TEST_F(OverlappedIoTest, RequestsInFlightCompleteIntoTheirEventsWithTheirData) {
@@ -209,10 +218,7 @@ TEST_F(OverlappedIoTest, WaitsRefuseBadSetsAndAnswerAnyAndAll) {
 // A read from a pipe stays pending until someone writes: the states of a request that has
 // not completed, its completion on another thread's write, and its cancellation.
 TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) {
-  const std::string fifo = (folder_ / "pipe").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                         nullptr);
+  HANDLE f = OpenPipe();
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   char buffer[16] = {};
@@ -227,9 +233,7 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
 
   std::thread writer([&] {
     Sleep(20);
-    int fd = ::open(fifo.c_str(), O_WRONLY);
-    ASSERT_EQ(::write(fd, "hello", 5), 5);
-    ::close(fd);
+    WriteToPipe(fifo, "hello");
   });
   EXPECT_TRUE(GetOverlappedResult(f, &ov, &n, TRUE));
   writer.join();
@@ -253,10 +257,7 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
 // for the request itself: asleep in the ring's wait until the request completes, then its
 // bytes. Nobody else reaps here, so a result that only looked at the event would spin forever.
 TEST_F(OverlappedIoTest, AResultThatWaitsSleepsUntilItsRequestCompletesThoughItsEventWasSetByHand) {
-  const std::string fifo = (folder_ / "pipe").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                         nullptr);
+  HANDLE f = OpenPipe();
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   char buffer[16] = {};
@@ -294,10 +295,7 @@ TEST_F(OverlappedIoTest, AResultThatWaitsSleepsUntilItsRequestCompletesThoughIts
 // A wait asleep in the ring's wait for a pending request ends as soon as another of its
 // objects is signalled, or its own event is set by hand, not when the request completes.
 TEST_F(OverlappedIoTest, AWaitAsleepOnTheRingEndsWhenAnotherOfItsObjectsIsSignalled) {
-  const std::string fifo = (folder_ / "pipe").string();
-  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  HANDLE f = CreateFileA(fifo.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                         nullptr);
+  HANDLE f = OpenPipe();
   ASSERT_NE(f, INVALID_HANDLE_VALUE);
   HANDLE ioEvent = CreateEventW(nullptr, FALSE, FALSE, nullptr);
   HANDLE other = CreateEventW(nullptr, FALSE, FALSE, nullptr);

@@ -419,6 +419,14 @@ class PasswordPages : public testing::Test {
     EXPECT_FALSE(!d.data() || d->serialNumber().isEmpty()) << "no drive " << serial;
     return d;
   }
+  // The ATA drive on its page, as the page shows it once the core has read its security state.
+  void showAtaDrive(Device& drive) {
+    drive = open(kAtaSerial);
+    core.queryAta(drive);
+    ASSERT_TRUE(core.idle());
+    ata.deviceSelected(drive, QString());
+    ata.show();
+  }
   void powerCycle(const char* id) { ASSERT_TRUE(sim::PowerCycleDrive(sim::Machine::Current(), id)); }
   // The setup's locking-range step fails `failures` times, and the undo that follows fails
   // once: the drive is left owned with its Locking SP active.
@@ -554,11 +562,8 @@ Modals::Handler newPassword(const QString& password, const QString& hint = QStri
 // The result boxes close on Return, the key of their focused OK, and show the padlock of
 // what they tell: closed for a protected drive, open for an unlocked one.
 TEST_F(PasswordPages, TheResultBoxesTakeReturnAndShowTheirPadlock) {
-  const Device drive = open(kAtaSerial);
-  core.queryAta(drive);
-  ASSERT_TRUE(core.idle());
-  ata.deviceSelected(drive, QString());
-  ata.show();
+  Device drive;
+  ASSERT_NO_FATAL_FAILURE(showAtaDrive(drive));
   QStringList padlocks;
   const Modals::Handler pressReturn = [&](QWidget* w) {
     auto* popUp = qobject_cast<PasswordPopUp*>(w);
@@ -621,11 +626,8 @@ const Modals::Handler leaveOpen = [](QWidget*) {};
 // Every box of the ATA page's password pop-up, the entries and their results, is the height
 // of what it shows: no room stays where another mode's fields would stand.
 TEST_F(PasswordPages, AtaPopUpBoxesAreTheHeightOfWhatTheyShow) {
-  const Device drive = open(kAtaSerial);
-  core.queryAta(drive);
-  ASSERT_TRUE(core.idle());
-  ata.deviceSelected(drive, QString());
-  ata.show();
+  Device drive;
+  ASSERT_NO_FATAL_FAILURE(showAtaDrive(drive));
   const auto pressCreate = [this] { QTest::mouseClick(ata.pushButtonCreatePassword, Qt::LeftButton); };
   const auto enter = [this](const QString& password) {
     return [this, password] {
@@ -647,11 +649,8 @@ TEST_F(PasswordPages, AtaPopUpBoxesAreTheHeightOfWhatTheyShow) {
 }
 
 TEST_F(PasswordPages, AtaSetLockUnlockChangeAndRemove) {
-  const Device drive = open(kAtaSerial);
-  core.queryAta(drive);
-  ASSERT_TRUE(core.idle());
-  ata.deviceSelected(drive, QString());
-  ata.show();
+  Device drive;
+  ASSERT_NO_FATAL_FAILURE(showAtaDrive(drive));
   EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
   EXPECT_EQ(ata.pushButtonCreatePassword->text(), "Set Password");
 
@@ -794,11 +793,8 @@ TEST_F(PasswordPages, AtaFiveWrongPasswordsExhaustTheDrive) {
 // A frozen drive takes no security command: the page says so instead of offering them.
 TEST_F(PasswordPages, AtaFrozenDriveOffersNothing) {
   sim::Machine::Current().Modify([](sim::Json& m) { m["drives"][kAtaId]["security"]["frozen"] = true; });
-  const Device drive = open(kAtaSerial);
-  core.queryAta(drive);
-  ASSERT_TRUE(core.idle());
-  ata.deviceSelected(drive, QString());
-  ata.show();
+  Device drive;
+  ASSERT_NO_FATAL_FAILURE(showAtaDrive(drive));
   EXPECT_EQ(ata.pageState(), PasswordProtectionPane::NoPassword);
   EXPECT_TRUE(ata.labelStatus->isVisible());
   EXPECT_TRUE(ata.labelStatus->text().contains("frozen"));
