@@ -30,7 +30,10 @@
 // --only runs one program, or fio's two setups (for profiling alone). --beside-load runs the
 // whole comparison beside `stress-ng --cpu WORKERS` (as many workers as the machine has cores
 // unless told), which the command starts before the first phase and stops at its end: how
-// each program's figures hold when every core has other work to do.
+// each program's figures hold when every core has other work to do. The load runs in a
+// session of its own, as another program the user started would: fio's job processes start
+// sessions of their own, and the scheduler shares the processor between sessions first (its
+// automatic groups), so a load in this program's session weighed on the engine alone.
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -323,7 +326,7 @@ void PrintRounds(const char* who, const std::vector<double>& values, double scal
 }
 
 // A CPU load beside the comparison: stress-ng's CPU workers, one per core unless told, in a
-// process group of their own that goes away with this program.
+// session (and process group) of their own that goes away with this program.
 class CpuLoad {
  public:
   ~CpuLoad() { Stop(); }
@@ -333,7 +336,7 @@ class CpuLoad {
     m_pid = ::fork();
     if (m_pid < 0) return false;
     if (m_pid == 0) {
-      ::setpgid(0, 0);
+      ::setsid();
       ::prctl(PR_SET_PDEATHSIG, SIGTERM);
       if (::getppid() != parent) ::_exit(127);
       const int null = ::open("/dev/null", O_RDWR);
@@ -346,7 +349,6 @@ class CpuLoad {
       ::execlp("stress-ng", "stress-ng", "--cpu", count.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
     }
-    ::setpgid(m_pid, m_pid);
     // A load that cannot start ends at once: say so rather than measure a quiet machine.
     timespec settle{0, 200000000};
     ::nanosleep(&settle, nullptr);

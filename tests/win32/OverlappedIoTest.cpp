@@ -253,6 +253,39 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
   CloseHandle(f);
 }
 
+// A request completes in the kernel on the thread that started it, at its next entry to the
+// kernel; a result that does not wait, asked by that thread without any call into the kernel
+// since the completion came, still reports it done.
+TEST_F(OverlappedIoTest, AResultThatDoesNotWaitSeesACompletionItsThreadHasNotEnteredTheKernelFor) {
+  HANDLE f = OpenPipe();
+  ASSERT_NE(f, INVALID_HANDLE_VALUE);
+  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  char buffer[16] = {};
+  OVERLAPPED ov = At(0, event);
+  ASSERT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
+  ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  std::atomic<bool> written{false};
+  std::thread writer([&] {
+    WriteToPipe(fifo, "hello");
+    written = true;
+  });
+  // Spins without a call into the kernel (the clock is read in user space).
+  const auto until = std::chrono::steady_clock::now() + testing_support::hangGuard();
+  while (!written.load() && std::chrono::steady_clock::now() < until) {
+  }
+  DWORD n = 0;
+  const BOOL done = GetOverlappedResult(f, &ov, &n, FALSE);
+  const DWORD error = GetLastError();
+  writer.join();
+  ASSERT_TRUE(written.load());
+  EXPECT_TRUE(done) << "error " << error << ": the completion waited for the thread's next call into the kernel";
+  EXPECT_EQ(n, 5u);
+  EXPECT_EQ(std::string(buffer, 5), "hello");
+  EXPECT_TRUE(GetOverlappedResult(f, &ov, &n, TRUE));
+  CloseHandle(event);
+  CloseHandle(f);
+}
+
 // A result that waits, asked while the request's manual-reset event was set by hand, waits
 // for the request itself: asleep in the ring's wait until the request completes, then its
 // bytes. Nobody else reaps here, so a result that only looked at the event would spin forever.

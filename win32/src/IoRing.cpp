@@ -66,6 +66,7 @@ struct BufferEntry {
 struct IoRing::State {
   io_uring ring{};
   bool waitWithTimeout = false;        // the kernel takes a time-out with the submission
+  bool taskRunFlag = false;            // completions wait for this process's threads to finish them
   std::mutex submitMutex;              // the submission queue, the request list and the pool
   std::atomic<bool> reaping{false};    // the completion queue: one reaper at a time
   Request head;                        // list sentinel
@@ -164,7 +165,14 @@ IoRing& IoRing::Instance() {
 IoRing::IoRing() : state_(std::make_unique<State>()) {
   State& s = *state_;
   s.head.prev = s.head.next = &s.head;
-  available_ = io_uring_queue_init(kEntries, &s.ring, 0) == 0;
+  // A completion is finished in the kernel by the thread that handed its request over, at
+  // that thread's next entry to or exit from the kernel (a wait, any call, a clock tick);
+  // the kernel's default interrupts that thread for each completion, an inter-processor
+  // interrupt and a trip into the kernel each time, which a busy machine pays dearly for.
+  // The ring says when such work waits (the task-run flag), so a look that finds nothing
+  // done runs it. Kernels before 5.19 know neither flag: the default then.
+  s.taskRunFlag = io_uring_queue_init(kEntries, &s.ring, IORING_SETUP_COOP_TASKRUN | IORING_SETUP_TASKRUN_FLAG) == 0;
+  available_ = s.taskRunFlag || io_uring_queue_init(kEntries, &s.ring, 0) == 0;
   s.waitWithTimeout = available_ && (s.ring.features & IORING_FEAT_EXT_ARG);
   // Without the kernel's sparse tables requests name plain descriptors and addresses.
   s.fileTable = available_ && io_uring_register_files_sparse(&s.ring, kFileSlots) == 0;
@@ -320,6 +328,12 @@ bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
     }
   };
   unsigned reaped = drain();
+  // Completions that wait to be finished by this thread are finished now (a call that
+  // returns at once), so that a look without a wait sees them.
+  if (reaped == 0 && s.taskRunFlag && (IO_URING_READ_ONCE(*s.ring.sq.kflags) & IORING_SQ_TASKRUN)) {
+    io_uring_get_events(&s.ring);
+    reaped = drain();
+  }
   // Looked at after saying it reaps, as SetEvent looks whether some thread reaps after
   // setting its event (Wake): either this wait sees the event set, or the kernel wait ends.
   if (reaped == 0 && ms != 0 && InFlight() > 0 && !(ready && ready(context))) {

@@ -10,6 +10,11 @@
 // over first; a program that only polls HasOverlappedIoCompleted must call one of them.
 // A reaper asleep in the kernel is woken by a request that completes at once when an event
 // is set by hand (Wake), so a wait on that event, or beside it, ends without a completion.
+// The kernel finishes a completion on the thread that handed its request over, at that
+// thread's next entry to or exit from the kernel (asleep, it is woken for it), not by
+// interrupting it: a thread that starts and awaits its own requests, as the benchmark's
+// does, pays no interrupt per completion; one that awaits another's running thread's
+// requests waits until that thread's next call or clock tick.
 //
 // A request costs the kernel what it must do and little more: a file is registered with the
 // ring at its first request (and let go when it closes), so the kernel takes no reference on
