@@ -327,24 +327,32 @@ bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
       total += n;
     }
   };
+  // Hands the queue to the kernel in the call that follows (with `taken`, what that call
+  // took of it): an entry refused or left over (a full completion queue, a signal) is
+  // handed over again later.
+  auto takeQueue = [&] {
+    std::lock_guard<std::mutex> g(s.submitMutex);
+    s.queuedCount = 0;
+    const unsigned waiting = s.Publish();
+    queued_.store(false, std::memory_order_release);
+    return waiting;
+  };
+  auto handedOver = [&](unsigned waiting, int taken) {
+    if (waiting && (taken < 0 || unsigned(taken) < waiting)) queued_.store(true, std::memory_order_release);
+  };
   unsigned reaped = drain();
-  // Completions that wait to be finished by this thread are finished now (a call that
-  // returns at once), so that a look without a wait sees them.
+  // Completions that wait to be finished by this thread are finished now, in a call that
+  // also hands over the queue and returns at once, so that a look without a wait sees them.
   if (reaped == 0 && s.taskRunFlag && (IO_URING_READ_ONCE(*s.ring.sq.kflags) & IORING_SQ_TASKRUN)) {
-    io_uring_get_events(&s.ring);
+    const unsigned waiting = takeQueue();
+    handedOver(waiting, io_uring_enter(s.ring.ring_fd, waiting, 0, IORING_ENTER_GETEVENTS, nullptr));
     reaped = drain();
   }
   // Looked at after saying it reaps, as SetEvent looks whether some thread reaps after
   // setting its event (Wake): either this wait sees the event set, or the kernel wait ends.
   if (reaped == 0 && ms != 0 && InFlight() > 0 && !(ready && ready(context))) {
     // Hand over the queue and wait for a completion in one call.
-    unsigned waiting;
-    {
-      std::lock_guard<std::mutex> g(s.submitMutex);
-      s.queuedCount = 0;
-      waiting = s.Publish();
-      queued_.store(false, std::memory_order_release);
-    }
+    const unsigned waiting = takeQueue();
     int taken;
     if (ms == INFINITE) {
       taken = io_uring_enter(s.ring.ring_fd, waiting, 1, IORING_ENTER_GETEVENTS, nullptr);
@@ -360,8 +368,7 @@ bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
       __kernel_timespec ts{static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000) * 1000000};
       io_uring_wait_cqe_timeout(&s.ring, &cqe, &ts);
     }
-    // A refused or partial hand-over (a full completion queue, a signal) is tried again.
-    if (waiting && (taken < 0 || unsigned(taken) < waiting)) queued_.store(true, std::memory_order_release);
+    handedOver(waiting, taken);
     reaped = drain();
   } else {
     Flush();
