@@ -2,6 +2,8 @@
 #include "Events.h"
 
 #include <chrono>
+#include <memory>
+#include <new>
 
 #include "IoRing.h"
 #include "Text.h"
@@ -103,6 +105,31 @@ bool AwaitedReady(void* context) {
   }
   return a.all;
 }
+
+// The objects a wait holds beside the thread's cache of events, built only as they are
+// held: a wait whose events are all in the cache (a queue of overlapped requests) neither
+// clears nor walks a slot for each object it could have held.
+class HeldObjects {
+ public:
+  HeldObjects() = default;
+  HeldObjects(const HeldObjects&) = delete;
+  HeldObjects& operator=(const HeldObjects&) = delete;
+  ~HeldObjects() {
+    for (DWORD i = 0; i < count_; ++i) slots_[i].object.~shared_ptr();
+  }
+  void Hold(std::shared_ptr<KernelObject> object) {
+    if (object) new (&slots_[count_++].object) std::shared_ptr<KernelObject>(std::move(object));
+  }
+
+ private:
+  union Slot {
+    Slot() {}
+    ~Slot() {}
+    std::shared_ptr<KernelObject> object;
+  };
+  Slot slots_[MAXIMUM_WAIT_OBJECTS];
+  DWORD count_ = 0;
+};
 
 }  // namespace
 
@@ -219,7 +246,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
   }
   // The objects are held for the wait, here or in the thread's cache of events, so that
   // closing a handle meanwhile frees nothing.
-  std::shared_ptr<KernelObject> held[MAXIMUM_WAIT_OBJECTS];
+  HeldObjects held;
   Waitable* objects[MAXIMUM_WAIT_OBJECTS];
   EventObject* events[MAXIMUM_WAIT_OBJECTS];
   for (DWORD i = 0; i < count; ++i) {
@@ -236,11 +263,11 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
       }
       object = found.get();
       if (found->kinds & kEventKind) {
-        held[i] = std::move(cached.object);  // the entry's former event lives until the wait ends
+        held.Hold(std::move(cached.object));  // the entry's former event lives until the wait ends
         cached.object = std::move(found);
         cached.handle = h;
       } else {
-        held[i] = std::move(found);
+        held.Hold(std::move(found));
       }
     }
     objects[i] = static_cast<Waitable*>(object);
