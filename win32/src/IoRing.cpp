@@ -155,6 +155,29 @@ struct IoRing::State {
     }
     return tail - io_uring_smp_load_acquire(sq.khead);
   }
+
+  // Hands the prepared entries to the kernel (under submitMutex); an entry it refuses to
+  // take now stays queued for the next hand-over.
+  void HandOver() {
+    queuedCount = 0;
+    const unsigned waiting = Publish();
+    const int taken = waiting ? io_uring_submit(&ring) : 0;
+    IoRing::queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+  }
+
+  // The hand-over of a call that also waits for or finishes completions, made outside the
+  // lock: the entries to hand over in that call, then (HandedOver) what it took of them.
+  // An entry refused or left over (a full completion queue, a signal) is handed over later.
+  unsigned TakeQueue() {
+    std::lock_guard<std::mutex> g(submitMutex);
+    queuedCount = 0;
+    const unsigned waiting = Publish();
+    IoRing::queued_.store(false, std::memory_order_release);
+    return waiting;
+  }
+  static void HandedOver(unsigned waiting, int taken) {
+    if (waiting && (taken < 0 || unsigned(taken) < waiting)) IoRing::queued_.store(true, std::memory_order_release);
+  }
 };
 
 IoRing& IoRing::Instance() {
@@ -251,11 +274,7 @@ DWORD IoRing::Submit(int fd, int& fileSlot, bool write, void* buffer, DWORD leng
     // Alone on the ring, a request goes to the kernel at once: nobody else may wait soon.
     const bool alone = s.inFlight.fetch_add(1, std::memory_order_acq_rel) == 0;
     if (alone || ++s.queuedCount >= kMostQueued) {
-      s.queuedCount = 0;
-      // An entry the kernel refuses to take now stays queued for the next hand-over.
-      const unsigned waiting = s.Publish();
-      const int taken = io_uring_submit(&s.ring);
-      queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+      s.HandOver();
     } else {
       queued_.store(true, std::memory_order_release);
     }
@@ -267,10 +286,7 @@ DWORD IoRing::Submit(int fd, int& fileSlot, bool write, void* buffer, DWORD leng
 void IoRing::FlushQueued() {
   State& s = *state_;
   std::lock_guard<std::mutex> g(s.submitMutex);
-  s.queuedCount = 0;
-  const unsigned waiting = s.Publish();
-  const int taken = waiting ? io_uring_submit(&s.ring) : 0;
-  queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+  s.HandOver();
 }
 
 bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
@@ -327,32 +343,19 @@ bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
       total += n;
     }
   };
-  // Hands the queue to the kernel in the call that follows (with `taken`, what that call
-  // took of it): an entry refused or left over (a full completion queue, a signal) is
-  // handed over again later.
-  auto takeQueue = [&] {
-    std::lock_guard<std::mutex> g(s.submitMutex);
-    s.queuedCount = 0;
-    const unsigned waiting = s.Publish();
-    queued_.store(false, std::memory_order_release);
-    return waiting;
-  };
-  auto handedOver = [&](unsigned waiting, int taken) {
-    if (waiting && (taken < 0 || unsigned(taken) < waiting)) queued_.store(true, std::memory_order_release);
-  };
   unsigned reaped = drain();
   // Completions that wait to be finished by this thread are finished now, in a call that
   // also hands over the queue and returns at once, so that a look without a wait sees them.
   if (reaped == 0 && s.taskRunFlag && (IO_URING_READ_ONCE(*s.ring.sq.kflags) & IORING_SQ_TASKRUN)) {
-    const unsigned waiting = takeQueue();
-    handedOver(waiting, io_uring_enter(s.ring.ring_fd, waiting, 0, IORING_ENTER_GETEVENTS, nullptr));
+    const unsigned waiting = s.TakeQueue();
+    s.HandedOver(waiting, io_uring_enter(s.ring.ring_fd, waiting, 0, IORING_ENTER_GETEVENTS, nullptr));
     reaped = drain();
   }
   // Looked at after saying it reaps, as SetEvent looks whether some thread reaps after
   // setting its event (Wake): either this wait sees the event set, or the kernel wait ends.
   if (reaped == 0 && ms != 0 && InFlight() > 0 && !(ready && ready(context))) {
     // Hand over the queue and wait for a completion in one call.
-    const unsigned waiting = takeQueue();
+    const unsigned waiting = s.TakeQueue();
     int taken;
     if (ms == INFINITE) {
       taken = io_uring_enter(s.ring.ring_fd, waiting, 1, IORING_ENTER_GETEVENTS, nullptr);
@@ -368,7 +371,7 @@ bool IoRing::Reap(DWORD ms, bool (*ready)(void*), void* context) {
       __kernel_timespec ts{static_cast<long long>(ms / 1000), static_cast<long long>(ms % 1000) * 1000000};
       io_uring_wait_cqe_timeout(&s.ring, &cqe, &ts);
     }
-    handedOver(waiting, taken);
+    s.HandedOver(waiting, taken);
     reaped = drain();
   } else {
     Flush();
@@ -392,10 +395,7 @@ void IoRing::WakeReaper() {
   if (!sqe) return;
   io_uring_prep_nop(sqe);
   io_uring_sqe_set_data64(sqe, kCancelTag);
-  s.queuedCount = 0;
-  const unsigned waiting = s.Publish();
-  const int taken = io_uring_submit(&s.ring);
-  queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
+  s.HandOver();
 }
 
 int IoRing::Cancel(int fd, LPOVERLAPPED ov) {
@@ -414,12 +414,7 @@ int IoRing::Cancel(int fd, LPOVERLAPPED ov) {
     io_uring_sqe_set_data64(sqe, kCancelTag);
     ++found;
   }
-  if (found || queued_.load(std::memory_order_acquire)) {
-    s.queuedCount = 0;
-    const unsigned waiting = s.Publish();
-    const int taken = io_uring_submit(&s.ring);
-    queued_.store(taken < 0 || unsigned(taken) < waiting, std::memory_order_release);
-  }
+  if (found || queued_.load(std::memory_order_acquire)) s.HandOver();
   return found;
 }
 
