@@ -306,10 +306,7 @@ bool TrestanCore::connectProgressListener(WorkItem* item, ProgressListener* list
     LogStream(0) << "A work item was handed no listener: its result would reach no one\n";
     return false;
   }
-  if (background) {
-    connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
-    connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
-  }
+  connectBackground(item, background);
   connect(item, &WorkItem::startProgress, listener, &ProgressListener::startProgress);
   connect(item, &WorkItem::stopProgress, listener, &ProgressListener::stopProgress);
   connect(item, &WorkItem::updateProgress, listener, &ProgressListener::updateProgress);
@@ -318,27 +315,28 @@ bool TrestanCore::connectProgressListener(WorkItem* item, ProgressListener* list
   return true;
 }
 
-void TrestanCore::connectToCore(WorkItem* item, bool background) {
-  if (!item) return;
-  if (background) {
-    connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
-    connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
-  }
+void TrestanCore::connectBackground(WorkItem* item, bool background) {
+  if (!background) return;
+  connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
+  connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
+}
+
+void TrestanCore::connectProgressToCore(WorkItem* item, bool background) {
+  connectBackground(item, background);
   connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
   connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
   connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
+}
+
+void TrestanCore::connectToCore(WorkItem* item, bool background) {
+  if (!item) return;
+  connectProgressToCore(item, background);
   connect(item, &WorkItem::taskComplete, this, &TrestanCore::taskComplete);
   connect(item, &WorkItem::setQappProperty, this, &TrestanCore::relayQappProperty);
 }
 
 void TrestanCore::connectAnswerToCore(WorkItem* item, Device device, bool background) {
-  if (background) {
-    connect(item, &WorkItem::started, this, &TrestanCore::backgroundTaskStarted);
-    connect(item, &WorkItem::finished, this, &TrestanCore::backgroundTaskFinished);
-  }
-  connect(item, &WorkItem::startProgress, this, &TrestanCore::startProgress);
-  connect(item, &WorkItem::updateProgress, this, &TrestanCore::updateProgress);
-  connect(item, &WorkItem::stopProgress, this, &TrestanCore::stopProgress);
+  connectProgressToCore(item, background);
   connect(item, &WorkItem::taskComplete, this, [this, device](QString message, ErrorCondition error, QString action) {
     emit taskComplete(message, error, error.succeeded() && action.isEmpty() ? message : action);
     requestSecurityData(device);

@@ -456,6 +456,10 @@ class TrestanCore : public QObject {
   void relayQappProperty(QByteArray name, QVariant value);
 
  private:
+  // Counts a background item among the core's running ones while it runs.
+  void connectBackground(WorkItem* item, bool background);
+  // Relays the item's progress to the core's own signals (and counts it, in the background).
+  void connectProgressToCore(WorkItem* item, bool background);
   // Refuses a request during shutdown: taskComplete to the listener, or to the core.
   void refuse(const char* request, ProgressListener* listener = nullptr);
   // Relays the item to the listener when there is one, else to the core's own signals.
