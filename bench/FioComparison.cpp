@@ -5,8 +5,8 @@
 //   fio_compare [--file PATH] [--rounds N] [--max-rounds M] [--spread PERCENT] [--phase TEXT]
 //               [--only engine|fio|fio-defaults|fio-tuned] [--beside-load[=WORKERS]]
 // fio runs twice a round: with its engine's defaults, and tuned as a careful user runs it
-// (batched hand-over and reaping, registered buffers and file); both comparisons are printed,
-// each with the exact fio command line.
+// (batched hand-over and reaping, registered buffers and file, buffers on huge pages); both
+// comparisons are printed, each with the exact fio command line.
 // Both do the same work: one warm-up pass that no figure counts, then the engine's counted
 // passes (fio as a second job behind a stonewall), the same number of requests of the same
 // size at the same depth, and both figures are taken the same way: the counted bytes over the
@@ -72,14 +72,19 @@ constexpr double kSpreadPercent = 10;
 
 // What a careful user of fio's io_uring engine sets: requests handed over in batches of 8 and
 // reaped as they come (up to the whole queue in one call), buffers and the file registered
-// with the ring once. Tried on a virtual disk, batches of 8 did best or as well as any on all
-// four phases. Left out: polled completions (hipri), which need a disk with poll queues and
+// with the ring once, and the buffers on huge pages, as the engine's are (glibc's malloc
+// advises the kernel, fio aligns them to one): on a virtual disk without indirect descriptors
+// a request of scattered pages takes one entry of its ring per page, and fio read sequentially
+// at a quarter of the disk's speed, or in some runs, where its pages happened to lie together,
+// at two or four times that. Tried on a virtual disk, batches of 8 did best or as well as
+// any on all four phases. Left out: polled completions (hipri), which need a disk with poll queues and
 // fail on others; a kernel thread that submits (sqthread_poll), whose CPU time fio's figure
 // would not count; non-vectored requests, which registered buffers already are; RWF_NOWAIT,
 // no faster.
 constexpr const char* kTunedOptions =
     " --iodepth_batch_submit=8 --iodepth_batch_complete_min=1 --iodepth_batch_complete_max=32 --fixedbufs"
-    " --registerfiles";
+    " --registerfiles --iomem_align=2097152";
+constexpr const char* kTunedEnvironment = "GLIBC_TUNABLES=glibc.malloc.hugetlb=1 ";
 
 struct Phase {
   const char* name;
@@ -217,7 +222,7 @@ std::string FioCommand(const std::string& file, const Phase& p, FioSetup setup) 
                         " --size=" + std::to_string(kFileBytes) +
                         // Every request writes the same data, as the engine's do.
                         " --norandommap --randrepeat=0 --scramble_buffers=0";
-  if (setup == FioSetup::kTuned) command += kTunedOptions;  // before the first job: both jobs take them
+  if (setup == FioSetup::kTuned) command = kTunedEnvironment + command + kTunedOptions;  // both jobs take them
   if (p.warmsUp()) command += " --name=warmup --io_size=" + std::to_string(p.passBytes());
   command += " --name=counted --stonewall --io_size=" + std::to_string(p.passBytes() * uint64_t(p.countedPasses()));
   return command;

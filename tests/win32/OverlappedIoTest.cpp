@@ -9,12 +9,14 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -702,6 +704,76 @@ TEST_F(OverlappedIoTest, VirtualMemoryIsZeroedWholePagesReleasedWhole) {
   EXPECT_TRUE(VirtualFree(p, 0, MEM_RELEASE));
   EXPECT_FALSE(VirtualFree(p, 0, MEM_RELEASE));
   EXPECT_EQ(VirtualAlloc(nullptr, 4096, MEM_COMMIT, PAGE_READWRITE), nullptr);
+}
+
+// The mapping that starts at `p` as /proc/self/smaps tells it: its size and its flags.
+struct Mapping {
+  size_t bytes = 0;
+  std::string flags;
+};
+Mapping MappingAt(const void* p) {
+  std::ifstream smaps("/proc/self/smaps");
+  char head[32];
+  std::snprintf(head, sizeof head, "%lx-", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)));
+  Mapping m;
+  bool inside = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (line.rfind(head, 0) == 0) {
+      inside = true;
+      const size_t dash = line.find('-');
+      m.bytes = std::stoul(line.substr(dash + 1), nullptr, 16) - reinterpret_cast<uintptr_t>(p);
+    } else if (inside && line.rfind("VmFlags:", 0) == 0) {
+      m.flags = line.substr(8) + " ";
+      return m;
+    }
+  }
+  return m;
+}
+
+bool Mapped(const void* p) {
+  unsigned char resident;
+  return ::mincore(const_cast<void*>(p), 4096, &resident) == 0;
+}
+
+// A region of 64 KiB or more (in whole pages) lies on whole huge pages at a huge page's boundary, advised to
+// the kernel (so that a transfer from it is one run of physical memory), where the system
+// has them; a smaller one on its own pages. Either is zeroed and, released, leaves nothing
+// mapped.
+TEST_F(OverlappedIoTest, LargeRegionsOfVirtualMemoryLieOnHugePagesAndGoWhole) {
+  size_t huge = 0;
+  std::string policy;
+  std::ifstream("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size") >> huge;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), policy);
+  if (policy.empty() || policy.find("[never]") != std::string::npos) huge = 0;
+  const struct {
+    size_t size;
+    bool large;
+  } cases[] = {{5000, false}, {65536 - 4096, false}, {65535, true}, {65536, true}, {131072 + 4096 + 4, true}, {2u << 20, true},
+               {(2u << 20) + 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    auto* p = static_cast<uint8_t*>(VirtualAlloc(nullptr, c.size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(p, nullptr);
+    const size_t whole = (c.size + 4095) / 4096 * 4096;
+    const size_t expected = c.large && huge ? (whole + huge - 1) / huge * huge : whole;
+    const Mapping m = MappingAt(p);
+    // The kernel joins a small region's mapping to plain ones beside it.
+    if (c.large && huge) {
+      EXPECT_EQ(m.bytes, expected);
+    } else {
+      EXPECT_GE(m.bytes, expected);
+    }
+    EXPECT_EQ(m.flags.find(" hg ") != std::string::npos, c.large && huge) << m.flags;
+    if (c.large && huge) {
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % huge, 0u);
+    }
+    EXPECT_EQ(p[0], 0);
+    EXPECT_EQ(p[whole - 1], 0);
+    p[whole - 1] = 1;
+    ASSERT_TRUE(VirtualFree(p, 0, MEM_RELEASE));
+    EXPECT_FALSE(Mapped(p));
+    EXPECT_FALSE(Mapped(p + expected - 4096));
+  }
 }
 
 }  // namespace
