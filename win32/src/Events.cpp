@@ -74,10 +74,13 @@ DWORD TryOnce(Waitable* const* objects, EventObject* const* events, DWORD count,
 
 // The events a thread waited on lately, by handle: a thread that waits on the same events
 // again and again (a queue of overlapped requests) finds them without taking a reference
-// per handle and wait. An entry keeps its event alive until it holds another.
+// per handle and wait, and without looking its handle up again while no handle anywhere has
+// been closed since it last found it open. An entry keeps its event alive until it holds
+// another.
 struct CachedEvent {
   HANDLE handle = nullptr;
   std::shared_ptr<KernelObject> object;
+  uint64_t openAt = 0;  // the count of closed handles when the handle was last found open
 };
 constexpr size_t kCachedEvents = 128;
 thread_local CachedEvent t_cachedEvents[kCachedEvents];
@@ -249,12 +252,14 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
   HeldObjects held;
   Waitable* objects[MAXIMUM_WAIT_OBJECTS];
   EventObject* events[MAXIMUM_WAIT_OBJECTS];
+  const uint64_t closed = HandlesClosed();
   for (DWORD i = 0; i < count; ++i) {
     const HANDLE h = handles[i];
     CachedEvent& cached = t_cachedEvents[(reinterpret_cast<uintptr_t>(h) >> 2) % kCachedEvents];
     KernelObject* object;
-    if (cached.handle == h && cached.object && IsOpen(h)) {
+    if (cached.handle == h && cached.object && (cached.openAt == closed || IsOpen(h))) {
       object = cached.object.get();
+      cached.openAt = closed;
     } else {
       std::shared_ptr<KernelObject> found = LookupHandle(h);
       if (!found || !(found->kinds & kWaitableKind)) {
@@ -266,6 +271,7 @@ DWORD WaitForMultipleObjects(DWORD count, const HANDLE* handles, BOOL waitAll, D
         held.Hold(std::move(cached.object));  // the entry's former event lives until the wait ends
         cached.object = std::move(found);
         cached.handle = h;
+        cached.openAt = closed;
       } else {
         held.Hold(std::move(found));
       }

@@ -31,6 +31,7 @@ struct Slot {
 struct Table {
   std::atomic<Slot*> segments[kSegments] = {};
   std::atomic<uint32_t> used{0};  // slots ever handed out
+  std::atomic<uint64_t> closed{0};  // handles closed, counted once each is gone
   std::mutex mutex;               // insertions and removals only
   std::vector<uint32_t> freeSlots;
 };
@@ -94,6 +95,8 @@ bool IsOpen(HANDLE handle) {
   return s && s->value.load(std::memory_order_acquire) == value;
 }
 
+uint64_t HandlesClosed() { return TheTable().closed.load(std::memory_order_seq_cst); }
+
 bool RemoveHandle(HANDLE handle) {
   std::shared_ptr<KernelObject> doomed;  // destroyed outside the lock
   Table& t = TheTable();
@@ -101,7 +104,8 @@ bool RemoveHandle(HANDLE handle) {
   std::lock_guard<std::mutex> g(t.mutex);
   Slot* s = SlotOfValue(t, value);
   if (!s || s->value.load(std::memory_order_relaxed) != value) return false;
-  s->value.store(0, std::memory_order_release);
+  s->value.store(0, std::memory_order_seq_cst);
+  t.closed.fetch_add(1, std::memory_order_seq_cst);
   doomed = s->object.exchange(nullptr, std::memory_order_acq_rel);
   // A slot whose generations are used up is not used again.
   if (s->generation < kLastGeneration) {

@@ -2,6 +2,7 @@
 // Kernel objects behind HANDLE values. A handle value is never reused while the process
 // lives, so a stale handle fails with ERROR_INVALID_HANDLE. Look-ups take no lock: they
 // are on the path of every overlapped request and every wait.
+#include <cstdint>
 #include <memory>
 
 #include "windows.h"
@@ -41,6 +42,9 @@ bool RemoveHandle(HANDLE handle);
 // True while the handle is open. Takes no reference: for a cache that holds the object it
 // found behind the handle (values are never reused, so an open handle still names it).
 bool IsOpen(HANDLE handle);
+// How many handles have been closed so far. A handle found open after a read of this count
+// is still open while the count reads the same: a cache may skip IsOpen until it moves.
+uint64_t HandlesClosed();
 
 // A type with a kind mark is found by that mark, any other by a checked cast.
 template <class T>
