@@ -706,22 +706,21 @@ TEST_F(OverlappedIoTest, VirtualMemoryIsZeroedWholePagesReleasedWhole) {
   EXPECT_EQ(VirtualAlloc(nullptr, 4096, MEM_COMMIT, PAGE_READWRITE), nullptr);
 }
 
-// The mapping that starts at `p` as /proc/self/smaps tells it: its size and its flags.
+// The mapping that holds `p` as /proc/self/smaps tells it: its start, its end and its flags.
 struct Mapping {
-  size_t bytes = 0;
+  uintptr_t start = 0, end = 0;
   std::string flags;
 };
-Mapping MappingAt(const void* p) {
+Mapping MappingOf(const void* p) {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(p);
   std::ifstream smaps("/proc/self/smaps");
-  char head[32];
-  std::snprintf(head, sizeof head, "%lx-", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)));
   Mapping m;
   bool inside = false;
   for (std::string line; std::getline(smaps, line);) {
-    if (line.rfind(head, 0) == 0) {
-      inside = true;
-      const size_t dash = line.find('-');
-      m.bytes = std::stoul(line.substr(dash + 1), nullptr, 16) - reinterpret_cast<uintptr_t>(p);
+    unsigned long start, end;
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &start, &end) == 2) {
+      inside = start <= at && at < end;
+      if (inside) m = {start, end, {}};
     } else if (inside && line.rfind("VmFlags:", 0) == 0) {
       m.flags = line.substr(8) + " ";
       return m;
@@ -756,12 +755,13 @@ TEST_F(OverlappedIoTest, LargeRegionsOfVirtualMemoryLieOnHugePagesAndGoWhole) {
     ASSERT_NE(p, nullptr);
     const size_t whole = (c.size + 4095) / 4096 * 4096;
     const size_t expected = c.large && huge ? (whole + huge - 1) / huge * huge : whole;
-    const Mapping m = MappingAt(p);
+    const Mapping m = MappingOf(p);
     // The kernel joins a small region's mapping to plain ones beside it.
     if (c.large && huge) {
-      EXPECT_EQ(m.bytes, expected);
+      EXPECT_EQ(m.start, reinterpret_cast<uintptr_t>(p));
+      EXPECT_EQ(m.end - m.start, expected);
     } else {
-      EXPECT_GE(m.bytes, expected);
+      EXPECT_GE(m.end, reinterpret_cast<uintptr_t>(p) + expected);
     }
     EXPECT_EQ(m.flags.find(" hg ") != std::string::npos, c.large && huge) << m.flags;
     if (c.large && huge) {
