@@ -90,6 +90,21 @@ class OverlappedIoTest : public ::testing::Test {
                        nullptr);
   }
 
+  // A read of up to 16 bytes started on the test's pipe and pending, on a manual-reset event.
+  struct PipeRead {
+    HANDLE file = INVALID_HANDLE_VALUE, event = nullptr;
+    char buffer[16] = {};
+    OVERLAPPED ov{};
+  };
+  void StartPipeRead(PipeRead& read) {
+    read.file = OpenPipe();
+    ASSERT_NE(read.file, INVALID_HANDLE_VALUE);
+    read.event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    read.ov = At(0, read.event);
+    ASSERT_FALSE(ReadFile(read.file, read.buffer, sizeof read.buffer, nullptr, &read.ov));
+    ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  }
+
   testing_support::TestMachine machine_;
   std::filesystem::path folder_;
   const std::string fifo = (folder_ / "pipe").string();
@@ -220,13 +235,11 @@ TEST_F(OverlappedIoTest, WaitsRefuseBadSetsAndAnswerAnyAndAll) {
 // A read from a pipe stays pending until someone writes: the states of a request that has
 // not completed, its completion on another thread's write, and its cancellation.
 TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) {
-  HANDLE f = OpenPipe();
-  ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  char buffer[16] = {};
-  OVERLAPPED ov = At(0, event);
-  EXPECT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
-  EXPECT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  PipeRead pending;
+  ASSERT_NO_FATAL_FAILURE(StartPipeRead(pending));
+  HANDLE f = pending.file, event = pending.event;
+  char* const buffer = pending.buffer;
+  OVERLAPPED& ov = pending.ov;
   EXPECT_FALSE(HasOverlappedIoCompleted(&ov));
   DWORD n = 0;
   EXPECT_FALSE(GetOverlappedResult(f, &ov, &n, FALSE));
@@ -244,7 +257,7 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
   EXPECT_EQ(WaitForSingleObject(event, 0), WAIT_OBJECT_0) << "the completion set the manual-reset event";
 
   OVERLAPPED second = At(0, event);
-  EXPECT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &second));
+  EXPECT_FALSE(ReadFile(f, buffer, sizeof pending.buffer, nullptr, &second));
   EXPECT_EQ(WaitForSingleObject(event, 0), DWORD(WAIT_TIMEOUT)) << "a request resets its event when it starts";
   EXPECT_TRUE(CancelIoEx(f, &second));
   EXPECT_FALSE(GetOverlappedResult(f, &second, &n, TRUE));
@@ -259,13 +272,11 @@ TEST_F(OverlappedIoTest, PendingRequestsReportIncompleteCompleteLaterAndCancel) 
 // kernel; a result that does not wait, asked by that thread without any call into the kernel
 // since the completion came, still reports it done.
 TEST_F(OverlappedIoTest, AResultThatDoesNotWaitSeesACompletionItsThreadHasNotEnteredTheKernelFor) {
-  HANDLE f = OpenPipe();
-  ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  char buffer[16] = {};
-  OVERLAPPED ov = At(0, event);
-  ASSERT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
-  ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  PipeRead pending;
+  ASSERT_NO_FATAL_FAILURE(StartPipeRead(pending));
+  HANDLE f = pending.file, event = pending.event;
+  char* const buffer = pending.buffer;
+  OVERLAPPED& ov = pending.ov;
   std::atomic<bool> written{false};
   std::thread writer([&] {
     WriteToPipe(fifo, "hello");
@@ -292,13 +303,11 @@ TEST_F(OverlappedIoTest, AResultThatDoesNotWaitSeesACompletionItsThreadHasNotEnt
 // for the request itself: asleep in the ring's wait until the request completes, then its
 // bytes. Nobody else reaps here, so a result that only looked at the event would spin forever.
 TEST_F(OverlappedIoTest, AResultThatWaitsSleepsUntilItsRequestCompletesThoughItsEventWasSetByHand) {
-  HANDLE f = OpenPipe();
-  ASSERT_NE(f, INVALID_HANDLE_VALUE);
-  HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  char buffer[16] = {};
-  OVERLAPPED ov = At(0, event);
-  ASSERT_FALSE(ReadFile(f, buffer, sizeof buffer, nullptr, &ov));
-  ASSERT_EQ(GetLastError(), DWORD(ERROR_IO_PENDING));
+  PipeRead pending;
+  ASSERT_NO_FATAL_FAILURE(StartPipeRead(pending));
+  HANDLE f = pending.file, event = pending.event;
+  char* const buffer = pending.buffer;
+  OVERLAPPED& ov = pending.ov;
   ASSERT_TRUE(SetEvent(event));
   DWORD n = 0;
   EXPECT_FALSE(GetOverlappedResult(f, &ov, &n, FALSE));
