@@ -77,10 +77,10 @@ constexpr double kSpreadPercent = 10;
 // a request of scattered pages takes one entry of its ring per page, and fio read sequentially
 // at a quarter of the disk's speed, or in some runs, where its pages happened to lie together,
 // at two or four times that. Tried on a virtual disk, batches of 8 did best or as well as
-// any on all four phases. Left out: polled completions (hipri), which need a disk with poll queues and
-// fail on others; a kernel thread that submits (sqthread_poll), whose CPU time fio's figure
-// would not count; non-vectored requests, which registered buffers already are; RWF_NOWAIT,
-// no faster.
+// any on all four phases. Left out: polled completions (hipri), which need a disk with poll
+// queues and fail on others; a kernel thread that submits (sqthread_poll), whose CPU time
+// fio's figure would not count; non-vectored requests, which registered buffers already are;
+// RWF_NOWAIT, no faster.
 constexpr const char* kTunedOptions =
     " --iodepth_batch_submit=8 --iodepth_batch_complete_min=1 --iodepth_batch_complete_max=32 --fixedbufs"
     " --registerfiles --iomem_align=2097152";

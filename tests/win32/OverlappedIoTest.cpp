@@ -743,10 +743,10 @@ bool Mapped(const void* p) {
   return ::mincore(const_cast<void*>(p), 4096, &resident) == 0;
 }
 
-// A region of 64 KiB or more (in whole pages) lies on whole huge pages at a huge page's boundary, advised to
-// the kernel (so that a transfer from it is one run of physical memory), where the system
-// has them; a smaller one on its own pages. Either is zeroed and, released, leaves nothing
-// mapped.
+// A region of 64 KiB or more (in whole pages) lies on whole huge pages at a huge page's
+// boundary, advised to the kernel (so that a transfer from it is one run of physical memory),
+// where the system has them; a smaller one on its own pages. Either is zeroed and, released,
+// leaves nothing mapped.
 TEST_F(OverlappedIoTest, LargeRegionsOfVirtualMemoryLieOnHugePagesAndGoWhole) {
   size_t huge = 0;
   std::string policy;
@@ -756,8 +756,8 @@ TEST_F(OverlappedIoTest, LargeRegionsOfVirtualMemoryLieOnHugePagesAndGoWhole) {
   const struct {
     size_t size;
     bool large;
-  } cases[] = {{5000, false}, {65536 - 4096, false}, {65535, true}, {65536, true}, {131072 + 4096 + 4, true}, {2u << 20, true},
-               {(2u << 20) + 1, true}};
+  } cases[] = {{5000, false}, {65536 - 4096, false}, {65535, true}, {65536, true},
+               {131072 + 4096 + 4, true}, {2u << 20, true}, {(2u << 20) + 1, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.size);
     auto* p = static_cast<uint8_t*>(VirtualAlloc(nullptr, c.size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));

@@ -194,8 +194,8 @@ IoRing::IoRing() : state_(std::make_unique<State>()) {
   // interrupt and a trip into the kernel each time, which a busy machine pays dearly for.
   // The ring says when such work waits (the task-run flag), so a look that finds nothing
   // done runs it. Kernels before 5.19 know neither flag: the default then.
-  // Not asked for: a single issuer with completions deferred to its waits. That ties the ring
-  // to one thread: the kernel refuses (EEXIST) the registrations and waits of every other
+  // Not set: a single issuer whose completions wait for its own waits. That ties the ring to
+  // one thread: the kernel refuses (EEXIST) the registrations and waits of every other
   // thread, so a file closed or a region freed on another thread could not be let go, and a
   // request would complete only when its thread next waits. Tried for the benchmark's queue,
   // it was no faster.
